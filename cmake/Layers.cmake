@@ -1,0 +1,25 @@
+# qv_layer(<folder> [USES <folder>...] [LINKS <target>...])
+#
+# Makes the static library qv_<folder> of every source below <folder>. Headers are included as "<folder>/name.h".
+# A layer's include path shows only its own folder and the layers it USES, so including any other fails the build.
+function(qv_layer folder)
+    cmake_parse_arguments(PARSE_ARGV 1 layer "" "" "USES;LINKS")
+    set(target qv_${folder})
+
+    set(view ${PROJECT_BINARY_DIR}/layers/${folder})
+    file(MAKE_DIRECTORY ${view})
+    file(CREATE_LINK ${CMAKE_CURRENT_SOURCE_DIR}/${folder} ${view}/${folder} SYMBOLIC)
+
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp)
+    if(sources)
+        add_library(${target} STATIC ${sources})
+        set(scope PUBLIC)
+    else()
+        add_library(${target} INTERFACE)
+        set(scope INTERFACE)
+    endif()
+
+    list(TRANSFORM layer_USES PREPEND qv_)
+    target_include_directories(${target} ${scope} ${view})
+    target_link_libraries(${target} ${scope} ${layer_USES} ${layer_LINKS})
+endfunction()

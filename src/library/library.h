@@ -1,0 +1,20 @@
+// Builds the programs, connects them and enters them in the table of programs by name.
+#pragma once
+
+#include "runtime/runtime.h"
+
+namespace qv {
+
+/// The C entry keeps one of these; a test makes its own over a run-time that it controls. Members stand in the order
+/// of the layers, so each program outlives those that call it.
+class Library {
+public:
+    explicit Library(Runtime& runtime);
+    Library(const Library&) = delete;
+    Library& operator=(const Library&) = delete;
+
+private:
+    Runtime& runtime_;
+};
+
+}  // namespace qv

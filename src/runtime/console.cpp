@@ -1,0 +1,13 @@
+#include "runtime/console.h"
+
+#include <cstdio>
+#include <string>
+
+namespace qv {
+
+void StandardErrorConsole::write_line(std::string_view line) {
+    const std::string text = std::string(line) + '\n';
+    std::fwrite(text.data(), 1, text.size(), stderr);
+}
+
+}  // namespace qv

@@ -1,0 +1,155 @@
+#include "runtime/file_names.h"
+
+#include <filesystem>
+
+#include "interfaces/text.h"
+
+namespace qv {
+namespace {
+
+std::string with_forward_slashes(std::string_view name) {
+    std::string path(name);
+    std::replace(path.begin(), path.end(), '\\', '/');
+    return path;
+}
+
+bool has_drive(std::string_view path) {
+    return path.size() >= 2 && is_letter(path[0]) && path[1] == ':';
+}
+
+/// The pieces that are not empty.
+std::vector<std::string_view> split_at(std::string_view text, char separator) {
+    std::vector<std::string_view> pieces;
+    while (!text.empty()) {
+        const std::string_view piece = text.substr(0, text.find(separator));
+        if (!piece.empty()) pieces.push_back(piece);
+        text.remove_prefix(std::min(piece.size() + 1, text.size()));
+    }
+    return pieces;
+}
+
+std::string in_directory(std::string_view directory, std::string_view name) {
+    std::string path(directory);
+    if (!path.empty() && !path.ends_with('/')) path += '/';
+    return path.append(name);
+}
+
+bool lacks_extension(std::string_view name) {
+    return FileNameParts::split(name).extension.empty();
+}
+
+std::string with_extension(std::string_view name, std::string_view extension) {
+    std::string result(name);
+    if (!result.ends_with('.')) result += '.';
+    return result.append(extension);
+}
+
+}  // namespace
+
+std::string_view bare_file_name(std::string_view name) {
+    name = trim(before_nul(name));
+    if (name.size() >= 2 && name.front() == '"' && name.back() == '"') name = name.substr(1, name.size() - 2);
+    return name;
+}
+
+FileNameParts FileNameParts::split(std::string_view name) {
+    const std::string path = with_forward_slashes(bare_file_name(name));
+    FileNameParts parts;
+
+    const std::size_t slash = path.rfind('/');
+    if (slash != std::string::npos) parts.directory = path.substr(0, std::max<std::size_t>(slash, 1));
+    parts.base = path.substr(slash + 1);
+
+    // The period that starts a hidden file's name is part of that name.
+    const std::size_t period = parts.base.rfind('.');
+    if (period != std::string::npos && period != 0 && parts.base != "..") {
+        parts.extension = parts.base.substr(period + 1);
+        parts.base.erase(period);
+    }
+    return parts;
+}
+
+std::string FileNameParts::join() const {
+    return in_directory(with_forward_slashes(directory), extension.empty() ? base : base + '.' + extension);
+}
+
+std::optional<std::string> FileNames::locate(std::string_view name, std::string_view default_extension) const {
+    std::string wanted(bare_file_name(name));
+    if (wanted.empty()) return std::nullopt;
+    if (!default_extension.empty() && lacks_extension(wanted)) wanted = with_extension(wanted, default_extension);
+
+    // On this system a real name may contain any of the characters that are special below.
+    if (files_.info(wanted)) return wanted;
+    for (const std::string_view alternative : split_at(wanted, ';')) {
+        for (const std::string& path : expand(alternative)) {
+            if (auto found = match_path(path)) return found;
+        }
+    }
+    return std::nullopt;
+}
+
+Result<std::string, FileStatus> FileNames::for_writing(std::string_view name,
+                                                       std::string_view default_extension) const {
+    const std::vector<std::string> paths = expand(bare_file_name(name));
+    if (paths.empty() || paths.front().empty() || has_drive(paths.front())) return FileStatus::bad_name;
+    const std::string& path = paths.front();
+
+    const std::size_t name_start = path.rfind('/') + 1;
+    std::string directory = path.substr(0, name_start);
+    directory = match_path(directory).value_or(directory);
+    std::string file = path.substr(name_start);
+    if (default_extension.empty() || !lacks_extension(file)) return in_directory(directory, file);
+
+    const std::size_t stem_length = file.size();
+    file = with_extension(file, default_extension);
+    const auto existing = match_entry(directory, file);
+    const bool same_stem = existing && existing->compare(0, stem_length, file, 0, stem_length) == 0;
+    return in_directory(directory, same_stem ? *existing : file);
+}
+
+std::string FileNames::absolute(std::string_view path) const {
+    const std::filesystem::path base = files_.current_directory().value_or("");
+    return (base / path).lexically_normal();
+}
+
+/// One path for each directory that a leading variable lists; none when it is not set.
+std::vector<std::string> FileNames::expand(std::string_view name) const {
+    const std::string path = with_forward_slashes(name);
+    const std::size_t slash = std::min(path.find('/'), path.size());
+    if (!path.starts_with('$') || slash < 2 || !is_letter(path[1])) return {path};
+
+    const std::string variable = path.substr(1, slash - 1);
+    auto value = environment_.get(variable);
+    if (!value) value = environment_.get(to_upper(variable));
+    if (!value) return {};
+
+    std::vector<std::string> paths;
+    for (const std::string_view directory : split_at(*value, ';')) {
+        const std::string start = with_forward_slashes(directory);
+        paths.push_back(slash == path.size() ? start : in_directory(start, path.substr(slash + 1)));
+    }
+    return paths;
+}
+
+std::optional<std::string> FileNames::match_path(const std::string& path) const {
+    if (path.empty() || files_.info(path)) return path;
+
+    std::string matched = path.starts_with('/') ? "/" : "";
+    for (const std::string_view step : split_at(path, '/')) {
+        const auto entry = match_entry(matched, step);
+        if (!entry) return std::nullopt;
+        matched = in_directory(matched, *entry);
+    }
+    return matched;
+}
+
+std::optional<std::string> FileNames::match_entry(const std::string& directory, std::string_view name) const {
+    if (files_.info(in_directory(directory, name))) return std::string(name);
+
+    auto entries = files_.list(directory.empty() ? "." : directory).value_or({});
+    std::erase_if(entries, [&](const std::string& entry) { return !equal_ignoring_case(entry, name); });
+    if (entries.size() != 1) return std::nullopt;
+    return entries.front();
+}
+
+}  // namespace qv

@@ -1,0 +1,50 @@
+// Turns the file names that people type and screensets store into paths. Such names may be padded or quoted, use
+// either kind of slash, begin with a variable, and differ from the real file in case.
+#pragma once
+
+#include "runtime/environment.h"
+#include "runtime/file_system.h"
+
+namespace qv {
+
+/// A name without its padding, a closing zero byte and its quotes.
+std::string_view bare_file_name(std::string_view name);
+
+/// The three parts of a name, without the separators between them. Only the root directory is "/".
+struct FileNameParts {
+    std::string directory;
+    std::string base;
+    std::string extension;
+
+    static FileNameParts split(std::string_view name);
+    std::string join() const;
+    bool operator==(const FileNameParts&) const = default;
+};
+
+class FileNames {
+public:
+    FileNames(FileSystem& files, const Environment& environment) : files_(files), environment_(environment) {}
+
+    /// The path of the existing file or directory that `name` means. A leading `$NAME` is expanded, and of a list
+    /// separated by ";" the first that exists is taken. The exact name wins over a unique match that ignores case.
+    /// `default_extension` is added to a name that has none.
+    std::optional<std::string> locate(std::string_view name, std::string_view default_extension = {}) const;
+
+    /// The path to which `name` is written. `default_extension` is added to a name that has none, and then an
+    /// existing file is reused whose extension differs only in case. A name with a drive or an unset variable is
+    /// `bad_name`: it is never created literally.
+    Result<std::string, FileStatus> for_writing(std::string_view name, std::string_view default_extension = {}) const;
+
+    /// The path from the root, without "." and ".." steps. The file need not exist.
+    std::string absolute(std::string_view path) const;
+
+private:
+    std::vector<std::string> expand(std::string_view name) const;
+    std::optional<std::string> match_path(const std::string& path) const;
+    std::optional<std::string> match_entry(const std::string& directory, std::string_view name) const;
+
+    FileSystem& files_;
+    const Environment& environment_;
+};
+
+}  // namespace qv

@@ -1,0 +1,117 @@
+#include "runtime/whole_files.h"
+
+#include <unistd.h>
+
+namespace qv {
+namespace {
+
+constexpr int most_links = 40;
+constexpr int most_temporary_names = 100;
+
+/// With its closing slash; empty for a bare name.
+std::string directory_of(const std::string& path) {
+    return path.substr(0, path.rfind('/') + 1);
+}
+
+Result<std::string, FileStatus> follow_links(FileSystem& files, std::string path) {
+    for (int links = 0; links < most_links; ++links) {
+        const auto target = files.read_link(path);
+        if (target.error() == FileStatus::not_found) return path;
+        if (!target) return target.error();
+        path = target->starts_with('/') ? *target : directory_of(path) + *target;
+    }
+    return FileStatus::bad_name;
+}
+
+struct TemporaryFile {
+    std::string path;
+    std::unique_ptr<File> file;
+};
+
+Result<TemporaryFile, FileStatus> create_beside(FileSystem& files, const std::string& target) {
+    const std::string stem = directory_of(target) + ".qv-" + std::to_string(::getpid()) + "-";
+    for (int attempt = 0; attempt < most_temporary_names; ++attempt) {
+        std::string path = stem + std::to_string(attempt) + ".tmp";
+        auto file = files.open(path, OpenMode::create_new);
+        if (file) return TemporaryFile{std::move(path), std::move(*file)};
+        if (file.error() != FileStatus::already_exists) return file.error();
+    }
+    return FileStatus::already_exists;
+}
+
+FileStatus fill(File& file, ConstBytes contents, std::optional<std::uint32_t> permissions) {
+    // A file system that has no permissions refuses to set them; that is no reason to lose the work.
+    if (permissions) file.set_permissions(*permissions);
+    if (const auto status = file.write(contents); status != FileStatus::ok) return status;
+    if (const auto status = file.flush(); status != FileStatus::ok) return status;
+    return file.close();
+}
+
+}  // namespace
+
+Result<ByteBuffer, FileStatus> read_file(FileSystem& files, const std::string& path, std::size_t limit) {
+    const auto file = files.open(path, OpenMode::read);
+    if (!file) return file.error();
+    const auto info = files.info(path);
+    if (!info) return info.error();
+    if (info->size > limit) return FileStatus::too_large;
+
+    // The size is only a first guess: the file may have been replaced since it was opened.
+    ByteBuffer contents(info->size + 1);
+    for (std::size_t length = 0;;) {
+        const auto count = (*file)->read(Bytes(contents).subspan(length));
+        if (!count) return count.error();
+        length += *count;
+        if (length > limit) return FileStatus::too_large;
+        if (length < contents.size()) {
+            contents.resize(length);
+            return contents;
+        }
+        contents.resize(2 * length);
+    }
+}
+
+std::vector<std::string_view> split_lines(std::string_view text) {
+    std::vector<std::string_view> lines;
+    while (!text.empty()) {
+        std::string_view line = text.substr(0, text.find('\n'));
+        text.remove_prefix(std::min(line.size() + 1, text.size()));
+        if (line.ends_with('\r')) line.remove_suffix(1);
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+WriteOutcome replace_file(FileSystem& files, const std::string& path, ConstBytes contents) {
+    if (path.empty()) return {FileStatus::bad_name};
+    const auto target = follow_links(files, path);
+    if (!target) return {target.error()};
+
+    // The old file stays open and locked until it has been replaced.
+    std::optional<std::uint32_t> permissions;
+    const auto old_file = files.open(*target, OpenMode::update);
+    if (old_file) {
+        if ((*old_file)->lock(LockKind::exclusive) == FileStatus::held) return {FileStatus::held};
+        const auto info = files.info(*target);
+        if (!info) return {info.error()};
+        permissions = info->permissions;
+    } else if (old_file.error() != FileStatus::not_found) {
+        return {old_file.error()};
+    }
+
+    const auto temporary = create_beside(files, *target);
+    if (!temporary) return {temporary.error()};
+
+    FileStatus status = fill(*temporary->file, contents, permissions);
+    if (status == FileStatus::ok) status = files.rename(temporary->path, *target);
+    if (status != FileStatus::ok) files.remove(temporary->path);
+    return {status, WriteOutcome::Stage::writing};
+}
+
+bool same_file(FileSystem& files, const std::string& a, const std::string& b) {
+    const auto first = files.info(a);
+    const auto second = files.info(b);
+    return first && second && first->device == second->device && first->inode == second->inode;
+}
+
+}  // namespace qv

@@ -1,0 +1,35 @@
+// Files are read whole and replaced whole, so that no failure can leave half of one behind.
+#pragma once
+
+#include "runtime/file_system.h"
+
+namespace qv {
+
+inline constexpr std::size_t default_read_limit = std::size_t{256} << 20;
+
+/// The file's contents, whoever holds it; `too_large` above `limit`.
+Result<ByteBuffer, FileStatus> read_file(FileSystem& files, const std::string& path,
+                                         std::size_t limit = default_read_limit);
+
+/// The lines of a text, without their LF or CR LF. A last line needs no line end.
+std::vector<std::string_view> split_lines(std::string_view text);
+
+/// Callers report "cannot be opened" and "cannot be written" apart.
+struct WriteOutcome {
+    enum class Stage { opening, writing };
+
+    FileStatus status = FileStatus::ok;
+    Stage stage = Stage::opening;
+
+    explicit operator bool() const { return status == FileStatus::ok; }
+};
+
+/// Writes `contents` beside the target, flushes it and renames it over the target, which keeps its permissions. A
+/// symbolic link is followed. A target that is held, read-only or no regular file is refused. Whatever fails, and
+/// wherever the process is killed, the target is either as it was or complete.
+[[nodiscard]] WriteOutcome replace_file(FileSystem& files, const std::string& path, ConstBytes contents);
+
+/// Whether both paths lead to one existing file.
+bool same_file(FileSystem& files, const std::string& a, const std::string& b);
+
+}  // namespace qv

@@ -1,0 +1,84 @@
+#include "runtime/whole_files.h"
+
+#include <sys/stat.h>
+
+#include <filesystem>
+
+#include <gmock/gmock.h>
+
+#include "runtime/file_hold.h"
+#include "support/test_runtime.h"
+
+namespace qv {
+namespace {
+
+using ::testing::ElementsAre;
+
+struct Files : ::testing::Test, test::TestRuntime {
+    WriteOutcome replace(std::string_view name) { return replace_file(files, directory / name, as_bytes("new")); }
+};
+
+TEST_F(Files, AFailureAtAnyCallLeavesTheOldFileAndNoLitter) {
+    int refusals = 0;
+    for (int call = 0; call == 0 || files.struck(); ++call) {
+        directory.write("a.gs", "old");
+        files.fail_call(call);
+        const bool replaced = static_cast<bool>(replace("a.gs"));
+
+        refusals += replaced ? 0 : 1;
+        EXPECT_EQ(directory.read("a.gs"), replaced ? "new" : "old") << "call " << call;
+        EXPECT_THAT(directory.names(), ElementsAre("a.gs")) << "call " << call;
+    }
+    EXPECT_GE(refusals, 5) << "create, write, flush, close and rename must each be checked";
+}
+
+TEST_F(Files, ReplacingFollowsLinksAndKeepsPermissions) {
+    const std::string real = directory.write("shared/real.gs", "old");
+    ::chmod(real.c_str(), 0640);
+    std::filesystem::create_symlink("shared/real.gs", directory / "link.gs");
+
+    ASSERT_TRUE(replace("link.gs"));
+    EXPECT_EQ(directory.read("shared/real.gs"), "new");
+    EXPECT_TRUE(same_file(files, real, directory / "link.gs"));
+    EXPECT_EQ(files.info(real)->permissions, 0640U);
+}
+
+TEST_F(Files, OnlyRegularFilesAreReadOrReplaced) {
+    directory.write("folder/inside");
+    ::mkfifo((directory / "pipe").c_str(), 0600);
+    std::filesystem::create_symlink("loop", directory / "loop");
+
+    for (const char* name : {"folder", "pipe"}) {
+        EXPECT_EQ(replace(name).status, FileStatus::not_a_file) << name;
+        EXPECT_EQ(read_file(files, directory / name).error(), FileStatus::not_a_file) << name;
+    }
+    EXPECT_EQ(replace("loop").status, FileStatus::bad_name);
+    EXPECT_EQ(replace("absent/a.gs").status, FileStatus::not_found);
+}
+
+TEST_F(Files, AHeldFileCanBeReadButNeitherHeldNorReplaced) {
+    const std::string path = directory.write("a.gs", "old");
+    {
+        const auto hold = FileHold::take(files, path);
+        ASSERT_TRUE(hold);
+        EXPECT_EQ(FileHold::take(files, path).error(), FileStatus::held);
+        EXPECT_EQ(replace("a.gs").status, FileStatus::held);
+        EXPECT_EQ(as_text(*read_file(files, path)), "old");
+    }
+    EXPECT_TRUE(replace("a.gs"));
+}
+
+TEST_F(Files, AFailedOrOversizedReadIsNotTakenForTheEnd) {
+    const std::string path = directory.write("a.gs", "12345");
+    EXPECT_TRUE(read_file(files, path, 5));
+    EXPECT_EQ(read_file(files, path, 4).error(), FileStatus::too_large);
+    files.fail_operation("read");
+    EXPECT_EQ(read_file(files, path).error(), FileStatus::io_error);
+}
+
+TEST(Lines, EndWithEitherConventionOrNone) {
+    EXPECT_THAT(split_lines("a\r\n\nb\nc"), ElementsAre("a", "", "b", "c"));
+}
+
+}  // namespace
+}  // namespace qv
