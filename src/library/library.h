@@ -2,6 +2,7 @@
 #pragma once
 
 #include "runtime/runtime.h"
+#include "store/store_client.h"
 
 namespace qv {
 
@@ -13,8 +14,11 @@ public:
     Library(const Library&) = delete;
     Library& operator=(const Library&) = delete;
 
+    Loadable<Store>& store() { return store_; }
+
 private:
     Runtime& runtime_;
+    Loadable<Store> store_{runtime_};
 };
 
 }  // namespace qv
