@@ -1,0 +1,24 @@
+// The block of `qvindicp`, which shows how far a long task has come. Without a display it shows nothing.
+#pragma once
+
+#include "interfaces/fields.h"
+
+namespace qv {
+
+struct ProgressBlock {
+    static constexpr std::uint16_t finished = 200;    ///< Any percentage above 100 closes the display.
+    static constexpr std::uint16_t stop_asked = 100;  ///< An answer.
+
+    Reserved<8> before_percentage;
+    Native<std::uint16_t> percentage;
+    Native<std::uint16_t> function = 1;
+    Native<std::uint16_t> text_length;
+    Text<60> text;
+    Native<std::uint16_t> answer;
+    Reserved<4> after_answer;
+};
+static_assert(sizeof(ProgressBlock) == 80);
+
+inline constexpr std::string_view progress_program = "qvindicp";
+
+}  // namespace qv
