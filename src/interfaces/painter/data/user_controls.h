@@ -1,0 +1,19 @@
+// User controls, samples of the common controls and ActiveX controls. The bars' call record lies over some of these.
+#pragma once
+
+#include "interfaces/painter/data_block.h"
+
+namespace qv::pnt {
+
+/// The class of the user control to create: 1 a plain one, 2 to 12 the common controls.
+inline constexpr Field<Native<std::uint32_t>, 27699> palette_class;
+inline constexpr Field<Native<std::uint32_t>, 27703> palette_request;
+inline constexpr std::uint32_t insert_activex_request = 99;
+inline constexpr Field<Text<80>, 27723> chosen_activex_class;
+
+inline constexpr Field<Native<std::uint32_t>, 27030> user_control_class;
+inline constexpr Field<Text<40>, 27059> user_control_description;
+inline constexpr Field<Text<80>, 27099> activex_class;
+inline constexpr Field<std::uint8_t, 27180> is_activex;
+
+}  // namespace qv::pnt

@@ -1,0 +1,85 @@
+// What the painter passes to its sibling editors and tools, beside the tool block.
+#pragma once
+
+#include "interfaces/fields.h"
+#include "interfaces/painter/object_kind.h"
+#include "interfaces/record_handle.h"
+#include "interfaces/gui_handle.h"
+
+namespace qv {
+
+/// How the data block's copybook is written. Each is 1 for yes.
+struct CopybookOptionFlags {
+    std::uint8_t level_88_flags = 0;
+    std::uint8_t ansi_constants = 0;
+    Reserved<1> reserved;
+    std::uint8_t vx_constants = 0;
+    std::uint8_t indexed_by_clauses = 0;
+    std::uint8_t screenset_option = 0;
+    std::uint8_t prefix_fields_by_id = 0;
+    std::uint8_t indexed_by_group_names = 0;
+};
+static_assert(sizeof(CopybookOptionFlags) == 8);
+
+enum class DataDefinitionMode : std::uint8_t { edit = 0, reload = 2, flush = 3 };
+
+/// For `qvdatdef`, before the `CopybookOptionFlags`.
+struct DataDefinitionRequest {
+    DataDefinitionMode mode = DataDefinitionMode::edit;
+    Reserved<2> reserved;
+    std::uint8_t prompt_above_64k = 0;
+};
+static_assert(sizeof(DataDefinitionRequest) == 4);
+
+enum class DialogEditorRequest : std::uint16_t { ordinary = 0, resume = 1, end = 2, activate = 3 };
+enum class DialogScope : std::uint16_t { current_object = 0, screenset = 1 };
+
+/// The current object, as the tools see it.
+struct ToolObjectBlock {
+    RecordHandle record;
+    RecordHandle window_record;
+    Text<34> name;
+    ObjectKind kind = ObjectKind::nothing;
+    Native<DialogEditorRequest> request;
+    Reserved<2> reserved_after_request;
+    Native<DialogScope> scope;
+    Reserved<17> reserved_last;
+};
+static_assert(sizeof(ToolObjectBlock) == 66 && offsetof(ToolObjectBlock, scope) == 47);
+
+/// The first block of `qvactbar` when it is to edit a window's menus; the tool block is its second.
+struct MenuBarEditorRequest {
+    static constexpr std::uint16_t edit = 2;
+
+    Native<GuiHandle> window;
+    RecordHandle window_record;
+    Text<34> name;
+    Native<std::uint16_t> function = edit;
+    Reserved<6> reserved;
+};
+static_assert(sizeof(MenuBarEditorRequest) == 50);
+
+enum class HelpAction : std::uint8_t { contents = 1, help_on_help = 2, keys = 3, topic = 4, end = 5, index = 6 };
+
+/// The block of `qvhelp`.
+struct HelpRequestBlock {
+    HelpAction action = HelpAction::contents;
+    Reserved<1> reserved_after_action;
+    Native<std::uint16_t> topic;
+    Text<32> keyword;
+    Reserved<68> reserved_before_owner;
+    Native<GuiHandle> owner;
+};
+static_assert(sizeof(HelpRequestBlock) == 108);
+
+/// The block of `QV2VXF`, which converts the screenset that is loaded.
+struct ConversionRequest {
+    std::array<std::uint8_t, 3> version{3, 1, 3};
+    Reserved<9> reserved_after_version;
+    Text<34> object_name;
+    Reserved<2> reserved_before_file;
+    Text<256> output_file;
+};
+static_assert(sizeof(ConversionRequest) == 304 && offsetof(ConversionRequest, output_file) == 48);
+
+}  // namespace qv
