@@ -10,7 +10,7 @@ namespace qv {
 struct MenuItemText {
     static constexpr std::string_view exit_event = "EXIT-PD";
 
-    std::string label;                                ///< Plain characters, to be shown as they are.
+    std::string label;                               ///< Plain characters, to be shown as they are.
     std::size_t mnemonic_index = std::string::npos;  ///< Into `label`.
     std::string accelerator;
     std::string event;

@@ -16,8 +16,8 @@ namespace procedure {
 inline constexpr Procedure ss_init{"SS-INIT"};      ///< A new, empty screenset: disable what needs a window.
 inline constexpr Procedure ss_loaded{"SS-LOADED"};  ///< It was loaded, saved or changed by an editor.
 inline constexpr Procedure empty_ss{"EMPTY-SS"};    ///< Its last window was deleted: disable what needs a window.
-inline constexpr Procedure disable_first{"DISABLE-FIRST"};  ///< No window is left that could be the first.
-inline constexpr Procedure enable_change{"ENABLE-CHANGE"};  ///< It has a window: enable what needs one.
+inline constexpr Procedure disable_first{"DISABLE-FIRST"};        ///< No window is left that could be the first.
+inline constexpr Procedure enable_change{"ENABLE-CHANGE"};        ///< It has a window: enable what needs one.
 inline constexpr Procedure enable_font_res{"ENABLE-FONT-RES"};    ///< It names a font resource file.
 inline constexpr Procedure disable_font_res{"DISABLE-FONT-RES"};  ///< It names none.
 inline constexpr Procedure refresh_emu{"REFRESH-EMU"};            ///< Its header's options were read again.
@@ -63,9 +63,9 @@ inline constexpr Procedure display_error{"DISPLAY-ERROR"};
 inline constexpr Procedure gen_error{"GEN-ERROR"};  ///< A portability warning; may answer `DialogResult::stay`.
 
 // The control-order window and the object list.
-inline constexpr Procedure init_reorder{"INIT-REORDER"};      ///< The list was emptied or built afresh.
-inline constexpr Procedure add_control{"ADD-CONTROL"};        ///< Append an entry.
-inline constexpr Procedure update_reorder{"UPDATE-REORDER"};  ///< Replace an entry's text.
+inline constexpr Procedure init_reorder{"INIT-REORDER"};            ///< The list was emptied or built afresh.
+inline constexpr Procedure add_control{"ADD-CONTROL"};              ///< Append an entry.
+inline constexpr Procedure update_reorder{"UPDATE-REORDER"};        ///< Replace an entry's text.
 inline constexpr Procedure wlist_hide_window{"WLIST-HIDE-WINDOW"};  ///< The object list's window was hidden.
 
 // Property dialogs. Each opens its dialog and waits for a request, a confirmation or a cancel.

@@ -2,9 +2,9 @@
 #pragma once
 
 #include "interfaces/fields.h"
+#include "interfaces/gui_handle.h"
 #include "interfaces/painter/object_kind.h"
 #include "interfaces/record_handle.h"
-#include "interfaces/gui_handle.h"
 
 namespace qv {
 

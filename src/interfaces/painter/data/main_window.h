@@ -1,8 +1,8 @@
 // The main window: its title, the handles of its parts, and the items that the painter adds to its File menu.
 #pragma once
 
-#include "interfaces/painter/data_block.h"
 #include "interfaces/gui_handle.h"
+#include "interfaces/painter/data_block.h"
 
 namespace qv::pnt {
 

@@ -1,8 +1,8 @@
 // How presses select, and the lists of objects that follow the selection.
 #pragma once
 
-#include "interfaces/painter/data_block.h"
 #include "interfaces/gui_handle.h"
+#include "interfaces/painter/data_block.h"
 
 namespace qv::pnt {
 

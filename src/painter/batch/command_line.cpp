@@ -1,0 +1,143 @@
+#include "painter/batch/command_line.h"
+
+#include "interfaces/text.h"
+#include "runtime/file_names.h"
+
+namespace qv::painter {
+namespace {
+
+/// Stands for the extension of exported screensets, which depends on the system.
+constexpr std::string_view text = "?";
+
+struct Switch {
+    std::string_view name;
+    Action action;
+    std::size_t required;
+    std::size_t optional;
+    std::array<std::string_view, 3> extensions;
+    std::string_view list_name;  ///< Of the switch that does the same for each line of a list.
+};
+
+constexpr Switch switches[] = {
+    {"E", Action::export_screenset, 1, 1, {"GS", text}, "EB"},
+    {"E3", Action::export_third_form, 1, 1, {"GS", text}},
+    {"YE", Action::export_year_form, 1, 1, {"GS", "Y20"}, "YB"},
+    {"G", Action::data_copybook, 1, 1, {"GS", "CPB"}, "GB"},
+    {"I", Action::import, 1, 1, {text, "GS"}},
+    {"IN", Action::import_with_new_names, 1, 1, {text, "GS"}},
+    {"IO", Action::import_overwriting, 1, 1, {text, "GS"}, "IB"},
+    {"VXF", Action::convert, 1, 2, {"GS", "", "VXF"}},
+    {"NI", Action::renumber_texts, 1, 0, {"GS"}},
+    {"NN", Action::number_new_texts, 1, 0, {"GS"}},
+    {"NE", Action::write_texts, 1, 0, {"GS"}},
+    {"VO", Action::macro_copybook, 1, 0, {"GS", "CPY"}, "VOB"},
+    {"P", Action::print, 1, 1, {"GS", "LIS"}},
+    {"RS", Action::save_run_time, 1, 1, {"GS", "RS"}, "RB"},
+    {"S", Action::save, 1, 1, {"GS", "GS"}},
+    {"T", Action::test, 1, 0, {"GS"}},
+    {"X", Action::open_marked, 1, 0, {"GS"}},
+    {"PB", Action::add_directory, 1, 1, {"", "GS"}},
+    {"NS", Action::wizard, 2, 0, {}},
+    {"NR", Action::no_restart, 0, 0, {}},
+};
+constexpr Switch no_switch{"", Action::open, 0, 1, {"gs"}};
+
+const Switch* find_switch(std::string_view word) {
+    if (word.size() < 2 || (word[0] != '-' && word[0] != '/')) return nullptr;
+    const std::string name = to_upper(word.substr(1));
+    const auto found =
+        std::ranges::find_if(switches, [&](const Switch& s) { return s.name == name || s.list_name == name; });
+    return found == std::end(switches) ? nullptr : found;
+}
+
+std::string extension_of(const Switch& row, std::size_t slot, std::string_view text_extension) {
+    if (row.extensions[slot] != text) return std::string(row.extensions[slot]);
+    std::string extension = to_upper(text_extension);
+    if (row.action == Action::export_third_form) extension.back() = '3';
+    return extension;
+}
+
+std::optional<Job> job_of(const Switch& row, std::span<const std::string> names, std::string_view text_extension) {
+    if (names.size() < row.required || names.size() > row.required + row.optional) return std::nullopt;
+    if (std::ranges::any_of(names, [](const std::string& name) { return trim(name).empty(); })) return std::nullopt;
+
+    Job job{.action = row.action, .files_given = names.size()};
+    for (std::size_t slot = 0; slot < names.size(); ++slot) {
+        job.files[slot] = {names[slot], extension_of(row, slot, text_extension)};
+    }
+    const bool derives = row.action >= Action::save && names.size() < row.required + row.optional;
+    if (derives) job.files[names.size()] = job.files[0].with_extension(extension_of(row, names.size(), text_extension));
+    return job;
+}
+
+bool too_long(std::span<const std::string> words, const Job& job) {
+    std::size_t length = 0;
+    for (const std::string& word : words) length += word.size() + 1;
+    return length > longest_line + 1 ||
+           std::ranges::any_of(job.files, [](const FileArgument& file) { return !Text<255>::holds(file.full_name()); });
+}
+
+bool begins_comment(const std::string& word) {
+    return word.starts_with(';') || word.starts_with('*');
+}
+
+}  // namespace
+
+std::string FileArgument::full_name() const {
+    if (name.empty() || extension.empty() || !FileNameParts::split(name).extension.empty()) return name;
+    return name + (name.ends_with('.') ? "" : ".") + extension;
+}
+
+FileArgument FileArgument::with_extension(std::string_view other) const {
+    FileNameParts parts = FileNameParts::split(name);
+    parts.extension.clear();
+    // The period keeps the end of a base name such as "orders.old" from being taken for an extension.
+    return {parts.join() + (other.empty() ? "" : "."), std::string(other)};
+}
+
+CommandLine CommandLine::parse(std::span<const std::string> words, std::string_view text_extension) {
+    const Switch* row = words.empty() ? nullptr : find_switch(words.front());
+    const bool is_list = row && equal_ignoring_case(words.front().substr(1), row->list_name);
+
+    std::optional<Job> job;
+    if (is_list) {
+        job = job_of({.action = row->action, .required = 1, .extensions = {"BTC"}}, words.subspan(1), text_extension);
+    } else if (row) {
+        job = job_of(*row, words.subspan(1), text_extension);
+    } else if (words.empty() || !words.front().starts_with('-')) {
+        job = job_of(no_switch, words, text_extension);
+    }
+
+    if (too_long(words, job.value_or(Job{}))) return {.fault = Fault::too_long};
+    if (!job) return {.fault = Fault::not_understood};
+    return {.job = *job, .is_list = is_list};
+}
+
+std::vector<std::string> split_words(std::string_view line) {
+    std::vector<std::string> words;
+    std::size_t i = 0;
+    while ((i = line.find_first_not_of(" \t", i)) != std::string_view::npos) {
+        std::string word;
+        bool quoted = false;
+        for (; i < line.size() && line[i] != '\t' && (quoted || line[i] != ' '); ++i) {
+            if (line[i] == '"') {
+                quoted = !quoted;
+            } else {
+                word += line[i];
+            }
+        }
+        words.emplace_back(quoted ? trim_right(word) : word);
+    }
+    return words;
+}
+
+std::optional<Job> job_of_list_line(Action action, std::string_view line, std::string_view text_extension) {
+    std::vector<std::string> names = split_words(line);
+    names.erase(std::ranges::find_if(names, begins_comment), names.end());
+
+    Switch row = *std::ranges::find(switches, action, &Switch::action);
+    row.optional = 1;
+    return job_of(row, names, text_extension);
+}
+
+}  // namespace qv::painter

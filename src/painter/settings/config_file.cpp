@@ -1,0 +1,67 @@
+#include "painter/settings/config_file.h"
+
+#include "runtime/whole_files.h"
+
+namespace qv::painter {
+namespace {
+
+constexpr std::string_view local_file = "qv.cfg";
+constexpr std::string_view home_file = "$HOME/.qv.cfg";
+constexpr std::string_view product_file = "$QVGDIR/qv.cfg";
+
+ByteBuffer list_buffer(const ConfigEntries& list) {
+    ByteBuffer buffer{static_cast<std::uint8_t>(list.size())};
+    for (const ConfigEntry& entry : list) append_record(buffer, ConfigListEntry{entry.key, entry.value});
+    return buffer;
+}
+
+}  // namespace
+
+bool ConfigFile::locate() {
+    for (const std::string_view name : {local_file, home_file}) {
+        name_ = name;
+        if (runtime_.file_names.locate(name)) return true;
+    }
+    if (copy_to_home()) return true;
+    name_ = product_file;
+    return false;
+}
+
+ConfigEntries ConfigFile::read(std::string_view section) {
+    ConfigEntries entries;
+    ConfigValue entry;
+    for (auto function = ConfigFunction::open; call(function, section, bytes_of(entry)) == ConfigStatus::ok;
+         function = ConfigFunction::next) {
+        entries.push_back({entry.key.str(), entry.value.str()});
+    }
+    call(ConfigFunction::close, section, {});
+    return entries;
+}
+
+bool ConfigFile::rewrite(std::string_view section, const ConfigEntries& list, std::string_view first_key) {
+    ConfigValue entry;
+    ConfigStatus status = call(ConfigFunction::open, section, bytes_of(entry));
+    while (status == ConfigStatus::ok && !first_key.empty() && entry.key != first_key) {
+        status = call(ConfigFunction::next, section, bytes_of(entry));
+    }
+
+    ByteBuffer buffer = list_buffer(list);
+    call(ConfigFunction::select_for_writing, section, {});
+    call(ConfigFunction::cut, section, {});
+    call(ConfigFunction::append, section, buffer);
+    return call(ConfigFunction::close, section, {}) != ConfigStatus::not_written;
+}
+
+ConfigStatus ConfigFile::call(ConfigFunction function, std::string_view section, Bytes value) {
+    return service_->call(function, section, value, name_);
+}
+
+bool ConfigFile::copy_to_home() {
+    const auto source = runtime_.file_names.locate(product_file);
+    const auto target = runtime_.file_names.for_writing(home_file);
+    if (!source || !target) return false;
+    const auto contents = read_file(runtime_.files, *source);
+    return contents && replace_file(runtime_.files, *target, *contents);
+}
+
+}  // namespace qv::painter

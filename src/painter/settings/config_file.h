@@ -1,0 +1,47 @@
+// `qv.cfg`, as the painter reaches it through the configuration service.
+#pragma once
+
+#include <vector>
+
+#include "runtime/loadable.h"
+#include "runtime/vxconfig.h"
+
+namespace qv::painter {
+
+struct ConfigEntry {
+    std::string key;
+    std::string value;  ///< From its first column, without trailing blanks.
+
+    /// Most options look no further than column 80.
+    std::string_view short_value() const { return trim_right(std::string_view(value).substr(0, 49)); }
+    bool is_yes() const { return to_upper(trim(short_value())).starts_with('Y'); }
+    /// Whether the value can be read again as it is written.
+    bool fits() const { return decltype(ConfigValue::value)::holds(value); }
+};
+
+using ConfigEntries = std::vector<ConfigEntry>;
+
+class ConfigFile {
+public:
+    ConfigFile(Runtime& runtime, Loadable<VxConfig>& service) : runtime_(runtime), service_(service) {}
+
+    /// Settles on the file in the current directory, or else on the person's own, which starts as a copy of the
+    /// product's. False when that copy cannot be made; the product's file is then read where it is.
+    bool locate();
+    std::string name() const { return name_.str(); }
+
+    ConfigEntries read(std::string_view section);
+
+    /// The entries before the one with `first_key` stay, unless the list has their key; with no such key, none does.
+    [[nodiscard]] bool rewrite(std::string_view section, const ConfigEntries& list, std::string_view first_key = {});
+
+private:
+    ConfigStatus call(ConfigFunction function, std::string_view section, Bytes value);
+    bool copy_to_home();
+
+    Runtime& runtime_;
+    Loadable<VxConfig>& service_;
+    ConfigFileName name_;
+};
+
+}  // namespace qv::painter
