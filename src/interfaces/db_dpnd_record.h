@@ -14,6 +14,8 @@ enum class DependencyClass : std::uint8_t {
     name = 3,
     control_binding = 4,  ///< Kept by the store for a control that is bound to a master field.
     dialog_table = 100,
+    action_bar = 101,
+    notebook_page = 102,
 };
 
 /// Callers give and get the handles of records. Stored, and as the callback sees it, both are handles of names.

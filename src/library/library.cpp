@@ -1,12 +1,16 @@
 #include "library/library.h"
 
+#include "library/database_entries.h"
 #include "library/store_entries.h"
+#include "library/tools_entries.h"
 #include "painter/picture/picparse.h"
 
 namespace qv {
 
 Library::Library(Runtime& runtime) : runtime_(runtime) {
     add_store_entries(runtime_, store_);
+    add_database_entries(runtime_, database_);
+    add_tools_entries(runtime_.programs, macros_, action_bars_);
     runtime_.programs.add("picparse", entry(picparse));
 }
 

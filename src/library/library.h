@@ -1,8 +1,11 @@
 // Builds the programs, connects them and enters them in the table of programs by name.
 #pragma once
 
+#include "database/database.h"
 #include "runtime/runtime.h"
 #include "store/store_client.h"
+#include "tools/macro/macro_processor.h"
+#include "tools/menus/action_bar_service.h"
 
 namespace qv {
 
@@ -15,10 +18,14 @@ public:
     Library& operator=(const Library&) = delete;
 
     Loadable<Store>& store() { return store_; }
+    Loadable<Database>& database() { return database_; }
 
 private:
     Runtime& runtime_;
     Loadable<Store> store_{runtime_};
+    Loadable<Database> database_{runtime_, store_};
+    Loadable<MacroProcessor> macros_{runtime_};
+    Loadable<ActionBarService> action_bars_{runtime_, database_};
 };
 
 }  // namespace qv

@@ -1,0 +1,51 @@
+#include "database/client/screenset_client.h"
+
+namespace qv {
+
+using namespace database;
+
+DbOutcome ScreensetClient::open(const ScreensetHeader& header, const VersionText& version) {
+    DbControlBlock block;
+    database_->open(block, header, version);
+    return answer(block);
+}
+
+void ScreensetClient::end() {
+    database_->end();
+}
+
+DbOutcome ScreensetClient::load(std::string_view file_name) {
+    return call(DbSaveFunction::load, file_name);
+}
+
+DbOutcome ScreensetClient::save(std::string_view file_name, bool run_time_only) {
+    return call(DbSaveFunction::save, file_name, {.run_time_only = run_time_only});
+}
+
+void ScreensetClient::release_file() {
+    auto block = request(DbSaveFunction::release_file);
+    database_->save(block, {});
+}
+
+DbOutcome ScreensetClient::build_image(HeapId image, HeapId names) {
+    return call(DbSaveFunction::build_image, {}, {.image_heap = image, .names_heap = names});
+}
+
+DbOutcome ScreensetClient::generate(DbSaveFunction function, std::string_view file_name) {
+    return call(function, file_name);
+}
+
+DbOutcome ScreensetClient::call(DbSaveFunction function, std::string_view file_name, DbSaveRecord record) {
+    ByteBuffer name(file_name.begin(), file_name.end());
+    const ScopedAddress address(database_->runtime().addresses, name);
+    record.file_name = address.get();
+    auto block = request(function);
+    database_->save(block, record);
+    if (block.error_code == DbError::none) return Done{};
+
+    DbFailure failure = DbFailure::of(block);
+    if (failure.name.empty()) failure.name = bare_file_name(file_name);
+    return failure;
+}
+
+}  // namespace qv

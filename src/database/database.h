@@ -1,0 +1,62 @@
+// The program `qv-db`: the screenset as the painter and its tools see it. Each method is one of its entries, and
+// reports in the control block. Programs in the library use the classes in database/client/.
+#pragma once
+
+#include <memory>
+
+#include "interfaces/db_abar_record.h"
+#include "interfaces/db_functions.h"
+#include "interfaces/db_head_record.h"
+#include "interfaces/db_name_record.h"
+#include "interfaces/db_pmfa_record.h"
+#include "interfaces/db_pva_record.h"
+#include "interfaces/db_save_record.h"
+#include "store/store_client.h"
+
+namespace qv {
+
+class Database {
+public:
+    Database(Runtime& runtime, Loadable<Store>& store);
+    ~Database();
+
+    /// `QV-DB`: starts a new, empty screenset. After `DbError::out_of_memory` the caller must not go on.
+    void open(DbControlBlock& block, const ScreensetHeader& header, const VersionText& version);
+    /// `db-end`: drops the screenset and lets go of its file.
+    void end();
+
+    void master_fields(DbControlBlock& block, DbPmfaRecord& record, Bytes data);  ///< `db-pmfa`
+    void validation(DbControlBlock& block, DbPvaRecord& record);                  ///< `db-pva`
+    void screenset(DbControlBlock& block, DbSsetRecord& record);                  ///< `db-sset`
+    void header(DbControlBlock& block, Bytes record);                             ///< `db-head`
+    void windows(DbControlBlock& block, FsiObjectBlock& record);                  ///< `db-win`
+    void controls(DbControlBlock& block, Bytes record);                           ///< `db-gadg`
+    void action_bars(DbControlBlock& block, DbAbarRecord& record);                ///< `db-abar`
+    void names(DbControlBlock& block, DbNameRecord& record);                      ///< `db-name`
+    void save(DbControlBlock& block, const DbSaveRecord& record);                 ///< `db-save`
+    void dependencies(DbControlBlock& block, const DbDpndRecord& record);         ///< `db-dpnd`
+    void blobs(DbControlBlock& block);                                            ///< `db-vd`
+    void fonts(DbControlBlock& block, DbFontRecord& record, Bytes face);          ///< `db-font`
+    void colors(DbControlBlock& block, DbColorRecord& record, Bytes name);        ///< `db-color`
+
+    /// `DB-LASTERR`: meaningful only right after `DbError::out_of_memory`.
+    const DbLastError& last_error() const { return last_error_; }
+    void display_last_error();  ///< `DB-DISP-LASTERR`
+    void about();               ///< `db-about`
+
+    /// Where clients open the heaps and make the addresses that they pass.
+    Runtime& runtime() { return runtime_; }
+
+private:
+    struct Entries;
+
+    template <typename Work>
+    void serve(DbControlBlock& block, Work work);
+
+    Runtime& runtime_;
+    StoreClient store_;
+    DbLastError last_error_{};
+    std::unique_ptr<Entries> entries_;
+};
+
+}  // namespace qv
