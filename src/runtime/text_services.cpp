@@ -72,7 +72,7 @@ std::size_t break_position(std::string_view text, std::size_t room) {
     if (room >= text.size()) return text.size();
     if (text[room] == ' ') return room;
     const std::size_t blank = text.substr(0, room).rfind(' ');
-    return blank == std::string_view::npos ? room : blank + 1;
+    return blank == std::string_view::npos ? 0 : blank + 1;
 }
 
 void add_text_service_entries(ProgramTable& programs) {

@@ -11,7 +11,7 @@ namespace qv {
 NameVerdict check_name(std::string_view name);
 
 /// How much of `text` goes on a line with room for `room` bytes: up to and including the last blank that fits, or
-/// all that fits when a blank or the end follows, or when there is no blank.
+/// all that fits when a blank or the end follows. 0 when not even the first word fits.
 std::size_t break_position(std::string_view text, std::size_t room);
 
 /// Adds `txt-mgr` and the routines whose addresses it hands out.

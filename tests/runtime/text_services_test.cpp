@@ -30,7 +30,7 @@ TEST_F(StringManager, MeasuresWithinTheFieldAndTheText) {
 TEST_F(StringManager, BreaksBetweenWordsWhereItCan) {
     EXPECT_EQ(ask(routines.break_position, {.start = 6}, "one three").start, 4U);
     EXPECT_EQ(ask(routines.break_position, {.start = 7}, "one two three").start, 7U);
-    EXPECT_EQ(ask(routines.break_position, {.start = 3}, "thirteen").start, 3U);
+    EXPECT_EQ(ask(routines.break_position, {.start = 3}, "thirteen").start, 0U);
 }
 
 TEST_F(StringManager, AcceptsOnlyNamesThatACopybookCanUse) {
