@@ -2,6 +2,7 @@
 
 #include <new>
 
+#include "database/dialog/dialog_service.h"
 #include "database/entries/action_bar_entry.h"
 #include "database/entries/control_entry.h"
 #include "database/entries/header_entry.h"
@@ -31,7 +32,8 @@ struct Database::Entries {
           windows(store, runtime.addresses),
           controls(store),
           action_bars(store, runtime.heaps),
-          names(store) {}
+          names(store),
+          dialog(store, runtime.addresses) {}
 
     ScopedHeap work_heap;
     LastField last_field;
@@ -42,6 +44,7 @@ struct Database::Entries {
     ControlEntry controls;
     ActionBarEntry action_bars;
     NameEntry names;
+    dialog::DialogService dialog;
 };
 
 Database::Database(Runtime& runtime, Loadable<Store>& store)
@@ -68,8 +71,7 @@ void Database::open(DbControlBlock& block, const ScreensetHeader& header, const 
     block = {};
     serve(block, [&]() -> DbOutcome {
         entries_ = std::make_unique<Entries>(runtime_, store_);
-        const bool has_callback = runtime_.programs.contains(dependency_callback);
-        const Address callback = has_callback ? runtime_.programs.address_of(dependency_callback) : Address::null;
+        const Address callback = runtime_.programs.address_of(dependency_callback);
         if (store_.init(header, callback) != FsiStatus::ok) return DbFailure{DbError::store_not_started};
 
         entries_->work_heap = ScopedHeap(runtime_.heaps);
@@ -133,6 +135,14 @@ void Database::fonts(DbControlBlock& block, DbFontRecord& record, Bytes face) {
 
 void Database::colors(DbControlBlock& block, DbColorRecord& record, Bytes name) {
     serve(block, [&] { return call_color_entry(store_, block, record, name); });
+}
+
+void Database::dialog(DbControlBlock& block, DbPdaRecord& line, Bytes description) {
+    serve(block, [&] { return entries_->dialog.call(block, line, description); });
+}
+
+void Database::dependency_released(const FsiNotify& notice, Bytes record, const FsiNotifyStatus& status) {
+    entries_->dialog.notify(notice, record, status);
 }
 
 void Database::display_last_error() {

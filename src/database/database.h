@@ -8,9 +8,11 @@
 #include "interfaces/db_functions.h"
 #include "interfaces/db_head_record.h"
 #include "interfaces/db_name_record.h"
+#include "interfaces/db_pda_record.h"
 #include "interfaces/db_pmfa_record.h"
 #include "interfaces/db_pva_record.h"
 #include "interfaces/db_save_record.h"
+#include "interfaces/fsi_notify.h"
 #include "store/store_client.h"
 
 namespace qv {
@@ -38,6 +40,10 @@ public:
     void blobs(DbControlBlock& block);                                            ///< `db-vd`
     void fonts(DbControlBlock& block, DbFontRecord& record, Bytes face);          ///< `db-font`
     void colors(DbControlBlock& block, DbColorRecord& record, Bytes name);        ///< `db-color`
+    void dialog(DbControlBlock& block, DbPdaRecord& line, Bytes description);     ///< `db-pda`
+
+    /// `qvdbdpnd`: the store calls this in the middle of another entry.
+    void dependency_released(const FsiNotify& notice, Bytes record, const FsiNotifyStatus& status);
 
     /// `DB-LASTERR`: meaningful only right after `DbError::out_of_memory`.
     const DbLastError& last_error() const { return last_error_; }

@@ -60,6 +60,8 @@ void add_database_entries(Runtime& runtime, Loadable<Database>& database) {
     programs.add("db-vd", entry_for(database, &Database::blobs));
     programs.add("db-font", entry_for(database, &Database::fonts));
     programs.add("db-color", entry_for(database, &Database::colors));
+    programs.add("db-pda", entry_for(database, &Database::dialog));
+    programs.add("qvdbdpnd", entry_for(database, &Database::dependency_released));
     programs.add("hpcopy", heap_copy_entry(runtime.heaps));
 }
 

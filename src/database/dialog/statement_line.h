@@ -1,0 +1,37 @@
+// Checks a statement line against its function's operands and the names of the screenset.
+#pragma once
+
+#include "database/dialog/name_directory.h"
+#include "database/dialog/statement.h"
+
+namespace qv::dialog {
+
+/// What a line's check came to.
+struct Verdict {
+    DbError error = DbError::none;
+    /// The operand in error, or the number of operands when all are sound. Only a statement has one.
+    std::optional<std::uint8_t> operand;
+
+    explicit operator bool() const { return error == DbError::none; }
+};
+
+struct CheckedStatement {
+    Verdict verdict;
+    Statement statement;
+    /// The function is known and has its operands, even if one of them was refused.
+    bool well_formed = false;
+};
+
+/// Where the statement is to stand.
+struct StatementPlace {
+    StoreHandle own_window = 0;  ///< The name of the window that holds the dialog's owner.
+    std::size_t line_size = 0;   ///< Of the statements before it in its event.
+};
+
+/// Turns the line's function name to upper case, and gives its operands their true lengths.
+CheckedStatement check_statement_line(DbPdaRecord& line, NameDirectory& names, StatementPlace place);
+
+/// Upper-cases the line's function name; null when the language has no such function.
+const Function* lookup_function(DbPdaRecord& line);
+
+}  // namespace qv::dialog
