@@ -1,15 +1,35 @@
 #include "store/store.h"
 
+#include "store/functions/functions.h"
+
 namespace qv {
+namespace {
 
-class store::Dispatcher {};
+FsiStatus dispatch(store::Screenset& screenset, store::Call& call) {
+    using enum FsiFunction;
+    const auto within = [code = call.block.function.value()](FsiFunction first, FsiFunction last) {
+        return code >= first && code <= last;
+    };
+    if (within(field_add, field_move_down)) return field_function(screenset, call);
+    if (within(obj_add, obj_set_color_2)) return object_function(screenset, call);
+    if (within(ctl_add, ctl_set_color_2)) return control_function(screenset, call);
+    if (within(dpnd_add, name_next)) return name_function(screenset, call);
+    if (within(font_add, font_next_used)) return font_function(screenset.fonts, call);
+    if (within(color_add, color_get_length)) return color_function(screenset.colors, call);
+    return screenset_function(screenset, call);
+}
 
-Store::Store(Runtime& runtime) : addresses_(runtime.addresses) {}
+}  // namespace
+
+Store::Store(Runtime& runtime) : runtime_(runtime), screenset_(std::make_unique<store::Screenset>(runtime.programs)) {}
 
 Store::~Store() = default;
 
-void Store::call(FsiControlBlock& block, Bytes, Bytes, Bytes) {
-    block.status = FsiStatus::not_supported;
+void Store::call(FsiControlBlock& block, Bytes second, Bytes third, Bytes fourth) {
+    // The call works on a copy of the block, which a callback may use for calls of its own.
+    store::Call call(runtime_, block, {second, third, fourth});
+    call.block.status = store::status_of([&] { return dispatch(*screenset_, call); });
+    block = call.block;
 }
 
 }  // namespace qv

@@ -9,7 +9,7 @@
 namespace qv {
 
 namespace store {
-class Dispatcher;
+struct Screenset;
 }
 
 class Store {
@@ -21,11 +21,11 @@ public:
     void call(FsiControlBlock& block, Bytes second = {}, Bytes third = {}, Bytes fourth = {});
 
     /// Where the file name of a load or save is looked up.
-    AddressTable& addresses() { return addresses_; }
+    AddressTable& addresses() { return runtime_.addresses; }
 
 private:
-    AddressTable& addresses_;
-    std::unique_ptr<store::Dispatcher> dispatcher_;
+    Runtime& runtime_;
+    std::unique_ptr<store::Screenset> screenset_;
 };
 
 }  // namespace qv
