@@ -8,6 +8,7 @@
 #include "database/entries/header_entry.h"
 #include "database/entries/master_field_entry.h"
 #include "database/entries/name_entry.h"
+#include "database/entries/save_entry.h"
 #include "database/entries/store_entries.h"
 #include "database/entries/validation_entry.h"
 #include "database/entries/window_entry.h"
@@ -33,6 +34,7 @@ struct Database::Entries {
           controls(store),
           action_bars(store, runtime.heaps),
           names(store),
+          save(runtime, store),
           dialog(store, runtime.addresses) {}
 
     ScopedHeap work_heap;
@@ -44,6 +46,7 @@ struct Database::Entries {
     ControlEntry controls;
     ActionBarEntry action_bars;
     NameEntry names;
+    SaveEntry save;
     dialog::DialogService dialog;
 };
 
@@ -76,6 +79,7 @@ void Database::open(DbControlBlock& block, const ScreensetHeader& header, const 
 
         entries_->work_heap = ScopedHeap(runtime_.heaps);
         if (!entries_->work_heap) return DbFailure{DbError::out_of_memory};
+        entries_->save.set_version(usable_version(version));
         return write_new_screenset(store_, usable_version(version), runtime_.system.os);
     });
 }
@@ -117,8 +121,8 @@ void Database::names(DbControlBlock& block, DbNameRecord& record) {
     serve(block, [&] { return entries_->names.call(block, record); });
 }
 
-void Database::save(DbControlBlock& block, const DbSaveRecord&) {
-    serve(block, [&]() -> DbOutcome { return DbFailure{DbError::bad_function}; });
+void Database::save(DbControlBlock& block, const DbSaveRecord& record) {
+    serve(block, [&] { return entries_->save.call(block, record); });
 }
 
 void Database::dependencies(DbControlBlock& block, const DbDpndRecord& record) {

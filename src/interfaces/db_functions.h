@@ -119,10 +119,10 @@ enum class DbNameFunction : std::uint16_t {
     next = 6,   ///< Ends with `DbError::name_not_found`.
 };
 
-/// `db-save`: with a `DbSaveRecord`. The current object's controls are stored first, and none is current afterwards.
+/// `db-save`: with a `DbSaveRecord`. The current object's controls are stored first.
 enum class DbSaveFunction : std::uint16_t {
     build_image = 1,
-    save = 2,  ///< Every handle of an object or a field changes.
+    save = 2,  ///< Every handle of an object or a field changes, and no object stays current.
     load = 3,
     release_file = 4,
     write_font_file = 5,

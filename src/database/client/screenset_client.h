@@ -19,8 +19,8 @@ public:
 
     /// After a failure for which `is_load_warning` holds, the screenset is loaded. After any other, start a new one.
     DbOutcome load(std::string_view file_name);
-    /// Like all that follows, it stores the current object's controls first and leaves no object current. A save also
-    /// changes the handles of all objects and fields, whether or not it succeeds.
+    /// Like building and generating, it stores the current object's controls first. A save also changes the handles of
+    /// all objects and fields and leaves no object current, even when the file cannot be written.
     DbOutcome save(std::string_view file_name, bool run_time_only = false);
     /// Lets other painters have the file that was loaded or saved last.
     void release_file();

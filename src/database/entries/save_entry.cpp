@@ -1,0 +1,166 @@
+#include "database/entries/save_entry.h"
+
+#include "database/current_object.h"
+#include "database/generators/copybook.h"
+#include "database/generators/font_file.h"
+#include "database/generators/text_numbering.h"
+#include "database/generators/text_resource_file.h"
+#include "database/header/new_screenset.h"
+#include "database/header/stored_header.h"
+#include "database/screenset_walk.h"
+
+namespace qv::database {
+namespace {
+
+using Function = DbSaveFunction;
+
+struct Generation {
+    bool renumbers = false;
+    bool numbers_new_texts = false;
+    bool writes_texts = false;
+    bool writes_copybook = false;
+
+    static Generation of(Function function) {
+        using enum DbSaveFunction;
+        return {
+            function == renumber_texts || function == renumber_and_write_texts,
+            function == number_new_texts || function == number_new_and_write_texts,
+            function == write_texts || function == renumber_and_write_texts || function == number_new_and_write_texts,
+            function == write_copybook};
+    }
+
+    std::size_t walks() const { return renumbers + 2 * numbers_new_texts + writes_texts + writes_copybook; }
+};
+
+}  // namespace
+
+/// A walk over the objects selects each in turn, which would lose changes to the controls of the current one.
+template <typename Work>
+DbOutcome SaveEntry::keeping_current_object(Work work) {
+    const auto current = current_object(store_);
+    if (!current) return current.error();
+    // An object that was deleted while it was current has nothing left to store.
+    const FsiStatus stored = store_.store_controls();
+    if (stored != FsiStatus::ok && stored != FsiStatus::end) return DbFailure::of(stored);
+
+    DbOutcome outcome = work();
+    if (*current != 0 && stored == FsiStatus::ok) store_.select_object(*current);
+    return outcome;
+}
+
+DbOutcome SaveEntry::call(const DbControlBlock& block, const DbSaveRecord& record) {
+    const std::string_view file_name = trim_right(before_nul(as_text(runtime_.addresses.resolve(record.file_name))));
+    const auto function = block.function_as<Function>();
+    switch (function) {
+    case Function::build_image: return deliver_image(record);
+    case Function::save: return save(file_name, record.run_time_only == FileDescriptorBlock::run_time_only);
+    case Function::load: return load(file_name);
+    case Function::release_file: hold_.release(); return Done{};
+    case Function::write_font_file: return write_font_file(runtime_, store_, file_name);
+    case Function::renumber_texts:
+    case Function::write_texts:
+    case Function::write_copybook:
+    case Function::number_new_texts:
+    case Function::renumber_and_write_texts:
+    case Function::number_new_and_write_texts:
+        return keeping_current_object([&] { return generate(function, file_name); });
+    }
+    return DbFailure{DbError::bad_function};
+}
+
+DbOutcome SaveEntry::load(std::string_view file_name) {
+    hold_.release();
+    if (auto loaded = outcome_of(store_.load(file_name).status); !loaded) return loaded;
+    if (!hold_.take(file_name)) return DbFailure{DbError::file_held_elsewhere};
+    return Done{};
+}
+
+DbOutcome SaveEntry::save(std::string_view file_name, bool run_time_only) {
+    if (bare_file_name(file_name).empty() || hold_.refuses(file_name)) return DbFailure{DbError::target_held_elsewhere};
+    const ScopedHeap heap(runtime_.heaps);
+    if (!heap) return DbFailure{DbError::heap_not_opened};
+
+    const auto image = build_image();
+    if (!image) return image.error();
+    if (!heap->write(0, image->with_names())) return DbFailure{DbError::heap_not_written};
+    if (auto written = write_font_file_for_save(file_name); !written) return written;
+    const auto version = stamp_header();
+    if (!version) return version.error();
+
+    hold_.release();
+    const FsiStatus status =
+        store_.save(file_name, {heap.id(), static_cast<std::uint32_t>(heap->size()), *version, run_time_only});
+    hold_.take(file_name);
+    return outcome_of(status);
+}
+
+DbOutcome SaveEntry::deliver_image(const DbSaveRecord& record) {
+    const auto image = build_image();
+    if (!image) return image.error();
+    const bool delivered =
+        runtime_.heaps.write(record.image_heap, 0, image->body) &&
+        (image->names.empty() || runtime_.heaps.write(record.names_heap, fsi_heap_origin, image->names));
+    if (!delivered) return DbFailure{DbError::heap_not_written};
+    return Done{};
+}
+
+DbOutcome SaveEntry::generate(Function function, std::string_view file_name) {
+    const Generation generation = Generation::of(function);
+    const auto objects = count_objects(store_);
+    if (!objects) return objects.error();
+    Progress progress(runtime_, *objects * generation.walks());
+    if (generation.writes_copybook) return write_copybook(runtime_, store_, progress, file_name);
+
+    TextNumbering numbering(store_, runtime_.programs, progress);
+    DbOutcome outcome = Done{};
+    if (generation.renumbers) outcome = numbering.renumber();
+    if (generation.numbers_new_texts) outcome = numbering.number_new_texts();
+    if (outcome && generation.writes_texts) outcome = write_text_resource_file(runtime_, store_, progress, file_name);
+    return outcome;
+}
+
+/// On the way, a screenset that has no header gets one, and a provisional version becomes this painter's.
+DbResult<RunTimeImage> SaveEntry::build_image() {
+    StoredHeader stored(store_);
+    const auto old = stored.load();
+    if (!old && !old.error().is(DbError::no_header)) return DbFailure{DbError::header_not_fetched};
+
+    DbHeadRecord record = old ? old->record() : DbHeadRecord{.version = version_};
+    if (is_provisional(record.version)) record.version = version_;
+    if (const auto written = stored.write(record); !written) return written.error();
+    const auto header = stored.load();
+    if (!header) return DbFailure{DbError::header_not_fetched};
+
+    DbResult<RunTimeImage> image = RunTimeImage{};
+    const auto built =
+        keeping_current_object([&] { return outcome_of(image = build_run_time_image(store_, *header)); });
+    if (!built) return built.error();
+    return image;
+}
+
+/// The screenset matters more than this file, so a failure to write it is only noted.
+DbOutcome SaveEntry::write_font_file_for_save(std::string_view file_name) {
+    const DbFailure failure = write_font_file(runtime_, store_, file_name).error();
+    if (failure.is(DbError::none) || failure.is(DbError::no_named_font_style)) return Done{};
+    if (!failure.is(FsiStatus::file_open) && !failure.is(FsiStatus::file_close)) return failure;
+
+    const auto text = runtime_.messages.text(db_message_set, number_of(failure.code), {"", failure.name});
+    runtime_.console.write_line(text.value_or(failure.name));
+    return Done{};
+}
+
+/// Returns the screenset's own version, which the file shows in its first block.
+DbResult<VersionText> SaveEntry::stamp_header() {
+    StoredHeader stored(store_);
+    const auto header = stored.load();
+    if (!header) return header.error();
+
+    DbHeadRecord record = header->record();
+    ++record.save_counter;
+    record.saved_by = VersionNumbers::of(version_);
+    record.saved_on = runtime_.system.os;
+    if (const auto written = stored.write(record); !written) return written.error();
+    return record.version;
+}
+
+}  // namespace qv::database

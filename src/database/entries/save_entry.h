@@ -1,0 +1,38 @@
+// `db-save`: loads and saves the screenset, builds its image for a test run, and starts the generators.
+#pragma once
+
+#include "database/image/image_builder.h"
+#include "database/screenset_hold.h"
+#include "interfaces/db_save_record.h"
+
+namespace qv::database {
+
+class SaveEntry {
+public:
+    SaveEntry(Runtime& runtime, StoreClient& store)
+        : runtime_(runtime), store_(store), hold_(runtime.files, runtime.file_names) {}
+
+    /// That of the running painter, which each save records.
+    void set_version(const VersionText& version) { version_ = version; }
+
+    DbOutcome call(const DbControlBlock& block, const DbSaveRecord& record);
+
+private:
+    DbOutcome load(std::string_view file_name);
+    DbOutcome save(std::string_view file_name, bool run_time_only);
+    DbOutcome deliver_image(const DbSaveRecord& record);
+    DbOutcome generate(DbSaveFunction function, std::string_view file_name);
+
+    DbResult<RunTimeImage> build_image();
+    DbOutcome write_font_file_for_save(std::string_view file_name);
+    DbResult<VersionText> stamp_header();
+    template <typename Work>
+    DbOutcome keeping_current_object(Work work);
+
+    Runtime& runtime_;
+    StoreClient& store_;
+    ScreensetHold hold_;
+    VersionText version_;
+};
+
+}  // namespace qv::database

@@ -1,0 +1,98 @@
+#include "database/generators/font_file.h"
+
+#include <map>
+
+#include "database/generators/generated_file.h"
+#include "database/header/stored_header.h"
+#include "database/image/table_sections.h"
+#include "runtime/whole_files.h"
+
+namespace qv::database {
+namespace {
+
+constexpr std::string_view extension = "dft";
+
+struct PlatformSection {
+    std::uint8_t first_code;
+    std::uint8_t last_code;
+    std::string_view line;
+};
+
+/// In the order in which they are written. A style belongs to the first that has its code.
+constexpr PlatformSection platform_sections[] = {
+    {0, 0, "[OS2]"},        {1, 4, "[DOS]"},    {5, 5, "[WINDOWS]"},   {128, 129, "[UNIX]"},
+    {130, 130, "[OS2-32]"}, {131, 131, "[NT]"}, {0, 255, "[UNKNOWN]"},
+};
+
+constexpr std::pair<std::uint32_t, std::string_view> attribute_keywords[] = {
+    {0x1, "BITMAPPED"},
+    {0x2, "VECTOR"},
+    {0x4, "MONOSPACED"},
+    {0x8, "PROPORTIONAL"},
+    {0x10, "SERIFED"},
+    {0x20, "SANS-SERIFED"},
+    {0x100, "BOLD"},
+    {0x200, "ITALIC"},
+    {0x400, "UNDERLINE"},
+    {0x800, "OUTLINE"},
+    {0x1000, "SHADOW"},
+    {0x10000, "SYSTEM-PROPORTIONAL"},
+    {0x20000, "SYSTEM-MONOSPACED"},
+};
+
+const PlatformSection* section_of(const DbFontRecord& style) {
+    return std::ranges::find_if(platform_sections, [&](const PlatformSection& section) {
+        return style.platform >= section.first_code && style.platform <= section.last_code;
+    });
+}
+
+std::string record_of(const StoredFont& style) {
+    const std::string_view name = style.record.style_name.view();
+    std::string attributes;
+    for (const auto& [bit, keyword] : attribute_keywords) {
+        if ((style.record.attributes & bit) != 0) attributes.append(attributes.empty() ? " " : ",").append(keyword);
+    }
+    return "FONT-RECORD STYLENAME " + std::string(name.substr(0, name.find(' '))) + "\n   TYPEFACE \"" + style.face +
+           "\"\n   POINTSIZE " + std::to_string(style.record.point_size) + "\n   ATTRIBUTES" + attributes +
+           "\nEND-RECORD\n";
+}
+
+/// Empty when no style has a name.
+std::string sections_of(std::span<const StoredFont> styles) {
+    std::map<const PlatformSection*, std::string> records;
+    for (const StoredFont& style : styles) {
+        if (!style.record.style_name.blank()) records[section_of(style.record)] += record_of(style);
+    }
+    std::string text;
+    for (const auto& [section, lines] : records) text.append(section->line).append("\n").append(lines);
+    return text;
+}
+
+DbOutcome append_to_file(FileSystem& files, const std::string& path, const std::string& text) {
+    const auto old = read_file(files, path);
+    if (!old && old.error() != FileStatus::not_found) return file_failure(FsiStatus::file_open, path);
+    return write_generated_file(files, path, old ? std::string(as_text(*old)) + text : text);
+}
+
+}  // namespace
+
+DbOutcome write_font_file(Runtime& runtime, StoreClient& store, std::string_view screenset_name) {
+    const auto styles = font_styles(store);
+    if (!styles) return styles.error();
+    std::string text = sections_of(*styles);
+    if (text.empty()) return DbFailure{DbError::no_named_font_style};
+
+    const std::string own_name = StoredHeader(store).load().value_or({}).text(HeaderText::font_file).value_or("");
+    if (!own_name.empty()) text.insert(0, "\nFILENAME " + std::string(trim_right(own_name)) + '\n');
+
+    auto parts = FileNameParts::split(bare_file_name(own_name.empty() ? screenset_name : own_name));
+    if (equal_ignoring_case(parts.extension, extension)) {
+        return DbFailure{.code = DbError::font_file_is_source, .name = parts.base + '.' + parts.extension};
+    }
+    parts.extension = extension;
+    const auto path = generated_path(runtime.file_names, parts);
+    if (!path) return path.error();
+    return append_to_file(runtime.files, *path, text);
+}
+
+}  // namespace qv::database
