@@ -3,7 +3,7 @@
 // with that interface.
 #pragma once
 
-#include "interfaces/gui_handle.h"
+#include "interfaces/lat2_window_records.h"
 #include "interfaces/stored_items.h"
 
 namespace qv {
@@ -76,7 +76,7 @@ struct FemNamePrefixes {
 static_assert(sizeof(FemNamePrefixes) == 513);
 
 enum class DialogStyle : std::uint32_t {
-    application_modal = 0x1,
+    modeless = 0x1,
     system_modal = 0x8,
     title_bar = 0x10,
     system_menu = 0x20,
@@ -85,10 +85,7 @@ enum class DialogStyle : std::uint32_t {
 };
 
 struct DialogBoxRecord {
-    Native<std::int32_t> x;
-    Native<std::int32_t> y;
-    Native<std::uint16_t> width;
-    Native<std::uint16_t> height;
+    Lat2Bounds bounds;
     NativeFlags<DialogStyle> style;
     Native<std::uint16_t> title_length;
     Reserved<10> callers_own;
@@ -111,6 +108,12 @@ struct FemListArea {
     std::uint8_t picture_class = 0;  ///< The item type that the PICTURE parser gives.
     std::uint8_t descriptor_length = 0;
     Text<32> descriptor;
+
+    /// Neither text may be longer than its field.
+    static FemListArea of(std::string_view picture, std::uint8_t picture_class, std::string_view descriptor) {
+        return {static_cast<std::uint8_t>(picture.size()), picture, picture_class,
+                static_cast<std::uint8_t>(descriptor.size()), descriptor};
+    }
 };
 static_assert(sizeof(FemListArea) == 67);
 

@@ -1,6 +1,7 @@
 #include "library/library.h"
 
 #include "library/database_entries.h"
+#include "library/formeditor_entries.h"
 #include "library/store_entries.h"
 #include "library/tools_entries.h"
 #include "painter/picture/picparse.h"
@@ -10,6 +11,7 @@ namespace qv {
 Library::Library(Runtime& runtime) : runtime_(runtime) {
     add_store_entries(runtime_, store_);
     add_database_entries(runtime_, database_);
+    add_formeditor_entries(runtime_.programs, form_editor_, menu_bars_);
     add_tools_entries(runtime_.programs, macros_, action_bars_);
     runtime_.programs.add("picparse", entry(picparse));
 }

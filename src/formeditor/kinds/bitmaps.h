@@ -1,0 +1,27 @@
+// Bitmaps, which are always as large as their picture.
+#pragma once
+
+#include "formeditor/controls/kind.h"
+
+namespace qv::formeditor {
+
+/// Shown for a picture that cannot be loaded, while the record keeps the name that the person gave.
+inline constexpr std::string_view placeholder_bitmap = "QV22_Undefined_Bitmap";
+
+class Bitmaps : public Kind {
+public:
+    using Kind::Kind;
+
+    Outcome<Control> draft(const Call& call) override;
+    Outcome<GuiHandle> make_window(Control& control, GuiHandle parent) override;
+    void destroy_window(const StoredControl& control) override { surface_.gui.windows.destroy(window_of(control)); }
+    FemStatus describe(const Control& control, const Call& call) override;
+    void answer_selected(const Control& control, const Call& call) override;
+    void answer_changed(const Control& control, const Call& call) override;
+    Outcome<Showing> amend(Control& control, const Call& call) override;
+    FemStatus show_box(const Control& control) override;
+    bool is_sizeable(const ControlRecord& /*control*/) const override { return false; }
+    bool takes_font() const override { return false; }
+};
+
+}  // namespace qv::formeditor

@@ -1,0 +1,69 @@
+#include "formeditor/selection/font_functions.h"
+
+namespace qv::formeditor {
+
+void measure_default_sizes(Surface& surface) {
+    surface.fonts.use(surface.fonts.chosen());
+    surface.fonts.give(surface.workspace.handle(), surface.fonts.chosen());
+    surface.sizes.measure(surface.gui, surface.workspace.handle(), surface.grid);
+}
+
+FemStatus FontFunctions::set(const Call& call) {
+    FemParmBlock& block = call.block;
+    const auto font = call.second.read<Lat2FontRecord>();
+    const Text<16> style_name = block.area<FontArea>().style_name;
+    const auto index = surface_.fonts.index_of(font, style_name);
+    if (!index) return index.error();
+
+    surface_.fonts.choose(font, style_name);
+    measure_default_sizes(surface_);
+    block.parent = surface_.workspace.handle();
+    block.area<InitialisationArea>().samples = surface_.sizes.samples;
+    block.font_index = *index;
+    return FemStatus::ok;
+}
+
+FemStatus FontFunctions::apply(const Call& call) {
+    const Current& current = surface_.current;
+    if (!current.is_marked()) return FemStatus::nothing_current;
+    const auto font =
+        surface_.fonts.index_of(call.second.read<Lat2FontRecord>(), call.block.area<FontArea>().style_name);
+    if (!font || failed(selector_.objects().open())) return FemStatus::font_refused;
+
+    FemStatus status = FemStatus::ok;
+    for (const SurfaceObject& object : current.objects()) {
+        if (failed(status)) break;
+        status = object.is_text() ? give_text(object.text, *font) : give_control(object.control, *font, call);
+    }
+    selector_.refresh();
+    call.block.font_index = *font;
+    return status;
+}
+
+FemStatus FontFunctions::give_control(GuiHandle window, std::uint8_t font, const Call& call) {
+    auto control = surface_.controls.load(window);
+    if (!control) return FemStatus::font_refused;
+    Kind& kind = builder_.kind_of(control->record);
+    if (!kind.takes_font()) return FemStatus::ok;
+
+    const std::uint8_t old_font = std::exchange(control->record.font, font);
+    surface_.fonts.give(window, font);
+    kind.fit_to_font(*control, old_font, call);
+    if (const FemStatus status = surface_.controls.update(*control); failed(status)) {
+        surface_.fonts.give(window, old_font);
+        return status;
+    }
+    return kind.show_box(*control);
+}
+
+FemStatus FontFunctions::give_text(std::size_t index, std::uint8_t font) {
+    if (index >= texts_.count()) return FemStatus::font_refused;
+    TextItem item = texts_[index];
+    const std::uint8_t old_font = std::exchange(item.header.font_index, font);
+    if (const FemStatus status = texts_.replace(index, item); failed(status)) return status;
+    surface_.fonts.add_use(font);
+    surface_.fonts.drop_use(old_font);
+    return FemStatus::ok;
+}
+
+}  // namespace qv::formeditor
