@@ -79,12 +79,13 @@ private:
     StoreHandle copy_controls(StoreHandle image, StoreHandle old_object, StoreHandle new_object) {
         if (image == 0) return 0;
         ControlTable table = ControlTable::from_image(block_data(from_.objects, image));
-        for (auto slot = table.slots().rbegin(); slot != table.slots().rend(); ++slot) {
-            slot->data = slot->is_free() ? 0 : copy_data(slot->data);
-            if (!slot->is_free() && names_control_of(from_.names, slot->name, old_object)) {
-                to_.names.at<NameRecord>(slot->name).second = new_object;
+        for (SlotNumber number = table.count(); number > 0; --number) {
+            ControlSlot& slot = table.slots()[number - 1];
+            slot.data = slot.is_free() ? 0 : copy_data(slot.data);
+            if (!slot.is_free() && names_control_of(from_.names, slot.name, old_object)) {
+                to_.names.at<NameRecord>(slot.name).second = new_object;
             } else {
-                slot->name = 0;
+                slot.name = 0;
             }
         }
         return append_block(to_.objects, table.image(), from_.objects.at<BlockPrefix>(image).lock);
