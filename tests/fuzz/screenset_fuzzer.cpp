@@ -1,9 +1,11 @@
-// Loads any bytes as a screenset file. What loads is walked, saved, loaded again and taken apart; what does not load
-// must leave the store empty.
+// Loads any bytes as a screenset file. What loads is walked, built into a run-time image, read as dialog, saved, loaded
+// again and taken apart; what does not load must leave the store empty.
 #include <cstdlib>
 
+#include "database/client/dialog_client.h"
+#include "database/dialog/line_text.h"
 #include "support/store_dump.h"
-#include "support/test_runtime.h"
+#include "support/test_screenset.h"
 
 namespace {
 
@@ -19,6 +21,28 @@ void save_and_load(StoreClient& store, const std::string& path) {
     expect(saved == FsiStatus::ok && store.load(path).status == FsiStatus::ok);
 }
 
+void build_image(test::TestScreenset& painter) {
+    const ScopedHeap image(painter.runtime.heaps);
+    const ScopedHeap names(painter.runtime.heaps);
+    if (painter.screenset.build_image(image.id(), names.id())) expect(image->size() % screenset_block_size == 0);
+}
+
+void regenerate_dialog(test::TestScreenset& painter) {
+    const auto regenerate = [&](const DialogOwner& owner) {
+        for (const DbPdaRecord& line : DialogClient(painter.library.database()).lines(owner).value_or({})) {
+            dialog::text_of_line(line);
+        }
+    };
+    regenerate({});
+    for (const StoredObject& object : painter.windows.all().value_or({})) {
+        regenerate({DialogLevel::window, object.handle});
+        if (!painter.windows.select(object.handle)) continue;
+        for (const StoredControl& control : painter.controls.all().value_or({})) {
+            regenerate({DialogLevel::control, object.handle, control.slot});
+        }
+    }
+}
+
 void take_apart(StoreClient& store) {
     while (const auto field = store.next_field()) {
         if (store.delete_field(field->handle) != FsiStatus::ok) break;
@@ -31,18 +55,20 @@ void take_apart(StoreClient& store) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static test::TestRuntime host;
-    Loadable<Store> program(host.runtime);
-    StoreClient store(program);
+    static test::TestScreenset painter;
+    StoreClient& store = painter.store;
+    expect(painter.screenset.open({}, "3.0.01") && store.new_screenset({}) == FsiStatus::ok);
     const std::string empty = test::dump(store);
 
-    const std::string path = host.directory.write("input.gs", as_text({data, size}));
+    const std::string path = painter.directory.write("input.gs", as_text({data, size}));
     const LoadOutcome outcome = store.load(path);
     const std::string loaded = test::dump(store);
     if (!outcome.loaded() && outcome.status != FsiStatus::warn_type14) {
         expect(loaded == empty);
         return 0;
     }
+    build_image(painter);
+    regenerate_dialog(painter);
     save_and_load(store, path);
     take_apart(store);
     save_and_load(store, path);

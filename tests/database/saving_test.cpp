@@ -1,0 +1,174 @@
+#include <gmock/gmock.h>
+
+#include "built_image.h"
+#include "database/client/font_client.h"
+
+namespace qv::test {
+namespace {
+
+using namespace ::testing;
+
+struct Saving : Test, TestScreenset {
+    std::string path = directory / "orders.gs";
+};
+
+TEST_F(Saving, TheNamesLieInsideTheRunTimePartAndTheFileLoadsAgain) {
+    add_field("TOTAL");
+    add_window("ORDERS");
+    add_button("OK");
+    ASSERT_TRUE(screenset.save(path));
+
+    const std::string file = directory.read("orders.gs");
+    const auto word = [&](std::size_t offset) {
+        return +load_padded<BigEndian<std::uint16_t>>(as_bytes(file), offset);
+    };
+    EXPECT_EQ(word(1), word(128) + word(130));
+    EXPECT_EQ(file.substr(128 * (1 + word(128)), 128), "\x05TOTAL\x06ORDERS\x02OK" + std::string(112, '\xB5'));
+    EXPECT_EQ(file.substr(64, 6), "3.0.01");
+
+    ASSERT_TRUE(screenset.open({}, "4.1.23"));
+    ASSERT_TRUE(screenset.load(path));
+    EXPECT_TRUE(controls.find_anywhere("OK"));
+    ASSERT_TRUE(screenset.save(path));
+    const DbHeadRecord saved = *header.read();
+    EXPECT_EQ(saved.save_counter, 2);
+    EXPECT_EQ(saved.version, "3.0.01");
+    EXPECT_EQ(hex(bytes_of(saved.saved_by)), "04 01 17");
+}
+
+TEST_F(Saving, ALoadedHeaderIsKeptAndOnlyAProvisionalVersionReplaced) {
+    ASSERT_TRUE(screenset.open({}, "a.b.cc"));
+    change_header([](DbHeadRecord& record) { record.first_window = "MAIN"; });
+    ASSERT_TRUE(screenset.save(path));
+    ASSERT_TRUE(screenset.open({}, "3.0.01"));
+    ASSERT_TRUE(screenset.load(path));
+    ASSERT_TRUE(screenset.save(path));
+    EXPECT_EQ(header.read()->version, "3.0.01");
+    EXPECT_EQ(header.read()->first_window, "MAIN");
+}
+
+TEST_F(Saving, ARunTimeOnlyFileCannotBeLoaded) {
+    ASSERT_TRUE(screenset.save(path, true));
+    EXPECT_EQ(directory.read("orders.gs").size(), 128u + 384);
+    EXPECT_EQ(code_of(screenset.load(path)), 217);
+    EXPECT_EQ(screenset.load(directory / "absent.gs").error().name, directory / "absent.gs");
+}
+
+TEST_F(Saving, ABuildKeepsTheCurrentObjectAndItsUnstoredControls) {
+    const StoreHandle first = add_window("FIRST");
+    add_window("LAST");
+    ASSERT_TRUE(windows.select(first));
+    ASSERT_TRUE(controls.put_data(*controls.add({ControlKind::check_box}, "FRESH"), VariableData{}.encode()));
+    EXPECT_EQ(BuiltImage(*this).name(2), "FRESH");
+    EXPECT_THAT(control_names(), ElementsAre("FRESH"));
+    EXPECT_EQ(code_of(screenset.build_image(HeapId::none, HeapId::none)), 1902);
+}
+
+TEST_F(Saving, LargeEmbeddedDataIsSaved) {
+    add_window("W");
+    const ByteBuffer piece(64000, 'x');
+    add_control("PICTURE", {.kind = ControlKind::ole_object, .saved_data_length = 128000},
+                {.blobs = {0, *store.write_blob(0, piece), *store.write_blob(0, piece)}});
+    add_button("AFTER", "Go");
+    ASSERT_TRUE(screenset.save(path));
+    ASSERT_TRUE(screenset.load(path));
+
+    const BuiltImage image(*this);
+    EXPECT_EQ(image.record(3) - image.record(2), 128040u);
+    EXPECT_EQ(image.word(image.entry(2) + 7), 128040u % 65536);
+    EXPECT_EQ(image.text(image.record(3) + 31, 2), "Go");
+}
+
+TEST_F(Saving, TooManyNamesAreRefusedBeforeTheFileIsTouched) {
+    ASSERT_TRUE(screenset.save(path));
+    const std::string before = directory.read("orders.gs");
+    for (int i = 0; i < 2200; ++i) add_field(std::string(25, 'F') + std::to_string(10000 + i));
+    EXPECT_EQ(code_of(screenset.save(path)), 1902);
+    EXPECT_EQ(directory.read("orders.gs"), before);
+}
+
+TEST_F(Saving, AFileThatAnotherPainterHoldsIsLoadedButNotOverwritten) {
+    const std::string held = directory.write("My Forms/a.gs");
+    ASSERT_TRUE(screenset.save(held));
+    ASSERT_TRUE(screenset.load(held));
+
+    TestScreenset second;
+    EXPECT_EQ(code_of(second.screenset.load(held)), 330);
+    EXPECT_EQ(code_of(second.screenset.save('"' + directory / "My Forms/./a.gs\"")), 331);
+    EXPECT_EQ(code_of(second.screenset.save("   ")), 331);
+    EXPECT_TRUE(second.screenset.save(directory / "My Forms/b.gs"));
+
+    EXPECT_THAT(code_of(screenset.save(directory / "My Forms/b.gs")), AnyOf(232, 246));
+    second.screenset.release_file();
+    EXPECT_TRUE(screenset.load(directory / "My Forms/b.gs"));
+    screenset.end();
+    EXPECT_TRUE(second.screenset.load(directory / "My Forms/b.gs"));
+}
+
+struct FontFiles : Saving {
+    void add_style(const char* name, std::uint32_t attributes = 0) {
+        ASSERT_TRUE(fonts.add_use(
+            fonts.add({.point_size = 12, .attributes = attributes, .style_name = name}, "Serif")->record.index));
+    }
+    int write(std::string_view screenset_name) {
+        return code_of(screenset.generate(DbSaveFunction::write_font_file, screenset_name));
+    }
+
+    FontClient fonts{library.database()};
+    const std::string title =
+        "FONT-RECORD STYLENAME BIG\n   TYPEFACE \"Serif\"\n   POINTSIZE 12\n"
+        "   ATTRIBUTES PROPORTIONAL,BOLD,SYSTEM-MONOSPACED\nEND-RECORD\n";
+};
+
+TEST_F(FontFiles, EverySaveButNoTestRunAppendsTheNamedStyles) {
+    add_style("");
+    EXPECT_EQ(write(path), 333);
+    add_style("BIG TEXT", 0x20108);
+    EXPECT_EQ(BuiltImage(*this).failure.code, DbError::none);
+    EXPECT_THAT(directory.names(), IsEmpty());
+
+    ASSERT_TRUE(screenset.save(path));
+    ASSERT_TRUE(screenset.save(path));
+    EXPECT_EQ(directory.read("orders.dft"), "[OS2]\n" + title + "[OS2]\n" + title);
+}
+
+TEST_F(FontFiles, StylesOfEveryPlatformAreListedInTheirSections) {
+    for (const char* name : {"UNKNOWN", "UNIX", "DOS"}) add_style(name);
+    ASSERT_TRUE(screenset.save(path));
+    // Only a file can give a style another platform: its code follows the name in the stored table.
+    std::string file = directory.read("orders.gs");
+    for (const auto& [name, code] : {std::pair{"UNKNOWN", 77}, {"UNIX", 129}, {"DOS", 3}}) {
+        file[file.rfind(Text<16>(name).padded()) + 16] = static_cast<char>(code);
+    }
+    ASSERT_TRUE(screenset.load(directory.write("mixed.gs", file)));
+
+    ASSERT_EQ(write(directory / "mixed.gs"), 0);
+    EXPECT_THAT(directory.read("mixed.dft"),
+                MatchesRegex(".DOS.\nFONT-RECORD STYLENAME DOS\n.*   ATTRIBUTES\nEND-RECORD\n"
+                             ".UNIX.\n.* UNIX\n.*.UNKNOWN.\n.* UNKNOWN\n.*"));
+}
+
+TEST_F(FontFiles, TheHeaderCanNameTheFile) {
+    add_style("BIG", 0x20108);
+    EXPECT_EQ(write(""), 291);
+    ASSERT_TRUE(header.write_text(HeaderText::font_file, "$HOME/fonts"));
+    EXPECT_EQ(write(""), 0);
+    EXPECT_EQ(directory.read("fonts.dft"), "\nFILENAME $HOME/fonts\n[OS2]\n" + title);
+
+    ASSERT_TRUE(header.write_text(HeaderText::font_file, "$HOME/fonts.dft"));
+    EXPECT_EQ(code_of(screenset.save(path)), 329);
+}
+
+TEST_F(FontFiles, AFailureIsReportedButDoesNotStopASave) {
+    add_style("BIG");
+    files.fail_operation("write", FileStatus::no_space);
+    EXPECT_EQ(write(path), 294);
+    files.mend();
+
+    directory.write("orders.dft/in the way");
+    EXPECT_TRUE(screenset.save(path));
+    EXPECT_THAT(console.lines, ElementsAre(HasSubstr("orders.dft could not be opened")));
+}
+
+}  // namespace
+}  // namespace qv::test
