@@ -1,11 +1,15 @@
 // The `qvpaint` executable: a thin caller of the library's painter.
 #include <quovant.h>
 
-#include <cstdio>
 #include <cstdlib>
+#include <string>
 
-int main() {
-    if (qv_call("qvpaint", nullptr, 0) == 0) return EXIT_SUCCESS;
-    std::fputs("qvpaint: this build of the Quovant library has no painter yet.\n", stderr);
-    return EXIT_FAILURE;
+int main(int argc, char** argv) {
+    std::string words;
+    for (int i = 1; i < argc; ++i) words.append(argv[i]).push_back('\0');
+
+    int32_t status = EXIT_FAILURE;
+    const qv_argument blocks[] = {{words.data(), words.size()}, {&status, sizeof status}};
+    qv_call("qvpaint", blocks, std::size(blocks));
+    return status;
 }

@@ -11,6 +11,7 @@ enum class OcxFunction : std::uint16_t {
     create_from_buffer = 1105,
     place_control = 1106,
     load_saved = 1111,
+    insert_dialog = 1112,
 };
 
 struct ProgocxParmBlock {

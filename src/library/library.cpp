@@ -2,9 +2,9 @@
 
 #include "library/database_entries.h"
 #include "library/formeditor_entries.h"
+#include "library/painter_entries.h"
 #include "library/store_entries.h"
 #include "library/tools_entries.h"
-#include "painter/picture/picparse.h"
 
 namespace qv {
 
@@ -13,7 +13,7 @@ Library::Library(Runtime& runtime) : runtime_(runtime) {
     add_database_entries(runtime_, database_);
     add_formeditor_entries(runtime_.programs, form_editor_, menu_bars_);
     add_tools_entries(runtime_.programs, macros_, action_bars_);
-    runtime_.programs.add("picparse", entry(picparse));
+    add_painter_entries(runtime_.programs, config_, painter_);
 }
 
 }  // namespace qv

@@ -4,6 +4,7 @@
 #include "database/database.h"
 #include "formeditor/form_editor.h"
 #include "formeditor/menu_bars.h"
+#include "painter/painter.h"
 #include "runtime/runtime.h"
 #include "store/store_client.h"
 #include "tools/macro/macro_processor.h"
@@ -22,13 +23,16 @@ public:
     Loadable<Store>& store() { return store_; }
     Loadable<Database>& database() { return database_; }
     Loadable<FormEditor>& form_editor() { return form_editor_; }
+    Loadable<Painter>& painter() { return painter_; }
 
 private:
     Runtime& runtime_;
+    Loadable<VxConfig> config_{runtime_};
     Loadable<Store> store_{runtime_};
     Loadable<Database> database_{runtime_, store_};
     Loadable<MenuBars> menu_bars_{runtime_, store_};
     Loadable<FormEditor> form_editor_{runtime_, store_};
+    Loadable<Painter> painter_{runtime_, config_, database_};
     Loadable<MacroProcessor> macros_{runtime_};
     Loadable<ActionBarService> action_bars_{runtime_, database_};
 };

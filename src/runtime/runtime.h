@@ -2,6 +2,8 @@
 // take just the services that they use.
 #pragma once
 
+#include <ctime>
+
 #include "runtime/address_table.h"
 #include "runtime/console.h"
 #include "runtime/environment.h"
@@ -23,6 +25,7 @@ struct Runtime {
     Console& console;
     Environment environment;
     SystemInfo system;
+    std::function<std::time_t()> clock = [] { return std::time(nullptr); };
     FileNames file_names{files, environment};
     MessageCatalogue messages{files, file_names};
     HeapService heaps;

@@ -22,6 +22,10 @@ DbOutcome ScreensetClient::save(std::string_view file_name, bool run_time_only) 
     return call(DbSaveFunction::save, file_name, {.run_time_only = run_time_only});
 }
 
+DbOutcome ScreensetClient::save_copy(std::string_view file_name, bool run_time_only) {
+    return call(DbSaveFunction::save, file_name, {.run_time_only = run_time_only, .copy = 1});
+}
+
 void ScreensetClient::release_file() {
     auto block = request(DbSaveFunction::release_file);
     database_->save(block, {});

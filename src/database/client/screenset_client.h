@@ -22,6 +22,8 @@ public:
     /// Like building and generating, it stores the current object's controls first. A save also changes the handles of
     /// all objects and fields and leaves no object current, even when the file cannot be written.
     DbOutcome save(std::string_view file_name, bool run_time_only = false);
+    /// Like `save`, but the file that was loaded or saved last stays the one that is held.
+    DbOutcome save_copy(std::string_view file_name, bool run_time_only = false);
     /// Lets other painters have the file that was loaded or saved last.
     void release_file();
     /// For a test run: the image from offset 0 of one heap, and its names from offset 1 of the other.

@@ -53,7 +53,7 @@ DbOutcome SaveEntry::call(const DbControlBlock& block, const DbSaveRecord& recor
     const auto function = block.function_as<Function>();
     switch (function) {
     case Function::build_image: return deliver_image(record);
-    case Function::save: return save(file_name, record.run_time_only == FileDescriptorBlock::run_time_only);
+    case Function::save: return save(file_name, record);
     case Function::load: return load(file_name);
     case Function::release_file: hold_.release(); return Done{};
     case Function::write_font_file: return write_font_file(runtime_, store_, file_name);
@@ -75,7 +75,9 @@ DbOutcome SaveEntry::load(std::string_view file_name) {
     return Done{};
 }
 
-DbOutcome SaveEntry::save(std::string_view file_name, bool run_time_only) {
+DbOutcome SaveEntry::save(std::string_view file_name, const DbSaveRecord& record) {
+    const bool run_time_only = record.run_time_only == FileDescriptorBlock::run_time_only;
+    const bool moves_hold = record.copy != 1;
     if (bare_file_name(file_name).empty() || hold_.refuses(file_name)) return DbFailure{DbError::target_held_elsewhere};
     const ScopedHeap heap(runtime_.heaps);
     if (!heap) return DbFailure{DbError::heap_not_opened};
@@ -87,10 +89,10 @@ DbOutcome SaveEntry::save(std::string_view file_name, bool run_time_only) {
     const auto version = stamp_header();
     if (!version) return version.error();
 
-    hold_.release();
+    if (moves_hold) hold_.release();
     const FsiStatus status =
         store_.save(file_name, {heap.id(), static_cast<std::uint32_t>(heap->size()), *version, run_time_only});
-    hold_.take(file_name);
+    if (moves_hold) hold_.take(file_name);
     return outcome_of(status);
 }
 

@@ -19,7 +19,7 @@ public:
 
 private:
     DbOutcome load(std::string_view file_name);
-    DbOutcome save(std::string_view file_name, bool run_time_only);
+    DbOutcome save(std::string_view file_name, const DbSaveRecord& record);
     DbOutcome deliver_image(const DbSaveRecord& record);
     DbOutcome generate(DbSaveFunction function, std::string_view file_name);
 

@@ -81,6 +81,8 @@ enum class Label : std::uint16_t {
     tool_bar_class = 322,
     plain_user_control_class = 323,
     slider_class = 324,
+    loading_title = 344,
+    loading = 345,
     text_entry_class = 361,
     rich_edit_class = 362,
     date_picker_class = 363,
@@ -88,6 +90,7 @@ enum class Label : std::uint16_t {
     list_view_class = 365,
     progress_bar_class = 366,
     user_control_kinds = 374,
+    placing = 375,
 };
 
 /// For the texts that are numbered in a row.

@@ -1,0 +1,47 @@
+// Does what a batch switch asks, for one screenset or for each line of a list, and reports on the console.
+#pragma once
+
+#include "painter/batch/command_line.h"
+#include "painter/files/screenset_file.h"
+#include "painter/siblings/sibling_programs.h"
+
+namespace qv::painter {
+
+class BatchRun {
+public:
+    BatchRun(FileSystem& files, SiblingPrograms& siblings, DatabaseClient& database, PntToolBlock& tool,
+             const Options& options, ScreensetFile& screenset, Messages& messages)
+        : files_(files),
+          siblings_(siblings),
+          database_(database),
+          tool_(tool),
+          options_(options),
+          screenset_(screenset),
+          messages_(messages) {}
+
+    /// True only when all was done.
+    bool run(const CommandLine& line);
+
+private:
+    bool run_list(const Job& list);
+    std::optional<std::vector<Job>> read_list(const Job& list, bool& complete);
+    bool show_progress(std::size_t percentage, const std::string& name);
+
+    bool run_job(const Job& job);
+    bool act_on_loaded(const Job& job, const std::string& input);
+    bool save(const FileArgument& file, SaveForm form = SaveForm::design);
+    bool generate_texts(DbSaveFunction function, const std::string& input);
+    bool generate_macro_copybook(const FileArgument& output);
+    bool convert(const Job& job);
+    bool not_available(std::string_view feature);
+
+    FileSystem& files_;
+    SiblingPrograms& siblings_;
+    DatabaseClient& database_;
+    PntToolBlock& tool_;
+    const Options& options_;
+    ScreensetFile& screenset_;
+    Messages& messages_;
+};
+
+}  // namespace qv::painter

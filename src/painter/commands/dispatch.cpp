@@ -1,0 +1,179 @@
+#include "painter/commands/dispatch.h"
+
+#include "interfaces/painter/data/options.h"
+#include "painter/features.h"
+#include "painter/workspace/hover_help.h"
+
+namespace qv::painter {
+namespace {
+
+void file_command(Features& painter, Command command) {
+    if (const unsigned position = recent_file_position(command)) return painter.file_commands.open_recent(position);
+    switch (command) {
+    case Command::new_screenset: return painter.file_commands.new_screenset();
+    case Command::open: return painter.file_commands.open();
+    case Command::save: return void(painter.saver.save());
+    case Command::save_as: return void(painter.saver.save_as());
+    case Command::save_as_run_time: return painter.file_commands.save_as_run_time();
+    case Command::exit:
+    case Command::main_window_closed: return painter.file_commands.exit();
+
+    case Command::test_run:
+    case Command::test_run_second_form: return painter.messages.report_not_available("The test run");
+    case Command::import_file:
+    case Command::import_bms_maps:
+    case Command::import_mfs_maps:
+    case Command::generate_screenset: return painter.messages.report_not_available("Importing");
+    case Command::export_file: return painter.messages.report_not_available("Exporting");
+    case Command::generate_data_copybook:
+    case Command::generate_macro_copybook:
+    case Command::generate_text_resources:
+    case Command::generate_font_files:
+    case Command::generate_classes: return painter.messages.report_not_available("Generating this file");
+    case Command::print:
+    case Command::switch_to_manager:
+    case Command::manage_screenset:
+    case Command::data_tool:
+    case Command::version_control_first:
+    case Command::version_control_second: return painter.messages.report_not_available("This tool");
+
+    case Command::insert_activex: return painter.user_controls.offer_activex(painter.current.window.handle);
+    default: return;
+    }
+}
+
+void edit_command(Features& painter, Command command) {
+    const GuiHandle window = painter.current.window.handle;
+    switch (command) {
+    case Command::properties: return void(painter.properties.amend());
+    case Command::edit_menu_bar: return painter.tools.edit_menu_bar();
+    case Command::select_area: return painter.controls.select_area(window, RectangleMode::place_then_size);
+    case Command::select_all: return painter.controls.select_area(window, RectangleMode::everything);
+    case Command::move: return painter.move_and_size.move();
+    case Command::size: return painter.move_and_size.size();
+
+    case Command::delete_object:
+    case Command::clear_window: return painter.messages.report_not_available("Deleting");
+    case Command::align:
+    case Command::undo:
+    case Command::send_to_back:
+    case Command::bring_to_front: return painter.messages.report_not_available("Arranging");
+    case Command::control_order: return painter.messages.report_not_available("The control order");
+    case Command::change_kind: return painter.messages.report_not_available("Changing an object's kind");
+
+    case Command::font:
+    case Command::font_tag_changed: return painter.messages.report_not_available("Choosing a font");
+
+    case Command::run_program:
+    case Command::exchange_run_text:
+    case Command::choose_run_program: return painter.messages.report_not_available("Running a program");
+
+    case Command::copy:
+    case Command::paste: return painter.messages.report_not_available("Copying");
+    case Command::edit_object_dialog:
+    case Command::colours: return painter.messages.report_not_available("This editor");
+
+    case Command::edit_ole_links:
+    case Command::convert_ole_object:
+    case Command::delete_ole_data:
+    case Command::load_ole_object:
+    case Command::run_activex_verb:
+    case Command::copy_activex_control: return painter.messages.report_not_available("Editing an embedded object");
+    default: return;
+    }
+}
+
+void definition_command(Features& painter, Command command) {
+    switch (command) {
+    case Command::error_file_definition: return painter.settings_editors.define_error_file();
+
+    case Command::data_definition:
+    case Command::dialog_definition: return painter.messages.report_not_available("This editor");
+
+    case Command::form_group: return painter.messages.report_not_available("The control order");
+    case Command::first_window: return painter.messages.report_not_available("Choosing the first window");
+    default: return;
+    }
+}
+
+void list_command(Features& painter, Command command) {
+    switch (command) {
+    case Command::deselect:
+    case Command::deselect_from_list: return painter.windows.clear();
+    case Command::query: return painter.tools.query();
+
+    case Command::object_list:
+    case Command::hide_window:
+    case Command::next_window: return painter.messages.report_not_available("The list of windows");
+    default: return;
+    }
+}
+
+void options_command(Features& painter, Command command) {
+    switch (command) {
+    case Command::tool_bar_changed: return void(painter.tool.tool_bar = painter.data[pnt::tool_bar_shown]);
+    case Command::desktop_mode_changed: return painter.workspace.switch_desktop_mode();
+    case Command::scaling_changed: return painter.workspace.apply_scaling();
+    case Command::edit_options: return painter.settings_editors.edit_options();
+    case Command::portability_warnings_changed: return void(painter.tool.portability_warnings ^= 1);
+
+    case Command::screenset_properties:
+    case Command::resource_files: return painter.messages.report_not_available("Changing the screenset's properties");
+    default: return;
+    }
+}
+
+void help_command(Features& painter, Command command) {
+    if (!painter.help.show_for(command)) painter.messages.report_not_available("Help on a dialog");
+}
+
+void workspace_command(Features& painter, Command command) {
+    const PntEventBlock event = painter.screens.event();
+    switch (command) {
+    case Command::main_window_sized: return painter.workspace.main_window_changed(event.record.window());
+    case Command::workspace_scrolled: return painter.workspace.scroll(event.record);
+    case Command::tool_bar_hover: return hover_over_tool_bar(painter.screens, painter.status_line);
+    case Command::palette_hover: return hover_over_palette(painter.screens, painter.status_line);
+    case Command::take_editor_object: return painter.surface.take_editor_object();
+    case Command::ole_notification: return painter.surface.ole_notified(event);
+
+    case Command::switch_editor: return painter.messages.report_not_available("This editor");
+
+    case Command::activex_verb_chosen: return painter.messages.report_not_available("Editing an embedded object");
+    default: return;
+    }
+}
+
+void tools_command(Features& painter, Command command) {
+    switch (command) {
+    case Command::add_tool:
+    case Command::remove_tool:
+    case Command::rename_tool:
+    case Command::run_tool:
+    case Command::choose_tool_program:
+    case Command::tool_limit_reached:
+    case Command::client_server_binding: return painter.messages.report_not_available("Running a tool");
+
+    case Command::import_dropped: return painter.messages.report_not_available("Importing");
+    case Command::connections: return painter.messages.report_not_available("This tool");
+    default: return;
+    }
+}
+
+}  // namespace
+
+void dispatch(Features& painter, Command command) {
+    switch (family_of(command)) {
+    case CommandFamily::file: return file_command(painter, command);
+    case CommandFamily::edit: return edit_command(painter, command);
+    case CommandFamily::create: return painter.creator.create(kind_created_by(command));
+    case CommandFamily::definition: return definition_command(painter, command);
+    case CommandFamily::list: return list_command(painter, command);
+    case CommandFamily::options: return options_command(painter, command);
+    case CommandFamily::help: return help_command(painter, command);
+    case CommandFamily::workspace: return workspace_command(painter, command);
+    case CommandFamily::tools: return tools_command(painter, command);
+    }
+}
+
+}  // namespace qv::painter

@@ -1,0 +1,33 @@
+#include "painter/commands/main_loop.h"
+
+namespace qv::painter {
+
+void MainLoop::run() {
+    backup_.start_clock();
+    screens_.make_current();
+    for (;;) {
+        const Command command = screens_.wait();
+        if (command != Command::none) {
+            perform_(command);
+        } else if (const auto event = SurfaceEvent::of(screens_.event(), gui_)) {
+            handle(*event);
+        }
+        screens_[pnt::dialog_in_progress] = false;
+
+        if (file_commands_.exit_confirmed()) return;
+        if (command != Command::switch_editor) backup_.run_if_due();
+    }
+}
+
+void MainLoop::handle(const SurfaceEvent& event) {
+    switch (event.record.type) {
+    case EventType::mouse: mouse_.handle(event); break;
+    case EventType::window_state: surface_.window_changed(event); break;
+    case EventType::key: surface_.key_pressed(event); break;
+    case EventType::control: surface_.control_notified(event); break;
+    default: return;
+    }
+    notices_.send(Notice::surface_event_handled);
+}
+
+}  // namespace qv::painter

@@ -1,0 +1,40 @@
+// Where the painter spends its life: it waits for a command, or for an event on a painted window, and acts on it.
+#pragma once
+
+#include "painter/files/file_commands.h"
+#include "painter/files/timed_backup.h"
+#include "painter/workspace/mouse_handler.h"
+#include "painter/workspace/surface_handler.h"
+
+namespace qv::painter {
+
+class MainLoop {
+public:
+    MainLoop(GuiClient& gui, Screens& screens, const FileCommands& file_commands, MouseHandler& mouse,
+             SurfaceHandler& surface, TimedBackup& backup, const Notices& notices, const Perform& perform)
+        : gui_(gui),
+          screens_(screens),
+          file_commands_(file_commands),
+          mouse_(mouse),
+          surface_(surface),
+          backup_(backup),
+          notices_(notices),
+          perform_(perform) {}
+
+    /// Until the person leaves.
+    void run();
+
+private:
+    void handle(const SurfaceEvent& event);
+
+    GuiClient& gui_;
+    Screens& screens_;
+    const FileCommands& file_commands_;
+    MouseHandler& mouse_;
+    SurfaceHandler& surface_;
+    TimedBackup& backup_;
+    const Notices& notices_;
+    const Perform& perform_;
+};
+
+}  // namespace qv::painter

@@ -1,0 +1,47 @@
+// Creates controls and texts in the current window.
+#pragma once
+
+#include "painter/create/user_controls.h"
+#include "painter/properties/property_dialogs.h"
+#include "painter/selection/control_selection.h"
+
+namespace qv::painter {
+
+class ControlCreator {
+public:
+    ControlCreator(Screens& screens, FormEditorClient& editor, Messages& messages, const CurrentObject& current,
+                   NewObjects& new_objects, UserControls& user_controls, WindowSelection& windows,
+                   ControlSelection& controls, PropertyDialogs& properties)
+        : screens_(screens),
+          editor_(editor),
+          messages_(messages),
+          current_(current),
+          new_objects_(new_objects),
+          user_controls_(user_controls),
+          windows_(windows),
+          controls_(controls),
+          properties_(properties) {}
+
+    /// False when nothing has come of it.
+    bool create(ObjectKind kind);
+
+private:
+    bool create_plain(ObjectKind kind);
+    bool create_user_control();
+    bool not_available(std::string_view feature);
+    /// Runs the new object's dialog, and removes the object when that is cancelled.
+    bool confirm();
+    void discard();
+
+    Screens& screens_;
+    FormEditorClient& editor_;
+    Messages& messages_;
+    const CurrentObject& current_;
+    NewObjects& new_objects_;
+    UserControls& user_controls_;
+    WindowSelection& windows_;
+    ControlSelection& controls_;
+    PropertyDialogs& properties_;
+};
+
+}  // namespace qv::painter

@@ -1,0 +1,34 @@
+// What each kind of object starts as. The form editor lets the person place it, names it and stores it.
+#pragma once
+
+#include "painter/clients/database_client.h"
+#include "painter/clients/form_editor_client.h"
+#include "painter/settings/options.h"
+
+namespace qv::painter {
+
+class NewObjects {
+public:
+    NewObjects(FormEditorClient& editor, DatabaseClient& database, const Options& options)
+        : editor_(editor), database_(database), options_(options) {}
+
+    /// A window of any of the three kinds, a dialog box or a message box. Placing begins at `origin`.
+    EditorResult<EditorObject> make_window(ObjectKind kind, const CurrentWindow& parent, GuiPoint origin);
+    /// For the kinds of control that need no more than their defaults.
+    EditorResult<EditorObject> make_control(ObjectKind kind, GuiHandle window, std::uint8_t control_class = 0);
+
+private:
+    void prepare(ObjectKind kind);
+    EditorResult<EditorObject> make_field(ObjectKind kind, GuiHandle window);
+
+    template <Record T>
+    EditorResult<EditorObject> make(ObjectKind kind, GuiHandle parent, T record, Bytes third = {}, Bytes fourth = {}) {
+        return editor_.act(info_of(kind).create, parent, parent, bytes_of(record), third, fourth);
+    }
+
+    FormEditorClient& editor_;
+    DatabaseClient& database_;
+    const Options& options_;
+};
+
+}  // namespace qv::painter

@@ -1,0 +1,45 @@
+// What a new user control needs beyond any other control: a master field to live in, and a look for its class.
+#pragma once
+
+#include "painter/create/new_objects.h"
+#include "painter/selection/control_selection.h"
+#include "painter/siblings/sibling_programs.h"
+
+namespace qv::painter {
+
+class UserControls {
+public:
+    UserControls(GuiClient& gui, SiblingPrograms& siblings, Screens& screens, FormEditorClient& editor,
+                 DatabaseClient& database, Messages& messages, const Labels& labels, NewObjects& new_objects)
+        : gui_(gui),
+          siblings_(siblings),
+          screens_(screens),
+          editor_(editor),
+          database_(database),
+          messages_(messages),
+          labels_(labels),
+          new_objects_(new_objects) {}
+
+    /// An empty one, of the class that the palette asks for.
+    std::optional<Target> make(GuiHandle window);
+    /// Puts into it what its class shows. It must be current.
+    bool furnish(const Target& control);
+
+    /// Lets the person choose an ActiveX control for the palette.
+    void offer_activex(GuiHandle window);
+
+private:
+    bool has_suitable_field();
+    bool add_sample(GuiHandle control, std::uint32_t control_class);
+
+    GuiClient& gui_;
+    SiblingPrograms& siblings_;
+    Screens& screens_;
+    FormEditorClient& editor_;
+    DatabaseClient& database_;
+    Messages& messages_;
+    const Labels& labels_;
+    NewObjects& new_objects_;
+};
+
+}  // namespace qv::painter

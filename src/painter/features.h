@@ -1,0 +1,103 @@
+// All the parts of one run of the painter, built and connected. Each takes just the ones above it that it needs; only
+// the dispatcher and the start-up see this whole. A part reaches one below it through `notices` or `perform`.
+#pragma once
+
+#include "painter/batch/batch_run.h"
+#include "painter/commands/dispatch.h"
+#include "painter/commands/main_loop.h"
+#include "painter/commands/modal_wait.h"
+#include "painter/create/object_creator.h"
+#include "painter/settings/configuration.h"
+#include "painter/siblings/help.h"
+#include "painter/siblings/settings_editors.h"
+#include "painter/state/blocks.h"
+#include "painter/workspace/desktop.h"
+
+namespace qv::painter {
+
+struct Features {
+    Features(Runtime& services, Loadable<VxConfig>& config_service, Loadable<Database>& database_program)
+        : runtime(services), config_file(services, config_service), database(database_program) {}
+    Features(const Features&) = delete;
+    Features& operator=(const Features&) = delete;
+
+    Runtime& runtime;
+    const Perform perform = [this](Command command) { dispatch(*this, command); };
+    Notices notices;
+
+    // State.
+    PntDataBlock data = initial_data_block(runtime.system);
+    PntToolBlock tool = initial_tool_block(runtime.system);
+    Options options;
+    CurrentObject current;
+    FileState file{data, tool};
+    RecentFiles recent{runtime.files};
+
+    // Neighbours.
+    Labels labels{runtime.messages};
+    Messages messages{runtime};
+    ConfigFile config_file;
+    DatabaseClient database;
+    GuiClient gui{runtime.programs};
+    WinxClient winx{runtime};
+    Screens screens{runtime, data, messages};
+    FormEditorClient editor{runtime, screens, messages};
+    SiblingPrograms siblings{runtime.programs, messages};
+    Pointer pointer{gui, screens, editor};
+
+    // Settings.
+    MouseButtons mouse_buttons{data, labels};
+    Configuration configuration{runtime.system, config_file, labels, options, data, tool, mouse_buttons, recent};
+
+    // Selection.
+    UndoState undo{screens};
+    StatusLine status_line{screens, editor, database, labels, current, file, undo};
+    WindowSelection windows{gui, screens, editor, database, current, status_line, notices};
+    ControlSelection controls{editor, current, windows};
+
+    // The surface.
+    Workspace workspace{runtime.system, gui, screens, editor, options, current, windows};
+    SurfaceHandler surface{gui, screens, editor, current, file, windows, controls, notices, perform};
+    ModalWait modal_wait{gui, screens, tool, surface, perform};
+
+    // Files.
+    Header header{database, data, messages};
+    FirstWindow first_window{screens, database, header, file, windows, messages};
+    ScreensetFile screenset{runtime.file_names, database, data, options, header, file, messages};
+    ScreensetView view{gui, screens, database, header, workspace, first_window, windows, controls, current, notices};
+    FileDisplay display{runtime.files, screens, labels, file, recent};
+    Saver saver{siblings, screens, pointer, labels, file, screenset, display, windows, notices};
+    Opener opener{runtime.file_names, database, screens, pointer, file, screenset, display, view};
+    FileCommands file_commands{siblings, screens, messages, labels, options, file,
+                               recent,   display, saver,    opener, perform};
+    TimedBackup backup{runtime, options, file, saver, status_line};
+
+    // Siblings.
+    Help help{siblings, screens, pointer, notices};
+    ToolCalls tools{siblings, screens, editor, tool, current, file};
+    DefinitionEditors definition_editors{tools, data, tool, options, notices};
+    SettingsEditors settings_editors{siblings, tools, tool, config_file, header, messages};
+
+    // Properties.
+    PropertyDialogs properties{messages};
+
+    // Editing.
+    MoveAndSize move_and_size{editor, current, file, undo, status_line, messages};
+
+    // Creation.
+    NewObjects new_objects{editor, database, options};
+    WindowCreator window_creator{screens, editor, current, workspace, new_objects, windows, properties, first_window};
+    UserControls user_controls{gui, siblings, screens, editor, database, messages, labels, new_objects};
+    ControlCreator control_creator{screens,       editor,  messages, current,   new_objects,
+                                   user_controls, windows, controls, properties};
+    ObjectCreator creator{screens, file, status_line, window_creator, control_creator, notices};
+
+    // The run.
+    PressTracker press_tracker{gui, winx, mouse_buttons};
+    MouseHandler mouse{screens, editor, current, press_tracker, windows, controls, move_and_size, perform};
+    Desktop desktop{gui, data, tool, current, file, definition_editors};
+    BatchRun batch{runtime.files, siblings, database, tool, options, screenset, messages};
+    MainLoop main_loop{gui, screens, file_commands, mouse, surface, backup, notices, perform};
+};
+
+}  // namespace qv::painter

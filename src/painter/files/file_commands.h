@@ -1,0 +1,44 @@
+// New, Open and Exit. None of them drops unsaved work without asking.
+#pragma once
+
+#include "painter/commands/perform.h"
+#include "painter/files/opener.h"
+#include "painter/files/saver.h"
+
+namespace qv::painter {
+
+class FileCommands {
+public:
+    FileCommands(SiblingPrograms& siblings, Screens& screens, Messages& messages, const Labels& labels,
+                 const Options& options, const FileState& file, const RecentFiles& recent, const FileDisplay& display,
+                 Saver& saver, Opener& opener, const Perform& perform);
+
+    void new_screenset();
+    void open();
+    /// `position` counts from 1.
+    void open_recent(std::size_t position);
+    void save_as_run_time();
+    void exit();
+
+    bool exit_confirmed() const { return exit_confirmed_; }
+
+private:
+    enum class Saving { under_its_name, with_chooser };
+
+    bool may_drop_screenset(Saving saving);
+
+    SiblingPrograms& siblings_;
+    Screens& screens_;
+    Messages& messages_;
+    const Labels& labels_;
+    const Options& options_;
+    const FileState& file_;
+    const RecentFiles& recent_;
+    const FileDisplay& display_;
+    Saver& saver_;
+    Opener& opener_;
+    const Perform& perform_;
+    bool exit_confirmed_ = false;
+};
+
+}  // namespace qv::painter

@@ -1,0 +1,44 @@
+// Replaces the screenset under design, by an empty one or from a file, and rebuilds the painter's view of it.
+#pragma once
+
+#include "painter/clients/pointer.h"
+#include "painter/files/file_display.h"
+#include "painter/files/screenset_file.h"
+#include "painter/files/screenset_view.h"
+
+namespace qv::painter {
+
+enum class OpenAs {
+    file,
+    pattern,  ///< The screenset stays untitled, and the file free for others.
+};
+
+class Opener {
+public:
+    Opener(const FileNames& names, DatabaseClient& database, Screens& screens, Pointer& pointer, FileState& file,
+           ScreensetFile& screenset, FileDisplay& display, ScreensetView& view)
+        : names_(names),
+          database_(database),
+          screens_(screens),
+          pointer_(pointer),
+          file_(file),
+          screenset_(screenset),
+          display_(display),
+          view_(view) {}
+
+    void start_fresh();
+    /// A failure, which has been shown, leaves an empty screenset and never the old one.
+    bool open(const std::string& name, OpenAs as = OpenAs::file, const Focus& focus = {});
+
+private:
+    const FileNames& names_;
+    DatabaseClient& database_;
+    Screens& screens_;
+    Pointer& pointer_;
+    FileState& file_;
+    ScreensetFile& screenset_;
+    FileDisplay& display_;
+    ScreensetView& view_;
+};
+
+}  // namespace qv::painter

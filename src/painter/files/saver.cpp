@@ -1,0 +1,67 @@
+#include "painter/files/saver.h"
+
+#include "interfaces/painter/data/main_window.h"
+
+namespace qv::painter {
+namespace {
+
+std::string with_extension(std::string_view name, std::string_view extension) {
+    FileNameParts parts = FileNameParts::split(name);
+    parts.extension = extension;
+    return parts.join();
+}
+
+}  // namespace
+
+SaveOutcome Saver::save() {
+    return file_.untitled() ? save_as() : save_to(std::string(file_.name), SaveForm::design);
+}
+
+SaveOutcome Saver::save_as(SaveForm form) {
+    const bool design = form == SaveForm::design;
+    const std::string extension(design ? screenset_extension : run_time_extension);
+    const std::string proposal =
+        design && !file_.untitled() ? file_.name : with_extension(file_.untitled() ? "*" : file_.name, extension);
+    const auto chosen = siblings_.choose_file(
+        {ChooserMode::write, labels_[Label::save_as_title], proposal, {extension}, screens_[pnt::main_window]});
+    if (!chosen) return SaveOutcome::cancelled;
+
+    const auto path = screenset_.path_for_writing(*chosen, extension);
+    const SaveOutcome outcome = path ? save_to(*path, form) : SaveOutcome::failed;
+    if (outcome == SaveOutcome::saved && design) display_.remember_file();
+    return outcome;
+}
+
+bool Saver::save_copy(const std::string& path) {
+    return write([&] { return screenset_.save_copy(path); });
+}
+
+SaveOutcome Saver::save_to(const std::string& path, SaveForm form) {
+    // After a run-time save, work goes on under the name of the design that belongs to it.
+    const std::string old_name =
+        std::exchange(file_.name, form == SaveForm::design ? path : with_extension(path, screenset_extension));
+    const bool saved = write([&] {
+        notices_.send(Notice::saving);
+        return screenset_.save(path, form);
+    });
+    if (!saved) {
+        file_.name = old_name;
+        return SaveOutcome::failed;
+    }
+
+    screens_[pnt::file_origin] = pnt::FileOrigin::file;
+    display_.show_title();
+    screens_.run(procedure::ss_loaded);
+    windows_.announce();
+    return SaveOutcome::saved;
+}
+
+bool Saver::write(const std::function<bool()>& write_file) {
+    const WaitPointer busy(pointer_);
+    notices_.send(Notice::flush_edits);
+    const bool written = windows_.while_renumbering(write_file);
+    if (written) notices_.send(Notice::saved);
+    return written;
+}
+
+}  // namespace qv::painter

@@ -1,0 +1,49 @@
+// Saves the screenset while its windows are on the surface: under its name, under a new one, or as a backup.
+#pragma once
+
+#include "painter/clients/pointer.h"
+#include "painter/files/file_display.h"
+#include "painter/files/screenset_file.h"
+#include "painter/selection/window_selection.h"
+#include "painter/siblings/sibling_programs.h"
+
+namespace qv::painter {
+
+enum class SaveOutcome { saved, cancelled, failed };
+
+class Saver {
+public:
+    Saver(SiblingPrograms& siblings, Screens& screens, Pointer& pointer, const Labels& labels, FileState& file,
+          ScreensetFile& screenset, FileDisplay& display, WindowSelection& windows, const Notices& notices)
+        : siblings_(siblings),
+          screens_(screens),
+          pointer_(pointer),
+          labels_(labels),
+          file_(file),
+          screenset_(screenset),
+          display_(display),
+          windows_(windows),
+          notices_(notices) {}
+
+    /// An untitled screenset is first given a name.
+    SaveOutcome save();
+    SaveOutcome save_as(SaveForm form = SaveForm::design);
+    /// The screenset keeps its name, its hold on its file and its unsaved changes.
+    bool save_copy(const std::string& path);
+
+private:
+    SaveOutcome save_to(const std::string& path, SaveForm form);
+    bool write(const std::function<bool()>& write_file);
+
+    SiblingPrograms& siblings_;
+    Screens& screens_;
+    Pointer& pointer_;
+    const Labels& labels_;
+    FileState& file_;
+    ScreensetFile& screenset_;
+    FileDisplay& display_;
+    WindowSelection& windows_;
+    const Notices& notices_;
+};
+
+}  // namespace qv::painter

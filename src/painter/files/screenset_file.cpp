@@ -1,0 +1,104 @@
+#include "painter/files/screenset_file.h"
+
+#include "interfaces/gui_geometry.h"
+#include "interfaces/painter/data/options.h"
+#include "painter/state/blocks.h"
+
+namespace qv::painter {
+namespace {
+
+/// The siblings and the screens get the name in fields of this width.
+bool fits_name_field(std::string_view path) {
+    return decltype(pnt::shown_name)::Type::holds(path);
+}
+
+}  // namespace
+
+bool ScreensetFile::start_empty() {
+    const auto x = static_cast<std::uint16_t>(data_[pnt::grid_x]);
+    const auto y = static_cast<std::uint16_t>(data_[pnt::grid_y]);
+    const ScreensetHeader units{.tag = ScreensetHeader::usual_tag,
+                                .x_units = x,
+                                .y_units = y,
+                                .second_x_units = x,
+                                .second_y_units = y,
+                                .image_values = {character_cell.width, character_cell.height}};
+    database_.screenset.end();
+    const DbOutcome opened = database_.screenset.open(units, painter_version);
+
+    file_.name.clear();
+    file_.stamps = {};
+    file_.mark_saved();
+    if (!messages_.check(opened)) {
+        if (opened.error().is(DbError::out_of_memory)) throw FatalStop{};
+        return false;
+    }
+    return header_.update([&](DbHeadRecord& header) {
+        header.copybook = {.level_88_flags = options_.copybook.level_88_flags,
+                           .indexed_by = options_.copybook.indexed_by_clauses,
+                           .ansi_constants = options_.copybook.ansi_constants,
+                           .prefix_field_names = options_.default_prefix_fields_by_id};
+    });
+}
+
+void ScreensetFile::end() {
+    if (!database_.program.loaded()) return;
+    database_.screenset.end();
+    database_.program.cancel();
+}
+
+std::optional<std::string> ScreensetFile::find(std::string_view name, std::string_view extension) const {
+    name = bare_file_name(name);
+    auto path = names_.locate(name, extension);
+    if (name.find_first_of("/\\.") != 0) {
+        for (const std::string directory : {"$QVGDIR/", "$COBDIR/"}) {
+            if (!path) path = names_.locate(directory + std::string(name), extension);
+        }
+    }
+    return path && fits_name_field(*path) ? path : std::nullopt;
+}
+
+std::optional<std::string> ScreensetFile::locate(std::string_view name, std::string_view extension) {
+    auto path = find(name, extension);
+    if (path) return path;
+
+    FileNameParts wanted = FileNameParts::split(name);
+    if (wanted.extension.empty()) wanted.extension = extension;
+    messages_.warn(Message::file_not_found, {wanted.join()});
+    return std::nullopt;
+}
+
+std::optional<std::string> ScreensetFile::path_for_writing(std::string_view name, std::string_view extension) {
+    const auto path = names_.for_writing(name, extension);
+    if (path && fits_name_field(*path)) return *path;
+    messages_.warn(Message::file_not_found, {std::string(name)});
+    return std::nullopt;
+}
+
+bool ScreensetFile::load(const std::string& path, Warnings warnings) {
+    const DbOutcome loaded = database_.screenset.load(path);
+    const bool usable = loaded || is_load_warning(loaded.error());
+    if (!usable || warnings == Warnings::shown) messages_.check(loaded);
+    if (!usable) return false;
+
+    const auto header = header_.read();
+    if (!header) return false;
+    header_.take_copybook_options(*header);
+    file_.name = path;
+    file_.stamps = {.at_load = header->data_block_stamp};
+    file_.mark_saved();
+    return true;
+}
+
+bool ScreensetFile::save(const std::string& path, SaveForm form) {
+    header_.ensure_id(FileNameParts::split(path).base);
+    // The painter cannot load a run-time screenset, so that leaves the work as unsaved as it was.
+    if (form == SaveForm::run_time) return messages_.check(database_.screenset.save_copy(path, true));
+
+    if (!messages_.check(database_.screenset.save(path))) return false;
+    file_.mark_saved();
+    if (const auto header = header_.read()) file_.stamps.at_save = header->data_block_stamp;
+    return true;
+}
+
+}  // namespace qv::painter

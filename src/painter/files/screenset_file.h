@@ -1,0 +1,50 @@
+// Starts, loads and saves the screenset in the database. It needs no window, and it reports what fails.
+#pragma once
+
+#include "painter/files/header.h"
+#include "painter/settings/options.h"
+#include "painter/state/file_state.h"
+
+namespace qv::painter {
+
+enum class SaveForm { design, run_time };
+
+class ScreensetFile {
+public:
+    ScreensetFile(const FileNames& names, DatabaseClient& database, PntDataBlock& data, const Options& options,
+                  Header& header, FileState& file, Messages& messages)
+        : names_(names),
+          database_(database),
+          data_(data),
+          options_(options),
+          header_(header),
+          file_(file),
+          messages_(messages) {}
+
+    /// Drops the screenset that the database holds, for an empty and untitled one.
+    bool start_empty();
+    void end();
+
+    /// Looks where the name says, then in the product's directory and along `COBDIR`.
+    std::optional<std::string> find(std::string_view name, std::string_view extension = screenset_extension) const;
+    /// These report a name that leads nowhere.
+    std::optional<std::string> locate(std::string_view name, std::string_view extension = screenset_extension);
+    std::optional<std::string> path_for_writing(std::string_view name, std::string_view extension);
+
+    enum class Warnings { shown, ignored };
+    /// After a failure the database must be started again.
+    bool load(const std::string& path, Warnings warnings);
+    bool save(const std::string& path, SaveForm form);
+    bool save_copy(const std::string& path) { return messages_.check(database_.screenset.save_copy(path)); }
+
+private:
+    const FileNames& names_;
+    DatabaseClient& database_;
+    PntDataBlock& data_;
+    const Options& options_;
+    Header& header_;
+    FileState& file_;
+    Messages& messages_;
+};
+
+}  // namespace qv::painter

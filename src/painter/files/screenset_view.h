@@ -1,0 +1,55 @@
+// Takes a screenset's windows off the surface, and puts those of the next one on it with its settings.
+#pragma once
+
+#include "painter/files/first_window.h"
+#include "painter/selection/control_selection.h"
+#include "painter/workspace/workspace.h"
+
+namespace qv::painter {
+
+/// The names of what is to be current. Without them it is the first window.
+struct Focus {
+    std::string window;
+    std::string object;
+};
+
+class ScreensetView {
+public:
+    ScreensetView(GuiClient& gui, Screens& screens, DatabaseClient& database, Header& header, Workspace& workspace,
+                  FirstWindow& first_window, WindowSelection& windows, ControlSelection& controls,
+                  const CurrentObject& current, const Notices& notices)
+        : gui_(gui),
+          screens_(screens),
+          database_(database),
+          header_(header),
+          workspace_(workspace),
+          first_window_(first_window),
+          windows_(windows),
+          controls_(controls),
+          current_(current),
+          notices_(notices) {}
+
+    /// Before the database drops the screenset.
+    void close();
+    void open(const Focus& focus = {});
+
+    /// Takes the grid and the resource files from the screenset, also after a tool has changed them.
+    void read_settings();
+
+private:
+    bool restore(const Focus& focus);
+
+    GuiClient& gui_;
+    Screens& screens_;
+    DatabaseClient& database_;
+    Header& header_;
+    Workspace& workspace_;
+    FirstWindow& first_window_;
+    WindowSelection& windows_;
+    ControlSelection& controls_;
+    const CurrentObject& current_;
+    const Notices& notices_;
+    std::string icon_file_in_use_;
+};
+
+}  // namespace qv::painter

@@ -1,0 +1,81 @@
+#include "painter/painter.h"
+
+#include "painter/startup/interactive_run.h"
+#include "painter/startup/search_path.h"
+
+namespace qv {
+namespace {
+
+using namespace painter;
+
+void read_environment(const Runtime& runtime, Options& options) {
+    const std::string portable = to_upper(runtime.environment.get("QV-PORTABLE").value_or("")) + ' ';
+    options.portable = portable.starts_with("TRUE ");
+    options.text_extension = runtime.system.dynamic_memory && !options.portable ? "imp" : "txt";
+}
+
+/// A wizard starts the painter for a job of its own, without the person's habits.
+void put_wizard_first(Features& features) {
+    features.options.restore_desktop = features.options.restore_screenset = false;
+    features.data[pnt::product_box] = ProductBox::suppressed;
+}
+
+bool run_command_line(Features& features, InteractiveRun& interactive, std::span<const std::string> arguments) {
+    read_environment(features.runtime, features.options);
+    const CommandLine line = CommandLine::parse(arguments, features.options.text_extension);
+    const Job& job = line.job;
+    if (line.fault == CommandLine::Fault::not_understood) features.messages.warn(Message::command_line_ignored);
+    if (line.fault == CommandLine::Fault::too_long) {
+        features.messages.warn(Message::command_line_too_long);
+        return false;
+    }
+    if (job.action == Action::add_directory && !add_to_search_path(features.runtime, job.files[0].name)) {
+        features.messages.warn(Message::search_path_too_long, {job.files[0].name});
+        return false;
+    }
+
+    features.configuration.load();
+    if (line.is_batch()) return features.batch.run(line);
+
+    if (job.action == Action::wizard) put_wizard_first(features);
+    features.screenset.start_empty();
+    interactive.run(job);
+    return true;
+}
+
+void require(Runtime& runtime, ToolLibrary library) {
+    Messages messages(runtime);
+    SiblingPrograms(runtime.programs, messages).require(library);
+}
+
+}  // namespace
+
+bool Painter::run(std::span<const std::string> arguments) {
+    const auto features = std::make_unique<Features>(runtime_, config_, database_);
+    InteractiveRun interactive(*features);
+    bool succeeded = false;
+    try {
+        succeeded = run_command_line(*features, interactive, arguments);
+    } catch (const FatalStop&) {
+        // Its reason has been given.
+    }
+    interactive.shut_down();
+    features->screenset.end();
+    return succeeded;
+}
+
+void Painter::load_tools_library() {
+    require(runtime_, ToolLibrary::tools);
+}
+
+void Painter::load_export_library() {
+    require(runtime_, ToolLibrary::exporters);
+}
+
+std::vector<std::string_view> Painter::library_names() {
+    std::vector<std::string_view> names{"scrnset.lbr", "tools.lbr", "utils.lbr", "qvdata.lbr"};
+    names.insert(names.end(), tool_library_names.begin(), tool_library_names.end());
+    return names;
+}
+
+}  // namespace qv

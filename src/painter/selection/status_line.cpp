@@ -1,0 +1,126 @@
+#include "painter/selection/status_line.h"
+
+#include "interfaces/painter/data/product.h"
+#include "interfaces/painter/data/status_line.h"
+#include "interfaces/painter/data/user_controls.h"
+
+namespace qv::painter {
+namespace {
+
+/// In a user control's text, it stands between the program's name and the class of an ActiveX control.
+constexpr char activex_separator = '\xFF';
+
+std::string pair_text(int first, int second) {
+    return std::to_string(first) + ',' + std::to_string(second);
+}
+
+std::optional<Label> related_kinds(ObjectKind kind) {
+    switch (kind) {
+    case ObjectKind::window:
+    case ObjectKind::dialog_box: return Label::window_kinds;
+    case ObjectKind::push_button:
+    case ObjectKind::radio_button:
+    case ObjectKind::check_box: return Label::button_kinds;
+    case ObjectKind::entry_field: return Label::entry_field_kinds;
+    case ObjectKind::multi_line_field: return Label::multi_line_field_kinds;
+    case ObjectKind::list_box: return Label::list_box_kinds;
+    case ObjectKind::selection_box: return Label::selection_box_kinds;
+    case ObjectKind::vertical_scroll_bar: return Label::vertical_scroll_bar_kinds;
+    case ObjectKind::horizontal_scroll_bar: return Label::horizontal_scroll_bar_kinds;
+    default: return std::nullopt;
+    }
+}
+
+}  // namespace
+
+void StatusLine::refresh() {
+    if (is_group(last_kind_) && undo_.what() != Undoable::nothing) undo_.set(Undoable::nothing);
+    last_kind_ = current_.kind;
+    screens_[pnt::current_kind] = current_.kind;
+    screens_[pnt::current_window_kind] = current_.window.kind;
+    current_.exists() ? describe_object() : describe_nothing();
+}
+
+void StatusLine::show_help(Label label, std::string_view suffix) {
+    set_help(labels_[label].append(suffix));
+    screens_.run(procedure::refresh_help_status);
+}
+
+void StatusLine::describe_nothing() {
+    set_help(labels_[Label::status_prefix] + (file_.untitled() ? labels_[Label::status_untitled] : file_.name));
+    screens_[pnt::status_text] = "None selected";
+    screens_[pnt::kind_label] = "";
+    screens_[pnt::kind_choices] = "";
+    screens_[pnt::kind_choices_length] = 0;
+    screens_[pnt::position_text] = screens_[pnt::size_text] = "";
+    screens_[pnt::font_tag_name] = "";
+    screens_.run(procedure::update_status_line);
+    screens_.run(procedure::disable_noobj);
+}
+
+void StatusLine::describe_object() {
+    describe_geometry();
+    set_help(labels_[Label::status_prefix] + (current_.name.empty() ? labels_[Label::no_name] : current_.name));
+    screens_[pnt::status_text] = "";
+    screens_[pnt::kind_label] = labels_.kind_name(current_.kind);
+    describe_user_control();
+    offer_kinds();
+    describe_font();
+    screens_.run(procedure::update_status_line);
+
+    if (screens_[pnt::ole_available] && current_.window.handle != GuiHandle::none) {
+        screens_[pnt::window_is_ole_container] = editor_.is_ole_container(current_.window.handle);
+    }
+    screens_.run(procedure::enable_object_menu);
+}
+
+void StatusLine::describe_geometry() {
+    const FemGeometry& geometry = editor_.geometry();
+    const bool on_surface = current_.kind != ObjectKind::message_box;
+    screens_[pnt::position_text] = on_surface ? pair_text(geometry.x, geometry.y) : "";
+    screens_[pnt::size_text] = on_surface ? pair_text(geometry.width, geometry.height) : "";
+}
+
+void StatusLine::describe_user_control() {
+    ObjectFacts facts;
+    if (current_.kind == ObjectKind::group_box) {
+        facts = editor_.read(current_.kind, current_.handle, current_.window.handle).value_or({});
+    }
+    current_.control_class = facts.control_class;
+    screens_[pnt::current_is_user_control] = current_.is_user_control();
+    if (!current_.is_user_control()) return;
+
+    const std::size_t separator = facts.text.find(activex_separator);
+    const bool activex = separator < facts.text.size() - 1;
+    screens_[pnt::is_activex] = activex;
+    screens_[pnt::activex_class] = activex ? facts.text.substr(separator + 1) : "";
+    screens_[pnt::kind_label] = activex ? labels_[Label::activex_control] : labels_.class_name(facts.control_class);
+}
+
+void StatusLine::describe_font() {
+    constexpr std::array built_in{Label::default_font, Label::proportional_font, Label::monospaced_font};
+    const std::uint8_t index = current_.font_index;
+    Text<16> name = labels_[built_in[index < built_in.size() ? index : 0]];
+    if (index >= built_in.size()) {
+        const auto font = database_.fonts.read(index);
+        if (font) name = font->record.style_name.blank() ? font->face : font->record.style_name.str();
+    }
+    screens_[pnt::font_tag_changed] = name != screens_[pnt::font_tag_name];
+    screens_[pnt::font_tag_name] = name;
+}
+
+void StatusLine::offer_kinds() {
+    auto related = related_kinds(current_.kind);
+    if (current_.is_user_control() && !screens_[pnt::is_activex]) related = Label::user_control_kinds;
+
+    const Text<150> choices = related ? labels_[*related] : screens_[pnt::kind_label].str();
+    screens_[pnt::kind_changed] = choices != screens_[pnt::kind_choices];
+    screens_[pnt::kind_choices] = choices;
+    screens_[pnt::kind_choices_length] = static_cast<std::uint16_t>(choices.view().size());
+}
+
+void StatusLine::set_help(const std::string& text) {
+    screens_[pnt::status_help] = screens_[pnt::status_help_copy] = text;
+}
+
+}  // namespace qv::painter

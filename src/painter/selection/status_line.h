@@ -1,0 +1,49 @@
+// Describes the current object in the status line, and has the commands enabled that suit it.
+#pragma once
+
+#include "painter/clients/database_client.h"
+#include "painter/clients/form_editor_client.h"
+#include "painter/state/file_state.h"
+#include "painter/state/undo_state.h"
+
+namespace qv::painter {
+
+class StatusLine {
+public:
+    StatusLine(Screens& screens, FormEditorClient& editor, DatabaseClient& database, const Labels& labels,
+               CurrentObject& current, const FileState& file, UndoState& undo)
+        : screens_(screens),
+          editor_(editor),
+          database_(database),
+          labels_(labels),
+          current_(current),
+          file_(file),
+          undo_(undo) {}
+
+    /// The position and size are those that the form editor's last call left. It also ends the chance to undo a
+    /// selection's last change.
+    void refresh();
+
+    /// Says what is going on, until the next refresh.
+    void show_help(Label label, std::string_view suffix = {});
+
+private:
+    void describe_nothing();
+    void describe_object();
+    void describe_geometry();
+    void describe_user_control();
+    void describe_font();
+    void offer_kinds();
+    void set_help(const std::string& text);
+
+    Screens& screens_;
+    FormEditorClient& editor_;
+    DatabaseClient& database_;
+    const Labels& labels_;
+    CurrentObject& current_;
+    const FileState& file_;
+    UndoState& undo_;
+    ObjectKind last_kind_ = ObjectKind::nothing;
+};
+
+}  // namespace qv::painter

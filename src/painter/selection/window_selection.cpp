@@ -1,0 +1,103 @@
+#include "painter/selection/window_selection.h"
+
+#include "interfaces/painter/data/selection.h"
+#include "interfaces/painter/data/status_line.h"
+
+namespace qv::painter {
+namespace {
+
+ObjectKind kind_of(TagLetter letter) {
+    switch (letter) {
+    case TagLetter::window: return ObjectKind::window;
+    case TagLetter::dialog_box: return ObjectKind::dialog_box;
+    case TagLetter::notebook_page: return ObjectKind::notebook_page;
+    default: return ObjectKind::nothing;
+    }
+}
+
+}  // namespace
+
+std::optional<FemObjectTag> editor_tag(GuiClient& gui, GuiHandle window) {
+    if (window == GuiHandle::none) return std::nullopt;
+    const WindowTag bytes = gui.windows.tag(window).value_or({});
+    const auto tag = load_padded<FemObjectTag>(bytes_of(bytes));
+    return tag.is_form_editors() ? std::optional(tag) : std::nullopt;
+}
+
+void WindowSelection::clear() {
+    current_ = {};
+    editor_.call(FemFunction::deselect_all);
+    if (screens_.started()) announce();
+}
+
+void WindowSelection::select(GuiHandle window) {
+    CurrentWindow chosen = describe(window);
+    if (chosen.kind == ObjectKind::nothing) return;
+    const auto selected = editor_.select(chosen.kind, window, GuiHandle::none);
+    if (!editor_.check(selected)) return;
+
+    const bool is_page = chosen.kind == ObjectKind::notebook_page;
+    const ObjectFacts facts = is_page ? ObjectFacts{} : editor_.read(chosen.kind, window, GuiHandle::none).value_or({});
+    chosen.has_menu_bar = facts.has_menu_bar;
+    current_ = {.kind = chosen.kind,
+                .handle = window,
+                .record = chosen.record,
+                .name = chosen.name,
+                .text = facts.text,
+                .notebook = is_page ? selected->parent : GuiHandle::none,
+                .window = chosen};
+
+    screens_[pnt::window_has_menu_bar] = chosen.has_menu_bar;
+    screens_.run(procedure::enable_act);
+    announce();
+}
+
+bool WindowSelection::show(StoreHandle record) {
+    const auto shown = editor_.show_window(record);
+    if (editor_.check(shown)) select(shown->handle);
+    return static_cast<bool>(shown);
+}
+
+void WindowSelection::select_message_box(const std::string& name, StoreHandle record) {
+    editor_.call(FemFunction::deselect_all);
+    current_ = {.kind = ObjectKind::message_box,
+                .record = record,
+                .name = name,
+                .window = {.kind = ObjectKind::message_box, .record = record, .name = name}};
+    announce();
+}
+
+bool WindowSelection::while_renumbering(const std::function<bool()>& save) {
+    editor_.deselect();
+    const bool saved = save();
+    editor_.call(FemFunction::window_retag_all);
+    const StoreHandle object_record = editor_.reselect();
+
+    if (current_.kind == ObjectKind::message_box) {
+        current_.window.record = database_.names.find(current_.name).value_or({}).owner;
+    } else if (const auto tag = editor_tag(gui_, current_.window.handle)) {
+        current_.window.record = tag->id;
+    }
+    current_.record = current_.kind == current_.window.kind ? current_.window.record : object_record;
+    notices_.send(Notice::windows_changed);
+    return saved;
+}
+
+void WindowSelection::enter(GuiHandle window) {
+    if (window != current_.window.handle) current_.window = describe(window);
+}
+
+void WindowSelection::announce() {
+    const bool several = current_.kind == ObjectKind::multiple_selection;
+    screens_[pnt::selection_state] = several ? pnt::SelectionState::several : pnt::SelectionState::single;
+    status_line_.refresh();
+    notices_.send(Notice::current_changed);
+}
+
+CurrentWindow WindowSelection::describe(GuiHandle window) {
+    const auto tag = editor_tag(gui_, window);
+    if (!tag || kind_of(tag->letter) == ObjectKind::nothing) return {};
+    return {.kind = kind_of(tag->letter), .handle = window, .record = tag->id, .name = editor_.name_of_window(window)};
+}
+
+}  // namespace qv::painter

@@ -1,0 +1,35 @@
+// The data definition editor and the dialog editor. Their windows stay open beside the painter's, so they must hear
+// when the screenset is saved or replaced.
+#pragma once
+
+#include "painter/settings/options.h"
+#include "painter/siblings/tool_calls.h"
+#include "painter/state/notices.h"
+
+namespace qv::painter {
+
+class DefinitionEditors {
+public:
+    DefinitionEditors(ToolCalls& tools, PntDataBlock& data, PntToolBlock& tool, const Options& options,
+                      Notices& notices);
+
+    bool run_data_definition(DataDefinitionMode mode);
+    /// Until its window is open, it is not run for an object that cannot have dialog.
+    bool run_dialog_editor(DialogEditorRequest request = DialogEditorRequest::ordinary);
+    /// Only an editor that is open is told.
+    void tell_dialog_editor(ToolCommand command);
+
+    bool data_definition_open = false;
+    bool dialog_editor_open = false;
+    DialogScope dialog_scope = DialogScope::current_object;
+
+private:
+    void tell_both(ToolCommand command, DataDefinitionMode mode);
+
+    ToolCalls& tools_;
+    PntDataBlock& data_;
+    PntToolBlock& tool_;
+    const Options& options_;
+};
+
+}  // namespace qv::painter

@@ -1,0 +1,26 @@
+// The Help menu's commands, which the help program serves.
+#pragma once
+
+#include "interfaces/painter/sibling_blocks.h"
+#include "painter/clients/pointer.h"
+#include "painter/siblings/sibling_programs.h"
+#include "painter/state/notices.h"
+
+namespace qv::painter {
+
+class Help {
+public:
+    Help(SiblingPrograms& siblings, Screens& screens, Pointer& pointer, Notices& notices);
+
+    /// False for a command that is none of the menu's.
+    bool show_for(Command command);
+    void show(HelpAction action, std::uint16_t topic = 0, std::string_view keyword = {});
+
+private:
+    SiblingPrograms& siblings_;
+    Screens& screens_;
+    Pointer& pointer_;
+    HelpRequestBlock request_;
+};
+
+}  // namespace qv::painter

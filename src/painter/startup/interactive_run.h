@@ -1,0 +1,32 @@
+// A run with windows: brings them up in order, opens what was asked for, and takes them down again.
+#pragma once
+
+#include "painter/features.h"
+
+namespace qv::painter {
+
+class InteractiveRun {
+public:
+    explicit InteractiveRun(Features& painter) : painter_(painter) {}
+
+    void run(const Job& job);
+    /// Also after a fatal stop, wherever that struck.
+    void shut_down();
+
+private:
+    GuiSize join_interface();
+    GuiHandle show_loading_window(GuiSize screen);
+    void start_screens();
+    void start_extensions();
+    /// False when the person does not want to go on.
+    bool show_product_box();
+    void open_first_screenset(const Job& job);
+    void resume_editors();
+
+    Features& painter_;
+    bool interface_started_ = false;
+    bool extensions_started_ = false;
+    bool fully_started_ = false;
+};
+
+}  // namespace qv::painter

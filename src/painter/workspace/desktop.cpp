@@ -1,0 +1,89 @@
+#include "painter/workspace/desktop.h"
+
+#include "interfaces/painter/data/main_window.h"
+#include "interfaces/painter/data/options.h"
+#include "interfaces/painter/data/selection.h"
+
+namespace qv::painter {
+namespace {
+
+GuiRect rect_of(const SavedRectangle& saved) {
+    return {saved.x, saved.y, saved.width, saved.height};
+}
+
+/// The screen may be another one than last time.
+int kept_on_screen(int start, int length, int screen_length) {
+    if (start < 0 || start > screen_length) return 0;
+    return std::max(0, std::min(start, screen_length - length));
+}
+
+SavedWindowState state_of(WindowStyles style) {
+    if (style.has(WindowStyle::minimised)) return SavedWindowState::minimised;
+    return style.has(WindowStyle::maximised) ? SavedWindowState::maximised : SavedWindowState::normal;
+}
+
+}  // namespace
+
+void Desktop::restore(const DesktopLayout& layout, GuiSize screen) {
+    if (layout.main_window) restore_main_window(*layout.main_window, screen);
+    if (layout.object_list) {
+        data_[pnt::object_list_shown] = layout.object_list->shown;
+        data_[pnt::object_list_mode] = layout.object_list->state;
+        const GuiRect bounds = rect_of(layout.object_list->rectangle);
+        if (bounds.width > 0) gui_.windows.place(data_[pnt::object_list_frame], bounds);
+    }
+    if (layout.control_order) {
+        data_[pnt::control_order_open] = layout.control_order->shown;
+        const GuiRect bounds = rect_of(layout.control_order->rectangle);
+        if (bounds.width > 0) gui_.windows.move(data_[pnt::control_order_window], bounds.position());
+    }
+}
+
+DesktopLayout Desktop::capture() {
+    WindowPlace object_list = place_of(data_[pnt::object_list_frame], data_[pnt::object_list_shown]);
+    object_list.state = data_[pnt::object_list_mode];
+    return {.screenset = file_.name,
+            .window = current_.window.name,
+            .object = current_.handle == GuiHandle::none ? "" : current_.name,
+            .desktop_mode = bool(data_[pnt::desktop_mode]),
+            .tool_bar = bool(data_[pnt::tool_bar_shown]),
+            .alignment_bar = bool(data_[pnt::alignment_bar_shown]),
+            .main_window = place_of(data_[pnt::main_window], true),
+            .palette = place_of(data_[pnt::palette_window], !data_[pnt::palette_hidden]),
+            .data_definition =
+                editor_place(tool_.data_definition_layout, tool_.data_definition_window, editors_.data_definition_open),
+            .dialog_definition = editor_place(tool_.dialog_definition_layout, tool_.dialog_definition_window,
+                                              editors_.dialog_editor_open),
+            .menu_definition = WindowPlace{tool_.menu_definition_layout},
+            .object_list = object_list,
+            .control_order = place_of(data_[pnt::control_order_window], data_[pnt::control_order_open])};
+}
+
+void Desktop::restore_main_window(const WindowPlace& place, GuiSize screen) {
+    const GuiHandle window = data_[pnt::main_window];
+    const Lat2ObjectRecord now = gui_.windows.read(window).value_or({});
+    const SavedWindowState state = place.saved_window().state;
+    if (state == SavedWindowState::maximised) gui_.windows.set_style(window, now.style | WindowStyle::maximised);
+
+    GuiRect bounds = rect_of(place.rectangle);
+    if (state != SavedWindowState::normal || bounds.width == 0 || bounds.height == 0) return;
+    if (data_[pnt::desktop_mode]) bounds.height = now.bounds.height;
+    const FrameMetrics frame = gui_.windows.frame(window).value_or({});
+    bounds.x = kept_on_screen(bounds.x, bounds.width + 2 * frame.border, screen.width);
+    bounds.y = kept_on_screen(bounds.y, bounds.height + frame.top + frame.border, screen.height);
+    gui_.windows.place(window, bounds);
+}
+
+WindowPlace Desktop::place_of(GuiHandle window, bool shown) {
+    const Lat2ObjectRecord record = gui_.windows.read(window).value_or({});
+    const Lat2Bounds& bounds = record.bounds;
+    return {{bounds.x, bounds.y, bounds.width, bounds.height}, shown, number_of(state_of(record.style))};
+}
+
+WindowPlace Desktop::editor_place(const SavedWindow& saved, GuiHandle window, bool open) {
+    WindowPlace place{saved.rectangle, open, open ? place_of(window, open).state : std::uint16_t{0}};
+    if (place.saved_window().state == SavedWindowState::minimised) place.rectangle = {};
+    return place;
+}
+
+}  // namespace qv::painter

@@ -1,0 +1,45 @@
+// Turns presses, drags and double clicks on painted windows into selecting, moving, sizing and editing.
+#pragma once
+
+#include "painter/commands/perform.h"
+#include "painter/edit/move_and_size.h"
+#include "painter/workspace/press_tracker.h"
+
+namespace qv::painter {
+
+class MouseHandler {
+public:
+    MouseHandler(Screens& screens, FormEditorClient& editor, const CurrentObject& current, PressTracker& tracker,
+                 WindowSelection& windows, ControlSelection& controls, MoveAndSize& move_and_size,
+                 const Perform& perform)
+        : screens_(screens),
+          editor_(editor),
+          current_(current),
+          tracker_(tracker),
+          windows_(windows),
+          controls_(controls),
+          move_and_size_(move_and_size),
+          perform_(perform) {}
+
+    void handle(const SurfaceEvent& event);
+
+private:
+    void press(const SurfaceEvent& event);
+    /// Nothing on a window's background.
+    std::optional<Target> target_of(const SurfaceEvent& event);
+    /// Whether the current object is now the one to drag.
+    bool pick(const Target& target, const Gesture& gesture, const SurfaceEvent& event);
+    void pick_window(GuiHandle window);
+    bool selects_several(const SurfaceEvent& event);
+
+    Screens& screens_;
+    FormEditorClient& editor_;
+    const CurrentObject& current_;
+    PressTracker& tracker_;
+    WindowSelection& windows_;
+    ControlSelection& controls_;
+    MoveAndSize& move_and_size_;
+    const Perform& perform_;
+};
+
+}  // namespace qv::painter

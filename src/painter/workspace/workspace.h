@@ -1,0 +1,56 @@
+// Where the painted windows live: inside the main window or, in desktop mode, beside it.
+#pragma once
+
+#include "painter/selection/window_selection.h"
+#include "painter/settings/options.h"
+#include "painter/workspace/scroller.h"
+
+namespace qv::painter {
+
+class Workspace {
+public:
+    Workspace(const SystemInfo& system, GuiClient& gui, Screens& screens, FormEditorClient& editor,
+              const Options& options, CurrentObject& current, WindowSelection& windows)
+        : system_(system),
+          gui_(gui),
+          screens_(screens),
+          editor_(editor),
+          options_(options),
+          current_(current),
+          windows_(windows) {}
+
+    /// Starts the form editor, which makes the workspace's window.
+    void start(bool window_extensions);
+    /// Takes all painted windows away, and goes back to the top left corner.
+    void clear();
+
+    /// From the screenset into the data block and to the form editor.
+    void read_grid();
+    void apply_scaling();
+
+    void main_window_changed(const WindowDetail& change);
+    void scroll(const Lat2EventRecord& request);
+    /// The part that is in view begins here.
+    GuiPoint visible_origin();
+
+    /// Follows the option in the data block.
+    void switch_desktop_mode();
+
+private:
+    EditorSetUp set_up(bool window_extensions);
+    GuiSize area_size();
+    void fit(GuiSize size);
+    void place_windows();
+
+    const SystemInfo& system_;
+    GuiClient& gui_;
+    Screens& screens_;
+    FormEditorClient& editor_;
+    const Options& options_;
+    CurrentObject& current_;
+    WindowSelection& windows_;
+    Scroller scroller_{gui_};
+    bool hidden_with_main_window_ = false;
+};
+
+}  // namespace qv::painter
