@@ -23,3 +23,13 @@ function(qv_layer folder)
     target_include_directories(${target} ${scope} ${view})
     target_link_libraries(${target} ${scope} ${layer_USES} ${layer_LINKS})
 endfunction()
+
+# qv_module(<folder>)
+#
+# Makes libquovant_<folder>.so of a layer, for the library to load on demand. Tests link the layer itself.
+function(qv_module folder)
+    add_library(quovant_${folder} MODULE $<TARGET_OBJECTS:qv_${folder}>)
+    target_link_libraries(quovant_${folder} PRIVATE qv_${folder})
+    target_link_options(quovant_${folder} PRIVATE LINKER:--exclude-libs,ALL)
+    install(TARGETS quovant_${folder} LIBRARY DESTINATION lib)
+endfunction()

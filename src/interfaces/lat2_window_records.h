@@ -121,7 +121,7 @@ enum class TrackFlag : std::uint16_t {
     right_edge = 0x20,
     top_edge = 0x40,
     bottom_edge = 0x80,
-    inside_parent = 0x100,  ///< The rectangle cannot pass the parent's top or left edge.
+    inside_parent = 0x100,  ///< Always in force: the top left corner stays in the client area.
     refused = 0x8000,       ///< Out: the person gave up.
 };
 using TrackFlags = NativeFlags<TrackFlag>;
@@ -141,7 +141,7 @@ static_assert(sizeof(TrackRecord) == 32 && offsetof(TrackRecord, flags) == 20);
 
 enum class GuiMenuFlag : std::uint32_t { separator = 0x1, submenu = 0x2, checked = 0x4, disabled = 0x8 };
 
-/// An item of the menus of the window `handle_2`. Its label is the next record: "~" or "&" marks the mnemonic, and
+/// An item of the menus of the window `handle_2`. Its label is the next record: "~" marks the mnemonic, and
 /// what follows a tab is shown as its key. Item 0 is the menu bar, which comes with its first item.
 struct Lat2MenuItemRecord {
     Native<std::uint16_t> parent;
@@ -185,6 +185,17 @@ enum class MessageAnswer : std::uint16_t {
     yes = 6,
     no = 7,
 };
+
+/// The answer that does the least, for when nobody gives one.
+constexpr MessageAnswer cautious_answer(MessageButtons buttons) {
+    switch (buttons) {
+    case MessageButtons::ok:
+    case MessageButtons::enter: return MessageAnswer::ok;
+    case MessageButtons::yes_no: return MessageAnswer::no;
+    case MessageButtons::abort_retry_ignore: return MessageAnswer::abort;
+    default: return MessageAnswer::cancel;
+    }
+}
 
 /// The style word of a message box, taken apart.
 struct MessageStyle {

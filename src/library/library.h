@@ -4,6 +4,7 @@
 #include "database/database.h"
 #include "formeditor/form_editor.h"
 #include "formeditor/menu_bars.h"
+#include "library/platform_entries.h"
 #include "painter/painter.h"
 #include "runtime/runtime.h"
 #include "store/store_client.h"
@@ -20,6 +21,7 @@ public:
     Library(const Library&) = delete;
     Library& operator=(const Library&) = delete;
 
+    DesktopLoader& desktop() { return platform_.desktop(); }
     Loadable<Store>& store() { return store_; }
     Loadable<Database>& database() { return database_; }
     Loadable<FormEditor>& form_editor() { return form_editor_; }
@@ -28,6 +30,7 @@ public:
 private:
     Runtime& runtime_;
     Loadable<VxConfig> config_{runtime_};
+    PlatformPrograms platform_{runtime_};
     Loadable<Store> store_{runtime_};
     Loadable<Database> database_{runtime_, store_};
     Loadable<MenuBars> menu_bars_{runtime_, store_};

@@ -39,7 +39,7 @@ public:
     GuiResult<Lat2FieldRecord> read_field(GuiHandle field);
     GuiResult<std::string> field_text(GuiHandle field);
     Lat2Status set_field_text(GuiHandle field, std::string_view text);
-    /// The size of a field of one line for the text in the current font, with its frame when the style has one.
+    /// For one line in the current font: the width of the text alone, and the height with the style's frame.
     GuiResult<GuiSize> measure_field(ControlStyles style, std::string_view text);
     /// The thickness of an entry field's frame at the left and at the top.
     GuiResult<GuiSize> field_allowances();

@@ -1,0 +1,94 @@
+#include "desktop/gui/drawing/layers.h"
+
+#include <QPaintEvent>
+#include <QPainter>
+
+#include "desktop/gui/core/conversions.h"
+#include "desktop/gui/drawing/design_colours.h"
+
+namespace qv::desktop {
+namespace {
+
+QRect square_of(const HandleSquare& handle) {
+    return {handle.rect.x, handle.rect.y, handle.rect.width, handle.rect.height};
+}
+
+/// A light rim keeps a handle visible on a dark control.
+QRect rim_of(const HandleSquare& handle) {
+    return square_of(handle).adjusted(-1, -1, 1, 1);
+}
+
+}  // namespace
+
+Layer::Layer(QWidget& client) : QWidget(&client) {
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    resize(client.size());
+    client.installEventFilter(this);
+    show();
+}
+
+bool Layer::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == parent() && event->type() == QEvent::Resize) resize(parentWidget()->size());
+    return false;
+}
+
+void TextLayer::draw(GuiPoint base_line, const QString& text, const TextFont& font) {
+    const QRect extent(to_pixels(base_line) - QPoint(0, font.ascent()), QSize(font.width(text), font.height()));
+    const int overhang = font.ascent();
+    texts_.push_back({base_line, text, font.qt(), extent.adjusted(-overhang, -overhang, overhang, overhang)});
+    update(texts_.back().reach);
+}
+
+void TextLayer::erase(GuiPoint base_line) {
+    const auto found = std::find_if(texts_.rbegin(), texts_.rend(),
+                                    [&](const DrawnText& drawn) { return drawn.base_line == base_line; });
+    if (found == texts_.rend()) return;
+    update(found->reach);
+    texts_.erase(std::next(found).base());
+}
+
+void TextLayer::paintEvent(QPaintEvent* event) {
+    QPainter painter(this);
+    painter.setPen(palette().color(QPalette::WindowText));
+    for (const DrawnText& drawn : texts_) {
+        if (!drawn.reach.intersects(event->rect())) continue;
+        painter.setFont(drawn.font);
+        painter.drawText(to_pixels(drawn.base_line), drawn.text);
+    }
+}
+
+void MarkLayer::set_handles(std::span<const HandleSquare> squares) {
+    update_handles();
+    handles_.assign(squares.begin(), squares.end());
+    update_handles();
+}
+
+void MarkLayer::set_outlined(QWidget& sibling, bool outlined) {
+    outlined_.removeIf([&](const QWidget* widget) { return !widget || widget == &sibling; });
+    if (outlined) outlined_.append(&sibling);
+    outlined ? sibling.installEventFilter(this) : sibling.removeEventFilter(this);
+    update();
+}
+
+bool MarkLayer::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Move || event->type() == QEvent::Resize || event->type() == QEvent::Hide) update();
+    return Layer::eventFilter(watched, event);
+}
+
+void MarkLayer::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setPen(QPen(design_colours::accent, 2, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    for (const QWidget* const widget : std::as_const(outlined_)) {
+        if (widget && widget->isVisible()) painter.drawRect(widget->geometry());
+    }
+    for (const HandleSquare& handle : handles_) painter.fillRect(rim_of(handle), Qt::white);
+    for (const HandleSquare& handle : handles_) {
+        painter.fillRect(square_of(handle), handle.black ? Qt::black : design_colours::grey_handle);
+    }
+}
+
+void MarkLayer::update_handles() {
+    for (const HandleSquare& handle : handles_) update(rim_of(handle));
+}
+
+}  // namespace qv::desktop

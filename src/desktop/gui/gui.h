@@ -1,0 +1,25 @@
+// The state that the families of the GUI back end share, and through which the painter's own screens take part.
+#pragma once
+
+#include "desktop/gui/core/object_table.h"
+#include "desktop/gui/drawing/resource_library.h"
+#include "desktop/gui/drawing/text_font.h"
+#include "desktop/gui/input/event_queue.h"
+#include "desktop/gui/input/hover_cursor.h"
+#include "runtime/runtime.h"
+
+namespace qv::desktop {
+
+struct Gui {
+    explicit Gui(Runtime& services) : runtime(services), resources(services) {}
+
+    Runtime& runtime;
+    ResourceLibrary resources;
+    EventQueue events;
+    HoverCursor hover_cursor;
+    TextFont current_font;                      ///< For the controls that are created or measured next.
+    GuiHandle active_window = GuiHandle::none;  ///< The painted window whose title bar is lit.
+    ObjectTable objects;                        ///< Last, because dying objects still use the rest.
+};
+
+}  // namespace qv::desktop

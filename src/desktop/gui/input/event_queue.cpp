@@ -1,0 +1,78 @@
+#include "desktop/gui/input/event_queue.h"
+
+#include <QAbstractEventDispatcher>
+#include <QCoreApplication>
+
+namespace qv::desktop {
+namespace {
+
+bool is_move(const QueuedEvent& event) {
+    return event.is_mouse() && event.record.mouse().action == MouseAction::move;
+}
+
+void process_events(QEventLoop::ProcessEventsFlags flags) {
+    QCoreApplication::processEvents(flags);
+    // No event loop runs above this one to do it.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+}  // namespace
+
+void EventQueue::post(QueuedEvent event) {
+    if (!events_.empty() && is_move(events_.back()) && is_move(event) && events_.back().captured == event.captured) {
+        events_.pop_back();
+    }
+    events_.push_back(std::move(event));
+    QAbstractEventDispatcher::instance()->wakeUp();
+}
+
+QueuedEvent EventQueue::wait() {
+    return wait_for([](const QueuedEvent& event) { return !event.captured; });
+}
+
+QueuedEvent EventQueue::wait_for(const Filter& wanted) {
+    while (true) {
+        if (auto event = take(wanted)) return std::move(*event);
+        sleep();
+    }
+}
+
+std::optional<QueuedEvent> EventQueue::take(const Filter& wanted) {
+    for (auto next = events_.begin(); next != events_.end();) {
+        const bool found = wanted(*next);
+        if (!found && !next->captured) {
+            ++next;
+            continue;
+        }
+        QueuedEvent event = std::move(*next);
+        next = events_.erase(next);
+        note_delivery(event);
+        if (found) return event;
+    }
+    return std::nullopt;
+}
+
+const QueuedEvent* EventQueue::peek(const Filter& wanted) const {
+    const auto found = std::find_if(events_.begin(), events_.end(), wanted);
+    return found == events_.end() ? nullptr : &*found;
+}
+
+void EventQueue::pump() {
+    process_events(QEventLoop::AllEvents);
+}
+
+void EventQueue::sleep() {
+    process_events(QEventLoop::WaitForMoreEvents);
+}
+
+void EventQueue::note_delivery(const QueuedEvent& event) {
+    delivered_.modifiers = event.modifiers;
+    if (!event.is_mouse()) return;
+
+    const MouseDetail mouse = event.record.mouse();
+    delivered_.pointer = event.pointer;
+    delivered_.button_held = mouse.button_held != 0;
+    if (mouse.action != MouseAction::move && !is_release(mouse.action)) delivered_.press = event.pointer;
+}
+
+}  // namespace qv::desktop

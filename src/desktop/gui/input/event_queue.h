@@ -1,0 +1,70 @@
+// The one queue between Qt, which pushes, and the programs, which pull. Slots and filters only post to it.
+#pragma once
+
+#include <any>
+#include <deque>
+#include <functional>
+#include <optional>
+
+#include <QPoint>
+
+#include "interfaces/lat2_event_record.h"
+
+namespace qv::desktop {
+
+struct QueuedEvent {
+    GuiHandle window = GuiHandle::none;
+    GuiHandle object = GuiHandle::none;  ///< The control, or the window again.
+    Lat2EventRecord record;
+    /// What one of the painter's own screens asks for, in a type of its own. `LATTIS2` leaves such events alone.
+    std::any request;
+
+    QPoint pointer;  ///< On the screen, for a mouse event.
+    int key = 0;     ///< Qt's code, for a key event.
+    Qt::KeyboardModifiers modifiers;
+    bool captured = false;  ///< Input that came during tracking. It belongs to no window and only tracking sees it.
+
+    bool is_mouse() const { return !request.has_value() && record.type == EventType::mouse; }
+    bool is_input() const { return is_mouse() || (!request.has_value() && record.type == EventType::key); }
+};
+
+/// The mouse and the keys as of the event last taken: the real ones may have moved on while the program was busy.
+struct InputState {
+    QPoint pointer;
+    QPoint press;  ///< Where a button last went down.
+    bool button_held = false;
+    Qt::KeyboardModifiers modifiers;
+};
+
+class EventQueue {
+public:
+    using Filter = std::function<bool(const QueuedEvent&)>;
+
+    /// Of several moves of the mouse in a row, only the last is kept.
+    void post(QueuedEvent event);
+    void post_request(std::any request) { post({.request = std::move(request)}); }
+
+    /// The next event or request. Until there is one the windows stay alive, and no processor time is used.
+    QueuedEvent wait();
+    /// The first that the filter accepts. The others keep their places.
+    QueuedEvent wait_for(const Filter& wanted);
+    /// The same without waiting.
+    std::optional<QueuedEvent> take(const Filter& wanted);
+    const QueuedEvent* peek(const Filter& wanted) const;
+    void clear() { events_.clear(); }
+
+    /// Lets Qt do what it has to do now.
+    void pump();
+    /// Lets Qt wait for something to do, and do it.
+    void sleep();
+
+    const InputState& delivered() const { return delivered_; }
+
+private:
+    void note_delivery(const QueuedEvent& event);
+
+    std::deque<QueuedEvent> events_;
+    InputState delivered_;
+};
+
+}  // namespace qv::desktop

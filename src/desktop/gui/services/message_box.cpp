@@ -1,0 +1,77 @@
+#include "desktop/gui/services/message_box.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+
+#include "desktop/gui/core/conversions.h"
+#include "desktop/gui/core/gui_object.h"
+#include "platform/platform_messages.h"
+
+namespace qv::desktop {
+namespace {
+
+struct Choice {
+    QMessageBox::StandardButton button;
+    MessageAnswer answer;
+};
+
+std::vector<Choice> choices_of(MessageButtons buttons) {
+    constexpr Choice ok{QMessageBox::Ok, MessageAnswer::ok};
+    constexpr Choice cancel{QMessageBox::Cancel, MessageAnswer::cancel};
+    constexpr Choice retry{QMessageBox::Retry, MessageAnswer::retry};
+    constexpr Choice yes{QMessageBox::Yes, MessageAnswer::yes};
+    constexpr Choice no{QMessageBox::No, MessageAnswer::no};
+    switch (buttons) {
+    case MessageButtons::ok_cancel:
+    case MessageButtons::enter_cancel: return {ok, cancel};
+    case MessageButtons::retry_cancel: return {retry, cancel};
+    case MessageButtons::abort_retry_ignore:
+        return {{QMessageBox::Abort, MessageAnswer::abort}, retry, {QMessageBox::Ignore, MessageAnswer::ignore}};
+    case MessageButtons::yes_no: return {yes, no};
+    case MessageButtons::yes_no_cancel: return {yes, no, cancel};
+    case MessageButtons::close: return {{QMessageBox::Close, MessageAnswer::cancel}};
+    default: return {ok};
+    }
+}
+
+QMessageBox::Icon icon_of(MessageIcon icon) {
+    switch (icon) {
+    case MessageIcon::question: return QMessageBox::Question;
+    case MessageIcon::warning: return QMessageBox::Warning;
+    case MessageIcon::information: return QMessageBox::Information;
+    case MessageIcon::error: return QMessageBox::Critical;
+    default: return QMessageBox::NoIcon;
+    }
+}
+
+}  // namespace
+
+QWidget* dialog_parent(Gui& gui, GuiHandle owner) {
+    if (QWidget* const modal = QApplication::activeModalWidget()) return modal;
+    const GuiObject* const object = gui.objects.find(owner);
+    return object && object->widget().isVisible() ? object->widget().window() : QApplication::activeWindow();
+}
+
+MessageAnswer run_message_box(Gui& gui, GuiHandle owner, MessageStyle style, std::string_view title,
+                              std::string_view text) {
+    gui.hover_cursor.clear();
+    QMessageBox box(icon_of(style.icon), from_latin1(title), from_message(trim_right(text)), QMessageBox::NoButton,
+                    dialog_parent(gui, owner));
+    box.setTextFormat(Qt::PlainText);
+
+    const std::vector<Choice> choices = choices_of(style.buttons);
+    for (const Choice& choice : choices) box.addButton(choice.button);
+    box.setDefaultButton(choices[style.default_button < choices.size() ? style.default_button : 0].button);
+    if (style.buttons == MessageButtons::enter || style.buttons == MessageButtons::enter_cancel) {
+        const std::string label = platform::message_text(gui.runtime.messages, platform::Message::enter_button);
+        box.button(QMessageBox::Ok)->setText(from_latin1(label));
+    }
+
+    const int pressed = box.exec();
+    const auto chosen =
+        std::find_if(choices.begin(), choices.end(), [&](const Choice& choice) { return choice.button == pressed; });
+    return chosen == choices.end() ? cautious_answer(style.buttons) : chosen->answer;
+}
+
+}  // namespace qv::desktop

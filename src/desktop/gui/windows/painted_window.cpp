@@ -1,0 +1,165 @@
+#include "desktop/gui/windows/painted_window.h"
+
+#include <QLayout>
+#include <QScreen>
+
+#include "desktop/gui/core/conversions.h"
+#include "desktop/gui/input/input_events.h"
+#include "desktop/gui/input/tracked_rectangle.h"
+
+namespace qv::desktop {
+namespace {
+
+constexpr GuiSize smallest_client = to_units(QSize(3 * character_cell.width, character_cell.height));
+
+TrackRecord dragging_of(Qt::Edges edges) {
+    TrackRecord options{.minimum_width = smallest_client.width, .minimum_height = smallest_client.height};
+    options.flags.set(TrackFlag::sizing, edges != Qt::Edges());
+    options.flags.set(TrackFlag::left_edge, edges.testFlag(Qt::LeftEdge));
+    options.flags.set(TrackFlag::right_edge, edges.testFlag(Qt::RightEdge));
+    options.flags.set(TrackFlag::top_edge, edges.testFlag(Qt::TopEdge));
+    options.flags.set(TrackFlag::bottom_edge, edges.testFlag(Qt::BottomEdge));
+    return options;
+}
+
+}  // namespace
+
+PaintedWindow::PaintedWindow(Gui& gui, GuiObject* parent, const Lat2ObjectRecord& record, const QString& title)
+    : SurfaceObject(gui, *new WindowFrame, GuiObjectType::window, parent) {
+    tag = record.tag;
+    take_input_of(client());
+    frame().setWindowFlag(Qt::FramelessWindowHint, !parent);
+    frame().setVisible(false);
+    frame().set_title(title);
+    frame().set_window_style(record.style);
+
+    // A window without a frame is seen as a part of its parent, and so takes its colours.
+    if (!frame().border().isNull()) {
+        for (const ColourRole role : {ColourRole::foreground, ColourRole::background}) set_colour(role, {});
+    }
+    if (record.style.has(WindowStyle::scrolling)) {
+        frame().set_virtual_size(
+            to_pixels(GuiSize{static_cast<int>(record.virtual_width), static_cast<int>(record.virtual_height)}));
+        if (QLayout* const layout = parent ? parent->client().layout() : nullptr) {
+            frame().set_managed();
+            layout->addWidget(&frame());
+        }
+    }
+    PaintedWindow::place(record.bounds.rect());
+    if (record.style.has(WindowStyle::visible)) frame().show();
+}
+
+GuiRect PaintedWindow::bounds() const {
+    return frame().managed() ? to_units(QRect(frame().pos(), frame().view_size())) : bounds_;
+}
+
+void PaintedWindow::place(const GuiRect& bounds) {
+    const GuiRect before = std::exchange(bounds_, within_reach(bounds));
+    if (!frame().managed()) frame().move(to_pixels(bounds_.position()));
+    frame().set_view_size(to_pixels(bounds_.size()));
+    placed(before);
+}
+
+GuiRect PaintedWindow::outline() const {
+    const GuiSize surround = to_units(QSize(0, 0).grownBy(frame().surround()));
+    const GuiRect rect = bounds();
+    return {rect.x, rect.y, rect.width + surround.width, rect.height + surround.height};
+}
+
+WindowStyles PaintedWindow::window_style() const {
+    WindowStyles style = frame().window_style();
+    style.set(WindowStyle::visible, !frame().isHidden());
+    style.set(WindowStyle::minimised, frame().isMinimized());
+    return style;
+}
+
+void PaintedWindow::set_window_style(WindowStyles style) {
+    frame().set_window_style(style);
+    notify(WindowMessage::sized);
+}
+
+void PaintedWindow::activate() {
+    GuiObject::activate();
+    become_active();
+}
+
+void PaintedWindow::set_marked(bool marked) {
+    marked_ = marked;
+    if (marked) become_active();
+    show_emphasis();
+    GuiObject::set_marked(marked && frame().border().left() <= 1);
+}
+
+/// Only a window with a thick frame shows that it is active, so only such a one takes that from another.
+void PaintedWindow::become_active() {
+    if (frame().border().left() <= 1) return;
+    auto* const previous = gui().objects.find_as<PaintedWindow>(std::exchange(gui().active_window, handle()));
+    if (previous) previous->show_emphasis();
+    show_emphasis();
+}
+
+void PaintedWindow::show_emphasis() {
+    using Emphasis = WindowFrame::Emphasis;
+    const Emphasis unmarked = gui().active_window == handle() ? Emphasis::active : Emphasis::idle;
+    frame().set_emphasis(marked_ ? Emphasis::selected : unmarked);
+}
+
+bool PaintedWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::Close) return SurfaceObject::eventFilter(watched, event);
+    gui().events.post(window_event(handle(), WindowChange::close_requested));
+    event->ignore();
+    return true;
+}
+
+void PaintedWindow::mouse(QWidget& part, const QMouseEvent& event) {
+    const bool starts = event.type() == QEvent::MouseButtonPress || event.type() == QEvent::MouseButtonDblClick;
+    if (starts && event.buttons() == event.button()) grip_.reset();
+    if (grip_) {
+        if (event.type() == QEvent::MouseMove) drag_frame(event.globalPosition().toPoint());
+        if (event.type() == QEvent::MouseButtonRelease) release_frame(event);
+        return;
+    }
+    if (starts && &part == &frame() && event.button() == Qt::LeftButton && !is_over_handle(event)) {
+        const WindowFrame::Part hit = frame().part_at(event.position().toPoint());
+        if (hit.menu) return frame().pop_up(*hit.menu);
+        if (hit.caption || hit.close_button || hit.edges != Qt::Edges()) return press_frame(hit, event);
+    }
+    SurfaceObject::mouse(part, event);
+}
+
+void PaintedWindow::hover(QWidget& part, QPoint place) {
+    const Qt::Edges edges = &part == &frame() ? frame().part_at(place).edges : Qt::Edges();
+    edges ? gui().hover_cursor.show(cursor_for(edges)) : gui().hover_cursor.clear();
+}
+
+/// The program sees a whole click, which selects the window, and nothing of the drag until it is over.
+void PaintedWindow::press_frame(const WindowFrame::Part& part, const QMouseEvent& event) {
+    grip_ = {part, event.globalPosition().toPoint(), bounds()};
+    if (part.close_button || event.type() == QEvent::MouseButtonDblClick) return;
+    SurfaceObject::mouse(frame(), event);
+    SurfaceObject::mouse(frame(), QMouseEvent(QEvent::MouseButtonRelease, event.position(), event.globalPosition(),
+                                              event.button(), Qt::NoButton, event.modifiers()));
+}
+
+void PaintedWindow::drag_frame(QPoint pointer) {
+    if (grip_->part.close_button) return;
+    const QWidget* const surface = frame().parentWidget();
+    const QRect area = surface ? surface->rect() : frame().screen()->virtualGeometry();
+    TrackedRectangle rectangle(grip_->start, dragging_of(grip_->part.edges), to_units(area));
+    rectangle.drag_by(to_units(pointer - grip_->press));
+    place(rectangle.rect());
+}
+
+void PaintedWindow::release_frame(const QMouseEvent& event) {
+    const FrameGrip grip = *std::exchange(grip_, std::nullopt);
+    const GuiRect now = bounds();
+    EventQueue& events = gui().events;
+    if (grip.part.close_button && frame().part_at(event.position().toPoint()).close_button) {
+        events.post(window_event(handle(), WindowChange::close_requested));
+    }
+    if (now.position() != grip.start.position()) events.post(window_event(handle(), WindowChange::moved, now.x, now.y));
+    if (now.size() != grip.start.size())
+        events.post(window_event(handle(), WindowChange::sized, now.width, now.height));
+}
+
+}  // namespace qv::desktop

@@ -1,0 +1,39 @@
+#include "desktop/qt_desktop.h"
+
+#include <QApplication>
+
+#include "desktop/application.h"
+#include "desktop/gui/core/gui_object.h"
+#include "desktop/media_module.h"
+#include "platform/platform_messages.h"
+#include "runtime/shared_library.h"
+
+namespace qv {
+
+std::unique_ptr<QtDesktop> QtDesktop::create(Runtime& runtime) {
+    desktop::start_application(platform::message_text(runtime.messages, platform::Message::no_display));
+    return std::unique_ptr<QtDesktop>(new QtDesktop(runtime));
+}
+
+QtDesktop::QtDesktop(Runtime& runtime) : gui_(runtime), programs_(runtime.addresses) {
+    QApplication::setWindowIcon(gui_.resources.icon("owicon"));
+    back_end_.add_entries(programs_);
+}
+
+Media* QtDesktop::media() {
+    if (media_) return media_.get();
+    const auto create = load_module_entry<desktop::CreateMedia>("quovant_media", "qv_create_media");
+    if (!create) return nullptr;
+
+    media_.reset((*create)([this](GuiHandle window) {
+        desktop::GuiObject* const object = gui_.objects.find(window);
+        return object ? &object->client() : nullptr;
+    }));
+    return media_.get();
+}
+
+}  // namespace qv
+
+extern "C" [[gnu::visibility("default")]] qv::Desktop* qv_create_desktop(qv::Runtime* runtime) {
+    return qv::QtDesktop::create(*runtime).release();
+}

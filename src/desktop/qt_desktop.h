@@ -1,0 +1,36 @@
+// Builds the parts of the desktop module and connects them.
+#pragma once
+
+#include "desktop/gui/back_end.h"
+#include "desktop/gui/gui.h"
+#include "desktop/gui/services/qt_common_dialogs.h"
+#include "desktop/gui/services/qt_window_system.h"
+#include "interfaces/desktop.h"
+
+namespace qv {
+
+/// A program that is entered in `programs()` also needs its name in library/platform_entries.cpp.
+class QtDesktop : public Desktop {
+public:
+    /// Starts Qt first.
+    static std::unique_ptr<QtDesktop> create(Runtime& runtime);
+
+    ProgramTable& programs() override { return programs_; }
+    WindowSystem& windows() override { return windows_; }
+    CommonDialogs& dialogs() override { return dialogs_; }
+    Media* media() override;
+
+    desktop::Gui& gui() { return gui_; }
+
+private:
+    explicit QtDesktop(Runtime& runtime);
+
+    desktop::Gui gui_;
+    desktop::BackEnd back_end_{gui_};
+    desktop::QtWindowSystem windows_{gui_};
+    desktop::QtCommonDialogs dialogs_{gui_};
+    std::unique_ptr<Media> media_;
+    ProgramTable programs_;
+};
+
+}  // namespace qv

@@ -1,0 +1,52 @@
+#include "desktop_support/test_desktop.h"
+
+#include <QApplication>
+#include <QTest>
+#include <QVBoxLayout>
+
+#include "desktop/gui/adoption.h"
+
+namespace qv::test {
+namespace {
+
+void choose_offscreen_platform(const TemporaryDirectory& directory) {
+    const QString screens = QString(R"({"screens": [{"name": "test", "x": 0, "y": 0, "width": %1, "height": %2}]})")
+                                .arg(TestDesktop::screen_size.width())
+                                .arg(TestDesktop::screen_size.height());
+    const std::string file = directory.write("screens.json", screens.toStdString());
+    qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + file).c_str());
+    // Only Qt's own dispatcher says exactly when the program is about to wait.
+    qputenv("QT_NO_GLIB", "1");
+    // A developer's theme and remembered directories stay out of the tests.
+    qputenv("XDG_CONFIG_HOME", "/dev/null");
+    qunsetenv("QT_QPA_PLATFORMTHEME");
+}
+
+QtDesktop& load_desktop(Library& library) {
+    const TemporaryDirectory settings;
+    if (!QCoreApplication::instance()) choose_offscreen_platform(settings);
+    library.desktop().use(QtDesktop::create);
+    return static_cast<QtDesktop&>(*library.desktop().load());
+}
+
+}  // namespace
+
+TestDesktop::TestDesktop() : desktop(load_desktop(library)) {}
+
+GuiHandle TestDesktop::open_main_window() {
+    if (!gui.system.initialise()) throw std::logic_error("The GUI interface did not start");
+    bare_main_window = std::make_unique<QWidget>();
+    (new QVBoxLayout(bare_main_window.get()))->setContentsMargins({});
+    bare_main_window->setGeometry(20, 40, 1000, 800);
+    bare_main_window->show();
+    desktop.gui().events.pump();
+    return desktop::adopt(desktop.gui(), *bare_main_window);
+}
+
+QWidget& TestDesktop::widget(GuiHandle object) {
+    QWidget* const client = desktop::client_of(desktop.gui(), object);
+    if (!client) throw std::logic_error("No object has the handle " + std::to_string(number_of(object)));
+    return *client;
+}
+
+}  // namespace qv::test

@@ -1,0 +1,36 @@
+// The whole library with the real desktop linked in, on a screen that exists only in memory.
+#pragma once
+
+#include <QImage>
+
+#include "desktop/qt_desktop.h"
+#include "desktop_support/person.h"
+#include "library/library.h"
+#include "platform/gui_client.h"
+#include "support/test_runtime.h"
+
+namespace qv::test {
+
+/// Fixtures derive from this. The GUI interface is not initialised until `open_main_window` or a program does it.
+struct TestDesktop : TestRuntime {
+    static constexpr QSize screen_size{1280, 1024};
+
+    TestDesktop();
+
+    /// Initialises the interface and shows a bare main window of 1000 by 800 pixels, which the workspace will fill.
+    GuiHandle open_main_window();
+
+    /// The client area of a window, or the widget of a control. Throws for a dead handle.
+    QWidget& widget(GuiHandle object);
+    QImage picture_of(GuiHandle object) { return widget(object).grab().toImage(); }
+    /// Where a pixel of an object's client area is on the screen.
+    QPoint at(GuiHandle object, int x, int y) { return widget(object).mapToGlobal(QPoint(x, y)); }
+
+    Library library{runtime};
+    QtDesktop& desktop;
+    GuiClient gui{runtime.programs};
+    std::unique_ptr<QWidget> bare_main_window;
+    Person person;
+};
+
+}  // namespace qv::test
