@@ -105,6 +105,15 @@ TEST_F(Saving, AFileThatAnotherPainterHoldsIsLoadedButNotOverwritten) {
     EXPECT_TRUE(second.screenset.load(directory / "My Forms/b.gs"));
 }
 
+TEST_F(Saving, ACopyLeavesTheHoldOnTheScreensetsOwnFile) {
+    ASSERT_TRUE(screenset.save(path));
+    ASSERT_TRUE(screenset.save_copy(directory / "backup.gs"));
+
+    TestScreenset second;
+    EXPECT_TRUE(second.screenset.load(directory / "backup.gs"));
+    EXPECT_EQ(code_of(second.screenset.load(path)), 330);
+}
+
 struct FontFiles : Saving {
     void add_style(const char* name, std::uint32_t attributes = 0) {
         ASSERT_TRUE(fonts.add_use(
