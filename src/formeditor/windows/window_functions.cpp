@@ -73,7 +73,7 @@ FemStatus WindowFunctions::select_next(const Call& call) {
     std::vector<StoredObject> windows = surface_.windows.all();
     const auto current = std::ranges::find(windows, surface_.current.record, &StoredObject::handle);
     if (current == windows.end()) return FemStatus::not_found;
-    std::ranges::rotate(windows, current + 1);
+    std::rotate(windows.begin(), current + 1, windows.end());
     const auto next = std::ranges::find_if(windows, [](const StoredObject& each) {
         return real_window(each) != GuiHandle::none && !is_a(each, ObjectClass::notebook_page);
     });
