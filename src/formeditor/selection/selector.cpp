@@ -23,7 +23,7 @@ Outcome<Control> Selector::current_control() {
 
 FemStatus Selector::enter_window(GuiHandle window, FemParmBlock& block) {
     Current& current = surface_.current;
-    window = painted_window(window);
+    window = window == GuiHandle::none ? current.window : painted_window(window);
     if (window != current.window || window == GuiHandle::none) {
         const auto entered = surface_.windows.find(window);
         if (!entered) return entered.error();

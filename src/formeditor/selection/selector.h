@@ -21,6 +21,7 @@ public:
     Outcome<Control> current_control();
 
     /// Makes the window current and opens its objects. Whatever was selected in another window is dropped.
+    /// No window means the current one.
     FemStatus enter_window(GuiHandle window, FemParmBlock& block);
     void select_window(const StoredObject& window);
     void select(const SurfaceObject& object);

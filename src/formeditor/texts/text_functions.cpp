@@ -94,7 +94,7 @@ FemStatus TextFunctions::remove() {
 }
 
 FemStatus TextFunctions::refresh_background() {
-    if (!failed(texts_.open(surface_.current.record))) texts_.match_backgrounds();
+    if (!failed(texts_.open(surface_.current.record))) texts_.match_all_colours();
     return FemStatus::ok;
 }
 

@@ -163,7 +163,7 @@ void WindowTexts::lift(std::size_t index) {
 
     shown_[window_][index] = own;
     surface_.marks.adopt_control(own);
-    match_background(own);
+    match_colours(own);
     draw(own, item, origin_in_lifted(extent));
     surface_.gui.windows.reveal(own);
     surface_.gui.texts.erase(window_, position_in(item));
@@ -175,9 +175,9 @@ void WindowTexts::put_down(std::size_t index) {
     shown_[window_][index] = show(items_[index]);
 }
 
-void WindowTexts::match_backgrounds() {
+void WindowTexts::match_all_colours() {
     for (std::size_t i = 0; i < count() && !are_controls_; ++i) {
-        if (window_of(i) != GuiHandle::none) match_background(window_of(i));
+        if (window_of(i) != GuiHandle::none) match_colours(window_of(i));
     }
 }
 
@@ -234,13 +234,12 @@ void WindowTexts::hide(std::size_t index) {
     }
 }
 
-void WindowTexts::match_background(GuiHandle lifted) {
+void WindowTexts::match_colours(GuiHandle lifted) {
     GuiColours& colours = surface_.gui.colours;
-    const auto colour = colours.get(window_, ColourRole::background);
-    if (colour && *colour != GuiColour::none) {
-        colours.set(lifted, ColourRole::background, *colour);
-    } else {
-        colours.reset(lifted);
+    colours.reset(lifted);
+    for (const ColourRole role : {ColourRole::foreground, ColourRole::background}) {
+        const GuiColour colour = colours.get(window_, role).value_or(GuiColour::none);
+        if (colour != GuiColour::none) colours.set(lifted, role, colour);
     }
 }
 

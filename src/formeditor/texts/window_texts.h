@@ -62,7 +62,7 @@ public:
 
     void lift(std::size_t index);
     void put_down(std::size_t index);
-    void match_backgrounds();
+    void match_all_colours();
 
 private:
     const std::vector<GuiHandle>& shown() const;
@@ -71,7 +71,7 @@ private:
     void draw(GuiHandle window, const TextItem& item, GuiPoint at);
     GuiHandle show(const TextItem& item);
     void hide(std::size_t index);
-    void match_background(GuiHandle lifted);
+    void match_colours(GuiHandle lifted);
     GuiRect lifted_box(const Extent& extent) const;
     GuiPoint origin_in_lifted(const Extent& extent) const;
     int lifted_border() const;

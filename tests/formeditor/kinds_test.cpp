@@ -1,0 +1,552 @@
+// Every kind of control along the road that they share, and what single kinds add to it.
+#include "designer.h"
+#include "interfaces/ccp_parm_block.h"
+#include "interfaces/progocx_parm_block.h"
+
+namespace qv::test {
+namespace {
+
+using testing::ElementsAre;
+
+struct KindCase {
+    const char* name;
+    Type type;
+    /// Changes what a get has left in the block and the records.
+    std::function<void(Designer&)> change;
+    std::uint8_t control_class = 0;
+};
+
+void PrintTo(const KindCase& kind, std::ostream* out) {
+    *out << kind.name;
+}
+
+void relabel(Designer& d) {
+    d.second_as<Lat2ButtonRecord>().text_length = d.set_text("Changed");
+}
+
+void rerange(Designer& d) {
+    d.block.area<ScrollBarArea>().range.maximum = 50;
+}
+
+void recaption(Designer& d) {
+    d.second_as<Lat2GroupBoxRecord>().text_length = d.set_text("Address");
+}
+
+const KindCase kind_cases[] = {
+    {"PushButton", Type::push_button, relabel},
+    {"RadioButton", Type::radio_button, relabel},
+    {"CheckBox", Type::check_box,
+     [](Designer& d) {
+         relabel(d);
+         d.block.area<BindingArea>().binding.name = "TITLE";
+     }},
+    {"EntryField", Type::entry_field,
+     [](Designer& d) {
+         d.set_picture("999");
+         d.block.area<FieldArea>().binding = {"PRICE", 3};
+         d.block.area<FieldArea>().alignment = 2;
+     }},
+    {"FramelessField", Type::entry_field,
+     [](Designer& d) { d.second_as<Lat2FieldRecord>().style.clear(ControlStyle::field_frame); }},
+    {"DisplayField", Type::entry_field,
+     [](Designer& d) {
+         d.block.area<FieldArea>().display = FieldArea::display_only;
+         copy_padded(as_bytes("Total due"), d.fourth, ' ');
+     }},
+    {"ListBox", Type::list_box,
+     [](Designer& d) { d.second_as<Lat2ListRecord>().style.set(ControlStyle::list_no_vertical_scroll); }},
+    {"HorizontalScrollBar", Type::horizontal_scroll_bar, rerange},
+    {"VerticalScrollBar", Type::vertical_scroll_bar, rerange},
+    {"GroupBox", Type::group_box, recaption},
+    {"SelectionBox", Type::selection_box,
+     [](Designer& d) {
+         d.set_picture("X(4)");
+         d.second_as<Lat2SelectionBoxRecord>().type_bits = number_of(SelectionBoxType::drop_down);
+     }},
+    {"MultiLineField", Type::mle, [](Designer& d) { d.second_as<Lat2FieldRecord>().maximum_length = 2000; }},
+    {"Bitmap", Type::bitmap, [](Designer& d) { d.block.area<BitmapArea>().bitmap_name = "MISSING"; }},
+    {"Notebook", Type::notebook, [](Designer& d) { d.second_as<NotebookArea>().dimensions.major_tab.width = 300; }},
+    {"UserControl", Type::group_box, recaption, 1},
+};
+
+struct EveryKind : Designer, testing::WithParamInterface<KindCase> {
+    /// What a get tells, less the running number of the control.
+    ByteBuffer properties(GuiHandle control) {
+        get(GetParam().type, control);
+        copy_padded({}, Bytes(second).subspan(offsetof(Lat2ButtonRecord, id), 2));
+        ByteBuffer all;
+        for (const ConstBytes part : {ConstBytes(second), ConstBytes(third), ConstBytes(fourth),
+                                      ConstBytes(block.kind_area), bytes_of(std::as_const(block.name))}) {
+            append(all, part);
+        }
+        return all;
+    }
+
+    GuiHandle changed_control() {
+        draw_window();
+        block.control_class = GetParam().control_class;
+        get(GetParam().type, create(GetParam().type, {40, 24}));
+        const ByteBuffer before = properties(block.object);
+        GetParam().change(*this);
+        EXPECT_EQ(call(functions_of(GetParam().type).apply), FemStatus::ok);
+        EXPECT_NE(properties(block.object), before);
+        return block.object;
+    }
+};
+
+TEST_P(EveryKind, LooksAndReadsTheSameAfterBeingChangedMovedSizedSavedAndReopened) {
+    const GuiHandle control = changed_control();
+    const KindFunctions functions = functions_of(GetParam().type);
+    const GuiRect before = bounds(control);
+    will_drag({{16, 8}});
+    ASSERT_EQ(call(functions.move), FemStatus::ok);
+    EXPECT_EQ(bounds(control), (GuiRect{before.x + 64, before.y + 32, before.width, before.height}));
+
+    if (GetParam().type != Type::bitmap) {
+        will_drag({{24, 16}});
+        ASSERT_EQ(call(functions.size), FemStatus::ok);
+        EXPECT_EQ(bounds(control).position(), (GuiPoint{before.x + 64, before.y + 32}));
+        EXPECT_GE(bounds(control).width, before.width + 96);
+        EXPECT_GE(bounds(control).height, before.height + 64);
+    }
+    // What goes into a new user control is up to the painter; here the form editor is to show it.
+    if (GetParam().control_class != 0) {
+        call(F::rebuild_in_workspace);
+        window = block.parent;
+    }
+    const ByteBuffer told = properties(stored_controls().front().window);
+    const Picture seen = picture();
+
+    save_and_reopen();
+    ASSERT_EQ(stored_controls().size(), 1U);
+    EXPECT_EQ(properties(stored_controls().front().window), told);
+    EXPECT_TRUE(picture() == seen);
+}
+
+TEST_P(EveryKind, DoesNotDriftWhenMovedOrSizedByNothingOrWhenThePersonGivesUp) {
+    const GuiHandle control = changed_control();
+    const KindFunctions functions = functions_of(GetParam().type);
+    const auto where = [&] {
+        const ControlRecord record = stored_controls().front().record;
+        return std::tuple(bounds(control), int{record.x}, int{record.y}, int{record.width}, int{record.height});
+    };
+    const GuiRect placed = bounds(control);
+    will_drag({{0, 0}});
+    call(functions.move);
+    EXPECT_EQ(bounds(control), placed);
+
+    for (const F function : {functions.move, functions.size}) {
+        if (function == F{}) continue;
+        const auto before = where();
+        will_give_up();
+        EXPECT_EQ(call(function), FemStatus::ok);
+        EXPECT_EQ(where(), before);
+
+        will_drag({{0, 0}});
+        call(function);
+        const auto snapped = where();
+        will_drag({{0, 0}});
+        call(function);
+        EXPECT_EQ(where(), snapped);
+    }
+}
+
+TEST_P(EveryKind, LeavesNothingBehindWhenItsPlacingIsCancelledOrItIsDeleted) {
+    draw_window();
+    const Picture empty = picture();
+    block.control_class = GetParam().control_class;
+    prepare_create(GetParam().type);
+    will_give_up();
+    EXPECT_EQ(call(functions_of(GetParam().type).create), FemStatus::cancelled);
+
+    const GuiHandle control = create(GetParam().type, {40, 24});
+    EXPECT_EQ(call(functions_of(GetParam().type).remove), FemStatus::ok);
+    EXPECT_FALSE(exists(control));
+    EXPECT_TRUE(stored_controls().empty());
+    EXPECT_TRUE(picture() == empty);
+}
+
+INSTANTIATE_TEST_SUITE_P(Controls, EveryKind, testing::ValuesIn(kind_cases), testing::PrintToStringParamName());
+
+using Controls = Designer;
+
+TEST_F(Controls, AButtonIsStoredByItsBaseLine) {
+    draw_window();
+    prepare_create(Type::push_button);
+    will_click_at({40, 28});
+    ASSERT_EQ(call(F::button_create), FemStatus::ok);
+    select(Type::push_button, block.object);
+    EXPECT_EQ(at(block.object, 0, 0), at(window, 40, 28));
+    const ShownControl button = stored_controls().front();
+    EXPECT_EQ(button.name, "PB1");
+    EXPECT_EQ(button.record.kind, ControlKind::push_button);
+    EXPECT_EQ(GuiPoint({button.record.x, button.record.y}), GuiPoint({160, 160}));
+    EXPECT_EQ(button.record.style, 0x20104U);
+    EXPECT_THAT(button.data, ElementsAre(1, 0, 0, 0, 0, 0, 0, 0, 2, 'O', 'K'));
+    EXPECT_EQ(block.geometry.offset, 48);
+
+    desktop.gui().events.clear();  // The release of the click, which the painter would have taken.
+    runtime.system.os.version = 95;
+    create(Type::push_button, {40, 64});
+    EXPECT_EQ(stored_controls().back().record.style, 0x820104U);
+}
+
+TEST_F(Controls, DeletingOneLeavesTheLabelAndDialogOfTheNextIntact) {
+    draw_window();
+    create(Type::push_button, {8, 0});
+    const GuiHandle second_button = create(Type::push_button, {8, 40});
+    const GuiHandle third_button = create(Type::push_button, {8, 80});
+    VariableData data = *VariableData::parse(stored_controls().back().data);
+    const ByteBuffer dialog{1, 2, 3};
+    data.blobs[0] = *store.write_blob(0, dialog);
+    data.number = 7;
+    put_data(3, data.encode());
+
+    select(Type::push_button, second_button);
+    call(F::button_delete);
+    select(Type::push_button, third_button);
+    get(Type::push_button, third_button);
+    relabel(*this);
+    ASSERT_EQ(call(F::button_apply), FemStatus::ok);
+
+    save_and_reopen(Saver::store);
+    EXPECT_THAT(control_names(), ElementsAre("PB1", "PB3"));
+    data = *VariableData::parse(stored_controls().back().data);
+    EXPECT_EQ(LabelItem::parse(data.items)->text, "Changed");
+    EXPECT_EQ(*store.blob(data.blobs[0]), dialog);
+    EXPECT_EQ(data.number, 7);
+}
+
+TEST_F(Controls, AnApplyChangesTheCurrentControlWhateverWasReadMeanwhile) {
+    const GuiHandle other_window = draw_window();
+    const GuiHandle other = create(Type::push_button, {200, 80});
+    draw_window();
+    const GuiHandle mine = create(Type::push_button, {8, 0});
+    const GuiRect before = bounds(mine);
+
+    block.parent = other_window;
+    block.object = other;
+    ASSERT_EQ(call(F::button_get), FemStatus::ok);
+    block.name = "MINE";
+    relabel(*this);
+    ASSERT_EQ(call(F::button_apply), FemStatus::ok);
+    EXPECT_EQ(bounds(mine).position(), before.position());
+    EXPECT_THAT(control_names(), ElementsAre("MINE"));
+
+    block.name = "PB1";
+    EXPECT_EQ(call(F::button_apply), status_of(FsiStatus::duplicate_name));
+    block.object_type = Type::check_box;
+    EXPECT_EQ(call(F::button_get), FemStatus::not_found);
+}
+
+TEST_F(Controls, WhatTheStoreRefusesIsReportedAndNotShown) {
+    draw_window();
+    const GuiHandle bar = create(Type::vertical_scroll_bar, {8, 8});
+    const GuiRect before = bounds(bar);
+    ShownControl stored = stored_controls().front();
+    FsiName name = stored.name;
+    FsiControlBlock lock{.function = FsiFunction::ctl_update, .lock_mode = LockMode::no_writing, .handle = 1};
+    library.store()->call(lock, bytes_of(stored.record), bytes_of(name));
+    store.store_controls();
+
+    will_drag({{8, 8}, {8, 8}});
+    for (const F function : {F::scroll_bar_move, F::scroll_bar_size, F::scroll_bar_apply, F::scroll_bar_delete}) {
+        EXPECT_EQ(call(function), status_of(FsiStatus::locked)) << number_of(function);
+        EXPECT_EQ(bounds(bar), before);
+    }
+}
+
+TEST_F(Controls, ABitmapButtonWithoutItsPictureShowsThePlaceholderAndKeepsTheName) {
+    draw_window();
+    const GuiHandle plain = create(Type::push_button, {8, 0});
+    get(Type::push_button, plain);
+    second_as<Lat2ButtonRecord>().style.set(ControlStyle::button_bitmap);
+    second_as<Lat2ButtonRecord>().text_length = set_text("MISSING\n");
+    ASSERT_EQ(call(F::button_apply), FemStatus::ok);
+    EXPECT_FALSE(exists(plain));
+    get(Type::push_button, block.object);
+    EXPECT_EQ(text(), "MISSING\n");
+
+    prepare_create(Type::bitmap);
+    block.area<BitmapArea>().bitmap_name = "MISSING";
+    EXPECT_EQ(call(F::bitmap_create), FemStatus::bitmap_not_loaded);
+}
+
+TEST_F(Controls, AnEntryFieldIsStoredWithoutItsFrameAndCanBeFittedToItsLength) {
+    draw_window();
+    const GuiHandle field = create(Type::entry_field, {40, 24});
+    ControlRecord record = stored_controls().front().record;
+    EXPECT_EQ(record.style, 0x20008U);
+    EXPECT_EQ(bounds(field).size(), (GuiSize{record.width + 32, record.height + 32}));
+
+    get(Type::entry_field, field);
+    second_as<Lat2FieldRecord>().maximum_length = 20;
+    block.area<FieldArea>().fit_width = 1;
+    block.area<FieldArea>().sample_character = "W";
+    block.area<FieldArea>().binding = {"PRICE", 3};
+    ASSERT_EQ(call(F::entry_field_apply), FemStatus::ok);
+    record = stored_controls().front().record;
+    EXPECT_EQ(record.width, 20 * gui.texts.measure(window, "W")->width + 32);
+    EXPECT_EQ(bounds(field).width, record.width + 32);
+    EXPECT_EQ(record.occurrence, 2U);
+    EXPECT_EQ(*gui.controls.field_text(field), "X(10)");
+}
+
+struct ListColumns : Designer {
+    FemStatus give_columns(GuiHandle list, std::vector<ListColumnRecord> columns) {
+        select(Type::list_box, list);
+        get(Type::list_box, list);
+        for (std::size_t i = 0; i < columns.size(); ++i)
+            EXPECT_TRUE(heap->put(i * sizeof(ListColumnRecord), columns[i]));
+        block.heap = heap.id();
+        block.area<ListBoxArea>() = {.column_count = static_cast<std::uint8_t>(columns.size()),
+                                     .attributes = ListBoxArea::has_columns,
+                                     .group_name = "LINES"};
+        return call(F::list_box_apply);
+    }
+
+    std::vector<int> kinds() {
+        std::vector<int> result;
+        for (const ShownControl& control : stored_controls()) result.push_back(number_of(control.record.kind.value()));
+        return result;
+    }
+
+    const ListColumnRecord price{2, 0, 5, "PRICE", FemListArea::of("9(5)", 0, "ab")};
+    const ListColumnRecord item{3, 1, 4, "ITEM", FemListArea::of("X(4)", 8, "cd")};
+};
+
+TEST_F(ListColumns, AreShownAsASampleAndSurviveASaveAroundOtherControls) {
+    draw_window();
+    const GuiHandle first = create(Type::list_box, {8, 8});
+    create(Type::push_button, {104, 8});
+    const GuiHandle last = create(Type::list_box, {200, 8});
+    ASSERT_EQ(give_columns(last, {item}), FemStatus::ok);
+    ASSERT_EQ(give_columns(first, {price, item}), FemStatus::ok);
+    EXPECT_EQ(*gui.items.text(first, 0), "  ^^^^^   ^^^^");
+
+    save_and_reopen();
+    EXPECT_THAT(kinds(), ElementsAre(1, 7, 254, 254, 3, 1, 7, 254));
+    EXPECT_TRUE(exists(stored_controls()[4].window));
+    const GuiHandle reopened = stored_controls()[1].window;
+    EXPECT_EQ(*gui.items.text(reopened, 0), "  ^^^^^   ^^^^");
+    heap->clear();
+    block.heap = heap.id();
+    get(Type::list_box, reopened);
+    EXPECT_EQ(block.area<ListBoxArea>().column_count, 2);
+    EXPECT_EQ(block.area<ListBoxArea>().group_name, "LINES");
+    EXPECT_TRUE(std::ranges::equal(slice(heap->contents(), 0, 105), bytes_of(price)));
+    EXPECT_TRUE(std::ranges::equal(slice(heap->contents(), 105), bytes_of(item)));
+}
+
+TEST_F(ListColumns, AreReplacedInPlaceAndGoWithTheirOwnListBox) {
+    draw_window();
+    const GuiHandle first = create(Type::list_box, {8, 8});
+    const GuiHandle last = create(Type::list_box, {200, 8});
+    give_columns(first, {price, item});
+    give_columns(last, {price, item});
+
+    EXPECT_EQ(give_columns(first, {{9, 0, 9, "UNKNOWN"}, price}), status_of(FsiStatus::no_name));
+    EXPECT_EQ(*gui.items.text(first, 0), "  ^^^^^  ^^^^^");
+    EXPECT_EQ(give_columns(first, {item}), FemStatus::ok);
+    EXPECT_THAT(kinds(), ElementsAre(1, 7, 254, 1, 7, 254, 254));
+
+    select_window(window);
+    get(Type::list_box, last);
+    toggle(first);
+    EXPECT_EQ(call(F::selection_delete), FemStatus::ok);
+    EXPECT_THAT(kinds(), ElementsAre(1, 7, 254, 254));
+
+    select(Type::list_box, last);
+    get(Type::list_box, last);
+    block.area<ListBoxArea>().attributes = 0;
+    EXPECT_EQ(call(F::list_box_apply), FemStatus::ok);
+    EXPECT_THAT(kinds(), ElementsAre(7));
+    EXPECT_EQ(block.record, 1U);
+}
+
+TEST_F(Controls, ItemsSurviveASaveAChangeOfKindAndACopy) {
+    draw_window();
+    std::string items = "Red\nGreen\n";
+    const ScopedAddress address(runtime.addresses, {reinterpret_cast<std::uint8_t*>(items.data()), items.size()});
+    const auto read_items = [&](Type type, GuiHandle control) {
+        std::ranges::fill(items, '.');
+        block.object = control;
+        block.parent = window;
+        *view_as<FemItemBuffer>(fourth) = {.items = address.get()};
+        EXPECT_EQ(call(functions_of(type).get), FemStatus::ok);
+        return view_as<FemItemBuffer>(fourth)->has_items == 1 ? items : "";
+    };
+    get(Type::list_box, create(Type::list_box, {8, 8}));
+    *view_as<FemItemBuffer>(fourth) = {1, 10, address.get()};
+    ASSERT_EQ(call(F::list_box_apply), FemStatus::ok);
+
+    save_and_reopen();
+    select(Type::list_box, stored_controls().front().window);
+    block.object_type = Type::selection_box;
+    ASSERT_EQ(call(F::change_type), FemStatus::ok);
+    const GuiHandle original = block.object;
+    block.area<CopyArea>() = {};
+    block.geometry.x = 640;
+    ASSERT_EQ(call(F::copy_control), FemStatus::ok);
+    const GuiHandle copy = block.object;
+    EXPECT_EQ(bounds(copy).x, 640);
+    EXPECT_EQ(read_items(Type::selection_box, copy), "Red\nGreen\n");
+
+    view_as<FemItemBuffer>(fourth)->has_items = 0;
+    ASSERT_EQ(call(F::selection_box_apply), FemStatus::ok);
+    EXPECT_EQ(read_items(Type::selection_box, copy), "");
+    EXPECT_EQ(read_items(Type::selection_box, original), "Red\nGreen\n");
+}
+
+TEST_F(Controls, AChangeOfKindKeepsNamePlaceAndDialogOrIsRefused) {
+    struct Case {
+        Type from;
+        Type to;
+        FemStatus status = FemStatus::ok;
+    };
+    draw_window();
+    for (const Case& each :
+         {Case{Type::push_button, Type::check_box}, Case{Type::check_box, Type::radio_button},
+          Case{Type::entry_field, Type::mle}, Case{Type::entry_field, Type::selection_box},
+          Case{Type::mle, Type::entry_field}, Case{Type::selection_box, Type::entry_field},
+          Case{Type::selection_box, Type::list_box}, Case{Type::vertical_scroll_bar, Type::horizontal_scroll_bar},
+          Case{Type::push_button, Type::list_box, FemStatus::type_not_allowed},
+          Case{Type::mle, Type::selection_box, FemStatus::type_not_allowed}}) {
+        SCOPED_TRACE(testing::Message() << number_of(each.from) << " to " << number_of(each.to));
+        const GuiRect before = bounds(create(each.from, {40, 24}));
+        const std::string name = control_names().front();
+        VariableData data = *VariableData::parse(stored_controls().front().data);
+        data.blobs[0] = *store.write_blob(0, as_bytes("dialog"));
+        put_data(1, data.encode());
+
+        block.object_type = each.to;
+        ASSERT_EQ(call(F::change_type), each.status);
+        const Type now = each.status == FemStatus::ok ? each.to : each.from;
+        get(now, block.object);
+        const bool turned = each.from == Type::vertical_scroll_bar;
+        EXPECT_EQ(bounds(block.object).position(), before.position());
+        if (each.from > Type::check_box) {
+            EXPECT_EQ(bounds(block.object).width, turned ? before.height : before.width);
+        }
+        EXPECT_THAT(control_names(), ElementsAre(name));
+        EXPECT_EQ(VariableData::parse(stored_controls().front().data)->blobs[0], data.blobs[0]);
+        call(functions_of(now).remove);
+    }
+}
+
+TEST_F(Controls, AControlThatCannotBeStoredOrShownLeavesNoTrace) {
+    draw_window();
+    runtime.programs.add("LATTIS2", intercepting("LATTIS2", [](Arguments arguments) {
+                             auto& request = *view_as<Lat2ParmBlock>(arguments[0]);
+                             if (request.function != Lat2Function::create_button) return false;
+                             request.status = Lat2Status::unavailable;
+                             return true;
+                         }));
+    prepare_create(Type::push_button);
+    will_drag({{0, 0}});
+    EXPECT_EQ(call(F::button_create), FemStatus::not_created);
+    EXPECT_TRUE(stored_controls().empty());
+
+    store.select_object(record());
+    for (int i = 0; i < 255; ++i) ASSERT_TRUE(store.add_control({ControlKind::plain_marker}, ""));
+    store.store_controls();
+    const Picture before = picture();
+    prepare_create(Type::bitmap);
+    will_drag({{0, 0}});
+    EXPECT_EQ(call(F::bitmap_create), FemStatus::not_created);
+    EXPECT_TRUE(picture() == before);
+}
+
+TEST_F(Controls, DamagedDataIsReportedAndTheOtherControlsAreStillBuilt) {
+    const std::pair<Type, ByteBuffer> damage[] = {
+        {Type::push_button, {200, 0, 0}},
+        {Type::push_button, {1, 0, 0, 0, 0, 0, 0, 0xFF, 0xFF, 'x'}},
+        {Type::entry_field, {1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 99}},
+        {Type::group_box, {1, 0, 0, 0, 0, 0, 0, 0, 9}},
+    };
+    for (const auto& [type, bytes] : damage) {
+        draw_window();
+        create(type, {8, 8});
+        create(Type::check_box, {8, 120});
+        put_data(1, bytes);
+        const StoreHandle damaged = record();
+        call(F::close_all_windows);
+        EXPECT_EQ(show(damaged), FemStatus::damaged);
+        EXPECT_EQ(stored_controls().front().window, GuiHandle::none);
+        EXPECT_TRUE(exists(stored_controls().back().window));
+    }
+}
+
+struct UserControls : Designer {
+    UserControls() {
+        draw_window();
+        block.control_class = 1;
+        control = create(Type::group_box, {40, 24});
+    }
+
+    FemStatus give_data(std::size_t length) {
+        get(Type::group_box, control);
+        ByteBuffer bytes(length);
+        for (std::size_t i = 0; i < length; ++i) bytes[i] = static_cast<std::uint8_t>(i % 251);
+        EXPECT_TRUE(heap->write(1, bytes));
+        second_as<Lat2GroupBoxRecord>().text_length = set_text("Dial\xFFQuovant.Dial.1");
+        block.saved_data_heap = number_of(heap.id());
+        block.saved_data_length = static_cast<std::uint32_t>(length);
+        return call(F::group_box_apply);
+    }
+
+    ByteBuffer saved_data() {
+        block.saved_data_heap = 0;
+        block.return_saved_data = 1;
+        get(Type::group_box, stored_controls().front().window);
+        const VirtualHeap* const returned = runtime.heaps.find(static_cast<HeapId>(block.saved_data_heap.value()));
+        const ConstBytes bytes = returned ? slice(returned->contents(), 1, block.saved_data_length) : ConstBytes{};
+        return {bytes.begin(), bytes.end()};
+    }
+
+    GuiHandle control;
+};
+
+TEST_F(UserControls, SavedDataIsKeptInPiecesAndSurvivesARefusedChange) {
+    ASSERT_EQ(give_data(64001), FemStatus::ok);
+    EXPECT_EQ(VariableData::parse(stored_controls().front().data)->blobs.size(), 3U);
+    const ByteBuffer given(heap->contents().begin() + 1, heap->contents().end());
+    EXPECT_EQ(give_data(125 * 64000), FemStatus::no_memory);
+
+    save_and_reopen();
+    EXPECT_TRUE(saved_data() == given);
+}
+
+TEST_F(UserControls, AnActiveXControlIsCreatedInItsContainerOnlyWhenWanted) {
+    give_data(0);
+    std::vector<std::pair<OcxFunction, GuiHandle>> calls;
+    runtime.programs.add("PROGOCX", entry([&](ProgocxParmBlock& request) {
+                             calls.emplace_back(request.function, request.control);
+                             EXPECT_EQ(before_nul(request.text.padded()), "Quovant.Dial.1");
+                         }));
+    call(F::rebuild_in_workspace);
+    EXPECT_TRUE(calls.empty());
+    block.live_activex = 1;
+    call(F::rebuild_in_workspace);
+    EXPECT_THAT(calls, ElementsAre(std::pair(OcxFunction::open_container, block.parent.value()),
+                                   std::pair(OcxFunction::create_from_buffer, block.object.value())));
+}
+
+TEST_F(UserControls, AStatusBarTakesThePlaceOfItsSampleAndARefusedClassChangesNothing) {
+    runtime.programs.add("ccpainter", entry([](CcpParmBlock& request) {
+                             if (request.type == ControlClass::slider) request.result = 92;
+                             if (request.type == ControlClass::status_bar) request.y = 800;
+                         }));
+    block.object_type = static_cast<Type>(ControlClass::slider);
+    EXPECT_EQ(call(F::change_type), FemStatus::type_not_allowed);
+    EXPECT_EQ(stored_controls().front().record.style, 1U);
+
+    block.object_type = static_cast<Type>(ControlClass::status_bar);
+    EXPECT_EQ(call(F::change_type), FemStatus::ok);
+    EXPECT_EQ(block.geometry.y, 800);
+    EXPECT_EQ(call(F::group_box_move), FemStatus::ok);
+    EXPECT_EQ(stored_controls().front().record.y, 800);
+}
+
+}  // namespace
+}  // namespace qv::test
