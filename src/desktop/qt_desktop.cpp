@@ -22,7 +22,7 @@ QtDesktop::QtDesktop(Runtime& runtime) : gui_(runtime), programs_(runtime.addres
 
 Media* QtDesktop::media() {
     if (media_) return media_.get();
-    const auto create = load_module_entry<desktop::CreateMedia>("quovant_media", "qv_create_media");
+    const auto create = load_module_entry<desktop::CreateMedia>("quovant_desktop_media", "qv_create_media");
     if (!create) return nullptr;
 
     media_.reset((*create)([this](GuiHandle window) {

@@ -8,10 +8,11 @@ namespace qv {
 struct ProgressBlock {
     static constexpr std::uint16_t finished = 200;    ///< Any percentage above 100 closes the display.
     static constexpr std::uint16_t stop_asked = 100;  ///< An answer.
+    static constexpr std::uint16_t only_show = 1;     ///< The function of a caller that cannot be asked to stop.
 
     Reserved<8> before_percentage;
     Native<std::uint16_t> percentage;
-    Native<std::uint16_t> function = 1;
+    Native<std::uint16_t> function = only_show;
     Native<std::uint16_t> text_length;
     Text<60> text;
     Native<std::uint16_t> answer;

@@ -1,5 +1,13 @@
 #include "library/platform_entries.h"
 
+#include "platform/entry/lattis2.h"
+#include "platform/extension/qvwinx.h"
+#include "platform/extension/qvx.h"
+#include "platform/pos_on_screen.h"
+#include "platform/services/qverror.h"
+#include "platform/services/qvindicp.h"
+#include "platform/services/qvvxdir.h"
+
 namespace qv {
 namespace {
 
@@ -10,9 +18,12 @@ constexpr std::array desktop_programs{
 
 }  // namespace
 
-PlatformPrograms::PlatformPrograms(Runtime& runtime) : runtime_(runtime) {
+PlatformPrograms::PlatformPrograms(Runtime& runtime)
+    : runtime_(runtime), lattis2_(runtime), qvwinx_(runtime, desktop_), qvx_(runtime) {
     for (const char* name : desktop_programs) desktop_.add_program(name);
     add_gui_entries();
+    add_extension_entries();
+    add_service_entries();
 }
 
 void PlatformPrograms::add_gui_entries() {
@@ -25,6 +36,37 @@ void PlatformPrograms::add_gui_entries() {
     runtime_.programs.add("LATTIS2", entry(call), lattis2_.canceller());
     runtime_.programs.add("E-GO-WINDOWS-NT", entry(forward));
     runtime_.programs.add("SHUT-DOWN", entry([this] { lattis2_->shut_down(); }));
+}
+
+void PlatformPrograms::add_extension_entries() {
+    ProgramTable& programs = runtime_.programs;
+    programs.add("qvx", entry([this](WinxParmBlock& block) { qvx_->call(block); }), qvx_.canceller());
+    programs.add("qvwinx", entry([this](WinxParmBlock& block) { qvwinx_->call(block); }), qvwinx_.canceller());
+
+    using Value = Native<std::int32_t>;
+    for (const platform::ExportedProcedure& procedure : platform::exported_procedures) {
+        const auto call = [this, procedure](const Native<GuiHandle>& window, const Native<WindowMessage>& message,
+                                            const Value& first, const Value& second, Value& result) {
+            result = qvwinx_->window_procedure(procedure.behaviour, {window, message, first, second}) ? 1 : 0;
+        };
+        programs.add(procedure.name, entry(call));
+    }
+
+    programs.add("PosOnScreen", entry([this](const Native<GuiHandle>& window) {
+                     if (desktop_.running()) pos_on_screen(desktop_.running()->windows(), window);
+                 }));
+}
+
+void PlatformPrograms::add_service_entries() {
+    const auto display = [this](QverrorRequestBlock& request, Bytes text, ConstBytes inserts) {
+        Qverror(runtime_, desktop_).call(request, text, inserts);
+    };
+    const auto choose = [this](FileChooserBlock& block, ConstBytes title) {
+        Qvvxdir(runtime_, desktop_).call(block, title);
+    };
+    runtime_.programs.add("qverror", entry(display));
+    runtime_.programs.add("qvvxdir", entry(choose));
+    runtime_.programs.add(progress_program, entry([this](ProgressBlock& block) { qvindicp(desktop_, block); }));
 }
 
 }  // namespace qv

@@ -2,10 +2,13 @@
 #pragma once
 
 #include "platform/desktop_loader.h"
-#include "platform/entry/lattis2.h"
 #include "runtime/loadable.h"
 
 namespace qv {
+
+class Lattis2;
+class Qvwinx;
+class Qvx;
 
 class PlatformPrograms {
 public:
@@ -15,10 +18,14 @@ public:
 
 private:
     void add_gui_entries();
+    void add_extension_entries();
+    void add_service_entries();
 
     Runtime& runtime_;
     DesktopLoader desktop_{runtime_};
-    Loadable<Lattis2> lattis2_{runtime_};
+    Loadable<Lattis2> lattis2_;
+    Loadable<Qvwinx> qvwinx_;
+    Loadable<Qvx> qvx_;
 };
 
 }  // namespace qv

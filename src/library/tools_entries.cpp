@@ -1,7 +1,6 @@
 #include "library/tools_entries.h"
 
 #include "interfaces/font_map_request.h"
-#include "interfaces/progress_block.h"
 
 namespace qv {
 
@@ -15,7 +14,6 @@ void add_tools_entries(ProgramTable& programs, Loadable<MacroProcessor>& macros,
 
     // The window system finds the nearest typeface by itself, so no font needs another in its place.
     programs.add(font_map_program, entry([](FontMapRequest& request) { request.status = FontMapStatus::not_mapped; }));
-    if (!programs.contains(progress_program)) programs.add(progress_program, entry([](const ProgressBlock&) {}));
 }
 
 }  // namespace qv

@@ -160,9 +160,12 @@ void Person::give_up() {
 /// A drag stays with the window in which it began. Over no window, a grab gets the mouse: then any window will do.
 QWindow* Person::window_for(QPoint place) const {
     if (pressed_in_) return pressed_in_;
-    if (QWindow* const window = QGuiApplication::topLevelAt(place)) return window;
+    const auto stays_put = [](const QWindow* window) {
+        return window && window->isVisible() && window->type() != Qt::ToolTip;
+    };
+    if (QWindow* const window = QGuiApplication::topLevelAt(place); stays_put(window)) return window;
     for (QWindow* const window : QGuiApplication::topLevelWindows()) {
-        if (window->isVisible()) return window;
+        if (stays_put(window)) return window;
     }
     ADD_FAILURE() << "No window is on the screen";
     return nullptr;

@@ -76,7 +76,8 @@ std::optional<std::vector<Job>> BatchRun::read_list(const Job& list, bool& compl
 
 /// False when the person asks to stop.
 bool BatchRun::show_progress(std::size_t percentage, const std::string& name) {
-    ProgressBlock progress{.percentage = static_cast<std::uint16_t>(percentage), .text = "Processing " + name};
+    ProgressBlock progress{
+        .percentage = static_cast<std::uint16_t>(percentage), .function = 0, .text = "Processing " + name};
     progress.text_length = progress.text.width;
     siblings_.call_if_installed(progress_program, {bytes_of(progress)});
     return progress.answer != ProgressBlock::stop_asked;

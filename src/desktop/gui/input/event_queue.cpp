@@ -72,7 +72,9 @@ void EventQueue::note_delivery(const QueuedEvent& event) {
     const MouseDetail mouse = event.record.mouse();
     delivered_.pointer = event.pointer;
     delivered_.button_held = mouse.button_held != 0;
-    if (mouse.action != MouseAction::move && !is_release(mouse.action)) delivered_.press = event.pointer;
+    if (mouse.action == MouseAction::move || is_release(mouse.action)) return;
+    delivered_.press = event.pointer;
+    delivered_.press_spent = false;
 }
 
 }  // namespace qv::desktop

@@ -33,6 +33,7 @@ struct InputState {
     QPoint pointer;
     QPoint press;  ///< Where a button last went down.
     bool button_held = false;
+    bool press_spent = false;  ///< That press has ended a tracking, and so does not take hold of anything.
     Qt::KeyboardModifiers modifiers;
 };
 
@@ -59,6 +60,7 @@ public:
     void sleep();
 
     const InputState& delivered() const { return delivered_; }
+    void spend_press() { delivered_.press_spent = true; }
 
 private:
     void note_delivery(const QueuedEvent& event);

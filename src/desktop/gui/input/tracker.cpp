@@ -44,7 +44,8 @@ std::optional<GuiRect> Tracker::run() {
 
 /// The release of the press last delivered may have gone to a menu or a dialog, and so never reached the queue.
 bool Tracker::starts_with_button_held() const {
-    if (!gui_.events.delivered().button_held) return false;
+    const InputState& input = gui_.events.delivered();
+    if (!input.button_held || (input.press_spent && keeps_grip_)) return false;
     const QueuedEvent* const next = gui_.events.peek(&QueuedEvent::is_mouse);
     if (!next) return QGuiApplication::mouseButtons() != Qt::NoButton;
     const MouseDetail mouse = next->record.mouse();
@@ -61,6 +62,7 @@ Tracker::Outcome Tracker::on_mouse(const QueuedEvent& event) {
         dragging_ = false;
         return keeps_grip_ || left_the_press_ ? Outcome::accepted : Outcome::going_on;
     }
+    gui_.events.spend_press();
     const bool is_left = action == MouseAction::left_press || action == MouseAction::left_double_click;
     return is_left && !dragging_ ? Outcome::accepted : Outcome::refused;
 }

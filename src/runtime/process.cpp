@@ -1,0 +1,93 @@
+#include "runtime/process.h"
+
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <sstream>
+
+namespace qv {
+namespace {
+
+std::optional<std::string> find_program(const std::string& name, const Environment& environment) {
+    if (name.find('/') != std::string::npos) return name;
+    std::istringstream directories(environment.get("PATH").value_or("/usr/local/bin:/usr/bin:/bin"));
+    for (std::string directory; std::getline(directories, directory, ':');) {
+        const std::string path = directory + '/' + name;
+        std::error_code ignored;
+        const bool runs = std::filesystem::is_regular_file(path, ignored) && ::access(path.c_str(), X_OK) == 0;
+        if (!directory.empty() && runs) return path;
+    }
+    return std::nullopt;
+}
+
+std::vector<char*> null_ended(std::vector<std::string>& texts) {
+    std::vector<char*> pointers;
+    for (std::string& text : texts) pointers.push_back(text.data());
+    pointers.push_back(nullptr);
+    return pointers;
+}
+
+StartError error_of(int number) {
+    switch (number) {
+    case ENOENT: return StartError::not_found;
+    case ENOTDIR:
+    case ENAMETOOLONG: return StartError::bad_path;
+    case EACCES:
+    case EPERM: return StartError::denied;
+    case ENOEXEC: return StartError::bad_format;
+    default: return StartError::other;
+    }
+}
+
+}  // namespace
+
+std::vector<std::string> split_command(std::string_view command) {
+    std::vector<std::string> words;
+    bool in_word = false;
+    bool quoted = false;
+    for (const char c : command) {
+        if (!quoted && (c == ' ' || c == '\t')) {
+            in_word = false;
+            continue;
+        }
+        if (!std::exchange(in_word, true)) words.emplace_back();
+        if (c == '"') {
+            quoted = !quoted;
+        } else {
+            words.back() += c;
+        }
+    }
+    return words;
+}
+
+Result<Process, StartError> Process::start(std::vector<std::string> words, const Environment& environment) {
+    if (words.empty()) return StartError::other;
+    const auto program = find_program(words.front(), environment);
+    if (!program) return StartError::not_found;
+
+    std::vector<std::string> variables;
+    for (const auto& [name, value] : environment.variables()) variables.push_back(name + '=' + value);
+
+    pid_t id = 0;
+    const int failure =
+        ::posix_spawn(&id, program->c_str(), nullptr, nullptr, null_ended(words).data(), null_ended(variables).data());
+    if (failure != 0) return error_of(failure);
+    return Process(id);
+}
+
+bool Process::running() {
+    if (id_ != 0 && ::waitpid(id_, nullptr, WNOHANG) != 0) id_ = 0;
+    return id_ != 0;
+}
+
+void Process::terminate() {
+    if (!running()) return;
+    ::kill(id_, SIGKILL);
+    ::waitpid(std::exchange(id_, 0), nullptr, 0);
+}
+
+}  // namespace qv

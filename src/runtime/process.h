@@ -1,0 +1,41 @@
+// Other programs, started without a shell: no character of a command has a meaning but blanks and double quotes.
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "interfaces/result.h"
+#include "runtime/environment.h"
+
+namespace qv {
+
+/// Blanks separate words, except between double quotes, which are dropped.
+std::vector<std::string> split_command(std::string_view command);
+
+enum class StartError { none, not_found, bad_path, denied, bad_format, other };
+
+/// Destroying this object leaves the program running.
+class Process {
+public:
+    /// The first word is the program. One without a slash is looked for along the environment's `PATH`.
+    static Result<Process, StartError> start(std::vector<std::string> words, const Environment& environment);
+
+    Process(Process&& other) noexcept : id_(std::exchange(other.id_, 0)) {}
+    Process& operator=(Process&& other) noexcept {
+        std::swap(id_, other.id_);
+        return *this;
+    }
+    ~Process() { running(); }
+
+    /// Also lets the system forget a program that has ended.
+    bool running();
+    void terminate();
+
+private:
+    explicit Process(int id) : id_(id) {}
+
+    int id_;
+};
+
+}  // namespace qv

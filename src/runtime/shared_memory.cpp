@@ -1,0 +1,101 @@
+#include "runtime/shared_memory.h"
+
+#include <fcntl.h>
+#include <semaphore.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <utility>
+
+namespace qv {
+namespace {
+
+constexpr mode_t owner_only = S_IRUSR | S_IWUSR;
+
+/// Closes the descriptor, which a mapping does not need. Empty on failure.
+Bytes map_and_close(int descriptor, std::size_t size) {
+    void* const view =
+        size == 0 ? MAP_FAILED : ::mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_SHARED, descriptor, 0);
+    ::close(descriptor);
+    return view == MAP_FAILED ? Bytes() : Bytes(static_cast<std::uint8_t*>(view), size);
+}
+
+sem_t* semaphore_in(const SharedMemory& memory) {
+    return reinterpret_cast<sem_t*>(memory.bytes().data());
+}
+
+}  // namespace
+
+Result<SharedMemory, SharingError> SharedMemory::create(const std::string& name, std::size_t size) {
+    const int descriptor = ::shm_open(name.c_str(), O_RDWR | O_CREAT | O_EXCL, owner_only);
+    if (descriptor < 0) return errno == EEXIST ? SharingError::name_taken : SharingError::other;
+
+    // Reserved now, because a page that cannot be had later would kill the process that touches it.
+    const bool reserved = ::posix_fallocate(descriptor, 0, static_cast<off_t>(size)) == 0;
+    SharedMemory memory(map_and_close(descriptor, reserved ? size : 0), name);
+    if (memory.bytes().empty()) return SharingError::other;
+    return memory;
+}
+
+Result<SharedMemory, SharingError> SharedMemory::open(const std::string& name) {
+    const int descriptor = ::shm_open(name.c_str(), O_RDWR, 0);
+    if (descriptor < 0) return errno == ENOENT ? SharingError::not_found : SharingError::other;
+
+    struct stat info {};
+    const bool is_ours =
+        ::fstat(descriptor, &info) == 0 && info.st_uid == ::geteuid() && (info.st_mode & (S_IRWXG | S_IRWXO)) == 0;
+    const Bytes view = map_and_close(descriptor, is_ours ? static_cast<std::size_t>(info.st_size) : 0);
+    if (view.empty()) return SharingError::other;
+    return SharedMemory(view, {});
+}
+
+SharedMemory::SharedMemory(SharedMemory&& other) noexcept
+    : view_(std::exchange(other.view_, {})), name_to_remove_(std::exchange(other.name_to_remove_, {})) {}
+
+SharedMemory& SharedMemory::operator=(SharedMemory&& other) noexcept {
+    std::swap(view_, other.view_);
+    std::swap(name_to_remove_, other.name_to_remove_);
+    return *this;
+}
+
+bool SharedMemory::close() {
+    const Bytes view = std::exchange(view_, {});
+    const std::string name = std::exchange(name_to_remove_, {});
+    const bool unmapped = view.empty() || ::munmap(view.data(), view.size()) == 0;
+    const bool removed = name.empty() || ::shm_unlink(name.c_str()) == 0;
+    return unmapped && removed;
+}
+
+Result<SharedSignal, SharingError> SharedSignal::create(const std::string& name, bool set) {
+    auto memory = SharedMemory::create(name, sizeof(sem_t));
+    if (!memory) return memory.error();
+    constexpr int between_processes = 1;
+    if (::sem_init(semaphore_in(*memory), between_processes, set ? 1 : 0) != 0) return SharingError::other;
+    return SharedSignal(*std::move(memory));
+}
+
+Result<SharedSignal, SharingError> SharedSignal::open(const std::string& name) {
+    auto memory = SharedMemory::open(name);
+    if (!memory) return memory.error();
+    if (memory->bytes().size() != sizeof(sem_t)) return SharingError::other;
+    return SharedSignal(*std::move(memory));
+}
+
+void SharedSignal::set() {
+    int count = 0;
+    if (::sem_getvalue(semaphore_in(memory_), &count) == 0 && count <= 0) ::sem_post(semaphore_in(memory_));
+}
+
+bool SharedSignal::take(std::chrono::milliseconds patience) {
+    using namespace std::chrono;
+    const nanoseconds end = steady_clock::now().time_since_epoch() + patience;
+    const timespec deadline{duration_cast<seconds>(end).count(), (end % seconds(1)).count()};
+    while (::sem_clockwait(semaphore_in(memory_), CLOCK_MONOTONIC, &deadline) != 0) {
+        if (errno != EINTR) return false;
+    }
+    return true;
+}
+
+}  // namespace qv

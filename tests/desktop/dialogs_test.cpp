@@ -1,0 +1,125 @@
+#include <thread>
+
+#include <QApplication>
+#include <QColorDialog>
+#include <QProgressDialog>
+#include <QPushButton>
+
+#include "interfaces/progress_block.h"
+#include "interfaces/winx_parm_block.h"
+#include "platform/file_chooser_client.h"
+#include "platform/message_client.h"
+#include "surface.h"
+
+namespace qv::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+struct Dialogs : Surface {
+    WinxParmBlock call(WinxParmBlock block) {
+        runtime.programs.call("qvx", {bytes_of(block)});
+        return block;
+    }
+
+    Address address_of(Text<257>& area) { return runtime.addresses.add(bytes_of(area)); }
+};
+
+TEST_F(Dialogs, AMessageBoxGivesTheAnswerOfItsButton) {
+    MessageClient messages(runtime);
+    person.answer(QMessageBox::No).answer(QMessageBox::Yes).cancel_dialog();
+    EXPECT_EQ(messages.show("platform", 12, {MessageButtons::yes_no_cancel}, {"<b>.gs"}), MessageAnswer::no);
+    EXPECT_EQ(*gui.system.message_box(window, 0x4024, "Title", "Caf\xE9?"), MessageAnswer::yes);
+    EXPECT_EQ(messages.show("platform", 12, {MessageButtons::yes_no}), MessageAnswer::no);
+    EXPECT_THAT(person.messages_read, ElementsAre(HasSubstr("<b>.gs already exists"), "Café?"));
+}
+
+TEST_F(Dialogs, TheChooserAddsTheExtensionBeforeItAsksAboutReplacing) {
+    const std::string existing = directory.write("orders.gs");
+    const FileChoice saving{ChooserMode::write, "Save", directory / "*.gs", {"gs"}};
+    person.choose_file("orders").answer(QMessageBox::No).choose_file("my file");
+    EXPECT_EQ(choose_file(runtime.programs, saving), directory / "my file.gs");
+    EXPECT_THAT(person.messages_read, ElementsAre(HasSubstr(existing)));
+
+    person.choose_file("orders").answer(QMessageBox::Yes);
+    EXPECT_EQ(choose_file(runtime.programs, saving), existing);
+    person.choose_file(std::string(250, 'n')).answer(QMessageBox::Ok).cancel_dialog();
+    EXPECT_EQ(choose_file(runtime.programs, saving), std::nullopt);
+
+    person.choose_file("orders");
+    EXPECT_EQ(choose_file(runtime.programs, {ChooserMode::read, "Open", directory / "*.gs", {"gs"}}), existing);
+
+    FileChooserBlock resource{ChooserMode::resource, directory / "old.icn", {"icn"}};
+    person.choose_file("new");
+    runtime.programs.call("qvvxdir", {bytes_of(resource)});
+    EXPECT_EQ(number_of(resource.result), 4);
+    EXPECT_EQ(resource.name, directory / "new.icn");
+}
+
+TEST_F(Dialogs, AShortPathLeavesNoTailOfTheProposedName) {
+    Text<257> name = directory / "a-much-longer-name.gs";
+    const WinxParmBlock request{.function = WinxFunction::save_file_dialog, .file_text = address_of(name)};
+    person.choose_file("a.gs").cancel_dialog();
+    EXPECT_EQ(call(request).status, WinxStatus::ok);
+    EXPECT_EQ(name.view(), directory / "a.gs");
+
+    EXPECT_EQ(call(request).status, WinxStatus::cancelled);
+    EXPECT_EQ(name.view(), directory / "a.gs" + '\0');
+    EXPECT_EQ(call({WinxFunction::test_result}).status, WinxStatus::last_call_failed);
+}
+
+TEST_F(Dialogs, AChosenColourHasRedInItsLowByteAndCustomColoursAreKept) {
+    person.then([] {
+        auto* const dialog = qobject_cast<QColorDialog*>(QApplication::activeModalWidget());
+        EXPECT_EQ(QColorDialog::customColor(3), QColor(Qt::white));
+        QColorDialog::setCustomColor(3, Qt::blue);
+        dialog->setCurrentColor(QColor(0x11, 0x22, 0x33));
+        dialog->accept();
+    });
+    const WinxParmBlock chosen = call({WinxFunction::choose_colour});
+    EXPECT_EQ(chosen.status, WinxStatus::yes);
+    EXPECT_EQ(chosen.colour_record.colour, 0x332211u);
+
+    person.cancel_dialog();
+    const WinxParmBlock cancelled = call({WinxFunction::choose_colour});
+    EXPECT_EQ(cancelled.status, WinxStatus::ok);
+    const Bytes custom = runtime.addresses.resolve(Address{cancelled.colour_record.flags_then_custom_colours.value()});
+    EXPECT_EQ(load_padded<CustomColours>(custom)[3], 0xFF0000u);
+}
+
+TEST_F(Dialogs, ProgressAppearsOnlyForLongWorkAndCanBeStopped) {
+    const auto report = [&](std::uint16_t percentage) {
+        ProgressBlock block{.percentage = percentage, .function = 0, .text_length = 7, .text = "Working"};
+        runtime.programs.call("qvindicp", {bytes_of(block)});
+        return block.answer.value();
+    };
+    EXPECT_EQ(report(10), 0);
+    EXPECT_FALSE(QApplication::activeModalWidget());
+
+    std::this_thread::sleep_for(std::chrono::milliseconds(350));
+    EXPECT_EQ(report(50), 0);
+    auto* const display = qobject_cast<QProgressDialog*>(QApplication::activeModalWidget());
+    ASSERT_TRUE(display);
+    display->findChild<QPushButton*>()->click();
+    EXPECT_EQ(report(60), ProgressBlock::stop_asked);
+    report(101);
+    EXPECT_FALSE(QApplication::activeModalWidget());
+}
+
+TEST_F(Dialogs, AMovieThatCannotBeOpenedGivesItsReason) {
+    Text<257> name = directory.write("broken movie.avi", "This is no movie.");
+    Text<257> reason;
+    EXPECT_EQ(
+        call({.function = WinxFunction::open_movie, .mci_text = address_of(name), .error_text = address_of(reason)})
+            .status,
+        WinxStatus::media_error);
+    EXPECT_THAT(reason.str(), HasSubstr("cannot be opened"));
+    EXPECT_EQ(call({.function = WinxFunction::fit_movie, .error_text = address_of(reason)}).status,
+              WinxStatus::media_error);
+    EXPECT_THAT(reason.str(), HasSubstr("No file is open"));
+    EXPECT_EQ(call({.function = WinxFunction::play_sound, .sound_text = address_of(name)}).status, WinxStatus::ok);
+}
+
+}  // namespace
+}  // namespace qv::test
