@@ -1,0 +1,136 @@
+#include <gmock/gmock.h>
+
+#include "interfaces/painter/sibling_blocks.h"
+#include "interfaces/progress_block.h"
+#include "library/library.h"
+#include "support/screenset_files.h"
+#include "support/test_runtime.h"
+#include "support/working_directory.h"
+
+namespace qv::test {
+namespace {
+
+using testing::AllOf;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Not;
+
+class Batch : public testing::Test, protected TestRuntime {
+protected:
+    Batch() { write_screenset(directory / "a.gs", {{"ORDERS", {"OK"}}}); }
+
+    int qvpaint(const Names& arguments) {
+        ByteBuffer words;
+        for (const std::string& word : arguments) append(words, as_bytes({word.c_str(), word.size() + 1}));
+        Native<std::int32_t> status = -1;
+        console.lines.clear();
+        EXPECT_EQ(runtime.programs.call("qvpaint", {words, bytes_of(status)}), CallOutcome::called);
+        return status;
+    }
+
+    std::string report() const { return testing::PrintToString(console.lines); }
+
+    WorkingDirectory here{directory.path()};
+    Library library{runtime};
+};
+
+TEST_F(Batch, SavesUnderTheNameAndInTheFormAskedFor) {
+    const std::pair<Names, std::string> cases[] = {
+        {{"-s", "a.gs", "b"}, "b.gs"}, {{"/S", "A", "my file.old"}, "my file.gs"}, {{"-S", directory / "a", "v1.2.x"}, "v1.2.gs"},
+        {{"-rs", "a"}, "a.rs"},        {{"-vo", "a"}, "a.cpy"},
+    };
+    for (const auto& [arguments, output] : cases) {
+        EXPECT_EQ(qvpaint(arguments), 0) << report();
+        EXPECT_THAT(console.lines, IsEmpty());
+        EXPECT_THAT(directory.names(), Contains(output));
+    }
+
+    const auto saved = SavedScreenset::read(directory / "my file.gs");
+    EXPECT_THAT(saved.controls_of("ORDERS"), ElementsAre("OK"));
+    EXPECT_EQ(saved.id, "MYFILE");
+    EXPECT_FALSE(SavedScreenset::read(directory / "a.rs").loaded);
+    EXPECT_EQ(runtime.heaps.open_count(), 0U);
+}
+
+TEST_F(Batch, FindsAScreensetAlongTheSearchPathUnlessItsNameSaysWhereItIs) {
+    directory.write("lib/c.gs", directory.read("a.gs"));
+    runtime.environment.set("COBDIR", "/nowhere;" + directory / "lib");
+    EXPECT_EQ(qvpaint({"-s", "c", "d"}), 0) << report();
+    EXPECT_NE(qvpaint({"-s", "./c", "e"}), 0);
+}
+
+TEST_F(Batch, ReportsWhatFailedAndChangesNothing) {
+    directory.write("bad.gs", "not a screenset");
+    const std::pair<Names, std::string> cases[] = {
+        {{"-ni", "bad.gs"}, "bad.gs"},
+        {{"-s", "bad", "a"}, "bad.gs"},
+        {{"-s", "absent"}, "absent.GS"},
+        {{"-s", "a", "nowhere/b"}, "nowhere/b.gs"},
+        {{"-rb", "absent"}, "absent.BTC"},
+        {{"-vxf", "a"}, "QV2VXF"},
+        {{"-s", "a", std::string(253, 'n')}, "too long"},
+        {{"-pb", std::string(200, 'd')}, "COBDIR"},
+    };
+    runtime.environment.set("COBDIR", std::string(100, 'c'));
+    const std::string good = directory.read("a.gs");
+    for (const auto& [arguments, named] : cases) {
+        EXPECT_NE(qvpaint(arguments), 0) << named;
+        EXPECT_THAT(report(), HasSubstr(named));
+    }
+    EXPECT_THAT(directory.names(), ElementsAre(".qv.cfg", "a.gs", "bad.gs"));
+    EXPECT_EQ(directory.read("a.gs"), good);
+    EXPECT_EQ(directory.read("bad.gs"), "not a screenset");
+}
+
+TEST_F(Batch, GivesUpWhenAToolLibraryIsMissing) {
+    runtime.programs.remove("qvexport.dll");
+    EXPECT_NE(qvpaint({"-vo", "a"}), 0);
+    EXPECT_THAT(report(), HasSubstr("qvexport.dll"));
+    EXPECT_THAT(directory.names(), Not(Contains("a.cpy")));
+}
+
+TEST_F(Batch, HandsTheConverterItsNames) {
+    ConversionRequest got;
+    runtime.programs.add("QV2VXF", entry([&](const ConversionRequest& request) { got = request; }));
+    EXPECT_EQ(qvpaint({"-vxf", "a", "b"}), 0);
+    EXPECT_EQ(got.object_name, "b");
+    EXPECT_EQ(got.output_file, "a.VXF");
+}
+
+TEST_F(Batch, DoesTheRealEntriesOfAList) {
+    std::vector<int> percentages;
+    runtime.programs.add("qvindicp", entry([&](const ProgressBlock& block) {
+                             if (block.text.view().starts_with("Processing a")) percentages.push_back(block.percentage);
+                         }));
+    directory.write("all.btc", "; a x\r\n* a y\r\n\r\n  a ;note\r\na b c\r\na\t\"two words\" * z\x1A");
+    EXPECT_EQ(qvpaint({"-rb", "all"}), 0) << report();
+    EXPECT_THAT(directory.names(), ElementsAre(".qv.cfg", "a.gs", "a.rs", "all.btc", "two words.rs"));
+    EXPECT_THAT(percentages, ElementsAre(50, 100));
+}
+
+TEST_F(Batch, FinishesAListAfterAFailureButNotAfterAStop) {
+    directory.write("bad.gs", "?");
+    directory.write("all.btc", "absent\nbad\na " + std::string(255, 'n') + "\na last");
+    EXPECT_NE(qvpaint({"-rb", "all"}), 0);
+    EXPECT_THAT(report(), AllOf(HasSubstr("absent.GS"), HasSubstr("bad.gs"), HasSubstr("Line 3")));
+    EXPECT_THAT(directory.names(), ElementsAre(".qv.cfg", "a.gs", "all.btc", "bad.gs", "last.rs"));
+
+    runtime.programs.add("qvindicp", entry([](ProgressBlock& block) { block.answer = ProgressBlock::stop_asked; }));
+    directory.write("all.btc", "a stopped");
+    EXPECT_NE(qvpaint({"-rb", "all"}), 0);
+    EXPECT_THAT(directory.names(), Not(Contains("stopped.rs")));
+}
+
+TEST_F(Batch, ALineThatIsNotUnderstoodStartsThePainterWithItsWindows) {
+    runtime.programs.remove("QVGRUN");
+    for (const Names& arguments : {Names{"-e"}, {"-s", "a", "b", "c"}, {"-four"}, {"a", "b"}}) {
+        EXPECT_NE(qvpaint(arguments), 0);
+        EXPECT_THAT(report(), AllOf(HasSubstr("not understood"), HasSubstr("QVGRUN")));
+    }
+    EXPECT_THAT(directory.names(), ElementsAre(".qv.cfg", "a.gs"));
+}
+
+}  // namespace
+}  // namespace qv::test

@@ -1,0 +1,33 @@
+// Makes and reads screenset files without the painter, through a library of its own.
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace qv::test {
+
+using Names = std::vector<std::string>;
+
+/// A window's name, and those of the push buttons in it.
+struct WindowPlan {
+    std::string name;
+    Names buttons;
+};
+
+/// The first window of the plan becomes the screenset's first.
+void write_screenset(const std::string& path, const std::vector<WindowPlan>& windows);
+
+struct SavedScreenset {
+    /// `loaded` is false when the file is no screenset that a painter can open.
+    static SavedScreenset read(const std::string& path);
+
+    Names controls_of(const std::string& window) const { return windows.contains(window) ? windows.at(window) : Names{}; }
+
+    bool loaded = false;
+    std::string id;
+    std::string first_window;
+    std::map<std::string, Names> windows;
+};
+
+}  // namespace qv::test
