@@ -21,8 +21,9 @@ void MoveAndSize::track(FemFunction function, Label help) {
     const auto tracked = editor_.act(function, current_.handle, current_.window.handle);
     if (!editor_.check(tracked)) return status_line_.refresh();
 
-    // These are moved by being made anew.
-    if (current_.kind == ObjectKind::text || current_.kind == ObjectKind::bitmap) current_.handle = tracked->handle;
+    // A bitmap, and a dialog box's text, may have been moved by being made anew.
+    const bool is_label = current_.kind == ObjectKind::text && current_.window.kind == ObjectKind::dialog_box;
+    if (is_label || current_.kind == ObjectKind::bitmap) current_.handle = tracked->handle;
     file_.mark_changed();
     status_line_.refresh();
     if (is_group(current_.kind)) undo_.set(Undoable::move_or_size);
