@@ -38,8 +38,11 @@ protected:
 
 TEST_F(Batch, SavesUnderTheNameAndInTheFormAskedFor) {
     const std::pair<Names, std::string> cases[] = {
-        {{"-s", "a.gs", "b"}, "b.gs"}, {{"/S", "A", "my file.old"}, "my file.gs"}, {{"-S", directory / "a", "v1.2.x"}, "v1.2.gs"},
-        {{"-rs", "a"}, "a.rs"},        {{"-vo", "a"}, "a.cpy"},
+        {{"-s", "a.gs", "b"}, "b.gs"},
+        {{"/S", "A", "my file.old"}, "my file.gs"},
+        {{"-S", directory / "a", "v1.2.x"}, "v1.2.gs"},
+        {{"-rs", "a"}, "a.rs"},
+        {{"-vo", "a"}, "a.cpy"},
     };
     for (const auto& [arguments, output] : cases) {
         EXPECT_EQ(qvpaint(arguments), 0) << report();

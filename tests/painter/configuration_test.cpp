@@ -52,12 +52,13 @@ TEST_F(Settings, AreReadFromTheProductWhenTheHomeCopyFails) {
 }
 
 TEST_F(Settings, TheLastSectionWinsAndNonsenseLeavesTheDefault) {
-    const Options& options = load("[QVENV-WIN]\nDEFAULT WINDOW TEXT\tsystem\n"
-                                  "[QVDEFN-EN]\nDEFAULT WINDOW TEXT\tlanguage\nDEFAULT GROUP BOX TEXT\tlanguage\n"
-                                  "SAVE BACKUP TIME INTERVAL\tsoon\n"
-                                  "[QVDEFN]\nDEFAULT GROUP BOX TEXT\tgeneral\nDEFAULT CHECK BOX TEXT\n"
-                                  "SAVE BACKUP TIME INTERVAL\t7\nDEFAULT PICTURE STRING\tX(0)\n"
-                                  "DATA BLOCK ANSI-CONSTANTS\tyes\nDATA BLOCK VX-CONSTANTS\tY\nauto restart\tYES\n")
+    const Options& options = load(
+                                 "[QVENV-WIN]\nDEFAULT WINDOW TEXT\tsystem\n"
+                                 "[QVDEFN-EN]\nDEFAULT WINDOW TEXT\tlanguage\nDEFAULT GROUP BOX TEXT\tlanguage\n"
+                                 "SAVE BACKUP TIME INTERVAL\tsoon\n"
+                                 "[QVDEFN]\nDEFAULT GROUP BOX TEXT\tgeneral\nDEFAULT CHECK BOX TEXT\n"
+                                 "SAVE BACKUP TIME INTERVAL\t7\nDEFAULT PICTURE STRING\tX(0)\n"
+                                 "DATA BLOCK ANSI-CONSTANTS\tyes\nDATA BLOCK VX-CONSTANTS\tY\nauto restart\tYES\n")
                                  .options;
     EXPECT_EQ(options.default_text(ObjectKind::window), "system");
     EXPECT_EQ(options.default_text(ObjectKind::group_box), "language");
@@ -69,8 +70,9 @@ TEST_F(Settings, TheLastSectionWinsAndNonsenseLeavesTheDefault) {
 }
 
 TEST_F(Settings, TheGridIsTwoNumbersAndNeverZero) {
-    const std::pair<std::string, std::string> cases[] = {{"8,6", "0806"},  {"8 6", "0806"},   {",5", "0105"}, {"123,4", "2304"},
-                                                         {"8, 6", "0801"}, {"0,100", "0101"}, {"x,-2", "0101"}, {"", "0101"}};
+    const std::pair<std::string, std::string> cases[] = {{"8,6", "0806"},   {"8 6", "0806"},  {",5", "0105"},
+                                                         {"123,4", "2304"}, {"8, 6", "0801"}, {"0,100", "0101"},
+                                                         {"x,-2", "0101"},  {"", "0101"}};
     for (const auto& [value, digits] : cases) {
         const PntDataBlock& data = load("[QVDEFN]\nDEFAULT GRID (X,Y)\t" + value).data;
         EXPECT_EQ(std::string(data[pnt::grid_x].view()).append(data[pnt::grid_y].view()), digits) << value;
@@ -80,7 +82,8 @@ TEST_F(Settings, TheGridIsTwoNumbersAndNeverZero) {
 TEST_F(Settings, FiveToolsAndTheirWholeCommandsSurviveARun) {
     std::string text = "[QVENV-WIN]\nAUTO PROPERTIES\tYES\nTool2Program\tearly\n";
     for (const char number : std::string("123456")) {
-        text += std::string("Tool") + number + "Name\tT" + number + "\nTool" + number + "Program\t" + std::string(64, number) + '\n';
+        text += std::string("Tool") + number + "Name\tT" + number + "\nTool" + number + "Program\t" +
+                std::string(64, number) + '\n';
     }
     load(text).options.bitmap_editor = "paint";
     ASSERT_TRUE(painter->configuration.save({}));
@@ -99,16 +102,21 @@ TEST_F(Settings, EachSchemeGivesTheButtonsTheirRoles) {
         {"QV21", {move, none, size}},    {"PM", {select, none, move}}, {"MOTIF", {select, move, size}},
         {"WINDOWS", {move, none, none}}, {"odd", {move, none, none}},  {"USER-DEFINED", {none, none, move}}};
     for (const auto& [scheme, roles] : cases) {
-        const MouseButtons& mouse = load("[MOUSE-BUTTONS]\nLeft button\tsize\nMiddle button\tMove\nRight button\tMove\n"
-                                         "[QVDEFN]\nMOUSE BUTTON CONFIGURATION\t" + scheme).mouse_buttons;
+        const MouseButtons& mouse = load(
+                                        "[MOUSE-BUTTONS]\nLeft button\tsize\nMiddle button\tMove\nRight button\tMove\n"
+                                        "[QVDEFN]\nMOUSE BUTTON CONFIGURATION\t" +
+                                        scheme)
+                                        .mouse_buttons;
         EXPECT_EQ(roles, (std::array{mouse.role_of(MouseButton::left), mouse.role_of(MouseButton::middle),
-                                     mouse.role_of(MouseButton::right)})) << scheme;
+                                     mouse.role_of(MouseButton::right)}))
+            << scheme;
     }
 }
 
 TEST_F(Settings, TheDesktopIsWrittenInColumnsAndReadFreely) {
-    load("[QVDEFN]\nAUTO RESTART\tYES\n[QVINIT]\nQuovantWindow\t-00120   34 1234567 50\nToolBarStatus\t1\n"
-         "[SCALING]\nTab Control\tNO\nPush button\tYES\n");
+    load(
+        "[QVDEFN]\nAUTO RESTART\tYES\n[QVINIT]\nQuovantWindow\t-00120   34 1234567 50\nToolBarStatus\t1\n"
+        "[SCALING]\nTab Control\tNO\nPush button\tYES\n");
     DesktopLayout layout = painter->configuration.layout();
     EXPECT_TRUE(painter->data[pnt::tool_bar_shown]);
     layout.screenset = std::string(130, 'n');
@@ -124,7 +132,8 @@ TEST_F(Settings, TheDesktopIsWrittenInColumnsAndReadFreely) {
 TEST_F(Settings, RecentFilesAreLimitedAndToldApartByCase) {
     directory.write("a.gs");
     directory.write("A.gs");
-    RecentFiles& recent = load("[RECENTLY-USED-FILES-LIST]\nRECENTLY USED FILE ENTRIES\t3\n1\tc.gs\n2\ta.gs\n3\td.gs\n4\te.gs\n").recent;
+    RecentFiles& recent =
+        load("[RECENTLY-USED-FILES-LIST]\nRECENTLY USED FILE ENTRIES\t3\n1\tc.gs\n2\ta.gs\n3\td.gs\n4\te.gs\n").recent;
     EXPECT_THAT(recent.names(), ElementsAre("c.gs", "a.gs", "d.gs"));
     recent.add("A.gs");
     recent.add("a.gs");

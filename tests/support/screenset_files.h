@@ -22,7 +22,9 @@ struct SavedScreenset {
     /// `loaded` is false when the file is no screenset that a painter can open.
     static SavedScreenset read(const std::string& path);
 
-    Names controls_of(const std::string& window) const { return windows.contains(window) ? windows.at(window) : Names{}; }
+    Names controls_of(const std::string& window) const {
+        return windows.contains(window) ? windows.at(window) : Names{};
+    }
 
     bool loaded = false;
     std::string id;

@@ -71,10 +71,9 @@ void Screens::call() {
 /// A start-up request, whose failure ends the painter.
 void Screens::request(ControlCode code, std::initializer_list<Bytes> blocks) {
     control_.control_code = code;
-    if (runtime_.programs.call(run_time, blocks) != CallOutcome::called) {
-        messages_.report_missing_program(run_time);
-        throw FatalStop{};
-    }
+    if (!runtime_.programs.contains(run_time)) messages_.report_missing_program(run_time);
+    // A desktop that cannot be loaded has said why.
+    if (runtime_.programs.call(run_time, blocks) != CallOutcome::called) throw FatalStop{};
     if (control_.error_code == RunError::none) return;
 
     // The lack of a display has been reported already.

@@ -1,0 +1,72 @@
+// The whole painter, offscreen, with somebody working it. Each action returns when the painter waits again, be it in
+// its main loop, for a place to be picked, or in a dialog. Places are in pixels.
+#pragma once
+
+#include <QMainWindow>
+#include <gmock/gmock.h>
+
+#include "desktop_support/test_desktop.h"
+#include "fibre.h"
+#include "support/screenset_files.h"
+#include "support/working_directory.h"
+
+inline void PrintTo(const QRect& rect, std::ostream* out) {
+    *out << rect.width() << 'x' << rect.height() << " at " << rect.x() << ',' << rect.y();
+}
+
+namespace qv::test {
+
+class Painting : public testing::Test, public TestDesktop {
+public:
+    /// Leaves a painter that still runs, without saving.
+    void TearDown() override;
+
+    /// Before the start: an option that overrides the product's.
+    void configure(const std::string& key, const std::string& value);
+    void start(const Names& arguments = {});
+    bool running() const { return painter_ && !outcome_; }
+    /// Of a painter that has ended.
+    bool succeeded() const { return outcome_ == true; }
+    /// Has the painter take what `person` was told to do.
+    void settle();
+
+    /// An item of the main menus, by its words: `choose("File", "Save As")`.
+    void choose(const std::string& menu, const std::string& item);
+    /// Presses a button of the message box that is up, and returns the box's text.
+    std::string answer(QMessageBox::StandardButton button);
+    void choose_file(const std::string& name);
+    void cancel_dialog();
+    void save_as(const std::string& name);
+    void open(const std::string& name);
+
+    /// In the workspace.
+    void draw_window(const QRect& bounds = {20, 20, 420, 300}, const std::string& item = "Window");
+    /// Picks a kind from the Create menu and places it in a window, with its default size or with this one.
+    void draw(const std::string& item, const std::string& window, QPoint place, QSize size = {});
+    void click(const std::string& object, QPoint place = {4, 4}, Qt::MouseButton button = Qt::LeftButton);
+    void drag(const std::string& object, QPoint from, QPoint by, Qt::MouseButton button = Qt::LeftButton);
+    void type(Qt::Key key);
+
+    QMainWindow& main_window();
+    std::string title();
+    /// All that the status line says.
+    std::string status();
+    /// A separator is "-".
+    Names items_of(const std::string& menu);
+    bool dialog_is_up() const;
+    /// Of a window or a control that is on the surface; none for any other name.
+    GuiHandle handle_of(const std::string& name);
+    /// In its parent.
+    QRect bounds_of(const std::string& name);
+    SavedScreenset saved(const std::string& name) { return SavedScreenset::read(directory / name); }
+
+private:
+    QPoint in_workspace(QPoint place);
+
+    WorkingDirectory here_{directory.path()};
+    std::string options_;
+    std::unique_ptr<Fibre> painter_;
+    std::optional<bool> outcome_;
+};
+
+}  // namespace qv::test
