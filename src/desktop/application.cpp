@@ -5,7 +5,9 @@
 
 #include <QApplication>
 
-#include "runtime/console.h"
+#include "desktop/gui/core/conversions.h"
+#include "desktop/product_style.h"
+#include "platform/platform_messages.h"
 
 namespace qv::desktop {
 namespace {
@@ -21,13 +23,14 @@ void exit_on_fatal_message(QtMsgType type, const QMessageLogContext&, const QStr
 
 }  // namespace
 
-void start_application(const std::string& no_display) {
+void start_application(Runtime& runtime) {
     if (QCoreApplication::instance()) return;
 
     static int argument_count = 1;
     static std::string name = "qvpaint";
     static std::array<char*, 2> arguments{name.data(), nullptr};
 
+    const std::string no_display = platform::message_text(runtime.messages, platform::Message::no_display);
     start_failure_line = &no_display;
     const QtMessageHandler previous = qInstallMessageHandler(exit_on_fatal_message);
     new QApplication(argument_count, arguments.data());
@@ -35,6 +38,8 @@ void start_application(const std::string& no_display) {
     start_failure_line = nullptr;
 
     QApplication::setApplicationName("Quovant");
+    QApplication::setStyle(
+        new ProductStyle(from_path(runtime.file_names.locate("$QVGDIR/icons/product").value_or(""))));
     QApplication::setQuitOnLastWindowClosed(false);
 }
 

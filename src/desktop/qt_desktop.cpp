@@ -5,13 +5,12 @@
 #include "desktop/application.h"
 #include "desktop/gui/core/gui_object.h"
 #include "desktop/media_module.h"
-#include "platform/platform_messages.h"
 #include "runtime/shared_library.h"
 
 namespace qv {
 
 std::unique_ptr<QtDesktop> QtDesktop::create(Runtime& runtime) {
-    desktop::start_application(platform::message_text(runtime.messages, platform::Message::no_display));
+    desktop::start_application(runtime);
     return std::unique_ptr<QtDesktop>(new QtDesktop(runtime));
 }
 

@@ -17,6 +17,25 @@ namespace {
 using testing::ElementsAre;
 using testing::HasSubstr;
 
+/// Three grey pictures of 16 by 16 pixels, a tenth of a second each, not compressed.
+std::string grey_movie() {
+    const auto numbers = [](std::initializer_list<std::uint32_t> values) {
+        std::string bytes;
+        for (const Number<std::uint32_t, std::endian::little> value : values) bytes += as_text(bytes_of(value));
+        return bytes;
+    };
+    const auto chunk = [&](const char* name, const std::string& data) {
+        return name + numbers({static_cast<std::uint32_t>(data.size())}) + data;
+    };
+    constexpr std::uint32_t size = 16 * 16 * 3 / 2;
+    const std::string stream = chunk("strh", "vidsI420" + numbers({0, 0, 0, 1, 10, 0, 3, size, 0, 0, 0, 0})) +
+                               chunk("strf", numbers({40, 16, 16, 0xC0001}) + "I420" + numbers({size, 0, 0, 0, 0}));
+    const std::string head = chunk("avih", numbers({100000, 0, 0, 0, 3, 0, 1, size, 16, 16, 0, 0, 0, 0}));
+    const std::string picture = chunk("00dc", std::string(size, '\x80'));
+    return chunk("RIFF", "AVI " + chunk("LIST", "hdrl" + head + chunk("LIST", "strl" + stream)) +
+                             chunk("LIST", "movi" + picture + picture + picture));
+}
+
 struct Dialogs : Surface {
     WinxParmBlock call(WinxParmBlock block) {
         runtime.programs.call("qvx", {bytes_of(block)});
@@ -105,6 +124,31 @@ TEST_F(Dialogs, ProgressAppearsOnlyForLongWorkAndCanBeStopped) {
     EXPECT_EQ(report(60), ProgressBlock::stop_asked);
     report(101);
     EXPECT_FALSE(QApplication::activeModalWidget());
+}
+
+TEST_F(Dialogs, AMoviePlaysInAWindowAndKeepsItsAliasUntilItIsClosed) {
+    Text<257> name = directory.write("grey movie.avi", grey_movie());
+    const WinxParmBlock open{.function = WinxFunction::open_movie,
+                             .mci_text = address_of(name),
+                             .movie_wait = 1,
+                             .movie_style = MovieStyle::inside_parent,
+                             .movie_parent = window};
+    ASSERT_EQ(call(open).status, WinxStatus::ok);
+    EXPECT_NEAR(picture_of(window).pixelColor(500, 350).lightness(), 0x80, 8);
+    EXPECT_EQ(call(open).status, WinxStatus::media_error);
+
+    const auto reply_to = [&](Text<257> command) {
+        Text<257> reply;
+        const auto sent = call({.function = WinxFunction::mci_command,
+                                .mci_text = address_of(command),
+                                .return_text = address_of(reply),
+                                .return_length = 20});
+        return sent.status == WinxStatus::ok ? std::string(before_nul(reply.view())) : "refused";
+    };
+    EXPECT_EQ(reply_to("STATUS movie length"), "300");
+    EXPECT_EQ(reply_to("spin movie"), "refused");
+    EXPECT_EQ(reply_to("close movie"), "");
+    EXPECT_EQ(reply_to("status movie mode"), "refused");
 }
 
 TEST_F(Dialogs, AMovieThatCannotBeOpenedGivesItsReason) {

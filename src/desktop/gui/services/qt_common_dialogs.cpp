@@ -2,6 +2,7 @@
 
 #include <QColorDialog>
 #include <QFileDialog>
+#include <QFileIconProvider>
 #include <QLabel>
 
 #include "desktop/gui/core/conversions.h"
@@ -48,7 +49,9 @@ MessageAnswer QtCommonDialogs::show_message(GuiHandle owner, MessageStyle style,
 
 std::optional<std::string> QtCommonDialogs::choose_file(const FileDialogRequest& request) {
     gui_.hover_cursor.clear();
+    QFileIconProvider icons;
     QFileDialog dialog(dialog_parent(gui_, request.owner), from_latin1(request.title), from_path(request.directory));
+    dialog.setIconProvider(&icons);
     dialog.setAcceptMode(request.saving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(request.must_exist ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
     dialog.setOption(QFileDialog::DontConfirmOverwrite, !request.confirm_overwrite);
