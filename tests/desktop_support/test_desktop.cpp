@@ -6,6 +6,13 @@
 
 #include "desktop/gui/adoption.h"
 
+#ifdef __SANITIZE_ADDRESS__
+/// The system's font library never frees a part of its configuration.
+extern "C" [[gnu::visibility("default")]] const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig\n";
+}
+#endif
+
 namespace qv::test {
 namespace {
 
