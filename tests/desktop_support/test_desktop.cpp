@@ -7,9 +7,9 @@
 #include "desktop/gui/adoption.h"
 
 #ifdef __SANITIZE_ADDRESS__
-/// The system's font library never frees a part of its configuration.
+/// The system's font and sound libraries never free a part of their configuration.
 extern "C" [[gnu::visibility("default")]] const char* __lsan_default_suppressions() {
-    return "leak:libfontconfig\n";
+    return "leak:libfontconfig\nleak:libpulse";
 }
 #endif
 
