@@ -44,6 +44,8 @@ public:
     /// Of several moves of the mouse in a row, only the last is kept.
     void post(QueuedEvent event);
     void post_request(std::any request) { post({.request = std::move(request)}); }
+    /// Ahead of everything else, for what must be done before the next event is.
+    void post_request_first(std::any request) { events_.push_front({.request = std::move(request)}); }
 
     /// The next event or request. Until there is one the windows stay alive, and no processor time is used.
     QueuedEvent wait();

@@ -23,6 +23,8 @@ inline constexpr Field<BigEndian<std::uint16_t>, 474> help_request;
 inline constexpr Field<Flag, 504> dialog_ok;
 inline constexpr Field<BigEndian<DialogResult>, 578> dialog_result;
 inline constexpr Field<Text<255>, 20099> error_text;
+/// With a refusal: the offset of the field to which the dialog is to turn.
+inline constexpr Field<BigEndian<std::uint16_t>, 5857> faulty_field;
 /// For the rest of the command, closing a painted window does not hide it.
 inline constexpr Field<Flag, 20370> dialog_in_progress;
 

@@ -1,0 +1,134 @@
+#include "desktop/screens/binder/list_rows.h"
+
+#include <QComboBox>
+#include <QFontDatabase>
+#include <QListWidget>
+
+#include "desktop/gui/adoption.h"
+#include "desktop/gui/core/conversions.h"
+#include "desktop/screens/binder/text_editors.h"
+
+namespace qv::desktop {
+namespace {
+
+constexpr QSize thumbnail{20, 20};
+
+class SizedList : public QListWidget {
+public:
+    explicit SizedList(const ListLook& look) : lines_(look.lines), characters_(look.characters) {
+        if (look.columns) setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+        if (look.pictures) setIconSize(thumbnail);
+    }
+
+    QSize sizeHint() const override {
+        return {fontMetrics().horizontalAdvance('0') * (characters_ + 4), (fontMetrics().height() + 2) * lines_};
+    }
+
+private:
+    int lines_;
+    int characters_;
+};
+
+void publish(QWidget& widget, const NumberField& handle, const EditorSite& site) {
+    handle.set(site.data, adopt(site.gui, widget));
+}
+
+QString first_word(const QString& item) {
+    return item.section(' ', 0, 0);
+}
+
+/// Makes sure that the items hold `name`, and gives its row. Also supplies what the painter cannot: the pictures.
+template <typename Insert>
+int offer(QAbstractItemModel& items, const QString& name, const ListLook& look, Gui& gui, Insert insert) {
+    const auto text = [&](int row) { return items.index(row, 0).data().toString(); };
+    if (!look.none.isEmpty() && text(0) != look.none) insert(0, look.none);
+    int found = name.isEmpty() && !look.none.isEmpty() ? 0 : -1;
+    for (int row = 0; row < items.rowCount() && found < 0; ++row) {
+        if (first_word(text(row)).compare(name, Qt::CaseInsensitive) == 0) found = row;
+    }
+    if (found < 0 && !name.isEmpty() && !look.columns) insert(found = items.rowCount(), name);
+
+    for (int row = 0; look.pictures && row < items.rowCount(); ++row) {
+        if (items.index(row, 0).data(Qt::DecorationRole).isValid() || text(row) == look.none) continue;
+        const QPixmap picture = gui.resources.picture(*look.pictures, to_latin1(text(row)));
+        items.setData(items.index(row, 0), QIcon(picture), Qt::DecorationRole);
+    }
+    return found;
+}
+
+/// A name that only differs in case stays as it is spelt.
+void store_name(const QString& item, const ListLook& look, const TextField& field, PntDataBlock& data) {
+    const std::string name = item == look.none ? "" : to_latin1(first_word(item));
+    if (!equal_ignoring_case(name, field.get(data))) field.set(data, name);
+}
+
+QListWidget* new_list(const NumberField& handle, const ListLook& look, const EditorSite& site) {
+    auto* const view = new SizedList(look);
+    publish(*view, handle, site);
+    QObject::connect(view, &QListWidget::currentRowChanged, site.edited);
+    QObject::connect(view, &QListWidget::currentRowChanged, site.committed);
+    QObject::connect(view, &QListWidget::itemDoubleClicked, site.activated);
+    return view;
+}
+
+}  // namespace
+
+Row drop_down(const QString& label, const TextField& name, const NumberField& handle, const ListLook& look) {
+    return {label, name.offset(), [=](const EditorSite& site) {
+                auto* const box = new QComboBox;
+                box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+                box->setMinimumContentsLength(look.characters / 2);
+                publish(*box, handle, site);
+                QObject::connect(box, &QComboBox::currentIndexChanged, site.edited);
+                QObject::connect(box, &QComboBox::activated, site.committed);
+                const auto load = [=, &gui = site.gui](const PntDataBlock& data) {
+                    const auto insert = [=](int row, const QString& item) { box->insertItem(row, item); };
+                    box->setCurrentIndex(offer(*box->model(), from_latin1(name.get(data)), look, gui, insert));
+                };
+                return Editor{box, load, [=](PntDataBlock& data) { store_name(box->currentText(), look, name, data); }};
+            }};
+}
+
+Row name_list(const QString& label, const TextField& name, const NumberField& handle, const ListLook& look) {
+    return {label, name.offset(), [=](const EditorSite& site) {
+                QListWidget* const view = new_list(handle, look, site);
+                const auto load = [=, &gui = site.gui](const PntDataBlock& data) {
+                    const auto insert = [=](int row, const QString& item) { view->insertItem(row, item); };
+                    view->setCurrentRow(offer(*view->model(), from_latin1(name.get(data)), look, gui, insert));
+                };
+                const auto store = [=](PntDataBlock& data) {
+                    if (view->currentItem()) store_name(view->currentItem()->text(), look, name, data);
+                };
+                return Editor{view, load, store};
+            }};
+}
+
+Row list(const QString& label, const NumberField& position, const NumberField& handle, const ListLook& look) {
+    return {label, position.offset(), [=](const EditorSite& site) {
+                QListWidget* const view = new_list(handle, look, site);
+                return Editor{
+                    view,
+                    [=](const PntDataBlock& data) { view->setCurrentRow(static_cast<int>(position.get(data)) - 1); },
+                    [=](PntDataBlock& data) { position.set(data, view->currentRow() + 1); }};
+            }};
+}
+
+Row long_text(const QString& label, const NumberField& handle, std::size_t characters) {
+    return {label, std::nullopt, [=](const EditorSite& site) {
+                QPlainTextEdit* const editor = new_paragraph_editor(characters);
+                editor->setLineWrapMode(QPlainTextEdit::NoWrap);
+                publish(*editor, handle, site);
+                return Editor{editor};
+            }};
+}
+
+Row canvas(const NumberField& handle, QSize size) {
+    return {{}, std::nullopt, [=](const EditorSite& site) {
+                auto* const area = new QWidget;
+                area->setFixedSize(size);
+                publish(*area, handle, site);
+                return Editor{area};
+            }};
+}
+
+}  // namespace qv::desktop

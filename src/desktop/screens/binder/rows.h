@@ -1,0 +1,45 @@
+// The rows that show one value of the data block.
+#pragma once
+
+#include "desktop/screens/binder/form.h"
+
+namespace qv::desktop {
+
+Row text(const QString& label, const TextField& field);
+/// The field holds the file system's bytes instead of Latin-1.
+Row file_name(const QString& label, const TextField& field);
+/// A text that may have line breaks.
+Row paragraph(const QString& label, const TextField& field);
+Row number(const QString& label, const NumberField& field, int least, int most);
+
+/// Ticked for any value but 0. Ticking it stores `ticked`.
+Row check(const QString& label, const NumberField& field, Value ticked = 1);
+/// Ticked while the field is 0.
+Row check_if_zero(const QString& label, const NumberField& field);
+
+struct Option {
+    QString label;
+    Value value;
+    Condition enabled = {};
+};
+
+/// A drop-down list. A value that no option has is offered as a number, so that it is not lost.
+Row choice(const QString& label, const NumberField& field, std::vector<Option> options);
+Row radio_buttons(const QString& label, const NumberField& field, std::vector<Option> options,
+                  Qt::Orientation orientation = Qt::Vertical);
+
+struct SliderRange {
+    NumberField most;
+    NumberField line_step;
+    NumberField page_step;
+};
+Row slider(const QString& label, const NumberField& field, const SliderRange& range);
+
+/// For reading only.
+Row display(const QString& label, const TextField& field);
+Row note(const QString& words);
+/// The icon or bitmap that the field names.
+Row preview(const TextField& name, ResourceKind kind);
+Row buttons(std::vector<Button> list);
+
+}  // namespace qv::desktop
