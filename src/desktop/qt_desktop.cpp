@@ -17,6 +17,10 @@ std::unique_ptr<QtDesktop> QtDesktop::create(Runtime& runtime) {
 QtDesktop::QtDesktop(Runtime& runtime) : gui_(runtime), programs_(runtime.addresses) {
     QApplication::setWindowIcon(gui_.resources.icon("owicon"));
     back_end_.add_entries(programs_);
+    programs_.add(register_callback_program,
+                  entry([this](const Registration& change, const Native<GuiHandle>& window,
+                               const Native<Address>& procedure) { callbacks_.change(change, window, procedure); }));
+    programs_.add("qvhelp", entry([this](const HelpRequestBlock& request) { help_.call(request); }));
 }
 
 Media* QtDesktop::media() {

@@ -3,8 +3,10 @@
 
 #include "desktop/gui/back_end.h"
 #include "desktop/gui/gui.h"
+#include "desktop/gui/input/window_callbacks.h"
 #include "desktop/gui/services/qt_common_dialogs.h"
 #include "desktop/gui/services/qt_window_system.h"
+#include "desktop/help/help_program.h"
 #include "interfaces/desktop.h"
 
 namespace qv {
@@ -29,6 +31,8 @@ private:
     desktop::BackEnd back_end_{gui_};
     desktop::QtWindowSystem windows_{gui_};
     desktop::QtCommonDialogs dialogs_{gui_};
+    desktop::WindowCallbacks callbacks_{gui_.runtime.programs, gui_.events};
+    desktop::HelpProgram help_{gui_};
     std::unique_ptr<Media> media_;
     ProgramTable programs_;
 };

@@ -16,6 +16,7 @@ struct FileFilter {
 
 struct FileDialogRequest {
     GuiHandle owner = GuiHandle::none;
+    bool folder = false;  ///< A folder is chosen, and no file.
     bool saving = false;
     bool must_exist = false;
     bool confirm_overwrite = false;

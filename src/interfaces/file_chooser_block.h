@@ -10,9 +10,10 @@ enum class ChooserMode : std::uint8_t {
     write = 1,
     read = 2,
     resource = 3,  ///< A file that need not exist yet, and is not about to be overwritten.
+    folder = 4,
 };
 
-enum class ChooserResult : std::uint8_t { cancelled = 0, chosen = 1, resource_chosen = 4 };
+enum class ChooserResult : std::uint8_t { cancelled = 0, chosen = 1, new_resource_chosen = 3, resource_chosen = 4 };
 
 struct FileChooserBlock {
     ChooserMode mode = ChooserMode::read;

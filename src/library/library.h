@@ -4,6 +4,7 @@
 #include "database/database.h"
 #include "formeditor/form_editor.h"
 #include "formeditor/menu_bars.h"
+#include "library/auxiliary_entries.h"
 #include "library/platform_entries.h"
 #include "painter/painter.h"
 #include "runtime/runtime.h"
@@ -35,6 +36,7 @@ private:
     Loadable<Database> database_{runtime_, store_};
     Loadable<MenuBars> menu_bars_{runtime_, store_};
     Loadable<FormEditor> form_editor_{runtime_, store_};
+    AuxiliaryPrograms auxiliary_{runtime_, database_};
     Loadable<Painter> painter_{runtime_, config_, database_};
     Loadable<MacroProcessor> macros_{runtime_};
     Loadable<ActionBarService> action_bars_{runtime_, database_};

@@ -13,7 +13,14 @@ namespace {
 
 /// The programs of the desktop module. The first call of any of them loads it.
 constexpr std::array desktop_programs{
-    "LAT2NT", "GXHOST", "LAT2CLIB", "L2C-fromL2Handle", "L2C-runUntilEmpty", "L2C-processSingleMessage",
+    "LAT2NT",
+    "QVRegisterCD",
+    "qvhelp",
+    "GXHOST",
+    "LAT2CLIB",
+    "L2C-fromL2Handle",
+    "L2C-runUntilEmpty",
+    "L2C-processSingleMessage",
 };
 
 }  // namespace

@@ -12,6 +12,7 @@ enum class ControlCode : char {
     continue_start = '}',
     start_interface = '^',  ///< Initialises the GUI interface, for the caller to join.
     start = 'N',            ///< Shows the screenset's windows, fills in their handles and returns.
+    start_dialog = 'S',     ///< The same, for the screenset of an auxiliary dialog.
     make_current = 'U',     ///< The screenset that is named; then as `none`.
     build_menu = '+',       ///< As `none`, for a procedure that builds a pop-up menu.
     quit = 'Q',

@@ -46,6 +46,7 @@ FileDialogRequest Qvvxdir::request_for(const FileChooserBlock& block, ConstBytes
     const std::string name = proposal.join();
 
     return {.owner = block.owner,
+            .folder = block.mode == ChooserMode::folder,
             .saving = block.mode == ChooserMode::write,
             .must_exist = block.mode == ChooserMode::read,
             .title = std::string(trim_right(before_nul(as_text(slice(title, 0, block.title_length))))),

@@ -37,7 +37,24 @@ QueuedEvent EventQueue::wait_for(const Filter& wanted) {
     }
 }
 
+void EventQueue::divert(Filter claims, std::function<void(const QueuedEvent&)> receiver) {
+    diverted_ = std::move(claims);
+    receiver_ = std::move(receiver);
+}
+
+/// The receiver may change the queue, so each search starts again.
+void EventQueue::deliver_diverted() {
+    while (diverted_) {
+        const auto found = std::find_if(events_.begin(), events_.end(), diverted_);
+        if (found == events_.end()) return;
+        const QueuedEvent event = std::move(*found);
+        events_.erase(found);
+        receiver_(event);
+    }
+}
+
 std::optional<QueuedEvent> EventQueue::take(const Filter& wanted) {
+    deliver_diverted();
     for (auto next = events_.begin(); next != events_.end();) {
         const bool found = wanted(*next);
         if (!found && !next->captured) {

@@ -54,6 +54,8 @@ public:
     /// The same without waiting.
     std::optional<QueuedEvent> take(const Filter& wanted);
     const QueuedEvent* peek(const Filter& wanted) const;
+    /// The events that `claims` accepts go to `receiver` instead, whenever a program comes to take one.
+    void divert(Filter claims, std::function<void(const QueuedEvent&)> receiver);
     void clear() { events_.clear(); }
 
     /// Lets Qt do what it has to do now.
@@ -65,10 +67,13 @@ public:
     void spend_press() { delivered_.press_spent = true; }
 
 private:
+    void deliver_diverted();
     void note_delivery(const QueuedEvent& event);
 
     std::deque<QueuedEvent> events_;
     InputState delivered_;
+    Filter diverted_;
+    std::function<void(const QueuedEvent&)> receiver_;
 };
 
 }  // namespace qv::desktop

@@ -54,6 +54,8 @@ std::optional<std::string> QtCommonDialogs::choose_file(const FileDialogRequest&
     dialog.setIconProvider(&icons);
     dialog.setAcceptMode(request.saving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(request.must_exist ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    if (request.folder) dialog.setFileMode(QFileDialog::Directory);
+    dialog.setOption(QFileDialog::ShowDirsOnly, request.folder);
     dialog.setOption(QFileDialog::DontConfirmOverwrite, !request.confirm_overwrite);
     dialog.setDefaultSuffix(from_path(request.default_extension));
     if (!request.filters.empty()) dialog.setNameFilters(name_filters(request.filters));

@@ -1,0 +1,84 @@
+#include "desktop/help/help_window.h"
+
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QScopedValueRollback>
+#include <QShortcut>
+
+#include "desktop/gui/adoption.h"
+#include "desktop/gui/core/conversions.h"
+#include "desktop/gui/input/input_events.h"
+#include "interfaces/showhtml_command_block.h"
+
+namespace qv::desktop {
+namespace {
+
+constexpr QSize usual_size{860, 600};
+/// A page is laid out again once the window's edge has come to rest.
+constexpr std::chrono::milliseconds settling_time{80};
+
+}  // namespace
+
+HelpWindow::HelpWindow(Gui& gui, QWidget* owner)
+    : QWidget(owner, Qt::Window), gui_(gui), pages_(read_help_pages(gui.runtime)), host_handle_(adopt(gui, *host_)) {
+    setWindowTitle(tr("Quovant Help"));
+    resize(usual_size);
+
+    for (const HelpPage& page : pages_) list_->addItem(from_latin1(page.title));
+    list_->setAccessibleName(tr("Pages"));
+    list_->setSpacing(2);
+    list_->setFixedWidth(list_->sizeHintForColumn(0) + 2 * fontMetrics().height());
+    host_->setMinimumSize(usual_size / 3);
+    host_->setFocusPolicy(Qt::StrongFocus);
+    host_->installEventFilter(this);
+
+    auto* const layout = new QHBoxLayout(this);
+    layout->addWidget(list_);
+    layout->addWidget(host_, 1);
+
+    layout_due_.setSingleShot(true);
+    layout_due_.callOnTimeout(this, &HelpWindow::show_page);
+    connect(list_, &QListWidget::currentRowChanged, this, [this] { layout_due_.start(0); });
+    new QShortcut(QKeySequence::Cancel, this, this, &QWidget::close);
+}
+
+HelpWindow::~HelpWindow() {
+    send(showhtml_command::quit);
+}
+
+void HelpWindow::show_topic(std::uint32_t topic) {
+    const auto page =
+        std::ranges::find_if(pages_, [&](const HelpPage& each) { return std::ranges::count(each.topics, topic); });
+    list_->setCurrentRow(page == pages_.end() ? 0 : static_cast<int>(page - pages_.begin()));
+    showNormal();
+    raise();
+    activateWindow();
+    host_->setFocus();
+    show_page();
+}
+
+bool HelpWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Resize && isVisible()) layout_due_.start(settling_time);
+    if (event->type() == QEvent::KeyPress && !showing_) {
+        gui_.events.post(key_event(*static_cast<QKeyEvent*>(event), host_handle_, host_handle_));
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void HelpWindow::show_page() {
+    // The browser lets the windows repaint while it loads, which can bring the timer round.
+    if (showing_) return layout_due_.start(settling_time);
+    layout_due_.stop();
+    if (list_->currentRow() < 0) return;
+
+    const QScopedValueRollback guard(showing_, true);
+    send(showhtml_command::show, pages_[static_cast<std::size_t>(list_->currentRow())].file_name);
+}
+
+void HelpWindow::send(std::string_view command, std::string_view text) {
+    Native<std::uint32_t> instance;
+    ShowHtmlCommandBlock block{.command = command, .host_window = host_handle_, .text = text};
+    gui_.runtime.programs.call("SHOWHTML", {bytes_of(instance), bytes_of(block)});
+}
+
+}  // namespace qv::desktop
