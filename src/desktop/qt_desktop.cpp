@@ -5,6 +5,8 @@
 #include "desktop/application.h"
 #include "desktop/gui/core/gui_object.h"
 #include "desktop/media_module.h"
+#include "desktop/screens/screensets.h"
+#include "platform/platform_messages.h"
 #include "runtime/shared_library.h"
 
 namespace qv {
@@ -21,6 +23,8 @@ QtDesktop::QtDesktop(Runtime& runtime) : gui_(runtime), programs_(runtime.addres
                   entry([this](const Registration& change, const Native<GuiHandle>& window,
                                const Native<Address>& procedure) { callbacks_.change(change, window, procedure); }));
     programs_.add("qvhelp", entry([this](const HelpRequestBlock& request) { help_.call(request); }));
+    desktop::define_screensets(screensets_);
+    screensets_.add_entries(programs_);
 }
 
 Media* QtDesktop::media() {

@@ -7,6 +7,7 @@
 #include "desktop/gui/services/qt_common_dialogs.h"
 #include "desktop/gui/services/qt_window_system.h"
 #include "desktop/help/help_program.h"
+#include "desktop/screens/runtime/screenset_runtime.h"
 #include "interfaces/desktop.h"
 
 namespace qv {
@@ -23,6 +24,7 @@ public:
     Media* media() override;
 
     desktop::Gui& gui() { return gui_; }
+    desktop::ScreensetRuntime& screensets() { return screensets_; }
 
 private:
     explicit QtDesktop(Runtime& runtime);
@@ -33,6 +35,7 @@ private:
     desktop::QtCommonDialogs dialogs_{gui_};
     desktop::WindowCallbacks callbacks_{gui_.runtime.programs, gui_.events};
     desktop::HelpProgram help_{gui_};
+    desktop::ScreensetRuntime screensets_{gui_};
     std::unique_ptr<Media> media_;
     ProgramTable programs_;
 };

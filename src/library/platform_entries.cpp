@@ -1,5 +1,6 @@
 #include "library/platform_entries.h"
 
+#include "interfaces/painter/control_block.h"
 #include "platform/entry/lattis2.h"
 #include "platform/extension/qvwinx.h"
 #include "platform/extension/qvx.h"
@@ -29,6 +30,7 @@ PlatformPrograms::PlatformPrograms(Runtime& runtime)
     : runtime_(runtime), lattis2_(runtime), qvwinx_(runtime, desktop_), qvx_(runtime) {
     for (const char* name : desktop_programs) desktop_.add_program(name);
     add_gui_entries();
+    add_screenset_entries();
     add_extension_entries();
     add_service_entries();
 }
@@ -43,6 +45,20 @@ void PlatformPrograms::add_gui_entries() {
     runtime_.programs.add("LATTIS2", entry(call), lattis2_.canceller());
     runtime_.programs.add("E-GO-WINDOWS-NT", entry(forward));
     runtime_.programs.add("SHUT-DOWN", entry([this] { lattis2_->shut_down(); }));
+}
+
+/// Without a display the run-time is still there, and says so in its control block.
+void PlatformPrograms::add_screenset_entries() {
+    for (const char* name : {"QVGRUN", "qvrun"}) {
+        const auto call = [this, name](PntControlBlock& control, Bytes data, Bytes event) {
+            if (desktop_.load()) return desktop_.running()->programs().call(name, {bytes_of(control), data, event});
+            control.error_code = RunError::no_display;
+            return CallOutcome::called;
+        };
+        runtime_.programs.add(name, entry(call), [this, name] {
+            if (desktop_.running()) desktop_.running()->programs().cancel(name);
+        });
+    }
 }
 
 void PlatformPrograms::add_extension_entries() {

@@ -18,6 +18,7 @@ public:
 
 private:
     void add_gui_entries();
+    void add_screenset_entries();
     void add_extension_entries();
     void add_service_entries();
 

@@ -28,5 +28,7 @@ inline constexpr Field<Flag, 25577> font_tag_changed;
 /// The kinds that the current object can be changed to, a line for each.
 inline constexpr Field<Text<150>, 25309> kind_choices;
 inline constexpr Field<BigEndian<std::uint16_t>, 25459> kind_choices_length;
+/// With `Command::change_kind`, `kind_label` is the line that was chosen. For a user control this is its class.
+inline constexpr Field<BigEndian<std::uint16_t>, 25307> chosen_kind_position;
 
 }  // namespace qv::pnt

@@ -1,0 +1,101 @@
+#include "desktop/screens/main_window/main_window.h"
+
+#include <QCloseEvent>
+#include <QScreen>
+#include <QVBoxLayout>
+
+#include "desktop/gui/adoption.h"
+#include "desktop/gui/input/input_events.h"
+#include "desktop/screens/painter/screen_text.h"
+#include "interfaces/painter/data/main_window.h"
+#include "interfaces/painter/data/options.h"
+#include "interfaces/painter/data/requests.h"
+
+namespace qv::desktop {
+namespace {
+
+constexpr QSize usual_size{1200, 800};
+constexpr double largest_share_of_screen = 0.9;
+constexpr QSize smallest_workspace{320, 200};
+
+}  // namespace
+
+MainWindow::MainWindow(ScreensetRun& run)
+    : run_(run), data_(run.data_as<PntDataBlock>()), area_(new QWidget), handle_(adopt(run.gui, *this)) {
+    setWindowTitle(screen_text(run.gui, ScreenText::product));
+    // The View menu shows and hides the bars, so that the painter hears of it.
+    setContextMenuPolicy(Qt::NoContextMenu);
+
+    (new QVBoxLayout(area_))->setContentsMargins({});
+    area_->setMinimumSize(smallest_workspace);
+    area_->installEventFilter(this);
+    setCentralWidget(area_);
+    data_[pnt::main_window] = handle_;
+    data_[pnt::workspace_area] = adopt(run.gui, *area_);
+
+    run.procedures.add(procedure::update_titlebar, [this] { setWindowTitle(from_message(data_[pnt::title].view())); });
+    for (const Procedure leaving : {procedure::unshow_main, procedure::slash_t_dialog}) {
+        run.procedures.add(leaving, [this] { hide(); });
+    }
+    run.procedures.add(procedure::pnt_show, [this] {
+        show();
+        raise();
+        activateWindow();
+    });
+}
+
+void MainWindow::open() {
+    resize(usual_size.boundedTo(screen()->availableSize() * largest_share_of_screen));
+    follow_desktop_mode();
+    show();
+}
+
+void MainWindow::follow_desktop_mode() {
+    const bool bars_only = data_[pnt::desktop_mode];
+    if (bars_only != area_->isHidden()) {
+        if (bars_only) {
+            if (isMaximized()) showNormal();
+            height_with_workspace_ = height();
+        }
+        area_->setHidden(bars_only);
+        setMaximumHeight(QWIDGETSIZE_MAX);
+        if (!bars_only) resize(width(), height_with_workspace_);
+    }
+    if (!bars_only) return;
+    layout()->activate();
+    setMaximumHeight(minimumSizeHint().height());
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == area_ && event->type() == QEvent::Resize) report_size();
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void MainWindow::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::WindowStateChange) report_size();
+    QMainWindow::changeEvent(event);
+}
+
+/// The painter may have a question first. The window goes when the run-time is ended.
+void MainWindow::closeEvent(QCloseEvent* event) {
+    event->ignore();
+    run_.post([this](PntEventBlock&) {
+        data_[pnt::command] = Command::main_window_closed;
+        return Reply::to_program;
+    });
+}
+
+void MainWindow::report_size() {
+    run_.post([this](PntEventBlock& event) {
+        const WindowState shown = isMaximized() ? WindowState::maximised : WindowState::restored;
+        const GuiSize size = to_units(area_->size());
+        event.window = event.object = handle_;
+        event.record = window_event(handle_, WindowChange::sized, size.width, size.height,
+                                    isMinimized() ? WindowState::minimised : shown)
+                           .record;
+        data_[pnt::command] = Command::main_window_sized;
+        return Reply::to_program;
+    });
+}
+
+}  // namespace qv::desktop

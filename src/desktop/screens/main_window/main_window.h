@@ -1,0 +1,36 @@
+// The painter's main window: the frame around the workspace, which the other screens furnish.
+#pragma once
+
+#include <QMainWindow>
+
+#include "desktop/screens/runtime/screenset.h"
+#include "interfaces/painter/data_block.h"
+
+namespace qv::desktop {
+
+class MainWindow : public QMainWindow {
+public:
+    explicit MainWindow(ScreensetRun& run);
+
+    GuiHandle handle() const { return handle_; }
+    /// What the bars leave free. The form editor's workspace fills it.
+    QWidget& workspace_area() const { return *area_; }
+
+    void open();
+    /// In desktop mode the window is only as high as its bars.
+    void follow_desktop_mode();
+
+private:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void report_size();
+
+    ScreensetRun& run_;
+    PntDataBlock& data_;
+    QWidget* area_;
+    GuiHandle handle_;
+    int height_with_workspace_ = 0;
+};
+
+}  // namespace qv::desktop

@@ -1,0 +1,76 @@
+#include "desktop/screens/main_window/status_line.h"
+
+#include <QStatusBar>
+
+#include "desktop/gui/adoption.h"
+#include "interfaces/painter/data/main_window.h"
+#include "interfaces/painter/data/screenset.h"
+#include "interfaces/painter/data/status_line.h"
+
+namespace qv::desktop {
+namespace {
+
+constexpr int field_margin = 8;
+
+void fill(QLabel& field, const QString& text) {
+    field.setText(text);
+    field.setVisible(!text.isEmpty());
+}
+
+}  // namespace
+
+StatusLine::StatusLine(PainterScreens& screens)
+    : screens_(screens),
+      help_(new QLabel),
+      kind_(add_field(ScreenText::kind_tip)),
+      position_(add_field(ScreenText::position_tip)),
+      size_(add_field(ScreenText::size_tip)),
+      font_(add_field(ScreenText::font_tip)),
+      not_saved_(add_field(ScreenText::not_saved_tip)) {
+    help_->setTextFormat(Qt::PlainText);
+    screens.window.statusBar()->addWidget(help_, 1);
+    screens.data[pnt::status_bar_window] = adopt(screens.gui, *screens.window.statusBar());
+
+    screens.procedures.add(procedure::refresh_help_status, [this] { show_help(); });
+    screens.procedures.add(procedure::update_status_line, [this] {
+        show_help();
+        show_object();
+    });
+}
+
+void StatusLine::refresh() {
+    const bool changed = screens_.data[pnt::changed_marker] == 1;
+    fill(*not_saved_, changed ? screen_text(screens_.gui, ScreenText::not_saved) : QString());
+}
+
+QLabel* StatusLine::add_field(ScreenText tip) {
+    auto* const field = new QLabel;
+    field->setTextFormat(Qt::PlainText);
+    field->setContentsMargins(field_margin, 0, field_margin, 0);
+    field->setToolTip(screen_text(screens_.gui, tip));
+    screens_.window.statusBar()->addPermanentWidget(field);
+    field->hide();
+    return field;
+}
+
+QString StatusLine::pair(ScreenText text, std::string_view numbers) const {
+    const std::size_t comma = numbers.find(',');
+    if (comma == std::string_view::npos) return {};
+    return screen_text(screens_.gui, text, {numbers.substr(0, comma), numbers.substr(comma + 1)});
+}
+
+void StatusLine::show_help() {
+    // The help of the tool that was just chosen would hide what the painter says of the next step.
+    screens_.window.statusBar()->clearMessage();
+    help_->setText(from_message(screens_.data[pnt::status_help].view()));
+}
+
+void StatusLine::show_object() {
+    const PntDataBlock& data = screens_.data;
+    fill(*kind_, from_latin1(data[pnt::kind_label].view()));
+    fill(*position_, pair(ScreenText::position, data[pnt::position_text].view()));
+    fill(*size_, pair(ScreenText::size, data[pnt::size_text].view()));
+    fill(*font_, from_latin1(data[pnt::font_tag_name].view()));
+}
+
+}  // namespace qv::desktop

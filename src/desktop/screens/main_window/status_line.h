@@ -1,0 +1,32 @@
+// The line at the foot of the main window: what the painter is doing, and the current object's kind, place and size.
+#pragma once
+
+#include <QLabel>
+
+#include "desktop/screens/painter/painter_screens.h"
+#include "desktop/screens/painter/screen_text.h"
+
+namespace qv::desktop {
+
+class StatusLine : public Screen {
+public:
+    explicit StatusLine(PainterScreens& screens);
+
+    void refresh() override;
+
+private:
+    QLabel* add_field(ScreenText tip);
+    QString pair(ScreenText text, std::string_view numbers) const;
+    void show_help();
+    void show_object();
+
+    PainterScreens& screens_;
+    QLabel* help_;
+    QLabel* kind_;
+    QLabel* position_;
+    QLabel* size_;
+    QLabel* font_;
+    QLabel* not_saved_;
+};
+
+}  // namespace qv::desktop

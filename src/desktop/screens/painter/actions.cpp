@@ -1,0 +1,77 @@
+#include "desktop/screens/painter/actions.h"
+
+#include <QApplication>
+#include <QWidget>
+
+#include "desktop/icons.h"
+#include "desktop/screens/painter/screen_text.h"
+#include "interfaces/painter/data/requests.h"
+#include "interfaces/painter/data/user_controls.h"
+
+namespace qv::desktop {
+
+Actions::Actions(ScreensetRun& run, QWidget& window)
+    : run_(run), data_(run.data_as<PntDataBlock>()), situation_(data_, run.procedures) {
+    for (const ItemRow& row : item_table()) add(row, window);
+    run.procedures.add(procedure::chk_secondary, [this] { locked_ = true; });
+    run.procedures.add(procedure::unchk_secondary, [this] { locked_ = false; });
+}
+
+void Actions::add(const ItemRow& row, QWidget& window) {
+    Runtime& runtime = run_.gui.runtime;
+    const ItemText text = item_text(run_.gui, row.item);
+    auto* const action = new QAction(tool_icon(runtime.file_names, row.icon), text.label, &window);
+    action->setStatusTip(text.help);
+    if (!row.keys.empty()) action->setShortcut(from_latin1(row.keys));
+    action->setCheckable(row.effect.option != nullptr);
+    action->setVisible(row.program.empty() || runtime.programs.contains(row.program));
+
+    const Entry& entry = entries_[row.item] = {&row, action};
+    QObject::connect(action, &QAction::triggered, action,
+                     [this, &entry] { run_.post([this, &entry](PntEventBlock&) { return choose(entry); }); });
+}
+
+void Actions::offer(Item item, std::function<Reply()> open) {
+    Entry& entry = entries_.at(item);
+    entry.open = std::move(open);
+    entry.action->setVisible(true);
+}
+
+void Actions::post(Command command, std::function<void()> prepare) {
+    run_.post([this, command, prepare = std::move(prepare)](PntEventBlock&) {
+        if (dialog_is_open()) return Reply::none;
+        if (prepare) prepare();
+        return send({command});
+    });
+}
+
+bool Actions::dialog_is_open() const {
+    return locked_ || QApplication::activeModalWidget();
+}
+
+void Actions::refresh() {
+    for (const auto& [item, entry] : entries_) {
+        const Effect& effect = entry.row->effect;
+        entry.action->setEnabled(situation_.meets(entry.row->need));
+        if (effect.option) entry.action->setChecked(bool(effect.option(data_)) != effect.inverse);
+    }
+}
+
+/// Keys can be quicker than the painter, so what was possible when it was chosen may no longer be.
+Reply Actions::choose(const Entry& entry) {
+    if (dialog_is_open() || !situation_.meets(entry.row->need)) return Reply::none;
+    return entry.open ? entry.open() : send(entry.row->effect);
+}
+
+Reply Actions::send(const Effect& effect) {
+    if (effect.option) effect.option(data_) = !effect.option(data_);
+    if (effect.command == Command::none) return Reply::none;
+
+    if (effect.control_class != 0) data_[pnt::palette_class] = effect.control_class;
+    data_[pnt::reason_word] = effect.reason;
+    data_[pnt::control_order_request] = ControlOrderRequest::open;
+    data_[pnt::command] = effect.command;
+    return Reply::to_program;
+}
+
+}  // namespace qv::desktop
