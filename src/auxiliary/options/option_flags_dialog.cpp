@@ -66,6 +66,7 @@ void edit_option_flags(Runtime& runtime, Loadable<Database>& database) {
     bool running = screen.start();
     while (running && data.event != OptionFlagsEvent::ok && data.event != OptionFlagsEvent::cancel) {
         if (data.event == OptionFlagsEvent::help) screen.show_help(help_topic);
+        data.event = OptionFlagsEvent::none;
         running = screen.run();
     }
 

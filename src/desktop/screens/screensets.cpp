@@ -1,5 +1,7 @@
 #include "desktop/screens/screensets.h"
 
+#include "desktop/screens/auxiliary/color_screenset.h"
+#include "desktop/screens/auxiliary/option_flags_screenset.h"
 #include "desktop/screens/painter/painter_screenset.h"
 
 namespace qv::desktop {
@@ -7,6 +9,10 @@ namespace qv::desktop {
 void define_screensets(ScreensetRuntime& runtime) {
     runtime.define({painter_screenset_name, painter_data_block_version, sizeof(PntDataBlock),
                     [](ScreensetRun& run) { return std::make_unique<PainterScreenset>(run); }});
+    runtime.define({color_screenset, color_data_block_version, sizeof(ColorDialogData),
+                    [](ScreensetRun& run) { return std::make_unique<ColorScreenset>(run); }});
+    runtime.define({option_flags_screenset, option_flags_data_block_version, sizeof(OptionFlagsData),
+                    [](ScreensetRun& run) { return std::make_unique<OptionFlagsScreenset>(run); }});
 }
 
 }  // namespace qv::desktop

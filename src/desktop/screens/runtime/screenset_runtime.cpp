@@ -36,6 +36,7 @@ CallOutcome ScreensetRuntime::call(PntControlBlock& control, Bytes data, PntEven
         control.error_code = start_interface();
         control.instance = instance_;
         return CallOutcome::called;
+    case ControlCode::start_dialog:
     case ControlCode::start: return start(control, data);
     case ControlCode::quit: end(control.screenset_name.view()); return CallOutcome::called;
     case ControlCode::none:

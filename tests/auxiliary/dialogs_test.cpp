@@ -1,0 +1,171 @@
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDialog>
+#include <QSpinBox>
+#include <gmock/gmock.h>
+
+#include "database/client/color_client.h"
+#include "database/client/control_client.h"
+#include "database/client/header_client.h"
+#include "database/client/screenset_client.h"
+#include "database/client/window_client.h"
+#include "desktop_support/test_desktop.h"
+#include "interfaces/color_dialog_data.h"
+#include "interfaces/fem_records.h"
+#include "interfaces/painter/tool_block.h"
+#include "interfaces/variable_data.h"
+#include "support/hex.h"
+
+namespace qv::test {
+namespace {
+
+struct Dialogs : ::testing::Test, TestDesktop {
+    Dialogs() { EXPECT_TRUE(screenset.open({}, "3.0.01")); }
+
+    static QDialog* dialog() {
+        for (QWidget* const window : QApplication::topLevelWidgets()) {
+            if (window->isVisible() && qobject_cast<QDialog*>(window)) return static_cast<QDialog*>(window);
+        }
+        return nullptr;
+    }
+
+    void press(std::initializer_list<const char*> labels) {
+        for (const char* label : labels) {
+            person.then([label] {
+                for (auto* const button : dialog()->findChildren<QAbstractButton*>()) {
+                    if (button->text().remove('&') == label) return button->click();
+                }
+                ADD_FAILURE() << "no button " << label;
+            });
+        }
+    }
+
+    GuiHandle main_window = open_main_window();
+    ScreensetClient screenset{library.database()};
+    HeaderClient header{library.database()};
+};
+
+struct Colouring : Dialogs {
+    Colouring() { EXPECT_TRUE(windows.select(window)); }
+
+    StoreHandle select_button(const char* name) {
+        const StoreHandle slot = *controls.add({ControlKind::push_button}, name);
+        EXPECT_TRUE(controls.put_data(slot, VariableData{.items = {0, 0}}.encode()));
+        select({*gui.controls.create_button(main_window, {}, name), slot, {}, number_of(ControlKind::push_button)});
+        return slot;
+    }
+
+    void select(const SelectionEntry& entry) {
+        EXPECT_TRUE(selection->put(target.list_count * sizeof entry, entry));
+        target.list_count += 1;
+    }
+
+    /// As the painter does, it calls again while the dialog wants to apply.
+    void run_dialog() {
+        do {
+            runtime.programs.call("qvcolor", {bytes_of(tool), bytes_of(target)});
+        } while (target.result == 1);
+    }
+
+    std::string background_of(const char* name) {
+        const std::uint32_t number = controls.find_anywhere(name)->background;
+        return number == 0 ? "default" : colors.read(number)->name;
+    }
+
+    WindowClient windows{library.database()};
+    ControlClient controls{library.database()};
+    ColorClient colors{library.database()};
+    StoreHandle window = *windows.add({}, "ORDERS");
+    ScopedHeap selection{runtime.heaps};
+    PntToolBlock tool{.portability_warnings = 1};
+    ColorTargetRecord target{.list_heap = selection.id(), .kind = ObjectKind::multiple_selection};
+};
+
+TEST_F(Colouring, OnlyTheSelectedControlsThatThePersonConfirmsAreColoured) {
+    select_button("FIRST");
+    select_button("SECOND");
+    select({main_window, 1, {}, SelectionEntry::text_control});
+    select({GuiHandle::none, 1, {}, number_of(ControlKind::push_button)});
+
+    press({"Red", "Apply"});
+    person.answer(QMessageBox::No).answer(QMessageBox::Yes);
+    press({"Close"});
+    run_dialog();
+
+    EXPECT_EQ(tool.screenset_changed, 1);
+    EXPECT_EQ(dialog(), nullptr);
+    const GuiColour red = *gui.colours.find("RED");
+    EXPECT_NE(*gui.colours.get(selection->get<SelectionEntry>(0).window, ColourRole::background), red);
+    EXPECT_EQ(*gui.colours.get(selection->get<SelectionEntry>(sizeof(SelectionEntry)).window, ColourRole::background),
+              red);
+
+    ASSERT_TRUE(screenset.save(directory / "a.gs"));
+    ASSERT_TRUE(screenset.load(directory / "a.gs"));
+    EXPECT_EQ(background_of("FIRST"), "default");
+    EXPECT_EQ(background_of("SECOND"), "RED");
+    EXPECT_EQ(colors.read(controls.find_anywhere("SECOND")->background)->record.use_count, 1U);
+}
+
+TEST_F(Colouring, ReturningOneSideToItsDefaultKeepsTheOther) {
+    const StoreHandle slot = select_button("OK");
+    const GuiHandle button = selection->get<SelectionEntry>(0).window;
+    target = {.key = slot, .window = button, .kind = ObjectKind::push_button};
+    tool.portability_warnings = 0;
+
+    press({"Yellow", "Text", "Blue", "Apply", "Close"});
+    run_dialog();
+    press({"Default", "Apply", "Close"});
+    run_dialog();
+
+    EXPECT_EQ(background_of("OK"), "default");
+    EXPECT_EQ(*gui.colours.get(button, ColourRole::foreground), *gui.colours.find("BLUE"));
+}
+
+TEST_F(Colouring, AnErrorEndsTheDialogButKeepsWhatWasStoredAndAppliesNothingLater) {
+    select_button("FIRST");
+    select({main_window, 99, {}, number_of(ControlKind::entry_field)});
+    tool.portability_warnings = 0;
+
+    press({"Green", "Apply"});
+    person.answer(QMessageBox::Close);
+    run_dialog();
+    EXPECT_EQ(dialog(), nullptr);
+    ASSERT_TRUE(windows.select(window));
+    EXPECT_EQ(background_of("FIRST"), "GREEN");
+
+    tool = {.handing_over = 1};
+    press({"Close"});
+    run_dialog();
+    EXPECT_EQ(tool.screenset_changed, 0);
+}
+
+TEST_F(Dialogs, AnOptionFlagOfTheLowerRowsCountsOnlyWithTheOneAbove) {
+    DbHeadRecord record = *header.read();
+    record.more_run_time_options = {0, 1, 2, 3};
+    ASSERT_TRUE(header.write(record));
+    const auto stored = [&] {
+        return hex(header.read()->run_time_options) + " " + hex(header.read()->more_run_time_options);
+    };
+
+    press({"9", "17", "25", "Option number:"});
+    person.then([] { dialog()->findChild<QSpinBox*>()->setValue(7); });
+    press({"OK"});
+    runtime.programs.call("qvenvvar");
+    EXPECT_EQ(stored(), "00 80 00 80 07 01 02 03");
+
+    press({"1", "Cancel"});
+    runtime.programs.call("qvenvvar");
+    press({"16", "OK"});
+    runtime.programs.call("qvenvvar");
+    EXPECT_EQ(stored(), "00 81 00 80 07 01 02 03");
+}
+
+TEST_F(Dialogs, AHeaderThatCannotBeReadIsReported) {
+    screenset.end();
+    person.answer(QMessageBox::Ok);
+    runtime.programs.call("qvenvvar");
+    EXPECT_EQ(person.messages_read.size(), 1U);
+}
+
+}  // namespace
+}  // namespace qv::test

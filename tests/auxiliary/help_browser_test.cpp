@@ -1,0 +1,128 @@
+#include <QApplication>
+#include <QKeyEvent>
+#include <gmock/gmock.h>
+
+#include "auxiliary/help/style_table.h"
+#include "desktop/help/help_pages.h"
+#include "desktop_support/test_desktop.h"
+#include "interfaces/painter/sibling_blocks.h"
+#include "interfaces/showhtml_command_block.h"
+#include "support/window_spy.h"
+
+namespace qv::test {
+namespace {
+
+using ::testing::ElementsAre;
+
+struct Browsing : ::testing::Test, TestDesktop {
+    ShowHtmlStatus send(const char* command, std::string_view text = {}) {
+        block = {.command = command, .host_window = host, .text = text};
+        runtime.programs.call("showhtml", {bytes_of(instance), bytes_of(block)});
+        return block.status;
+    }
+    ShowHtmlStatus show(std::string_view html) { return send("show", directory.write("page.html", html)); }
+
+    /// The window that the last text was drawn in.
+    GuiHandle page() const { return spy.texts.back().window; }
+    Lat2ObjectRecord page_after(Qt::Key key) {
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+        QApplication::sendEvent(&widget(page()), &press);
+        Lat2EventRecord event{.no_wait = 1};
+        gui.caller.call(Lat2Function::next_event, GuiHandle::none, bytes_of(event));
+        return *gui.windows.read(page());
+    }
+
+    GuiHandle host =
+        *gui.windows.create(open_main_window(), {.bounds = {0, 0, 2400, 1600}, .style = WindowStyle::visible});
+    WindowSpy spy{runtime.programs};
+    Native<std::uint32_t> instance;
+    ShowHtmlCommandBlock block;
+};
+
+TEST_F(Browsing, APageIsDrawnInItsStyles) {
+    EXPECT_EQ(show("<head><title>t</title></head><!--a>b--><h1>T</h1><b>one</b> <i>two</i> &copy;<ol><li>x</ol><p =>"),
+              ShowHtmlStatus::done);
+    EXPECT_EQ(block.command, "SHOW");
+    EXPECT_THAT(spy.words(), ElementsAre("T", "one", " ", "two", " (C)", "1.", "x"));
+
+    EXPECT_EQ(spy.texts[0].font.size, 24);
+    EXPECT_TRUE(spy.texts[1].font.flags.has(FontFlag::bold));
+    EXPECT_TRUE(spy.texts[3].font.flags.has(FontFlag::italic));
+    EXPECT_EQ(spy.texts[1].place.y, spy.texts[4].place.y);
+    EXPECT_TRUE(widget(page()).isVisible());
+}
+
+TEST_F(Browsing, FontsCountOnlyBeforeTheFirstPage) {
+    const auto choose_size = [&](std::uint16_t points) {
+        block = {.command = "PROP", .text = gui.fonts.faces().back()};
+        block.set_font_size(points);
+        runtime.programs.call("SHOWHTML", {bytes_of(instance), bytes_of(block)});
+        show("x");
+        return spy.texts.back().font.size.value();
+    };
+    EXPECT_EQ(choose_size(12), 12);
+    EXPECT_EQ(choose_size(20), 12);
+}
+
+TEST_F(Browsing, AFailureLeavesNothingInTheHost) {
+    EXPECT_EQ(send("SONX"), ShowHtmlStatus::unknown_command);
+    EXPECT_EQ(send("SHOW", "absent.html"), ShowHtmlStatus::file_not_read);
+    files.fail_operation("read");
+    EXPECT_EQ(show("text"), ShowHtmlStatus::file_not_read);
+    files.mend();
+    EXPECT_TRUE(spy.texts.empty());
+
+    gui.windows.destroy(host);
+    EXPECT_EQ(show("text"), ShowHtmlStatus::no_window);
+    EXPECT_EQ(send("QUIT"), ShowHtmlStatus::done);
+}
+
+TEST_F(Browsing, EachPageReplacesTheOneBefore) {
+    show("first");
+    const GuiHandle first = page();
+    show("second");
+    EXPECT_FALSE(gui.windows.read(first));
+    send("QUIT");
+    EXPECT_FALSE(gui.windows.read(page()));
+}
+
+TEST_F(Browsing, AHugePageIsCutAndTheKeysReachBothItsEnds) {
+    std::string html;
+    for (int i = 0; i < 3000; ++i) html += "line<br>";
+    EXPECT_EQ(show(html), ShowHtmlStatus::truncated);
+    EXPECT_THAT(spy.words(), ::testing::Contains("The document has been truncated."));
+    EXPECT_THAT(spy.words(), ::testing::Contains(::testing::StartsWith("Document too large")));
+
+    const Lat2ObjectRecord end = page_after(Qt::Key_End);
+    EXPECT_EQ(end.scroll_y, end.virtual_height - end.bounds.height);
+    EXPECT_EQ(page_after(Qt::Key_Down).scroll_y, end.scroll_y);
+    EXPECT_LT(page_after(Qt::Key_PageUp).scroll_y, end.scroll_y);
+    EXPECT_EQ(page_after(Qt::Key_Home).scroll_y, 0U);
+}
+
+TEST_F(Browsing, EveryHelpTopicOpensItsPage) {
+    const auto first_text_of = [&](std::uint16_t topic) {
+        HelpRequestBlock request{.action = HelpAction::topic, .topic = topic};
+        spy.texts.clear();
+        runtime.programs.call("qvhelp", {bytes_of(request)});
+        return spy.texts.empty() ? "" : spy.texts.front().text;
+    };
+    const auto pages = desktop::read_help_pages(runtime);
+    ASSERT_GT(pages.size(), 1U);
+    for (const auto& each : pages) {
+        ASSERT_FALSE(each.topics.empty()) << each.title;
+        for (const std::uint32_t topic : each.topics)
+            EXPECT_EQ(first_text_of(static_cast<std::uint16_t>(topic)), each.title);
+    }
+    EXPECT_EQ(first_text_of(9999), pages.front().title);
+}
+
+TEST(HelpStyles, HeadingsTakeTheSizesThatTheFaceHas) {
+    EXPECT_THAT(help::heading_sizes(12, {}), ElementsAre(26, 20, 16, 14, 12, 10));
+    EXPECT_EQ(help::heading_sizes(2, {}).back(), 1);
+    EXPECT_THAT(help::heading_sizes(10, {24, 8, 10, 12, 14, 18}), ElementsAre(24, 18, 14, 12, 10, 8));
+    EXPECT_THAT(help::heading_sizes(11, {8, 10, 12, 14, 18, 24}), ElementsAre(11, 24, 18, 14, 12, 10));
+}
+
+}  // namespace
+}  // namespace qv::test
