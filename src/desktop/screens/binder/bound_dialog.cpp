@@ -157,7 +157,7 @@ bool BoundDialog::take_turn() {
             continue;
         }
 
-        const Request next = std::move(exchange.requests.front());
+        const DialogRequest next = std::move(exchange.requests.front());
         exchange.requests.pop_front();
         if (!next.wanted(data_)) continue;
         send(next);
@@ -166,7 +166,7 @@ bool BoundDialog::take_turn() {
     return false;
 }
 
-void BoundDialog::send(const Request& request) {
+void BoundDialog::send(const DialogRequest& request) {
     data_[pnt::command] = Command::none;
     data_[pnt::reason_word] = data_[pnt::help_request] = data_[pnt::faulty_field] = 0;
     data_[pnt::dialog_ok] = false;

@@ -36,7 +36,7 @@ public:
 private:
     /// The requests of one thing that the person did.
     struct Exchange {
-        std::deque<Request> requests;
+        std::deque<DialogRequest> requests;
         bool stores = true;
         /// What follows when all are granted. True returns to the painter once more.
         std::function<bool()> conclude;
@@ -46,7 +46,7 @@ private:
     void press(const Button& button);
     void open_above(Form form, const Requests& afterwards);
     void begin(const Requests& requests, bool stores, std::function<bool()> conclude = {});
-    void send(const Request& request);
+    void send(const DialogRequest& request);
     void take_answer();
     void appear();
 
@@ -57,7 +57,7 @@ private:
     QLabel* banner_;
     std::unique_ptr<BoundDialog> above_;
     std::deque<Exchange> exchanges_;
-    std::optional<Request> unanswered_;
+    std::optional<DialogRequest> unanswered_;
     bool cancelled_ = false;
 };
 

@@ -9,22 +9,22 @@
 namespace qv::desktop {
 
 /// One round. An empty one just returns, which the owner of a property dialog takes for Cancel.
-struct Request {
+struct DialogRequest {
     /// The word is cleared again when the painter has answered.
-    Request with(const NumberField& word, Value value = 1) const {
-        Request more = *this;
+    DialogRequest with(const NumberField& word, Value value = 1) const {
+        DialogRequest more = *this;
         more.words.emplace_back(word, value);
         return more;
     }
     /// A lasting change, made after the dialog's values have been stored.
-    Request after(std::function<void(PntDataBlock&)> change) const {
-        Request more = *this;
+    DialogRequest after(std::function<void(PntDataBlock&)> change) const {
+        DialogRequest more = *this;
         more.prepare = std::move(change);
         return more;
     }
     /// Otherwise it is passed over.
-    Request only_if(Condition condition) const {
-        Request more = *this;
+    DialogRequest only_if(Condition condition) const {
+        DialogRequest more = *this;
         more.wanted = std::move(condition);
         return more;
     }
@@ -34,14 +34,14 @@ struct Request {
     Condition wanted;
 };
 
-inline Request ask(const NumberField& word, Value value = 1) {
-    return Request{}.with(word, value);
+inline DialogRequest ask(const NumberField& word, Value value = 1) {
+    return DialogRequest{}.with(word, value);
 }
-inline Request ask(Command command) {
+inline DialogRequest ask(Command command) {
     return ask(pnt::command, command);
 }
 
 /// They are made in turn, until the painter leaves anything but `DialogResult::accepted` in `pnt::dialog_result`.
-using Requests = std::vector<Request>;
+using Requests = std::vector<DialogRequest>;
 
 }  // namespace qv::desktop

@@ -1,5 +1,6 @@
 #include "desktop/screens/painter/painter_screenset.h"
 
+#include "desktop/screens/binder/bound_dialog.h"
 #include "desktop/screens/main_window/context_menus.h"
 #include "desktop/screens/main_window/first_steps.h"
 #include "desktop/screens/main_window/menu_bar.h"
@@ -31,6 +32,9 @@ void PainterScreenset::about_to_wait() {
 }
 
 Reply PainterScreenset::take(const QueuedEvent& queued, PntEventBlock& event) {
+    if (const auto* const turn = std::any_cast<DialogTurn>(&queued.request)) {
+        return (*turn)() ? Reply::to_program : Reply::none;
+    }
     for (const auto& screen : screens_) {
         if (const auto reply = screen->take(queued)) return *reply;
     }
