@@ -1,0 +1,156 @@
+#include "painting.h"
+
+namespace qv::test {
+namespace {
+
+using testing::AllOf;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Not;
+
+class Drawing : public Painting {
+public:
+    void start_with_buttons() {
+        write_screenset(directory / "a.gs", {{"ORDERS", {"OK", "CANCEL", "HELP"}}});
+        start({"a"});
+    }
+};
+
+TEST_F(Drawing, AWindowWithAButtonIsSavedAndFoundAgain) {
+    start();
+    EXPECT_EQ(title(), "Quovant - Untitled");
+    draw_window();
+    draw("Push button", "WINDOW1", {40, 60});
+    const QRect drawn = bounds_of("BUTTON1");
+    save_as("my file 1");
+
+    EXPECT_EQ(title(), "Quovant - my file 1.gs");
+    EXPECT_THAT(items_of("File"), testing::Contains("1 my file 1"));
+    const SavedScreenset file = saved("my file 1.gs");
+    EXPECT_EQ(file.id, "MYFILE1");
+    EXPECT_EQ(file.first_window, "WINDOW1");
+    EXPECT_THAT(file.controls_of("WINDOW1"), ElementsAre("BUTTON1"));
+
+    choose("File", "Exit");
+    ASSERT_FALSE(running());
+    EXPECT_TRUE(succeeded());
+    start();
+    choose("File", "1 my file 1");
+    EXPECT_TRUE(widget(handle_of("BUTTON1")).isVisible());
+    EXPECT_EQ(bounds_of("BUTTON1"), drawn);
+}
+
+TEST_F(Drawing, EveryPlainControlGetsItsNameAndIsSelectedByAClick) {
+    struct Row {
+        std::string item, name;
+        QSize size;
+    };
+    const Row rows[] = {{"Push button", "BUTTON1"},
+                        {"Radio button", "OPTION1"},
+                        {"Check box", "CHECK1"},
+                        {"Entry field", "ENTRY1"},
+                        {"Multi-line field", "MEMO1", {120, 60}},
+                        {"List box", "LIST1", {120, 60}},
+                        {"Selection box", "CHOICE1", {120, 60}},
+                        {"Vertical scroll bar", "VSCROLL1"},
+                        {"Horizontal scroll bar", "HSCROLL1"},
+                        {"Group box", "GROUP1", {120, 60}}};
+    start();
+    draw_window({10, 10, 720, 480});
+    Names names;
+    for (int i = 0; const Row& row : rows) {
+        draw(row.item, "WINDOW1", {60 + 160 * (i % 4), 50 + 130 * (i / 4)}, row.size);
+        EXPECT_THAT(status(), AllOf(HasSubstr(row.name), HasSubstr(row.item)));
+        names.push_back(row.name);
+        ++i;
+    }
+
+    // Saving renumbers the records under the selection.
+    save_as("all");
+    EXPECT_EQ(saved("all.gs").controls_of("WINDOW1"), names);
+    for (const Row& row : rows) {
+        click(row.name, {8, 8});
+        EXPECT_THAT(status(), AllOf(HasSubstr(row.name), HasSubstr(row.item)));
+    }
+}
+
+TEST_F(Drawing, ATextIsSelectedAndMovedInAWindowAndInADialogBox) {
+    start();
+    for (const auto& [item, name] : {std::pair{"Window", "WINDOW1"}, {"Dialog box", "DIALOG1"}}) {
+        draw_window({20, 20, 420, 300}, item);
+        draw("Text", name, {80, 80});
+        click(name, {300, 200});
+        EXPECT_THAT(status(), HasSubstr(name));
+
+        drag(name, {84, 84}, {80, 40});
+        click(name, {300, 200});
+        click(name, {164, 124});
+        EXPECT_THAT(status(), AllOf(HasSubstr("Text"), Not(HasSubstr(name))));
+    }
+}
+
+TEST_F(Drawing, GivingUpThePlacingLeavesNothingToSave) {
+    start_with_buttons();
+    choose("Create", "Check box");
+    type(Qt::Key_Escape);
+    click("OK");
+    choose("File", "Exit");
+    EXPECT_FALSE(running());
+}
+
+TEST_F(Drawing, ADragMovesAndAHandleSizes) {
+    start_with_buttons();
+    const QRect before = bounds_of("OK");
+    drag("OK", {20, 10}, {2, 3});
+    EXPECT_EQ(bounds_of("OK"), before);
+
+    drag("OK", {20, 10}, {16, 80});
+    EXPECT_EQ(bounds_of("OK"), before.translated(16, 80));
+    drag("OK", {before.width() + 1, before.height() + 1}, {40, 16});
+    EXPECT_EQ(bounds_of("OK").size(), before.size() + QSize(40, 16));
+
+    choose("File", "Exit");
+    answer(QMessageBox::Yes);
+    start({"a"});
+    EXPECT_EQ(bounds_of("OK").topLeft(), before.topLeft() + QPoint(16, 80));
+}
+
+TEST_F(Drawing, ShiftAddsToTheSelectionWhichMovesAsOne) {
+    start_with_buttons();
+    const QRect cancel = bounds_of("CANCEL");
+    const QRect help = bounds_of("HELP");
+    click("OK", {20, 10});
+    person.hold(Qt::ShiftModifier);
+    click("CANCEL", {20, 10});
+    person.hold({});
+    EXPECT_THAT(status(), HasSubstr("Selection"));
+
+    drag("OK", {20, 10}, {0, 80});
+    EXPECT_EQ(bounds_of("CANCEL"), cancel.translated(0, 80));
+    EXPECT_EQ(bounds_of("HELP"), help);
+}
+
+TEST_F(Drawing, TheSelectButtonDragsARectangleAroundObjects) {
+    configure("MOUSE BUTTON CONFIGURATION", "PM");
+    start_with_buttons();
+    const QRect ok = bounds_of("OK");
+    const QRect help = bounds_of("HELP");
+    drag("ORDERS", {4, 4}, {184, 80});
+    drag("CANCEL", {20, 10}, {0, 80}, Qt::RightButton);
+    EXPECT_EQ(bounds_of("OK"), ok.translated(0, 80));
+    EXPECT_EQ(bounds_of("HELP"), help);
+}
+
+TEST_F(Drawing, DesktopModeKeepsTheWindowCurrentAndUnchanged) {
+    start_with_buttons();
+    for (const bool on_desktop : {true, false}) {
+        choose("View", "Desktop Mode");
+        EXPECT_EQ(widget(handle_of("ORDERS")).window() != &main_window(), on_desktop);
+        EXPECT_THAT(status(), HasSubstr("ORDERS"));
+    }
+    choose("File", "Exit");
+    EXPECT_FALSE(running());
+}
+
+}  // namespace
+}  // namespace qv::test

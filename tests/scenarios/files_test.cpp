@@ -1,0 +1,192 @@
+#include "interfaces/painter/control_block.h"
+#include "painting.h"
+#include "runtime/file_hold.h"
+
+namespace qv::test {
+namespace {
+
+using testing::AllOf;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Not;
+
+class Filing : public Painting {
+public:
+    Filing() { write_screenset(directory / "x.gs", {{"ORDERS", {"OK"}}}); }
+
+    void start_and_change() {
+        start({"x"});
+        draw("Check box", "ORDERS", {120, 120});
+    }
+
+    void fill_the_disk() { files.fail_operation("write", FileStatus::no_space); }
+
+    Names end_of_file_menu(std::size_t count) {
+        const Names items = items_of("File");
+        return {items.end() - count, items.end()};
+    }
+};
+
+TEST_F(Filing, ExitAsksAndStaysUntilTheWorkIsSavedOrGivenUp) {
+    start_and_change();
+    choose("File", "Exit");
+    EXPECT_THAT(answer(QMessageBox::Cancel), HasSubstr("x.gs"));
+
+    fill_the_disk();
+    choose("File", "Exit");
+    answer(QMessageBox::Yes);
+    EXPECT_THAT(answer(QMessageBox::Ok), HasSubstr("could not be written"));
+    ASSERT_TRUE(running());
+    click("OK");
+    EXPECT_THAT(status(), HasSubstr("OK"));
+
+    files.mend();
+    main_window().close();
+    settle();
+    answer(QMessageBox::Yes);
+    EXPECT_FALSE(running());
+    EXPECT_THAT(saved("x.gs").controls_of("ORDERS"), ElementsAre("OK", "CHECK1"));
+}
+
+TEST_F(Filing, NewGoesOnOnlyAfterASave) {
+    start_and_change();
+    choose("File", "New");
+    answer(QMessageBox::Yes);
+    cancel_dialog();
+
+    fill_the_disk();
+    choose("File", "New");
+    answer(QMessageBox::Yes);
+    choose_file("y");
+    answer(QMessageBox::Ok);
+    EXPECT_EQ(title(), "Quovant - x.gs");
+    EXPECT_THAT(end_of_file_menu(3), ElementsAre("1 x", "-", "Exit"));
+
+    files.mend();
+    choose("File", "New");
+    answer(QMessageBox::Yes);
+    choose_file("z");
+    EXPECT_EQ(title(), "Quovant - Untitled");
+    EXPECT_EQ(handle_of("ORDERS"), GuiHandle::none);
+    EXPECT_THAT(saved("z.gs").controls_of("ORDERS"), Contains("CHECK1"));
+}
+
+TEST_F(Filing, ARunTimeSaveLeavesTheDesignUnsaved) {
+    start_and_change();
+    choose("File", "Save As Run-time");
+    answer(QMessageBox::Ok);
+    choose_file("x");
+    EXPECT_THAT(directory.names(), Contains("x.rs"));
+    EXPECT_EQ(title(), "Quovant - x.gs");
+
+    choose("File", "Exit");
+    EXPECT_THAT(answer(QMessageBox::No), HasSubstr("not saved"));
+}
+
+TEST_F(Filing, AFileThatCannotBeOpenedLeavesAnUntitledScreenset) {
+    directory.write("bad.gs", "?");
+    start({"absent"});
+    EXPECT_THAT(answer(QMessageBox::Ok), HasSubstr("absent.gs"));
+
+    open("x.gs");
+    choose("File", "Open");
+    cancel_dialog();
+    EXPECT_EQ(title(), "Quovant - x.gs");
+
+    open("bad.gs");
+    EXPECT_THAT(answer(QMessageBox::Ok), HasSubstr("bad.gs"));
+    EXPECT_EQ(title(), "Quovant - Untitled");
+    EXPECT_EQ(handle_of("ORDERS"), GuiHandle::none);
+}
+
+TEST_F(Filing, AFourthRecentFileGoesBeforeTheSeparatorAndExit) {
+    directory.write("qv.cfg",
+                    "[QVDEFN]\nDISPLAY PRODUCT INFORMATION\tNO\nDESKTOP MODE ON\tNO\n"
+                    "[RECENTLY-USED-FILES-LIST]\n1\t/a/R&D@EXIT-PD.gs\n2\t/b/two.rs\n3\t/c/three.gs\n");
+    start();
+    open("x.gs");
+    EXPECT_THAT(end_of_file_menu(6), ElementsAre("1 x", "2 /a/R&D@EXIT-PD", "3 /b/two.rs", "4 /c/three", "-", "Exit"));
+
+    choose("File", "2 /a/R&D@EXIT-PD");
+    EXPECT_THAT(answer(QMessageBox::Ok), HasSubstr("/a/R&D@EXIT-PD.gs"));
+}
+
+TEST_F(Filing, ABackupLeavesTheFileHeldAndTheWorkUnsaved) {
+    std::time_t now = 0;
+    runtime.clock = [&] { return now; };
+    start_and_change();
+    EXPECT_THAT(directory.names(), Not(Contains("x.gs$")));
+
+    now += 5 * 60;
+    click("OK");
+    EXPECT_THAT(status(), HasSubstr("x.gs$"));
+    EXPECT_THAT(saved("x.gs$").controls_of("ORDERS"), Contains("CHECK1"));
+    EXPECT_EQ(FileHold::take(files, "x.gs").error(), FileStatus::held);
+
+    choose("File", "Exit");
+    EXPECT_THAT(answer(QMessageBox::No), HasSubstr("not saved"));
+    EXPECT_THAT(saved("x.gs").controls_of("ORDERS"), ElementsAre("OK"));
+}
+
+TEST_F(Filing, AutoRestartBringsBackTheScreensetAndItsCurrentObject) {
+    configure("AUTO RESTART", "YES");
+    start({"x"});
+    main_window().resize(900, 640);
+    click("OK");
+    choose("File", "Exit");
+
+    Names settings;
+    for (int run = 2; run <= 3; ++run) {
+        start();
+        EXPECT_EQ(title(), "Quovant - x.gs");
+        EXPECT_THAT(status(), HasSubstr("OK"));
+        EXPECT_EQ(main_window().size(), QSize(900, 640));
+        choose("File", "Exit");
+        settings.push_back(directory.read("qv.cfg"));
+    }
+    EXPECT_EQ(settings[0], settings[1]);
+
+    start({"-nr"});
+    EXPECT_EQ(title(), "Quovant - Untitled");
+}
+
+TEST_F(Filing, TheStartUpScreensetStaysUntitled) {
+    configure("STARTUP SCREENSET", "x");
+    start();
+    EXPECT_EQ(title(), "Quovant - Untitled");
+    EXPECT_NE(handle_of("OK"), GuiHandle::none);
+    EXPECT_TRUE(FileHold::take(files, "x.gs"));
+}
+
+TEST_F(Filing, AFailureOfTheScreensOffersToSaveBeforeItEndsThePainter) {
+    bool fail = false;
+    runtime.programs.add("QVGRUN", [&](Arguments blocks) {
+        auto& control = *view_as<PntControlBlock>(blocks[0]);
+        if (control.procedure_name == "UPDATE-STATUS-LINE" && std::exchange(fail, false))
+            control.procedure_name = "ODD";
+        library.desktop().load();
+        return desktop.programs().call("QVGRUN", blocks);
+    });
+    start_and_change();
+
+    fail = true;
+    click("OK");
+    EXPECT_THAT(answer(QMessageBox::Cancel), AllOf(HasSubstr("error 8"), HasSubstr("UPDATE-STATUS-LINE")));
+    fill_the_disk();
+    choose_file("y");
+    answer(QMessageBox::Ok);
+    ASSERT_TRUE(running());
+
+    files.mend();
+    fail = true;
+    click("CHECK1");
+    answer(QMessageBox::Cancel);
+    choose_file("z");
+    EXPECT_FALSE(running());
+    EXPECT_FALSE(succeeded());
+    EXPECT_THAT(saved("z.gs").controls_of("ORDERS"), Contains("CHECK1"));
+}
+
+}  // namespace
+}  // namespace qv::test

@@ -1,0 +1,56 @@
+#!/usr/bin/env bash
+# Runs the real executable on an X server with a window manager. With real mouse and key input it draws a window with
+# a button, saves and leaves. Usage: real_input.sh QVPAINT
+set -euo pipefail
+[[ ${2-} == --on-display ]] || exec xvfb-run -a -s '-screen 0 1280x900x24' "$0" "$1" --on-display
+
+qvpaint=$1
+export HOME
+HOME=$(mktemp -d)
+cd "$HOME"
+trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$HOME"' EXIT
+unset WAYLAND_DISPLAY QT_QPA_PLATFORM QT_QPA_PLATFORMTHEME XDG_CONFIG_HOME
+# The offscreen scenarios look for leaks. Here they would be those of the X libraries.
+export ASAN_OPTIONS=detect_leaks=0
+
+eventually() {
+    for _ in {1..300}; do
+        "$@" && return
+        sleep 0.1
+    done
+    echo "Gave up waiting for: $*" >&2
+    exit 1
+}
+is_active() { [[ $(xdotool getactivewindow getwindowname 2>/dev/null) == "$1" ]]; }
+has_ended() { ! kill -0 "$painter" 2>/dev/null; }
+point_at() { xdotool mousemove --window "$main_window" "$1" "$2" sleep 0.2; }
+
+openbox --startup 'touch managed' >/dev/null 2>&1 &
+eventually test -e managed
+"$qvpaint" &
+painter=$!
+eventually is_active 'Quovant - Untitled'
+main_window=$(xdotool getactivewindow)
+
+xdotool key ctrl+shift+n sleep 0.5
+point_at 300 250
+xdotool mousedown 1
+point_at 500 400
+point_at 700 550
+xdotool mouseup 1 sleep 0.5 key ctrl+s
+eventually is_active 'Save screenset as'
+xdotool type 'my file' && xdotool key Return
+eventually is_active 'Quovant - my file.gs'
+
+xdotool key alt+c sleep 0.5 key p sleep 0.5
+point_at 400 350
+xdotool click 1 sleep 0.5 key ctrl+s sleep 0.2 key F3
+eventually has_ended
+wait "$painter"
+
+env -u DISPLAY "$qvpaint" -VO 'my file'
+grep -q WINDOW1 'my file.cpy'
+grep -q BUTTON1 'my file.cpy'
+
+if env -u DISPLAY "$qvpaint" 2>report; then exit 1; fi
+[[ $(wc -l <report) == 1 ]]
