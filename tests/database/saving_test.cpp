@@ -98,11 +98,29 @@ TEST_F(Saving, AFileThatAnotherPainterHoldsIsLoadedButNotOverwritten) {
     EXPECT_EQ(code_of(second.screenset.save("   ")), 331);
     EXPECT_TRUE(second.screenset.save(directory / "My Forms/b.gs"));
 
-    EXPECT_THAT(code_of(screenset.save(directory / "My Forms/b.gs")), AnyOf(232, 246));
+    EXPECT_EQ(code_of(screenset.save(directory / "My Forms/b.gs")), 232);
     second.screenset.release_file();
     EXPECT_TRUE(screenset.load(directory / "My Forms/b.gs"));
     screenset.end();
     EXPECT_TRUE(second.screenset.load(directory / "My Forms/b.gs"));
+}
+
+TEST_F(Saving, AFailedSaveLeavesTheFormerFileHeldOrRefused) {
+    const std::string other = directory.write("other.gs");
+    ASSERT_TRUE(screenset.save(path));
+    TestScreenset second;
+    files.fail_operation("write", FileStatus::no_space);
+    for (const std::string& target : {path, other}) {
+        EXPECT_EQ(code_of(screenset.save(target)), 294);
+        EXPECT_EQ(code_of(second.screenset.load(path)), 330) << target;
+    }
+    files.mend();
+
+    // The second painter's screenset is stale, and must not replace the first one's work even after that has ended.
+    EXPECT_EQ(code_of(second.screenset.save(directory / "absent/orders.gs")), 291);
+    ASSERT_TRUE(screenset.save(path));
+    screenset.end();
+    EXPECT_EQ(code_of(second.screenset.save(path)), 331);
 }
 
 TEST_F(Saving, ACopyLeavesTheHoldOnTheScreensetsOwnFile) {

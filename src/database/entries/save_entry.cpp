@@ -77,7 +77,6 @@ DbOutcome SaveEntry::load(std::string_view file_name) {
 
 DbOutcome SaveEntry::save(std::string_view file_name, const DbSaveRecord& record) {
     const bool run_time_only = record.run_time_only == FileDescriptorBlock::run_time_only;
-    const bool moves_hold = record.copy != 1;
     if (bare_file_name(file_name).empty() || hold_.refuses(file_name)) return DbFailure{DbError::target_held_elsewhere};
     const ScopedHeap heap(runtime_.heaps);
     if (!heap) return DbFailure{DbError::heap_not_opened};
@@ -89,11 +88,10 @@ DbOutcome SaveEntry::save(std::string_view file_name, const DbSaveRecord& record
     const auto version = stamp_header();
     if (!version) return version.error();
 
-    if (moves_hold) hold_.release();
-    const FsiStatus status =
-        store_.save(file_name, {heap.id(), static_cast<std::uint32_t>(heap->size()), *version, run_time_only});
-    if (moves_hold) hold_.take(file_name);
-    return outcome_of(status);
+    const auto write = [&] {
+        return store_.save(file_name, {heap.id(), static_cast<std::uint32_t>(heap->size()), *version, run_time_only});
+    };
+    return outcome_of(record.copy == 1 ? write() : hold_.move_to(file_name, write));
 }
 
 DbOutcome SaveEntry::deliver_image(const DbSaveRecord& record) {
