@@ -1,3 +1,5 @@
+#include <nl_types.h>
+
 #include <cstdlib>
 
 #include <gmock/gmock.h>
@@ -204,9 +206,16 @@ TEST_F(TextResources, AFailureKeepsTheOldFileAndTheFlag) {
     EXPECT_EQ(header.read()->texts_written, 0);
 }
 
-TEST_F(TextResources, TheCatalogueCompilerAcceptsAFileOfOneSet) {
+TEST_F(TextResources, TheDocumentedCommandCompilesACatalogueThatGivesTheTextsBack) {
+    add_message_box();
     ASSERT_EQ(generate(10), 0);
-    EXPECT_EQ(run("gencat orders.cat ORDERS.NLS"), 0);
+    ASSERT_EQ(run(R"(sed -E '/^\$$/d; s/^([0-9]+) +/\1 /' ORDERS.NLS | gencat orders.cat -)"), 0);
+
+    const nl_catd catalogue = catopen((directory / "orders.cat").c_str(), 0);
+    EXPECT_STREQ(catgets(catalogue, 1, 1, ""), "Orders");
+    EXPECT_STREQ(catgets(catalogue, 1, 3, ""), "Say \"a\\b\"\n");
+    EXPECT_STREQ(catgets(catalogue, 2, 8, ""), "Really");
+    catclose(catalogue);
 }
 
 }  // namespace
