@@ -7,6 +7,7 @@
 #include "painter/commands/main_loop.h"
 #include "painter/commands/modal_wait.h"
 #include "painter/create/object_creator.h"
+#include "painter/exchange/generators.h"
 #include "painter/settings/configuration.h"
 #include "painter/siblings/help.h"
 #include "painter/siblings/settings_editors.h"
@@ -77,6 +78,9 @@ struct Features {
     ToolCalls tools{siblings, screens, editor, tool, current, file};
     DefinitionEditors definition_editors{tools, data, tool, options, notices};
     SettingsEditors settings_editors{siblings, tools, tool, config_file, header, messages};
+    OptionalTools optional_tools{siblings, tools, pointer, tool, options, file, definition_editors, notices};
+    Generators generators{siblings, tools,  screens,   database, tool,     options,
+                          file,     header, screenset, labels,   messages, notices};
 
     // Properties.
     PropertyDialogs properties{messages};
@@ -96,7 +100,7 @@ struct Features {
     PressTracker press_tracker{gui, winx, mouse_buttons};
     MouseHandler mouse{screens, editor, current, press_tracker, windows, controls, move_and_size, perform};
     Desktop desktop{gui, data, tool, current, file, definition_editors};
-    BatchRun batch{runtime.files, siblings, database, tool, options, screenset, messages};
+    BatchRun batch{runtime.files, siblings, database, tool, options, screenset, generators, optional_tools, messages};
     MainLoop main_loop{gui, screens, file_commands, mouse, surface, backup, notices, perform};
 };
 

@@ -4,7 +4,7 @@
 #include "interfaces/progress_block.h"
 #include "library/library.h"
 #include "support/screenset_files.h"
-#include "support/test_runtime.h"
+#include "support/test_screenset.h"
 #include "support/working_directory.h"
 
 namespace qv::test {
@@ -85,6 +85,20 @@ TEST_F(Batch, ReportsWhatFailedAndChangesNothing) {
     EXPECT_THAT(directory.names(), ElementsAre(".qv.cfg", "a.gs", "bad.gs"));
     EXPECT_EQ(directory.read("a.gs"), good);
     EXPECT_EQ(directory.read("bad.gs"), "not a screenset");
+}
+
+TEST_F(Batch, GeneratesTheDataBlocksCopybookOrSaysWhyNot) {
+    TestScreenset orders;
+    orders.add_field("CUSTOMER");
+    orders.add_field("QUANTITY", FieldType::numeric, 3);
+    orders.add_field("CODE-OF", FieldType::alphanumeric, 2, *orders.fields.add_group(5, "CODES"));
+    ASSERT_TRUE(orders.screenset.save_copy(directory / "orders.gs"));
+
+    EXPECT_EQ(qvpaint({"-G", "orders"}), 0) << report();
+    EXPECT_THAT(directory.read("orders.CPB"),
+                AllOf(HasSubstr(" 23 bytes"), HasSubstr("PIC 9(3)."), HasSubstr("OCCURS 5.")));
+    EXPECT_NE(qvpaint({"-G", "orders", "nowhere/orders"}), 0);
+    EXPECT_THAT(console.lines, ElementsAre(AllOf(HasSubstr("nowhere/orders.CPB"), HasSubstr("00003"))));
 }
 
 TEST_F(Batch, GivesUpWhenAToolLibraryIsMissing) {

@@ -107,10 +107,15 @@ bool BatchRun::act_on_loaded(const Job& job, const std::string& input) {
     case Action::write_texts: return generate_texts(DbSaveFunction::write_texts, input);
     case Action::macro_copybook: return generate_macro_copybook(output.given() ? output : itself.with_extension("cpy"));
     case Action::convert: return convert(job);
-    case Action::data_copybook: return not_available("Generating the data block's copybook");
-    case Action::print: return not_available("Printing");
-    default: return not_available("Exporting");
+    default: return write_output(job.action, output);
     }
+}
+
+bool BatchRun::write_output(Action action, const FileArgument& output) {
+    const auto path = screenset_.path_for_writing(output.name, output.extension);
+    if (!path) return false;
+    if (action == Action::data_copybook) return generators_.write_data_copybook(*path);
+    return action == Action::print ? optional_tools_.print(*path) : not_available("Exporting");
 }
 
 bool BatchRun::save(const FileArgument& file, SaveForm form) {

@@ -2,21 +2,24 @@
 #pragma once
 
 #include "painter/batch/command_line.h"
-#include "painter/files/screenset_file.h"
-#include "painter/siblings/sibling_programs.h"
+#include "painter/exchange/generators.h"
+#include "painter/siblings/optional_tools.h"
 
 namespace qv::painter {
 
 class BatchRun {
 public:
     BatchRun(FileSystem& files, SiblingPrograms& siblings, DatabaseClient& database, PntToolBlock& tool,
-             const Options& options, ScreensetFile& screenset, Messages& messages)
+             const Options& options, ScreensetFile& screenset, Generators& generators, OptionalTools& optional_tools,
+             Messages& messages)
         : files_(files),
           siblings_(siblings),
           database_(database),
           tool_(tool),
           options_(options),
           screenset_(screenset),
+          generators_(generators),
+          optional_tools_(optional_tools),
           messages_(messages) {}
 
     /// True only when all was done.
@@ -32,6 +35,7 @@ private:
     bool save(const FileArgument& file, SaveForm form = SaveForm::design);
     bool generate_texts(DbSaveFunction function, const std::string& input);
     bool generate_macro_copybook(const FileArgument& output);
+    bool write_output(Action action, const FileArgument& output);
     bool convert(const Job& job);
     bool not_available(std::string_view feature);
 
@@ -41,6 +45,8 @@ private:
     PntToolBlock& tool_;
     const Options& options_;
     ScreensetFile& screenset_;
+    Generators& generators_;
+    OptionalTools& optional_tools_;
     Messages& messages_;
 };
 

@@ -25,17 +25,18 @@ void file_command(Features& painter, Command command) {
     case Command::import_mfs_maps:
     case Command::generate_screenset: return painter.messages.report_not_available("Importing");
     case Command::export_file: return painter.messages.report_not_available("Exporting");
-    case Command::generate_data_copybook:
-    case Command::generate_macro_copybook:
-    case Command::generate_text_resources:
-    case Command::generate_font_files:
-    case Command::generate_classes: return painter.messages.report_not_available("Generating this file");
-    case Command::print:
+    case Command::generate_data_copybook: return painter.generators.data_copybook();
+    case Command::generate_macro_copybook: return painter.generators.macro_copybook();
+    case Command::generate_text_resources: return painter.generators.text_resources();
+    case Command::generate_font_files: return painter.generators.font_files();
+    case Command::generate_classes: return painter.optional_tools.generate_classes();
+    case Command::print: return void(painter.optional_tools.print());
+    case Command::version_control_first: return painter.optional_tools.version_control(VersionControlAction::first);
+    case Command::version_control_second: return painter.optional_tools.version_control(VersionControlAction::second);
+
     case Command::switch_to_manager:
     case Command::manage_screenset:
-    case Command::data_tool:
-    case Command::version_control_first:
-    case Command::version_control_second: return painter.messages.report_not_available("This tool");
+    case Command::data_tool: return painter.messages.report_not_available("This tool");
 
     case Command::insert_activex: return painter.user_controls.offer_activex(painter.current.window.handle);
     default: return;
@@ -155,7 +156,7 @@ void tools_command(Features& painter, Command command) {
     case Command::client_server_binding: return painter.messages.report_not_available("Running a tool");
 
     case Command::import_dropped: return painter.messages.report_not_available("Importing");
-    case Command::connections: return painter.messages.report_not_available("This tool");
+    case Command::connections: return painter.optional_tools.edit_connections();
     default: return;
     }
 }

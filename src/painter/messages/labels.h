@@ -53,6 +53,8 @@ enum class Label : std::uint16_t {
     first_palette_text = 202,
     moving = 223,
     copying = 224,
+    generate_title = 700,
+    import_title = 701,
     sizing = 225,
     first_selection_help = 226,
     older_notebook = 239,

@@ -5,13 +5,20 @@
 namespace qv::painter {
 
 bool ToolCalls::call(std::string_view name, std::initializer_list<Bytes> blocks, ToolButton button) {
+    bool called = false;
+    lend([&] {
+        called = siblings_.call(name, blocks);
+        screens_.make_current();
+        release(button);
+    });
+    return called;
+}
+
+void ToolCalls::lend(const std::function<void()>& work) {
     editor_.deselect();
-    const bool called = siblings_.call(name, blocks);
-    screens_.make_current();
-    release(button);
+    work();
     const StoreHandle record = editor_.reselect();
     if (record != 0) current_.record = record;
-    return called;
 }
 
 void ToolCalls::release(ToolButton button) {

@@ -18,6 +18,8 @@ public:
         : siblings_(siblings), screens_(screens), editor_(editor), tool_(tool), current_(current), file_(file) {}
 
     bool call(std::string_view name, std::initializer_list<Bytes> blocks, ToolButton button = ToolButton::none);
+    /// For work that the painter has the database do.
+    void lend(const std::function<void()>& work);
     void release(ToolButton button);
     /// Lets the screens know of a change that a tool reported in the tool block.
     void take_changes();

@@ -5,6 +5,7 @@
 
 #include "interfaces/painter/data/screenset.h"
 #include "interfaces/painter/tool_block.h"
+#include "runtime/file_names.h"
 
 namespace qv::painter {
 
@@ -30,6 +31,12 @@ public:
     void mark_saved() { set_changed(false); }
 
     bool untitled() const { return name.empty(); }
+    /// For a file that goes with the screenset; a pattern while that is untitled.
+    std::string name_with(std::string_view extension) const {
+        FileNameParts parts = FileNameParts::split(untitled() ? "*" : name);
+        parts.extension = extension;
+        return parts.join();
+    }
 
     std::string name;
     DataBlockStamps stamps;

@@ -31,4 +31,8 @@ inline constexpr Field<Text<255>, 19484> icon_file;
 inline constexpr Field<Text<255>, 19739> font_resource_file;
 inline constexpr Field<Text<255>, 25691> error_file;
 
+/// Which texts get a number when the text resource file is generated.
+enum class TextNumbering : std::uint16_t { all = 0, new_texts = 1, none = 2 };
+inline constexpr Field<BigEndian<TextNumbering>, 21791> text_numbering;
+
 }  // namespace qv::pnt

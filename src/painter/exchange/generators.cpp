@@ -1,0 +1,94 @@
+#include "painter/exchange/generators.h"
+
+#include "interfaces/lat2_window_records.h"
+#include "interfaces/painter/data/main_window.h"
+
+namespace qv::painter {
+namespace {
+
+DbSaveFunction function_for(pnt::TextNumbering numbering) {
+    if (numbering == pnt::TextNumbering::all) return DbSaveFunction::renumber_and_write_texts;
+    return numbering == pnt::TextNumbering::new_texts ? DbSaveFunction::number_new_and_write_texts
+                                                      : DbSaveFunction::write_texts;
+}
+
+}  // namespace
+
+void Generators::data_copybook() {
+    if (const auto path = choose_output("cpb")) write_data_copybook(*path);
+}
+
+bool Generators::write_data_copybook(const std::string& path) {
+    notices_.send(Notice::flush_edits);
+    const auto header = header_.read();
+    if (!header || !siblings_.require(ToolLibrary::exporters)) return false;
+
+    CopybookOptionFlags options = copybook_options(*header);
+    Lat2InitRecord interface;
+    ToolResult result = ToolResult::done;
+    ToolFileName name = path;
+    if (!siblings_.call_and_cancel(
+            "qvcobgen", {bytes_of(tool_), bytes_of(options), bytes_of(interface), bytes_of(result), bytes_of(name)})) {
+        return false;
+    }
+    if (result != ToolResult::done && result != ToolResult::given_up) {
+        messages_.warn(GeneralMessage::copybook_failed, {std::string(Digits<5>(number_of(result)).view()), path});
+        return false;
+    }
+    file_.stamps.at_generation = header_.read().value_or(*header).data_block_stamp;
+    return true;
+}
+
+void Generators::macro_copybook() {
+    const auto path = choose_output("cpy");
+    if (!path || !siblings_.require(ToolLibrary::exporters)) return;
+    // The screenset now remembers the numbers that the copybook gave its objects.
+    if (messages_.check(generate(DbSaveFunction::write_copybook, *path))) file_.mark_changed();
+    tools_.take_changes();
+}
+
+void Generators::text_resources() {
+    const DbSaveFunction function = function_for(screens_[pnt::text_numbering]);
+    if (messages_.check(generate(function, file_.name))) file_.mark_changed();
+    tools_.take_changes();
+}
+
+void Generators::font_files() {
+    ToolFileName resource_file = screens_[pnt::font_resource_file];
+    const std::string source = resource_file.blank() ? file_.name : resource_file.str();
+    if (source.empty() || !generate(DbSaveFunction::write_font_file, file_.name)) {
+        return messages_.warn(Message::font_file_not_written);
+    }
+    FileNameParts definitions = FileNameParts::split(source);
+    definitions.extension = "dft";
+    Text<256> definition_file = definitions.join();
+    siblings_.call_if_installed("qvfntgen", {bytes_of(tool_), bytes_of(resource_file), bytes_of(definition_file)});
+}
+
+std::optional<std::string> Generators::choose_output(const std::string& extension) {
+    const auto chosen = siblings_.choose_file({ChooserMode::write,
+                                               labels_[Label::generate_title],
+                                               file_.name_with(extension),
+                                               {extension},
+                                               screens_[pnt::main_window]});
+    return chosen ? screenset_.path_for_writing(*chosen, extension) : std::nullopt;
+}
+
+CopybookOptionFlags Generators::copybook_options(const DbHeadRecord& header) const {
+    CopybookOptionFlags options = options_.copybook;
+    options.prefix_fields_by_id = header.copybook.prefix_field_names;
+    if (header.copybook_options_set != 1) return options;
+    options.level_88_flags = header.copybook.level_88_flags;
+    options.ansi_constants = header.copybook.ansi_constants;
+    options.indexed_by_clauses = header.copybook.indexed_by;
+    return options;
+}
+
+DbOutcome Generators::generate(DbSaveFunction function, std::string_view file_name) {
+    notices_.send(Notice::flush_edits);
+    DbOutcome outcome = Done{};
+    tools_.lend([&] { outcome = database_.screenset.generate(function, file_name); });
+    return outcome;
+}
+
+}  // namespace qv::painter

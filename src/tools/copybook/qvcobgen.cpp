@@ -1,0 +1,22 @@
+#include "tools/copybook/qvcobgen.h"
+
+#include "database/client/field_client.h"
+#include "database/client/header_client.h"
+#include "runtime/whole_files.h"
+#include "tools/copybook/data_copybook.h"
+
+namespace qv {
+
+ToolResult qvcobgen(Runtime& runtime, Loadable<Database>& database, const CopybookOptionFlags& options,
+                    std::string_view file_name) {
+    const auto fields = FieldClient(database).all();
+    const auto header = HeaderClient(database).read();
+    if (!fields || !header) return ToolResult::data_block_not_read;
+
+    const auto path = runtime.file_names.for_writing(file_name);
+    if (!path) return ToolResult::bad_file_name;
+    const std::string text = tools::data_copybook(*fields, *header, options);
+    return replace_file(runtime.files, *path, as_bytes(text)) ? ToolResult::done : ToolResult::file_not_written;
+}
+
+}  // namespace qv
