@@ -15,6 +15,14 @@ namespace {
 
 constexpr double disabled_opacity = 0.35;
 
+/// A little softer than text.
+QColor ink_colour() {
+    const QColor text = QApplication::palette().color(QPalette::WindowText);
+    const QColor ground = QApplication::palette().color(QPalette::Window);
+    const auto mix = [&](int (QColor::*part)() const) { return (4 * (text.*part)() + (ground.*part)()) / 5; };
+    return {mix(&QColor::red), mix(&QColor::green), mix(&QColor::blue)};
+}
+
 class InkedIcon : public QIconEngine {
 public:
     explicit InkedIcon(QString path) : path_(std::move(path)) {}
@@ -26,7 +34,7 @@ public:
     }
 
     QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State) override {
-        const QString ink = QApplication::palette().color(QPalette::WindowText).name();
+        const QString ink = ink_colour().name();
         const bool disabled = mode == QIcon::Disabled;
         const QString key = path_ + ink + QString::number(size.width()) + (disabled ? "-" : "+");
         QPixmap picture;

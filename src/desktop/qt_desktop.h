@@ -1,6 +1,7 @@
 // Builds the parts of the desktop module and connects them.
 #pragma once
 
+#include "desktop/classes/qt_class_library.h"
 #include "desktop/gui/back_end.h"
 #include "desktop/gui/gui.h"
 #include "desktop/gui/input/window_callbacks.h"
@@ -21,6 +22,7 @@ public:
     ProgramTable& programs() override { return programs_; }
     WindowSystem& windows() override { return windows_; }
     CommonDialogs& dialogs() override { return dialogs_; }
+    ClassLibrary& classes() override { return classes_; }
     Media* media() override;
 
     desktop::Gui& gui() { return gui_; }
@@ -36,6 +38,8 @@ private:
     desktop::WindowCallbacks callbacks_{gui_.runtime.programs, gui_.events};
     desktop::HelpProgram help_{gui_};
     desktop::ScreensetRuntime screensets_{gui_};
+    /// It goes before the screens do, so that their closing calls no bar control that is gone already.
+    desktop::QtClassLibrary classes_{gui_};
     std::unique_ptr<Media> media_;
     ProgramTable programs_;
 };

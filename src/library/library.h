@@ -5,6 +5,7 @@
 #include "formeditor/form_editor.h"
 #include "formeditor/menu_bars.h"
 #include "library/auxiliary_entries.h"
+#include "library/bar_entries.h"
 #include "library/platform_entries.h"
 #include "painter/painter.h"
 #include "runtime/runtime.h"
@@ -37,6 +38,7 @@ private:
     Loadable<MenuBars> menu_bars_{runtime_, store_};
     Loadable<FormEditor> form_editor_{runtime_, store_};
     AuxiliaryPrograms auxiliary_{runtime_, database_};
+    BarPrograms bars_{runtime_, platform_.desktop()};
     Loadable<Painter> painter_{runtime_, config_, database_};
     Loadable<MacroProcessor> macros_{runtime_};
     Loadable<ActionBarService> action_bars_{runtime_, database_};

@@ -6,9 +6,9 @@
 
 namespace qv::desktop {
 
-void define_screensets(ScreensetRuntime& runtime) {
+void define_screensets(ScreensetRuntime& runtime, QtClassLibrary& classes) {
     runtime.define({painter_screenset_name, painter_data_block_version, sizeof(PntDataBlock),
-                    [](ScreensetRun& run) { return std::make_unique<PainterScreenset>(run); }});
+                    [&](ScreensetRun& run) { return std::make_unique<PainterScreenset>(run, classes); }});
     runtime.define({color_screenset, color_data_block_version, sizeof(ColorDialogData),
                     [](ScreensetRun& run) { return std::make_unique<ColorScreenset>(run); }});
     runtime.define({option_flags_screenset, option_flags_data_block_version, sizeof(OptionFlagsData),

@@ -36,7 +36,8 @@ void WindowFrame::paintEvent(QPaintEvent*) {
     painter.setFont(TextFont().qt());
     if (managed_) {
         painter.fillRect(rect(), palette().window());
-        return painter.fillRect(view_->geometry(), design_colours::workspace);
+        const bool dark = palette().window().color().lightness() < palette().windowText().color().lightness();
+        return painter.fillRect(view_->geometry(), dark ? design_colours::dark_workspace : design_colours::workspace);
     }
     paint_border(painter);
     if (has_menu_bar()) paint_menu_bar(painter);

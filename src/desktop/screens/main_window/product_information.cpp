@@ -32,19 +32,19 @@ QString details(Gui& gui, const PntDataBlock& data) {
 
 }  // namespace
 
-ProductInformation::ProductInformation(PainterScreens& screens)
-    : screens_(screens), due_(screens.data[pnt::product_box] == ProductBox::shown) {
-    if (!due_) let_painter_start();
+ProductInformation::ProductInformation(PainterScreens& screens) : screens_(screens) {
+    // As a request it comes when the painter first waits, after its loading window has gone.
+    screens.run.post([this, wanted = screens.data[pnt::product_box] == ProductBox::shown](PntEventBlock&) {
+        if (!wanted) return let_painter_start();
+        open();
+        QObject::connect(box_.get(), &QDialog::finished, box_.get(),
+                         [this] { screens_.run.post([this](PntEventBlock&) { return let_painter_start(); }); });
+        return Reply::none;
+    });
     screens.actions.offer(Item::about, [this] {
         open();
         return Reply::none;
     });
-}
-
-void ProductInformation::refresh() {
-    if (!std::exchange(due_, false)) return;
-    open();
-    QObject::connect(box_.get(), &QDialog::finished, box_.get(), [this] { let_painter_start(); });
 }
 
 void ProductInformation::open() {
@@ -76,12 +76,10 @@ void ProductInformation::open() {
     box_->show();
 }
 
-void ProductInformation::let_painter_start() {
-    screens_.run.post([&data = screens_.data](PntEventBlock&) {
-        data[pnt::dialog_result] = DialogResult::accepted;
-        data[pnt::command] = Command::product_box_closed;
-        return Reply::to_program;
-    });
+Reply ProductInformation::let_painter_start() {
+    screens_.data[pnt::dialog_result] = DialogResult::accepted;
+    screens_.data[pnt::command] = Command::product_box_closed;
+    return Reply::to_program;
 }
 
 }  // namespace qv::desktop

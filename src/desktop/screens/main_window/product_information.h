@@ -11,15 +11,12 @@ class ProductInformation : public Screen {
 public:
     explicit ProductInformation(PainterScreens& screens);
 
-    void refresh() override;
-
 private:
     void open();
-    void let_painter_start();
+    Reply let_painter_start();
 
     PainterScreens& screens_;
     std::unique_ptr<QDialog> box_;
-    bool due_;
 };
 
 }  // namespace qv::desktop

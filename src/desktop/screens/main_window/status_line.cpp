@@ -3,6 +3,7 @@
 #include <QStatusBar>
 
 #include "desktop/gui/adoption.h"
+#include "interfaces/bar_records.h"
 #include "interfaces/painter/data/main_window.h"
 #include "interfaces/painter/data/screenset.h"
 #include "interfaces/painter/data/status_line.h"
@@ -11,6 +12,8 @@ namespace qv::desktop {
 namespace {
 
 constexpr int field_margin = 8;
+constexpr std::uint32_t message_section = 1;
+constexpr std::uint32_t clock_section = 2;
 
 void fill(QLabel& field, const QString& text) {
     field.setText(text);
@@ -21,14 +24,12 @@ void fill(QLabel& field, const QString& text) {
 
 StatusLine::StatusLine(PainterScreens& screens)
     : screens_(screens),
-      help_(new QLabel),
+      bar_(create_bar()),
       kind_(add_field(ScreenText::kind_tip)),
       position_(add_field(ScreenText::position_tip)),
       size_(add_field(ScreenText::size_tip)),
       font_(add_field(ScreenText::font_tip)),
       not_saved_(add_field(ScreenText::not_saved_tip)) {
-    help_->setTextFormat(Qt::PlainText);
-    screens.window.statusBar()->addWidget(help_, 1);
     screens.data[pnt::status_bar_window] = adopt(screens.gui, *screens.window.statusBar());
 
     screens.procedures.add(procedure::refresh_help_status, [this] { show_help(); });
@@ -41,6 +42,14 @@ StatusLine::StatusLine(PainterScreens& screens)
 void StatusLine::refresh() {
     const bool changed = screens_.data[pnt::changed_marker] == 1;
     fill(*not_saved_, changed ? screen_text(screens_.gui, ScreenText::not_saved) : QString());
+}
+
+ObjectRef StatusLine::create_bar() {
+    BarCreateRecord record{.window = screens_.window.handle()};
+    screens_.gui.runtime.programs.call("C" + std::string(bar_name::status_bar), {bytes_of(record)});
+    // A clock would have to wake the painter every minute.
+    screens_.classes.status_bars().set_text(record.created_object, clock_section, "");
+    return record.created_object;
 }
 
 QLabel* StatusLine::add_field(ScreenText tip) {
@@ -60,9 +69,11 @@ QString StatusLine::pair(ScreenText text, std::string_view numbers) const {
 }
 
 void StatusLine::show_help() {
-    // The help of the tool that was just chosen would hide what the painter says of the next step.
-    screens_.window.statusBar()->clearMessage();
-    help_->setText(from_message(screens_.data[pnt::status_help].view()));
+    BarCallRecord record{.object = bar_,
+                         .function_name = "UPDATE-SECTION-TEXT",
+                         .menu_index = message_section,
+                         .text = screens_.data[pnt::status_help].view()};
+    screens_.gui.runtime.programs.call(bar_name::status_bar, {Bytes(), bytes_of(record)});
 }
 
 void StatusLine::show_object() {

@@ -15,13 +15,14 @@ public:
     void refresh() override;
 
 private:
+    ObjectRef create_bar();
     QLabel* add_field(ScreenText tip);
     QString pair(ScreenText text, std::string_view numbers) const;
     void show_help();
     void show_object();
 
     PainterScreens& screens_;
-    QLabel* help_;
+    ObjectRef bar_;
     QLabel* kind_;
     QLabel* position_;
     QLabel* size_;

@@ -26,9 +26,9 @@ void Actions::add(const ItemRow& row, QWidget& window) {
     action->setCheckable(row.effect.option != nullptr);
     action->setVisible(row.program.empty() || runtime.programs.contains(row.program));
 
-    const Entry& entry = entries_[row.item] = {&row, action};
+    entries_[row.item] = {&row, action};
     QObject::connect(action, &QAction::triggered, action,
-                     [this, &entry] { run_.post([this, &entry](PntEventBlock&) { return choose(entry); }); });
+                     [this, item = row.item] { run_.post([this, item](PntEventBlock&) { return choose(item); }); });
 }
 
 void Actions::offer(Item item, std::function<Reply()> open) {
@@ -58,7 +58,8 @@ void Actions::refresh() {
 }
 
 /// Keys can be quicker than the painter, so what was possible when it was chosen may no longer be.
-Reply Actions::choose(const Entry& entry) {
+Reply Actions::choose(Item item) {
+    const Entry& entry = entries_.at(item);
     if (dialog_is_open() || !situation_.meets(entry.row->need)) return Reply::none;
     return entry.open ? entry.open() : send(entry.row->effect);
 }

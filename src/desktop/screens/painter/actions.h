@@ -19,6 +19,9 @@ public:
     /// the queue, in place of sending its command.
     void offer(Item item, std::function<Reply()> open = {});
 
+    /// What choosing the item does, for a request whose turn has come.
+    Reply choose(Item item);
+
     /// Sends a command that no item stands for, after `prepare` has written what goes with it.
     void post(Command command, std::function<void()> prepare = {});
 
@@ -36,7 +39,6 @@ private:
     };
 
     void add(const ItemRow& row, QWidget& window);
-    Reply choose(const Entry& entry);
     Reply send(const Effect& effect);
 
     ScreensetRun& run_;

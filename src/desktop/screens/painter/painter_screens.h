@@ -1,6 +1,7 @@
 // What every screen of the painter's screenset is built on.
 #pragma once
 
+#include "desktop/classes/qt_class_library.h"
 #include "desktop/screens/main_window/main_window.h"
 #include "desktop/screens/painter/actions.h"
 
@@ -21,9 +22,10 @@ public:
 };
 
 struct PainterScreens {
-    explicit PainterScreens(ScreensetRun& started) : run(started) {}
+    PainterScreens(ScreensetRun& started, QtClassLibrary& library) : run(started), classes(library) {}
 
     ScreensetRun& run;
+    QtClassLibrary& classes;
     Gui& gui = run.gui;
     Procedures& procedures = run.procedures;
     PntDataBlock& data = run.data_as<PntDataBlock>();

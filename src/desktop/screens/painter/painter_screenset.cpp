@@ -1,6 +1,7 @@
 #include "desktop/screens/painter/painter_screenset.h"
 
 #include "desktop/screens/binder/bound_dialog.h"
+#include "desktop/screens/main_window/bars.h"
 #include "desktop/screens/main_window/context_menus.h"
 #include "desktop/screens/main_window/first_steps.h"
 #include "desktop/screens/main_window/menu_bar.h"
@@ -12,8 +13,9 @@
 
 namespace qv::desktop {
 
-PainterScreenset::PainterScreenset(ScreensetRun& run) : shared_(run) {
+PainterScreenset::PainterScreenset(ScreensetRun& run, QtClassLibrary& classes) : shared_(run, classes) {
     add<MenuBar>();
+    add<Bars>();
     add<ContextMenus>();
     add<StatusLine>();
     add<FirstSteps>();
@@ -22,6 +24,7 @@ PainterScreenset::PainterScreenset(ScreensetRun& run) : shared_(run) {
 
     run.procedures.add(procedure::set_group_mode_off, [this] { shared_.data[pnt::select_whole_groups] = false; });
     shared_.actions.refresh();
+    for (const auto& screen : screens_) screen->refresh();
     shared_.window.open();
 }
 

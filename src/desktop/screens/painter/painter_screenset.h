@@ -7,7 +7,7 @@ namespace qv::desktop {
 
 class PainterScreenset : public Screenset {
 public:
-    explicit PainterScreenset(ScreensetRun& run);
+    PainterScreenset(ScreensetRun& run, QtClassLibrary& classes);
 
     void about_to_wait() override;
     Reply take(const QueuedEvent& queued, PntEventBlock& event) override;

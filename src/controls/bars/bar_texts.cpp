@@ -1,0 +1,24 @@
+#include "controls/bars/bar_texts.h"
+
+#include "interfaces/fields.h"
+
+namespace qv::controls {
+namespace {
+
+constexpr std::string_view warning_set = "bars";
+constexpr unsigned warning_title = 1;
+constexpr std::size_t longest_text = 254;
+
+}  // namespace
+
+std::string BarTexts::operator[](std::uint16_t number) const {
+    return std::string(trim_right(catalogue_.text(set_, number).value_or("")).substr(0, longest_text));
+}
+
+void BarTexts::warn(WindowClasses& windows, ObjectRef window, BarWarning warning,
+                    std::initializer_list<std::string_view> inserts) const {
+    windows.show_warning(window, catalogue_.text(warning_set, warning_title).value_or(""),
+                         catalogue_.text(warning_set, number_of(warning), inserts).value_or(""));
+}
+
+}  // namespace qv::controls

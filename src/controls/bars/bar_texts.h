@@ -1,0 +1,26 @@
+// The tips and status texts of a bar, and its warnings.
+#pragma once
+
+#include "interfaces/class_library.h"
+#include "runtime/message_catalogue.h"
+
+namespace qv::controls {
+
+enum class BarWarning : std::uint16_t { template_in_use = 2, second_button = 3 };
+
+class BarTexts {
+public:
+    BarTexts(MessageCatalogue& catalogue, std::string_view set) : catalogue_(catalogue), set_(set) {}
+
+    /// Empty when there is no such message.
+    std::string operator[](std::uint16_t number) const;
+
+    void warn(WindowClasses& windows, ObjectRef window, BarWarning warning,
+              std::initializer_list<std::string_view> inserts) const;
+
+private:
+    MessageCatalogue& catalogue_;
+    std::string_view set_;
+};
+
+}  // namespace qv::controls

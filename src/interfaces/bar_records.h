@@ -1,0 +1,47 @@
+// The records with which the screenset run-time calls a bar control.
+#pragma once
+
+#include "interfaces/class_library.h"
+#include "interfaces/fields.h"
+
+namespace qv {
+
+/// The second block of a bar's main entry. The first is the run-time's own, and no bar reads it.
+struct BarCallRecord {
+    Reserved<4> reserved_first;
+    Native<ObjectRef> object;
+    Text<30> function_name;            ///< It comes back in upper case.
+    Native<std::uint32_t> menu_index;  ///< For the status bar: a section, or a font's size.
+    Native<std::uint32_t> result;      ///< For the status bar: a font's style.
+    Reserved<16> reserved_before_text;
+    Text<256> text;
+    Text<256> second_text;
+};
+static_assert(sizeof(BarCallRecord) == 574 && offsetof(BarCallRecord, text) == 62);
+
+/// Of the create and resize entries. The run-time's record may be longer.
+struct BarCreateRecord {
+    Native<std::uint32_t> control_id;
+    Native<GuiHandle> window;
+    Reserved<16> rectangle;
+    Native<ObjectRef> created_object;
+};
+static_assert(sizeof(BarCreateRecord) == 28);
+
+/// A bar's main entry has its name. Its create entry has a "C" before that, and its resize entry an "R".
+namespace bar_name {
+inline constexpr std::string_view tool_bar = "QVTBAR";
+inline constexpr std::string_view action_bar = "QVABAR";
+inline constexpr std::string_view palette = "QVPBAR";
+inline constexpr std::string_view status_bar = "QVSBAR";
+}  // namespace bar_name
+
+/// The event values of a bar's first item. Each further item has `step` more.
+namespace bar_event {
+inline constexpr std::uint16_t tool_bar = 10000;
+inline constexpr std::uint16_t palette = 10200;
+inline constexpr std::uint16_t action_bar = 10500;
+inline constexpr std::uint16_t step = 10;
+}  // namespace bar_event
+
+}  // namespace qv
