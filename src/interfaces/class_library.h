@@ -96,7 +96,8 @@ public:
     virtual ToolBarClasses& tool_bars() = 0;
     virtual StatusBarClasses& status_bars() = 0;
 
-    /// On the event, the entry of that name is called with an event object. It replaces the entry that was tied to it.
+    /// On the event, the entry of that name is called with an event object. An item has one entry, the last.
+    /// A window calls each of its entries once, since several bars may stand in it.
     virtual void set_event(ObjectRef object, ClassEvent event, std::string_view entry) = 0;
     /// The window or item that an event object concerns. It answers only during the call.
     virtual ObjectRef source_of(ObjectRef event) = 0;

@@ -40,7 +40,11 @@ bool lamp_is_lit(const QString& key) {
 
 void QtClassLibrary::set_event(ObjectRef object, ClassEvent event, std::string_view entry) {
     QObject* const source = objects_.find<QObject>(object);
-    if (source && entries_.insert_or_assign({object, event}, entry).second) watch(*source, {object, event});
+    if (!source) return;
+    const Tie tie{object, event};
+    if (!entries_.contains(tie)) watch(*source, tie);
+    if (event == ClassEvent::item_selected) entries_[tie].clear();
+    entries_[tie].insert(to_upper(trim_right(entry)));
 }
 
 ObjectRef QtClassLibrary::source_of(ObjectRef event) {
@@ -65,9 +69,9 @@ void QtClassLibrary::watch(QObject& source, Tie tie) {
 }
 
 void QtClassLibrary::call_back(Tie tie) {
-    const std::string entry = entries_[tie];
+    const std::set<std::string> entries = entries_[tie];
     Native<ObjectRef> event = objects_.hold(EventSource{tie.first});
-    gui_.runtime.programs.call(entry, {bytes_of(event)});
+    for (const std::string& entry : entries) gui_.runtime.programs.call(entry, {bytes_of(event)});
     objects_.release(event);
 }
 

@@ -1,6 +1,8 @@
 // The class library on Qt: its families, and the callbacks that tie their events to entries.
 #pragma once
 
+#include <set>
+
 #include "desktop/classes/qt_menus.h"
 #include "desktop/classes/qt_status_bars.h"
 #include "desktop/classes/qt_tool_bars.h"
@@ -38,7 +40,7 @@ private:
     QtMenus menus_{objects_};
     QtToolBars tool_bars_{gui_.runtime, objects_};
     QtStatusBars status_bars_{objects_};
-    std::map<Tie, std::string> entries_;
+    std::map<Tie, std::set<std::string>> entries_;
     QObject watching_;  ///< The connections end with it, so windows that outlive the library call nobody.
 };
 

@@ -24,6 +24,7 @@ FirstSteps::FirstSteps(PainterScreens& screens)
     QFont large = heading_->font();
     large.setPointSizeF(large.pointSizeF() * heading_scale);
     heading_->setFont(large);
+    advice_->setAlignment(Qt::AlignHCenter);
 
     auto* const column = new QVBoxLayout(panel_);
     column->setSpacing(gap);
