@@ -8,6 +8,8 @@
 #include "painter/commands/modal_wait.h"
 #include "painter/create/object_creator.h"
 #include "painter/exchange/generators.h"
+#include "painter/properties/notebook/notebook_pages.h"
+#include "painter/resources/resource_files.h"
 #include "painter/settings/configuration.h"
 #include "painter/siblings/help.h"
 #include "painter/siblings/settings_editors.h"
@@ -65,7 +67,7 @@ struct Features {
     Header header{database, data, messages};
     FirstWindow first_window{screens, database, header, file, windows, messages};
     ScreensetFile screenset{runtime.file_names, database, data, options, header, file, messages};
-    ScreensetView view{gui, screens, database, header, workspace, first_window, windows, controls, current, notices};
+    ScreensetView view{screens, database, header, workspace, first_window, windows, controls, current, notices};
     FileDisplay display{runtime.files, screens, labels, file, recent};
     Saver saver{siblings, screens, pointer, labels, file, screenset, display, windows, notices};
     Opener opener{runtime.file_names, database, screens, pointer, file, screenset, display, view};
@@ -83,7 +85,13 @@ struct Features {
                           file,     header, screenset, labels,   messages, notices};
 
     // Properties.
-    PropertyDialogs properties{messages};
+    Pictures pictures{runtime, gui, screens, siblings, messages, labels, options};
+    ResourceFiles resource_files{runtime, screens, siblings, database, messages, labels, file, pictures, notices};
+    Portability portability{screens, runtime.messages};
+    SheetTools sheet_tools{runtime, gui, screens, editor, database, messages, pictures, current};
+    NotebookPages notebook_pages{sheet_tools};
+    DialogLoop dialog_loop{screens, modal_wait, database.names, messages, runtime.messages, help, portability, perform};
+    PropertyDialogs properties{sheet_tools, dialog_loop, current, file, windows, controls, first_window, notices};
 
     // Editing.
     MoveAndSize move_and_size{editor, current, file, undo, status_line, messages};
@@ -93,7 +101,7 @@ struct Features {
     WindowCreator window_creator{screens, editor, current, workspace, new_objects, windows, properties, first_window};
     UserControls user_controls{gui, siblings, screens, editor, database, messages, labels, new_objects};
     ControlCreator control_creator{screens,       editor,  messages, current,   new_objects,
-                                   user_controls, windows, controls, properties};
+                                   user_controls, windows, controls, properties, portability};
     ObjectCreator creator{screens, file, status_line, window_creator, control_creator, notices};
 
     // The run.

@@ -118,14 +118,15 @@ void options_command(Features& painter, Command command) {
     case Command::edit_options: return painter.settings_editors.edit_options();
     case Command::portability_warnings_changed: return void(painter.tool.portability_warnings ^= 1);
 
-    case Command::screenset_properties:
-    case Command::resource_files: return painter.messages.report_not_available("Changing the screenset's properties");
+    case Command::resource_files: return painter.resource_files.serve();
+
+    case Command::screenset_properties: return painter.messages.report_not_available("Changing the screenset's properties");
     default: return;
     }
 }
 
 void help_command(Features& painter, Command command) {
-    if (!painter.help.show_for(command)) painter.messages.report_not_available("Help on a dialog");
+    if (!painter.help.show_for(command)) painter.help.show_for(painter.data[pnt::help_on], painter.current.kind);
 }
 
 void workspace_command(Features& painter, Command command) {

@@ -1,6 +1,7 @@
 #include "painter/create/control_creator.h"
 
 #include "interfaces/painter/data/options.h"
+#include "interfaces/painter/data/product.h"
 #include "interfaces/painter/data/selection.h"
 
 namespace qv::painter {
@@ -8,9 +9,9 @@ namespace qv::painter {
 bool ControlCreator::create(ObjectKind kind) {
     if (current_.window.handle == GuiHandle::none) return false;
     switch (kind) {
-    case ObjectKind::bitmap: return not_available("Creating a bitmap");
-    case ObjectKind::notebook:
-    case ObjectKind::notebook_page: return not_available("Creating a notebook");
+    case ObjectKind::bitmap: return create_bitmap();
+    case ObjectKind::notebook: return create_notebook();
+    case ObjectKind::notebook_page: return create_page();
     case ObjectKind::ole_object: return not_available("Creating an OLE object");
     case ObjectKind::user_control: return create_user_control();
     default: return info_of(kind).create != no_function && create_plain(kind);
@@ -26,6 +27,33 @@ bool ControlCreator::create_plain(ObjectKind kind) {
     if (!screens_[pnt::auto_properties]) return !controls_.select(target) || confirm();
     screens_[pnt::group_mode] ? controls_.toggle(target, true) : void(controls_.select(target));
     return true;
+}
+
+bool ControlCreator::create_bitmap() {
+    const auto target = properties_.create_bitmap();
+    if (target) controls_.select(*target);
+    return target.has_value();
+}
+
+/// A tab control is at home wherever the painter makes one.
+bool ControlCreator::create_notebook() {
+    return (screens_[pnt::dynamic_menus] || portability_.allows(Unportable::notebook)) && create_plain(ObjectKind::notebook);
+}
+
+bool ControlCreator::create_page() {
+    if (current_.notebook == GuiHandle::none) return false;
+    const auto made = new_objects_.make_page(current_.notebook);
+    if (made.error() == FemStatus::too_many_pages) {
+        messages_.warn(Message::notebook_is_full);
+        return false;
+    }
+    if (!editor_.check(made)) return false;
+
+    windows_.select(made->handle);
+    if (screens_[pnt::auto_properties] || properties_.amend()) return true;
+    const auto left = editor_.act(FemFunction::page_delete, made->handle, GuiHandle::none);
+    if (editor_.check(left)) controls_.select({ObjectKind::notebook, left->handle, left->parent});
+    return false;
 }
 
 bool ControlCreator::create_user_control() {

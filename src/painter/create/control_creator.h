@@ -11,7 +11,7 @@ class ControlCreator {
 public:
     ControlCreator(Screens& screens, FormEditorClient& editor, Messages& messages, const CurrentObject& current,
                    NewObjects& new_objects, UserControls& user_controls, WindowSelection& windows,
-                   ControlSelection& controls, PropertyDialogs& properties)
+                   ControlSelection& controls, PropertyDialogs& properties, Portability& portability)
         : screens_(screens),
           editor_(editor),
           messages_(messages),
@@ -20,13 +20,17 @@ public:
           user_controls_(user_controls),
           windows_(windows),
           controls_(controls),
-          properties_(properties) {}
+          properties_(properties),
+ portability_(portability) {}
 
     /// False when nothing has come of it.
     bool create(ObjectKind kind);
 
 private:
     bool create_plain(ObjectKind kind);
+    bool create_bitmap();
+    bool create_notebook();
+    bool create_page();
     bool create_user_control();
     bool not_available(std::string_view feature);
     /// Runs the new object's dialog, and removes the object when that is cancelled.
@@ -42,6 +46,7 @@ private:
     WindowSelection& windows_;
     ControlSelection& controls_;
     PropertyDialogs& properties_;
+    Portability& portability_;
 };
 
 }  // namespace qv::painter

@@ -4,12 +4,12 @@
 
 namespace qv::painter {
 
-std::optional<FieldPicture> parse_picture(std::string_view text) {
+std::optional<FieldPicture> parse_picture(std::string_view text, PicParseBlock block) {
     constexpr std::size_t longest_picture = 30;
     text = trim(text);
     if (text.empty() || text.size() > longest_picture) return std::nullopt;
 
-    PicParseBlock block{.string = text};
+    block.string = text;
     picparse(block);
     if (block.error_code != PicError::none) return std::nullopt;
     return FieldPicture{{.picture_length = static_cast<std::uint8_t>(text.size()),

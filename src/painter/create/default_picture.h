@@ -1,6 +1,7 @@
 // The picture that a new entry field or selection box starts with.
 #pragma once
 
+#include "interfaces/pic_parse_block.h"
 #include "painter/settings/options.h"
 
 namespace qv::painter {
@@ -10,8 +11,8 @@ struct FieldPicture {
     std::uint16_t size = 0;  ///< Of the field, in bytes.
 };
 
-/// Nothing when the text is no picture.
-std::optional<FieldPicture> parse_picture(std::string_view text);
+/// Nothing when the text is no picture. `block` has the options with which it is read.
+std::optional<FieldPicture> parse_picture(std::string_view text, PicParseBlock block = {});
 
 /// The configured one, unless it is none.
 FieldPicture default_picture(const Options& options);

@@ -68,8 +68,14 @@ EditorResult<EditorObject> NewObjects::make_control(ObjectKind kind, GuiHandle w
     case ObjectKind::group_box:
     case ObjectKind::user_control:
         return make(kind, window, Lat2GroupBoxRecord{.text_length = length_of(text)}, bytes_of(text));
+    case ObjectKind::notebook: return make(kind, window, NotebookArea{});
     default: return make_field(kind, window);
     }
+}
+
+EditorResult<EditorObject> NewObjects::make_page(GuiHandle notebook) {
+    prepare(ObjectKind::notebook_page);
+    return make(ObjectKind::notebook_page, notebook, NotebookPageRecord{});
 }
 
 /// The kinds that show data.

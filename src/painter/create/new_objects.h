@@ -16,6 +16,8 @@ public:
     EditorResult<EditorObject> make_window(ObjectKind kind, const CurrentWindow& parent, GuiPoint origin);
     /// For the kinds of control that need no more than their defaults.
     EditorResult<EditorObject> make_control(ObjectKind kind, GuiHandle window, std::uint8_t control_class = 0);
+    /// The last of the notebook, which must be current itself or through one of its pages.
+    EditorResult<EditorObject> make_page(GuiHandle notebook);
 
 private:
     void prepare(ObjectKind kind);

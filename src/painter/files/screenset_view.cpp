@@ -5,6 +5,7 @@ namespace qv::painter {
 void ScreensetView::close() {
     windows_.clear();
     workspace_.clear();
+    notices_.send(Notice::screenset_closed);
 }
 
 void ScreensetView::open(const Focus& focus) {
@@ -21,8 +22,6 @@ void ScreensetView::read_settings() {
     header_.read_emulation();
     if (screens_[pnt::error_file].blank()) screens_[pnt::error_file] = "qverror.err";
 
-    const std::string icon_file = screens_[pnt::icon_file].str();
-    if (std::exchange(icon_file_in_use_, icon_file) != icon_file) gui_.resources.use_file(icon_file);
     screens_.run(screens_[pnt::font_resource_file].blank() ? procedure::disable_font_res : procedure::enable_font_res);
     screens_.run(procedure::refresh_emu);
     notices_.send(Notice::header_read);

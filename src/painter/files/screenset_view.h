@@ -15,11 +15,10 @@ struct Focus {
 
 class ScreensetView {
 public:
-    ScreensetView(GuiClient& gui, Screens& screens, DatabaseClient& database, Header& header, Workspace& workspace,
+    ScreensetView(Screens& screens, DatabaseClient& database, Header& header, Workspace& workspace,
                   FirstWindow& first_window, WindowSelection& windows, ControlSelection& controls,
                   const CurrentObject& current, const Notices& notices)
-        : gui_(gui),
-          screens_(screens),
+        :           screens_(screens),
           database_(database),
           header_(header),
           workspace_(workspace),
@@ -39,7 +38,6 @@ public:
 private:
     bool restore(const Focus& focus);
 
-    GuiClient& gui_;
     Screens& screens_;
     DatabaseClient& database_;
     Header& header_;
@@ -49,7 +47,6 @@ private:
     ControlSelection& controls_;
     const CurrentObject& current_;
     const Notices& notices_;
-    std::string icon_file_in_use_;
 };
 
 }  // namespace qv::painter

@@ -30,6 +30,9 @@ enum class Label : std::uint16_t {
     ole_object = 133,
     untitled = 134,
     save_as_title = 137,
+    icon_file_title = 138,
+    new_column = 139,
+    bitmap_file_title = 142,
     no_name = 146,
     status_prefix = 147,
     status_untitled = 148,
@@ -48,6 +51,8 @@ enum class Label : std::uint16_t {
     size_action = 163,
     select_action = 164,
     no_action = 165,
+    error_file_title = 167,
+    font_file_title = 168,
     first_alignment_help = 170,
     first_tool_bar_help = 185,
     first_palette_text = 202,
@@ -83,6 +88,7 @@ enum class Label : std::uint16_t {
     tool_bar_class = 322,
     plain_user_control_class = 323,
     slider_class = 324,
+    activex_description = 341,
     loading_title = 344,
     loading = 345,
     text_entry_class = 361,
@@ -93,6 +99,7 @@ enum class Label : std::uint16_t {
     progress_bar_class = 366,
     user_control_kinds = 374,
     placing = 375,
+    ole_file_title = 390,
 };
 
 /// For the texts that are numbered in a row.

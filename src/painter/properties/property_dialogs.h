@@ -1,19 +1,43 @@
 // The dialogs in which an object's properties are changed.
 #pragma once
 
-#include "painter/messages/messages.h"
+#include "painter/files/first_window.h"
+#include "painter/properties/dialog_loop.h"
+#include "painter/selection/control_selection.h"
 
 namespace qv::painter {
 
 class PropertyDialogs {
 public:
-    explicit PropertyDialogs(Messages& messages) : messages_(messages) {}
+    PropertyDialogs(SheetTools& tools, DialogLoop& loop, CurrentObject& current, FileState& file,
+                    WindowSelection& windows, ControlSelection& controls, FirstWindow& first_window,
+                    const Notices& notices)
+        : tools_(tools),
+          loop_(loop),
+          current_(current),
+          file_(file),
+          windows_(windows),
+          controls_(controls),
+          first_window_(first_window),
+          notices_(notices) {}
 
     /// For the current object. False when the person cancelled.
     bool amend();
+    /// A bitmap is made only after its dialog, since its picture gives it its size. It is not yet current.
+    std::optional<Target> create_bitmap();
 
 private:
-    Messages& messages_;
+    std::optional<std::string> ask(PropertySheet& sheet);
+    void take_up(const CurrentObject& before, GuiHandle handle, const std::string& name);
+
+    SheetTools& tools_;
+    DialogLoop& loop_;
+    CurrentObject& current_;
+    FileState& file_;
+    WindowSelection& windows_;
+    ControlSelection& controls_;
+    FirstWindow& first_window_;
+    const Notices& notices_;
 };
 
 }  // namespace qv::painter

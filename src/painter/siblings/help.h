@@ -1,6 +1,7 @@
-// The Help menu's commands, which the help program serves.
+// The Help menu's commands and the dialogs' Help buttons, which the help program serves.
 #pragma once
 
+#include "interfaces/painter/property_requests.h"
 #include "interfaces/painter/sibling_blocks.h"
 #include "painter/clients/pointer.h"
 #include "painter/siblings/sibling_programs.h"
@@ -14,6 +15,8 @@ public:
 
     /// False for a command that is none of the menu's.
     bool show_for(Command command);
+    /// `kind` is that of the object whose dialog is open.
+    void show_for(HelpRequest dialog, ObjectKind kind);
     void show(HelpAction action, std::uint16_t topic = 0, std::string_view keyword = {});
 
 private:

@@ -13,6 +13,7 @@ enum class Notice {
 
     current_changed,  ///< Another object is current, or none.
     object_created,   ///< It is current, and its dialog was not cancelled.
+    properties_changed,  ///< Of the current object, which may have a new name and a new real window.
     windows_changed,  ///< A window, dialog box or message box was added, or all records were renumbered.
     window_closing,
     window_hidden,
@@ -22,6 +23,7 @@ enum class Notice {
     saving,       ///< Under `FileState::name`, after `flush_edits`. Not for a backup.
     saved,        ///< Also after a backup.
     header_read,  ///< The names of the screenset's resource files are in the data block.
+    screenset_closed,
     screenset_replaced,
 };
 

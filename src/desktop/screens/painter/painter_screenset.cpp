@@ -8,6 +8,8 @@
 #include "desktop/screens/main_window/message_boxes.h"
 #include "desktop/screens/main_window/product_information.h"
 #include "desktop/screens/main_window/status_line.h"
+#include "desktop/screens/properties/property_screen.h"
+#include "desktop/screens/properties/resource_files_screen.h"
 #include "interfaces/painter/data/requests.h"
 #include "interfaces/painter/data/selection.h"
 
@@ -21,6 +23,8 @@ PainterScreenset::PainterScreenset(ScreensetRun& run, QtClassLibrary& classes) :
     add<FirstSteps>();
     add<MessageBoxes>();
     add<ProductInformation>();
+    add<PropertyScreen>();
+    add<ResourceFilesScreen>();
 
     run.procedures.add(procedure::set_group_mode_off, [this] { shared_.data[pnt::select_whole_groups] = false; });
     shared_.actions.refresh();

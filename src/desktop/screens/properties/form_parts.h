@@ -1,0 +1,27 @@
+// What the property dialogs have in common.
+#pragma once
+
+#include "desktop/screens/binder/list_rows.h"
+#include "desktop/screens/binder/rows.h"
+#include "desktop/screens/properties/property_forms.h"
+#include "interfaces/painter/data/properties.h"
+
+namespace qv::desktop {
+
+/// `kind` is the first part of its title.
+Form property_form(const QString& kind, HelpRequest help, std::vector<Page> pages);
+
+inline DialogRequest ask(PropertyReason reason) {
+    return ask(pnt::property_reason, reason);
+}
+Requests help_on(HelpRequest topic);
+
+Row name_row();
+Row enabled_row();
+/// With the button of the field picker.
+Row master_field_row(const QString& tip);
+/// `browse` asks for a file to add to the list.
+Row bitmap_row(const QString& label, const TextField& name, const NumberField& list, const DialogRequest& browse);
+Page advanced_page(std::vector<Row> rows, int columns = 1);
+
+}  // namespace qv::desktop

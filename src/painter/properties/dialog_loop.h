@@ -1,0 +1,44 @@
+// Keeps a property dialog on the screen, serving its requests, until its values pass their checks or it is cancelled.
+#pragma once
+
+#include "painter/commands/modal_wait.h"
+#include "painter/properties/property_sheet.h"
+#include "painter/siblings/help.h"
+
+namespace qv::painter {
+
+class DialogLoop {
+public:
+    DialogLoop(Screens& screens, ModalWait& modal_wait, NameClient& names, Messages& messages,
+               MessageCatalogue& catalogue, Help& help, Portability& portability, const Perform& perform)
+        : screens_(screens),
+          modal_wait_(modal_wait),
+          names_(names),
+          messages_(messages),
+          catalogue_(catalogue),
+          help_(help),
+          portability_(portability),
+          perform_(perform) {}
+
+    /// The object's name as it is to be stored; nothing after Cancel. The dialog has closed, and nothing is applied.
+    std::optional<std::string> run(PropertySheet& sheet);
+
+private:
+    void wait_for_dialog();
+    bool is_request() const;
+    Verdict serve(PropertySheet& sheet);
+    Result<std::string, Refusal> judge(PropertySheet& sheet);
+    Result<std::string, Refusal> judge_name(const PropertySheet& sheet);
+    void answer(const Verdict& verdict);
+
+    Screens& screens_;
+    ModalWait& modal_wait_;
+    NameClient& names_;
+    Messages& messages_;
+    MessageCatalogue& catalogue_;
+    Help& help_;
+    Portability& portability_;
+    const Perform& perform_;
+};
+
+}  // namespace qv::painter

@@ -1,0 +1,75 @@
+#include "painter/properties/notebook/notebook_pages.h"
+
+#include "painter/properties/notebook/page_table.h"
+
+namespace qv::painter {
+namespace {
+
+std::size_t heap_offset(std::size_t index) {
+    return 1 + index * sizeof(NotebookPageRecord);
+}
+
+}  // namespace
+
+EditorResult<NotebookPages::Records> NotebookPages::list() {
+    const ScopedHeap heap(heaps_);
+    if (!heap) return FemStatus::no_heap;
+    editor_.block().heap = heap.id();
+    const auto listed = editor_.act(FemFunction::notebook_list_pages, current_.handle, current_.window.handle);
+    if (!listed) return listed.error();
+
+    Records pages(heap->size() / sizeof(NotebookPageRecord));
+    for (std::size_t i = 0; i < pages.size(); ++i) pages[i] = heap->get<NotebookPageRecord>(heap_offset(i));
+    return pages;
+}
+
+FemStatus NotebookPages::replace(GuiHandle notebook, const Records& pages) {
+    const ScopedHeap heap(heaps_);
+    if (!heap) return FemStatus::no_heap;
+    Records deleted;
+    for (std::size_t i = 0; i < pages.size(); ++i) {
+        if (!heap->put(heap_offset(i), pages[i])) return FemStatus::no_memory;
+        if (is_deleted(pages[i]) && pages[i].object != 0U) deleted.push_back(pages[i]);
+    }
+    drop_dialogs(deleted);
+
+    NotebookArea area{.page_count = to_word(std::ssize(pages))};
+    editor_.block().heap = heap.id();
+    editor_.block().text_changed() = 0;
+    const auto applied =
+        editor_.act(FemFunction::notebook_apply_pages, notebook, current_.window.handle, bytes_of(area));
+    if (!applied) return applied.error();
+
+    // The form editor has put each new page's record into the heap.
+    for (std::size_t i = 0; i < pages.size(); ++i) {
+        if (pages[i].name_record != 0U || is_deleted(pages[i])) continue;
+        add_dependency(heap->get<NotebookPageRecord>(heap_offset(i)), current_.record);
+    }
+    return FemStatus::ok;
+}
+
+void NotebookPages::drop_dialogs() {
+    const auto pages = list();
+    if (editor_.check(pages)) drop_dialogs(*pages);
+}
+
+void NotebookPages::drop_dialogs(const Records& pages) {
+    if (pages.empty()) return;
+    editor_.deselect();
+    for (const NotebookPageRecord& page : pages) {
+        if (messages_.check(database_.windows.select(page.object)) &&
+            messages_.check(database_.dialogs.drop_dependencies_of_controls(page.object))) {
+            messages_.check(database_.dialogs.drop_dependencies({DialogLevel::window, page.object}));
+        }
+    }
+    editor_.reselect();
+}
+
+void NotebookPages::add_dependency(const NotebookPageRecord& page, StoreHandle notebook) {
+    const auto name = database_.windows.name_handle(page.object);
+    if (!messages_.check(name) || !messages_.check(database_.windows.select(current_.window.record))) return;
+    messages_.check(database_.dependencies.add(
+        *name, {DependencyClass::notebook_page, DbDpndRecord::watches_field, current_.window.record, notebook}));
+}
+
+}  // namespace qv::painter

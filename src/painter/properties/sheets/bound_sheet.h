@@ -1,0 +1,36 @@
+// What the sheets of the controls that can be bound to a master field share.
+#pragma once
+
+#include "painter/properties/property_sheet.h"
+
+namespace qv::painter {
+
+/// `Base` is the sheet that the control would have without its field.
+template <typename Base, FieldFilter Filter>
+class BoundSheet : public Base {
+public:
+    using Base::Base;
+
+    Verdict serve(PropertyReason reason) override {
+        this->tools_.fields.serve(reason, Filter);
+        return {};
+    }
+
+    Verdict check() override {
+        const auto wanted = this->tools_.fields.binding(Filter);
+        if (!wanted) return wanted.error();
+        binding_ = *wanted;
+        return {};
+    }
+
+protected:
+    /// After the get. Every kind has the binding in the same place of its area.
+    void show_binding() { this->tools_.fields.show(this->block().template area<BindingArea>().binding, Filter); }
+    /// Before the apply.
+    void put_binding() { this->block().template area<BindingArea>().binding = binding_; }
+
+private:
+    FieldBinding binding_;
+};
+
+}  // namespace qv::painter

@@ -1,0 +1,74 @@
+#include "painter/properties/sheets/ole_sheet.h"
+
+#include "interfaces/painter/data/control_properties.h"
+#include "platform/file_chooser_client.h"
+
+namespace qv::painter {
+namespace {
+
+constexpr std::uint16_t mode_bits = 0x3;
+
+constexpr StyleSwitch ole_flags[] = {
+    {0x4, pnt::ole_option},
+    {0x8, pnt::ole_has_file},
+    {0x10, pnt::enabled, Ticked::when_clear},
+};
+
+}  // namespace
+
+FemStatus OleSheet::load() {
+    if (const FemStatus status = call(FemFunction::ole_get); status != FemStatus::ok) return status;
+    screens_[pnt::ole_mode] = static_cast<std::uint16_t>(area_.flags & mode_bits);
+    show_switches(ole_flags, area_.flags);
+    screens_[pnt::ole_file] = before_nul(area_.file_name.view());
+    call(FemFunction::ole_get_type);
+    screens_[pnt::control_text] = type_name_.view();
+    return FemStatus::ok;
+}
+
+Verdict OleSheet::serve(PropertyReason reason) {
+    switch (reason) {
+    case PropertyReason::edit_ole_links: tools_.editor.check(call(FemFunction::ole_edit_links)); break;
+    case PropertyReason::insert_ole_object: tools_.editor.check(call(FemFunction::ole_insert_into_site)); break;
+    case PropertyReason::empty_ole_site: tools_.editor.check(call(FemFunction::ole_empty_site)); break;
+    case PropertyReason::choose_file: choose_file(); break;
+    default: break;
+    }
+    return {};
+}
+
+Verdict OleSheet::check() {
+    if (!screens_[pnt::ole_has_file]) return {};
+    const std::string file = screens_[pnt::ole_file].str();
+    if (file.empty()) return Refusal::of(Message::ole_file_missing, pnt::ole_file);
+    if (FileNameParts::split(file).base.empty()) return Refusal::of(Message::file_name_not_valid, pnt::ole_file, {file});
+    return {};
+}
+
+FemStatus OleSheet::apply(const std::string& name) {
+    area_.flags = (screens_[pnt::ole_mode] & mode_bits) | bits_of(ole_flags);
+    area_.file_name = screens_[pnt::ole_file];
+    area_.file_name_length = length_of(area_.file_name);
+    block().area<OleArea>() = area_;
+    return put(FemFunction::ole_apply, name, false, bytes_of(block().area<OleArea>()), bytes_of(type_name_));
+}
+
+/// These functions take the kind area as their second record too.
+FemStatus OleSheet::call(FemFunction function) {
+    OleArea& shared = block().area<OleArea>() = area_;
+    const auto done =
+        tools_.editor.act(function, object_.handle, object_.window.handle, bytes_of(shared), bytes_of(type_name_));
+    area_ = shared;
+    return done.error();
+}
+
+void OleSheet::choose_file() {
+    const auto path = qv::choose_file(tools_.runtime.programs,
+                                      {ChooserMode::resource, Labels(tools_.runtime.messages)[Label::ole_file_title],
+                                       screens_[pnt::ole_file].str(), {"*"}});
+    if (!path) return;
+    if (!decltype(pnt::ole_file)::Type::holds(*path)) return tools_.messages.warn(Message::file_name_not_valid, {*path});
+    screens_[pnt::ole_file] = *path;
+}
+
+}  // namespace qv::painter

@@ -1,0 +1,93 @@
+#include "painter/properties/sheets/user_control_sheet.h"
+
+#include "interfaces/ccp_parm_block.h"
+#include "interfaces/lat2_control_records.h"
+#include "interfaces/painter/data/user_controls.h"
+
+namespace qv::painter {
+namespace {
+
+constexpr char separator = '\xFF';
+constexpr std::size_t longest_text = 255;
+/// Where the form editor draws the program's name in a plain user control.
+constexpr GuiPoint label_position{2, 50};
+
+}  // namespace
+
+UserControlText UserControlText::parse(std::string_view stored) {
+    const std::size_t at = stored.find(separator);
+    if (at == std::string_view::npos || at + 1 == stored.size()) return {std::string(stored)};
+    return {std::string(stored.substr(0, at)), std::string(stored.substr(at + 1))};
+}
+
+std::string UserControlText::joined() const {
+    return activex_class.empty() ? program : program + separator + activex_class;
+}
+
+UserControlSheet::~UserControlSheet() {
+    tools_.runtime.heaps.close(saved_data_);
+}
+
+FemStatus UserControlSheet::load() {
+    Lat2GroupBoxRecord record;
+    Text<256> text;
+    block().saved_data_heap = block().saved_data_length = 0;
+    block().return_saved_data = 1;
+    const FemStatus status = get(bytes_of(record), bytes_of(text));
+    block().return_saved_data = 0;
+    saved_data_ = static_cast<HeapId>(std::exchange(block().saved_data_heap, 0).value());
+    saved_length_ = std::exchange(block().saved_data_length, 0);
+    if (status != FemStatus::ok) return status;
+
+    old_ = UserControlText::parse(text.view());
+    const bool activex = !old_.activex_class.empty();
+    const Labels labels(tools_.runtime.messages);
+    screens_[pnt::control_text] = old_.program;
+    screens_[pnt::activex_class] = old_.activex_class;
+    screens_[pnt::is_activex] = activex;
+    if (!activex) screens_[pnt::user_control_class] = object_.control_class;
+    screens_[pnt::user_control_description] =
+        activex ? labels[Label::activex_description] : labels.class_name(object_.control_class);
+    show_binding();
+    screens_.run(procedure::get_cc_handles);
+    return status;
+}
+
+Verdict UserControlSheet::check() {
+    if (const Verdict refusal = BoundSheet::check()) return refusal;
+    if (screens_[pnt::field_reference].blank()) return Refusal::of(Message::control_without_field, pnt::field_reference);
+    const UserControlText text = wanted();
+    if (text.program.empty() || text.joined().size() > longest_text) {
+        return Refusal::of(Message::control_without_program, pnt::control_text);
+    }
+    if (screens_[pnt::is_activex] && text.activex_class.empty()) {
+        return Refusal::of(Message::control_without_class, pnt::activex_class);
+    }
+    return {};
+}
+
+FemStatus UserControlSheet::apply(const std::string& name) {
+    const UserControlText now = wanted();
+    if (ControlClass{object_.control_class} == ControlClass::user_control && now.activex_class.empty()) {
+        tools_.gui.texts.erase(object_.handle, label_position);
+        tools_.gui.texts.draw(object_.handle, label_position, now.program);
+    }
+
+    // The form editor stores the data that it is given, and that of another class would mean nothing.
+    const bool keeps_data = now.activex_class == old_.activex_class;
+    block().saved_data_heap = keeps_data ? number_of(saved_data_) : 0U;
+    block().saved_data_length = keeps_data ? saved_length_ : 0;
+    put_binding();
+    Text<256> text = now.joined();
+    Lat2GroupBoxRecord record{.text_length = length_of(text)};
+    const FemStatus status = put(FemFunction::group_box_apply, name, false, bytes_of(record), bytes_of(text));
+    block().saved_data_heap = block().saved_data_length = 0;
+    return status;
+}
+
+UserControlText UserControlSheet::wanted() const {
+    return {std::string(bare_file_name(trim(screens_[pnt::control_text].view()))),
+            screens_[pnt::is_activex] ? std::string(trim(screens_[pnt::activex_class].view())) : ""};
+}
+
+}  // namespace qv::painter

@@ -1,0 +1,58 @@
+// The icons and bitmaps that the dialogs offer: those of the icon file, and those that the person has browsed for.
+#pragma once
+
+#include "painter/clients/screens.h"
+#include "painter/resources/bitmap_list.h"
+#include "painter/settings/options.h"
+#include "painter/siblings/sibling_programs.h"
+#include "platform/gui_client.h"
+
+namespace qv::painter {
+
+class Pictures {
+public:
+    Pictures(Runtime& runtime, GuiClient& gui, Screens& screens, SiblingPrograms& siblings, Messages& messages,
+             const Labels& labels, const Options& options)
+        : runtime_(runtime),
+          gui_(gui),
+          screens_(screens),
+          siblings_(siblings),
+          messages_(messages),
+          labels_(labels),
+          options_(options) {}
+
+    /// Has the GUI interface take its pictures from another icon file. Those that were browsed for stay.
+    void use_file(const std::string& icon_file);
+    /// For another screenset.
+    void forget();
+
+    /// Each fills a list of a dialog, and gives the first name.
+    std::string list_icons(GuiHandle list);
+    std::string list_bitmaps(GuiHandle list);
+
+    /// Lets the person choose a file, and gives the name by which it is known from now on.
+    std::optional<std::string> browse();
+
+    /// An object shows the bitmap. If it was browsed for, the icon file must learn of it.
+    void note_use(std::string_view name);
+    const std::vector<BitmapEntry>& unlisted() const { return unlisted_; }
+    void mark_listed() { unlisted_.clear(); }
+
+private:
+    std::vector<std::string> bitmaps_in_file_order() const;
+    std::string fill(GuiHandle list, const std::vector<std::string>& names);
+
+    Runtime& runtime_;
+    GuiClient& gui_;
+    Screens& screens_;
+    SiblingPrograms& siblings_;
+    Messages& messages_;
+    const Labels& labels_;
+    const Options& options_;
+    std::string icon_file_;
+    std::string last_directory_;
+    std::vector<BitmapEntry> browsed_;
+    std::vector<BitmapEntry> unlisted_;
+};
+
+}  // namespace qv::painter

@@ -1,0 +1,135 @@
+#include "painter/resources/resource_files.h"
+
+#include "interfaces/painter/data/product.h"
+#include "runtime/whole_files.h"
+
+namespace qv::painter {
+namespace {
+
+constexpr std::string_view icon_extension = "icn";
+
+std::string status_text(FileStatus status) {
+    return "9/" + std::string(Digits<3>(number_of(status)).view());
+}
+
+}  // namespace
+
+ResourceFiles::ResourceFiles(Runtime& runtime, Screens& screens, SiblingPrograms& siblings, DatabaseClient& database,
+                             Messages& messages, const Labels& labels, FileState& file, Pictures& pictures,
+                             Notices& notices)
+    : runtime_(runtime),
+      screens_(screens),
+      siblings_(siblings),
+      database_(database),
+      messages_(messages),
+      labels_(labels),
+      file_(file),
+      pictures_(pictures) {
+    notices.on(Notice::screenset_closed, [this] {
+ pictures_.forget();
+ icon_file_changed_ = false;
+ });
+    notices.on(Notice::header_read, [this] { follow_screenset(); });
+    notices.on(Notice::saving, [this] { name_icon_file(); });
+    notices.on(Notice::saved, [this] { write_bitmap_list(); });
+}
+
+void ResourceFiles::serve() {
+    screens_[pnt::dialog_result] = DialogResult::accepted;
+    switch (screens_[pnt::resource_files_reason]) {
+    case ResourceFilesReason::exchange: return screens_[pnt::dialog_ok] ? apply() : show_stored_names();
+    case ResourceFilesReason::choose_icon_file:
+        return choose(screens_[pnt::icon_file], Label::icon_file_title, std::string(icon_extension));
+    case ResourceFilesReason::choose_font_file:
+        return choose(screens_[pnt::font_resource_file], Label::font_file_title, "dfb");
+    case ResourceFilesReason::choose_error_file:
+        return choose(screens_[pnt::error_file], Label::error_file_title, "err");
+    }
+}
+
+ResourceFiles::Names ResourceFiles::names_in_dialog() {
+    const auto bare = [this](auto field) { return std::string(bare_file_name(trim(screens_[field].view()))); };
+    return {bare(pnt::icon_file), bare(pnt::font_resource_file), bare(pnt::error_file)};
+}
+
+void ResourceFiles::show_stored_names() {
+    screens_[pnt::icon_file] = stored_.icons;
+    screens_[pnt::font_resource_file] = stored_.fonts;
+    screens_[pnt::error_file] = stored_.errors;
+}
+
+void ResourceFiles::choose(Text<255>& name, Label title, const std::string& extension) {
+    const std::string proposal = name.blank() ? "*." + extension : name.str();
+    const auto chosen = siblings_.choose_file({ChooserMode::resource, labels_[title], proposal, {extension}});
+    if (chosen) name = *chosen;
+}
+
+/// The file itself need not exist yet.
+bool ResourceFiles::can_use_icon_file(const std::string& name) {
+    const std::string directory = FileNameParts::split(name).directory;
+    if (name == stored_.icons || directory.empty() || runtime_.file_names.locate(directory)) return true;
+    messages_.warn(Message::directory_not_found, {directory});
+    return false;
+}
+
+void ResourceFiles::apply() {
+    const Names wanted = names_in_dialog();
+    if (!can_use_icon_file(wanted.icons)) {
+        screens_[pnt::faulty_field] = pnt::icon_file.offset;
+        screens_[pnt::dialog_result] = DialogResult::refused;
+        return;
+    }
+
+    if (wanted.icons != stored_.icons) {
+        icon_file_changed_ = true;
+        pictures_.use_file(wanted.icons);
+    }
+    stored_ = wanted;
+    show_stored_names();
+    store(HeaderText::icon_file, stored_.icons);
+    store(HeaderText::font_file, stored_.fonts);
+    store(HeaderText::error_file, stored_.errors);
+    screens_.run(stored_.fonts.empty() ? procedure::disable_font_res : procedure::enable_font_res);
+    file_.mark_changed();
+}
+
+bool ResourceFiles::store(HeaderText which, const std::string& name) {
+    return messages_.check(database_.header.write_text(which, name));
+}
+
+void ResourceFiles::follow_screenset() {
+    stored_ = names_in_dialog();
+    pictures_.use_file(stored_.icons);
+}
+
+void ResourceFiles::name_icon_file() {
+    if (!stored_.icons.empty() || pictures_.unlisted().empty()) return;
+    FileNameParts parts = FileNameParts::split(file_.name);
+    parts.extension = icon_extension;
+    if (!decltype(pnt::icon_file)::Type::holds(parts.join()) || !store(HeaderText::icon_file, parts.join())) return;
+    stored_.icons = parts.join();
+    show_stored_names();
+}
+
+void ResourceFiles::write_bitmap_list() {
+    if (stored_.icons.empty() || (pictures_.unlisted().empty() && !icon_file_changed_)) return;
+    const auto unusable = [this](FileStatus status) {
+        messages_.warn(Message::icon_file_not_usable, {stored_.icons, status_text(status)});
+    };
+
+    const auto existing = runtime_.file_names.locate(stored_.icons);
+    const auto path = existing ? *existing : runtime_.file_names.for_writing(stored_.icons);
+    if (!path) return unusable(path.error());
+    const auto old_contents = existing ? read_file(runtime_.files, *path) : ByteBuffer{};
+    if (!old_contents) return unusable(old_contents.error());
+
+    const std::string contents =
+        with_bitmaps(as_text(*old_contents), bitmap_section(screens_[pnt::os_code]), pictures_.unlisted());
+    const WriteOutcome written = replace_file(runtime_.files, *path, as_bytes(contents));
+    if (written.stage == WriteOutcome::Stage::opening && !written) return unusable(written.status);
+    if (!written) return messages_.warn(Message::icon_file_not_replaced, {*path, status_text(written.status)});
+    pictures_.mark_listed();
+    icon_file_changed_ = false;
+}
+
+}  // namespace qv::painter

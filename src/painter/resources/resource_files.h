@@ -1,0 +1,49 @@
+// The files that a screenset needs beside itself: its icon file, its font resources and its error messages.
+#pragma once
+
+#include "painter/clients/database_client.h"
+#include "painter/resources/pictures.h"
+#include "painter/state/file_state.h"
+#include "painter/state/notices.h"
+
+namespace qv::painter {
+
+class ResourceFiles {
+public:
+    ResourceFiles(Runtime& runtime, Screens& screens, SiblingPrograms& siblings, DatabaseClient& database,
+                  Messages& messages, const Labels& labels, FileState& file, Pictures& pictures, Notices& notices);
+
+    /// A request of their dialog.
+    void serve();
+
+private:
+    struct Names {
+        std::string icons;
+        std::string fonts;
+        std::string errors;
+    };
+
+    Names names_in_dialog();
+    void show_stored_names();
+    void choose(Text<255>& name, Label title, const std::string& extension);
+    bool can_use_icon_file(const std::string& name);
+    void apply();
+    bool store(HeaderText which, const std::string& name);
+
+    void follow_screenset();
+    void name_icon_file();
+    void write_bitmap_list();
+
+    Runtime& runtime_;
+    Screens& screens_;
+    SiblingPrograms& siblings_;
+    DatabaseClient& database_;
+    Messages& messages_;
+    const Labels& labels_;
+    FileState& file_;
+    Pictures& pictures_;
+    Names stored_;
+    bool icon_file_changed_ = false;  ///< Its list is to be written even if it gains no bitmap.
+};
+
+}  // namespace qv::painter
