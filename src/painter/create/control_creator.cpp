@@ -37,7 +37,8 @@ bool ControlCreator::create_bitmap() {
 
 /// A tab control is at home wherever the painter makes one.
 bool ControlCreator::create_notebook() {
-    return (screens_[pnt::dynamic_menus] || portability_.allows(Unportable::notebook)) && create_plain(ObjectKind::notebook);
+    return (screens_[pnt::dynamic_menus] || portability_.allows(Unportable::notebook)) &&
+           create_plain(ObjectKind::notebook);
 }
 
 bool ControlCreator::create_page() {

@@ -21,7 +21,7 @@ public:
           windows_(windows),
           controls_(controls),
           properties_(properties),
- portability_(portability) {}
+          portability_(portability) {}
 
     /// False when nothing has come of it.
     bool create(ObjectKind kind);

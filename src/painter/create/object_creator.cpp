@@ -11,7 +11,8 @@ void ObjectCreator::create(ObjectKind kind) {
     file_.mark_changed();
     status_line_.refresh();
     notices_.send(Notice::object_created);
-    if (is_top_level(kind) || kind == ObjectKind::notebook || kind == ObjectKind::notebook_page) notices_.send(Notice::windows_changed);
+    if (is_top_level(kind) || kind == ObjectKind::notebook || kind == ObjectKind::notebook_page)
+        notices_.send(Notice::windows_changed);
 }
 
 }  // namespace qv::painter

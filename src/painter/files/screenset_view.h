@@ -18,7 +18,7 @@ public:
     ScreensetView(Screens& screens, DatabaseClient& database, Header& header, Workspace& workspace,
                   FirstWindow& first_window, WindowSelection& windows, ControlSelection& controls,
                   const CurrentObject& current, const Notices& notices)
-        :           screens_(screens),
+        : screens_(screens),
           database_(database),
           header_(header),
           workspace_(workspace),

@@ -27,9 +27,10 @@ std::optional<std::string> DialogLoop::run(PropertySheet& sheet) {
     }
 }
 
-/// Other windows go on reporting while the dialog is up, and that must not be taken for Cancel.
+/// The wait also returns with commands that come from elsewhere, and those must not be taken for Cancel.
 void DialogLoop::wait_for_dialog() {
-    while (modal_wait_.run() != Command::none || screens_.event().record.type != EventType::none) {}
+    while (modal_wait_.run() != Command::none) {
+    }
 }
 
 bool DialogLoop::is_request() const {

@@ -85,7 +85,8 @@ void PropertyDialogs::take_up(const CurrentObject& before, GuiHandle handle, con
     case ObjectKind::text: current_.text = tools_.screens[pnt::control_text].str(); return windows_.announce();
     default: controls_.select({before.kind, handle, before.window.handle});
     }
-    if (before.kind == before.window.kind || before.kind == ObjectKind::notebook) notices_.send(Notice::windows_changed);
+    if (before.kind == before.window.kind || before.kind == ObjectKind::notebook)
+        notices_.send(Notice::windows_changed);
 }
 
 }  // namespace qv::painter

@@ -17,7 +17,9 @@ public:
           ticked_when_set_(ticked == Ticked::when_set),
           box_([](Screens& screens) -> Flag& { return screens[Field<Flag, Offset>{}]; }) {}
 
-    void show(Screens& screens, std::uint32_t style) const { box_(screens) = ((style & bit_) != 0) == ticked_when_set_; }
+    void show(Screens& screens, std::uint32_t style) const {
+        box_(screens) = ((style & bit_) != 0) == ticked_when_set_;
+    }
     std::uint32_t bits(Screens& screens) const { return box_(screens) == ticked_when_set_ ? bit_ : 0; }
 
 private:

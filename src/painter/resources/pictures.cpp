@@ -16,9 +16,9 @@ bool is_painters_own(const std::string& name) {
 
 /// A blank or a colon would end the name in its line, and the other two would make a comment or a section of it.
 bool can_be_listed(const BitmapEntry& entry) {
-    return !entry.name.empty() && entry.name.size() <= longest_bitmap_name && entry.file.size() <= longest_bitmap_file &&
-           entry.name.find_first_of(" :") == std::string::npos && entry.name.find_first_of(";[") != 0 &&
-           entry.file.find_first_of("\r\n") == std::string::npos;
+    return !entry.name.empty() && entry.name.size() <= longest_bitmap_name &&
+           entry.file.size() <= longest_bitmap_file && entry.name.find_first_of(" :") == std::string::npos &&
+           entry.name.find_first_of(";[") != 0 && entry.file.find_first_of("\r\n") == std::string::npos;
 }
 
 void enter(std::vector<BitmapEntry>& entries, const BitmapEntry& entry) {

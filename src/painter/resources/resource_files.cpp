@@ -26,9 +26,9 @@ ResourceFiles::ResourceFiles(Runtime& runtime, Screens& screens, SiblingPrograms
       file_(file),
       pictures_(pictures) {
     notices.on(Notice::screenset_closed, [this] {
- pictures_.forget();
- icon_file_changed_ = false;
- });
+        pictures_.forget();
+        icon_file_changed_ = false;
+    });
     notices.on(Notice::header_read, [this] { follow_screenset(); });
     notices.on(Notice::saving, [this] { name_icon_file(); });
     notices.on(Notice::saved, [this] { write_bitmap_list(); });

@@ -11,10 +11,10 @@ enum class Notice {
     started,  ///< The screens and the form editor are up; no screenset has been loaded yet.
     ending,   ///< They are still up.
 
-    current_changed,  ///< Another object is current, or none.
-    object_created,   ///< It is current, and its dialog was not cancelled.
+    current_changed,     ///< Another object is current, or none.
+    object_created,      ///< It is current, and its dialog was not cancelled.
     properties_changed,  ///< Of the current object, which may have a new name and a new real window.
-    windows_changed,  ///< A window, dialog box or message box was added, or all records were renumbered.
+    windows_changed,     ///< A window, dialog box or message box was added, or all records were renumbered.
     window_closing,
     window_hidden,
     surface_event_handled,

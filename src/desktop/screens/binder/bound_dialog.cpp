@@ -105,7 +105,9 @@ void BoundDialog::dismiss() {
     if (above_) above_->dismiss();
     exchanges_.clear();
     banner_->hide();
+    const bool held_keyboard = isVisible() && isModal();
     hide();
+    if (held_keyboard && parentWidget()) parentWidget()->activateWindow();
 }
 
 void BoundDialog::accept() {

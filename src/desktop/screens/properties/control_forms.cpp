@@ -22,9 +22,10 @@ Row button_bitmap(const QString& label, const TextField& name, std::size_t index
 
 Form push_button_form() {
     const Condition pictured = is_on(pnt::shows_bitmaps);
-    const Group identity{"Push button",
-                         {name_row(), radio_buttons("Shows", pnt::shows_bitmaps, {{"Text", 0}, {"Bitmaps", 1}}, Qt::Horizontal),
-                          label_row().enabled_if(!pictured)}};
+    const Group identity{
+        "Push button",
+        {name_row(), radio_buttons("Shows", pnt::shows_bitmaps, {{"Text", 0}, {"Bitmaps", 1}}, Qt::Horizontal),
+         label_row().enabled_if(!pictured)}};
     const Group bitmaps{.title = "Bitmaps",
                         .rows = {button_bitmap("First", pnt::first_bitmap, 0).tip("The one that the button shows"),
                                  button_bitmap("Second", pnt::second_bitmap, 1).tip("For the run-time; optional"),
@@ -57,17 +58,20 @@ Form group_box_form() {
 }
 
 Form bitmap_form() {
-    const Group identity{"Bitmap",
-                         {name_row(), master_field_row("A field that names the picture to show at run time; optional")}};
-    const Group choices{"Picture",
-                        {name_list("Available", pnt::object_text, pnt::bitmap_list, {.pictures = ResourceKind::bitmap, .lines = 7})
-                             .beside({{"Browse...", {ask(PropertyReason::browse_bitmap)}}})}};
+    const Group identity{
+        "Bitmap", {name_row(), master_field_row("A field that names the picture to show at run time; optional")}};
+    const Group choices{
+        "Picture",
+        {name_list("Available", pnt::object_text, pnt::bitmap_list, {.pictures = ResourceKind::bitmap, .lines = 7})
+             .beside({{"Browse...", {ask(PropertyReason::browse_bitmap)}}})}};
     const Group shown{.title = "Preview", .rows = {preview(pnt::object_text, ResourceKind::bitmap)}, .beside = true};
     return property_form("Bitmap", HelpRequest::bitmap, {{.groups = {identity, choices, shown}}});
 }
 
 Form scroll_bar_form() {
-    const auto value = [](const QString& label, const NumberField& field) { return number(label, field, 0, UINT16_MAX); };
+    const auto value = [](const QString& label, const NumberField& field) {
+        return number(label, field, 0, UINT16_MAX);
+    };
     const Group range{"Range",
                       {value("Minimum", pnt::scroll_minimum), value("Maximum", pnt::scroll_maximum),
                        value("Page step", pnt::scroll_page_step).tip("How far a click beside the slider moves it"),
@@ -81,11 +85,10 @@ Form scroll_bar_form() {
 
 Form user_control_form() {
     const Group identity{"User control", {name_row(), display("Kind", pnt::user_control_description)}};
-    const Group running{
-        "At run time",
-        {master_field_row("A field for the control's object reference"),
-         file_name("Program", pnt::control_text).tip("The program that creates and drives the control"),
-         text("ActiveX class", pnt::activex_class).shown_if(is_on(pnt::is_activex))}};
+    const Group running{"At run time",
+                        {master_field_row("A field for the control's object reference"),
+                         file_name("Program", pnt::control_text).tip("The program that creates and drives the control"),
+                         text("ActiveX class", pnt::activex_class).shown_if(is_on(pnt::is_activex))}};
     return property_form("User Control", HelpRequest::user_control, {{.groups = {identity, running}}});
 }
 

@@ -48,9 +48,9 @@ Page entry_field_appearance() {
     using enum FieldLayout;
     return {"Appearance",
             {{"Field",
-              {choice("Alignment", pnt::alignment, {{"Default", plain}, {"Left", left}, {"Right", right}, {"Centred", centred}}),
-               check("Border", pnt::has_border),
-               check("Make it as wide as its picture", pnt::width_follows_picture),
+              {choice("Alignment", pnt::alignment,
+                      {{"Default", plain}, {"Left", left}, {"Right", right}, {"Centred", centred}}),
+               check("Border", pnt::has_border), check("Make it as wide as its picture", pnt::width_follows_picture),
                text("Measured with", pnt::sample_character)
                    .enabled_if(is_on(pnt::width_follows_picture))
                    .tip("The character whose width counts for each position of the picture")}},
@@ -63,12 +63,14 @@ Form column_editor() {
     const Condition on_column{[](const PntDataBlock& data) {
         return data[pnt::column_position] != 0 && data[pnt::column_position] <= data[pnt::column_count];
     }};
-    const Group columns{.rows = {list("Columns, from left to right", pnt::column_position, pnt::column_list, {.characters = 34})
-                                     .on_change({list_request(ListAction::load_column)})
-                                     .on_activate({})}};
+    const Group columns{
+        .rows = {list("Columns, from left to right", pnt::column_position, pnt::column_list, {.characters = 34})
+                     .on_change({list_request(ListAction::load_column)})
+                     .on_activate({})}};
     const Group column{
         .title = "Column",
-        .rows = {drop_down("Field", pnt::column_field, pnt::group_field_list).on_change({list_request(ListAction::field_chosen)}),
+        .rows = {drop_down("Field", pnt::column_field, pnt::group_field_list)
+                     .on_change({list_request(ListAction::field_chosen)}),
                  picture_row(), number("Gap", pnt::column_gap, 0, 99).tip("Blanks before the column"), justified_row(),
                  blank_when_zero_row(),
                  buttons({{"Add", {list_request(ListAction::store_column).with(pnt::column_is_inserted)}},
@@ -78,7 +80,8 @@ Form column_editor() {
     // A column that was filled in but not yet added or changed is meant too.
     return {.title = "List Columns",
             .pages = {{.groups = {columns, column}}},
-            .opening = {list_request(ListAction::no_group).only_if(is_blank(pnt::group_name)), list_request(ListAction::open_columns)},
+            .opening = {list_request(ListAction::no_group).only_if(is_blank(pnt::group_name)),
+                        list_request(ListAction::open_columns)},
             .ok = Requests{list_request(ListAction::store_column).only_if(!is_blank(pnt::column_field)),
                            list_request(ListAction::commit_columns)},
             .help = help_on(HelpRequest::list_columns)};
@@ -120,11 +123,12 @@ Form selection_box_form() {
                                               {"Field with a drop-down list", SelectionBoxType::drop_down},
                                               {"Drop-down list only", drop_down_list},
                                               {"Fixed list", fixed_list}})}};
-    Form form = property_form(
-        "Selection Box", HelpRequest::selection_box,
-        {{"General", {identity, data_group(), {"Input", {enabled_row(), auto_tab_row(), shift_row()}}}},
-         {"Items", {{.rows = {items_row("Items at first, one on each line")}}}},
-         advanced_page({number("Display mode", pnt::display_mode, 0, 3), check("Option 1", pnt::selection_box_option)})});
+    Form form =
+        property_form("Selection Box", HelpRequest::selection_box,
+                      {{"General", {identity, data_group(), {"Input", {enabled_row(), auto_tab_row(), shift_row()}}}},
+                       {"Items", {{.rows = {items_row("Items at first, one on each line")}}}},
+                       advanced_page({number("Display mode", pnt::display_mode, 0, 3),
+                                      check("Option 1", pnt::selection_box_option)})});
     form.opening = {ask(PropertyReason::show_items)};
     return form;
 }
@@ -134,14 +138,13 @@ Form list_box_form() {
     const Group identity{"List box",
                          {name_row(), choice("Selection", pnt::list_selection,
                                              {{"One item", 0}, {"Several items", 1}, {"Extended", 2}})}};
-    const Group contents{
-        "Contents",
-        {radio_buttons("Shows", pnt::list_shows_group, {{"Its own items", 0}, {"A group of the data block", 1}},
-                       Qt::Horizontal),
-         drop_down("Group", pnt::group_name, pnt::group_list)
-             .enabled_if(grouped)
-             .beside({{.label = "Columns...", .opens = column_editor}}),
-         items_row("Items at first, one on each line").enabled_if(!grouped)}};
+    const Group contents{"Contents",
+                         {radio_buttons("Shows", pnt::list_shows_group,
+                                        {{"Its own items", 0}, {"A group of the data block", 1}}, Qt::Horizontal),
+                          drop_down("Group", pnt::group_name, pnt::group_list)
+                              .enabled_if(grouped)
+                              .beside({{.label = "Columns...", .opens = column_editor}}),
+                          items_row("Items at first, one on each line").enabled_if(!grouped)}};
     const Group options{"Options",
                         {enabled_row(), check("Vertical scroll bar", pnt::list_scrolls_down),
                          check("Any height", pnt::list_of_any_height).tip("The last row may be cut off"),

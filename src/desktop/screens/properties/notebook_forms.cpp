@@ -19,7 +19,8 @@ std::vector<Row> page_rows(Row name) {
     using enum pnt::PageType;
     const Condition pictured = is_on(pnt::tab_shows_bitmap);
     return {std::move(name),
-            choice("Type", pnt::page_type, {{"Without a tab", without_tab}, {"Major tab", major_tab}, {"Minor tab", minor_tab}})
+            choice("Type", pnt::page_type,
+                   {{"Without a tab", without_tab}, {"Major tab", major_tab}, {"Minor tab", minor_tab}})
                 .shown_if(!is_tab_control()),
             radio_buttons("Tab shows", pnt::tab_shows_bitmap, {{"A text", 0}, {"A bitmap", 1}}, Qt::Horizontal),
             text("Tab text", pnt::tab_text).enabled_if(!pictured),
@@ -56,12 +57,13 @@ Form pages_form() {
                                             move_button("Up", -1),
                                             move_button("Down", 2)})}};
     const Row name = text("Name", pnt::page_name).tip("A page needs one to have dialog of its own");
-    return {.title = "Notebook Pages",
-            .pages = {{.groups = {pages, {.title = "Page", .rows = page_rows(name), .beside = true, .enabled = on_page}}}},
-            .opening = {ask(load_pages)},
-            .ok = Requests{ask(update_page), ask(confirm_pages)},
-            .cancel = {ask(leave_pages)},
-            .help = help_on(HelpRequest::notebook_pages)};
+    return {
+        .title = "Notebook Pages",
+        .pages = {{.groups = {pages, {.title = "Page", .rows = page_rows(name), .beside = true, .enabled = on_page}}}},
+        .opening = {ask(load_pages)},
+        .ok = Requests{ask(update_page), ask(confirm_pages)},
+        .cancel = {ask(leave_pages)},
+        .help = help_on(HelpRequest::notebook_pages)};
 }
 
 Form dimensions_form() {
@@ -73,7 +75,8 @@ Form dimensions_form() {
     const Group size{
         "Size",
         {radio_buttons("Of", pnt::dimension_part,
-                       {{"Major tabs", major_tab}, {"Minor tabs", minor_tab}, {"Page buttons", page_button}}, Qt::Horizontal)
+                       {{"Major tabs", major_tab}, {"Minor tabs", minor_tab}, {"Page buttons", page_button}},
+                       Qt::Horizontal)
              .on_change({ask(dimension_part_chosen)}),
          measure("Width", pnt::tab_width, pnt::greatest_tab_width),
          measure("Height", pnt::tab_height, pnt::greatest_tab_height)}};
@@ -93,16 +96,14 @@ Row mode_row(const QString& label, const NumberField& field, unsigned lowest) {
 
 Form notebook_form() {
     using enum NotebookStyle;
-    const Group identity{
-        "Notebook",
-        {name_row(), buttons({{.label = "Pages...", .opens = pages_form}})}};
-    const Group tabs{
-        "Tabs",
-        {choice("Side", pnt::notebook_tab_side, {{"Top", tabs_top}, {"Bottom", tabs_bottom}, {"Left", tabs_left}, {"Right", tabs_right}}),
-         number("Width", pnt::tab_width, 0, 9999).shown_if(is_tab_control()),
-         number("Height", pnt::tab_height, 0, 9999).shown_if(is_tab_control()),
-         note("In units of a quarter of a pixel.").shown_if(is_tab_control()),
-         buttons({{.label = "Dimensions...", .opens = dimensions_form}}).shown_if(!is_tab_control())}};
+    const Group identity{"Notebook", {name_row(), buttons({{.label = "Pages...", .opens = pages_form}})}};
+    const Group tabs{"Tabs",
+                     {choice("Side", pnt::notebook_tab_side,
+                             {{"Top", tabs_top}, {"Bottom", tabs_bottom}, {"Left", tabs_left}, {"Right", tabs_right}}),
+                      number("Width", pnt::tab_width, 0, 9999).shown_if(is_tab_control()),
+                      number("Height", pnt::tab_height, 0, 9999).shown_if(is_tab_control()),
+                      note("In units of a quarter of a pixel.").shown_if(is_tab_control()),
+                      buttons({{.label = "Dimensions...", .opens = dimensions_form}}).shown_if(!is_tab_control())}};
     const Page advanced = advanced_page(
         {number("Mode 1", pnt::first_notebook_mode, 0, 15), check("Option 1", pnt::first_notebook_option),
          mode_row("Mode 2", pnt::second_notebook_mode, 0x100), check("Option 2", pnt::second_notebook_option),

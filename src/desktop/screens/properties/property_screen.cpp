@@ -43,8 +43,10 @@ constexpr KindDialog dialogs[] = {
 
 PropertyScreen::PropertyScreen(PainterScreens& screens) : screens_(screens), slot_(screens.gui, screens.data) {
     for (const KindDialog& dialog : dialogs) {
-        screens.procedures.add(dialog.opens, [this, &dialog] { open(dialog.form); }, Afterwards::waits);
-        if (!dialog.prepares.name.empty()) screens.procedures.add(dialog.prepares, [this, &dialog] { prepare(dialog.form); });
+        screens.procedures.add(
+            dialog.opens, [this, &dialog] { open(dialog.form); }, Afterwards::waits);
+        if (!dialog.prepares.name.empty())
+            screens.procedures.add(dialog.prepares, [this, &dialog] { prepare(dialog.form); });
     }
     screens.procedures.add(clear_pages, [this] {
         if (QListWidget* const list = page_list()) list->clear();

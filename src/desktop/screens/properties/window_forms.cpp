@@ -10,19 +10,19 @@ Row parent_row(const QString& tip) {
 }
 
 Page window_advanced_page() {
-    return advanced_page(
-        {check("Option 1", pnt::window_option), check("Status line for double-byte input", pnt::has_double_byte_status)});
+    return advanced_page({check("Option 1", pnt::window_option),
+                          check("Status line for double-byte input", pnt::has_double_byte_status)});
 }
 
 Group window_frame() {
-    return {"Frame",
-            {check("Title bar", pnt::has_title_bar), check("Sizing border", pnt::has_size_border),
-             check("System menu", pnt::has_system_menu), check("Thin border", pnt::has_thin_border),
-             check("Minimise button", pnt::has_minimise_button), check("Menu bar", pnt::has_menu_bar),
-             check("Maximise button", pnt::has_maximise_button),
-             check("Vertical scroll bar", pnt::has_vertical_scroll_bar), check("In the task list", pnt::in_task_list),
-             check("Horizontal scroll bar", pnt::has_horizontal_scroll_bar)},
-            2};
+    return {
+        "Frame",
+        {check("Title bar", pnt::has_title_bar), check("Sizing border", pnt::has_size_border),
+         check("System menu", pnt::has_system_menu), check("Thin border", pnt::has_thin_border),
+         check("Minimise button", pnt::has_minimise_button), check("Menu bar", pnt::has_menu_bar),
+         check("Maximise button", pnt::has_maximise_button), check("Vertical scroll bar", pnt::has_vertical_scroll_bar),
+         check("In the task list", pnt::in_task_list), check("Horizontal scroll bar", pnt::has_horizontal_scroll_bar)},
+        2};
 }
 
 Page window_placement() {
@@ -42,9 +42,14 @@ Page window_placement() {
 
 std::vector<Option> button_sets() {
     using enum MessageButtons;
-    return {{"OK", ok},         {"OK, Cancel", ok_cancel},          {"Retry, Cancel", retry_cancel},
-            {"Abort, Retry, Ignore", abort_retry_ignore},           {"Yes, No", yes_no},
-            {"Yes, No, Cancel", yes_no_cancel}, {"Close", close},   {"Enter", enter},
+    return {{"OK", ok},
+            {"OK, Cancel", ok_cancel},
+            {"Retry, Cancel", retry_cancel},
+            {"Abort, Retry, Ignore", abort_retry_ignore},
+            {"Yes, No", yes_no},
+            {"Yes, No, Cancel", yes_no_cancel},
+            {"Close", close},
+            {"Enter", enter},
             {"Enter, Cancel", enter_cancel}};
 }
 
@@ -53,7 +58,9 @@ std::vector<Option> default_buttons() {
     const auto set = [](MessageButtons buttons) { return is(pnt::message_buttons, buttons); };
     const Condition one = set(ok) || set(close) || set(enter);
     const Condition two = set(ok_cancel) || set(retry_cancel) || set(yes_no) || set(enter_cancel);
-    return {{"First", 0}, {"Second", pnt::default_button_step, !one}, {"Third", 2 * pnt::default_button_step, !one && !two}};
+    return {{"First", 0},
+            {"Second", pnt::default_button_step, !one},
+            {"Third", 2 * pnt::default_button_step, !one && !two}};
 }
 
 }  // namespace
@@ -73,17 +80,16 @@ Form dialog_box_form() {
     const Group identity{"Dialog box",
                          {name_row(), text("Title", pnt::object_title),
                           parent_row("$WINDOW is whichever window is current when the box is shown.")}};
-    const Group modality{
-        "While it is open",
-        {radio_buttons({}, pnt::dialog_modality,
-                       {{"Other windows can be used", modeless},
-                        {"The application waits", application},
-                        {"The whole system waits", system}})}};
-    const Group frame{.title = "Frame",
-                      .rows = {check("Title bar", pnt::dialog_has_title_bar),
-                               check("System menu", pnt::dialog_has_system_menu),
-                               check("Placed relative to its parent", pnt::placed_from_parent)},
-                      .beside = true};
+    const Group modality{"While it is open",
+                         {radio_buttons({}, pnt::dialog_modality,
+                                        {{"Other windows can be used", modeless},
+                                         {"The application waits", application},
+                                         {"The whole system waits", system}})}};
+    const Group frame{
+        .title = "Frame",
+        .rows = {check("Title bar", pnt::dialog_has_title_bar), check("System menu", pnt::dialog_has_system_menu),
+                 check("Placed relative to its parent", pnt::placed_from_parent)},
+        .beside = true};
     return property_form("Dialog Box", HelpRequest::dialog_box,
                          {{"General", {identity, modality, frame}}, window_advanced_page()});
 }
@@ -93,12 +99,15 @@ Form message_box_form() {
     const Group words{"Message box",
                       {name_row(), parent_row("$WINDOW is whichever window is current when the box is shown."),
                        text("Title", pnt::message_title), paragraph("Message", pnt::control_text)}};
-    const Group look{
-        "Appearance",
-        {choice("Icon", pnt::message_icon,
-                {{"None", none}, {"Question", question}, {"Warning", warning}, {"Information", information}, {"Error", error}}),
-         choice("Buttons", pnt::message_buttons, button_sets()),
-         choice("Default button", pnt::message_default_button, default_buttons())}};
+    const Group look{"Appearance",
+                     {choice("Icon", pnt::message_icon,
+                             {{"None", none},
+                              {"Question", question},
+                              {"Warning", warning},
+                              {"Information", information},
+                              {"Error", error}}),
+                      choice("Buttons", pnt::message_buttons, button_sets()),
+                      choice("Default button", pnt::message_default_button, default_buttons())}};
     Form form = property_form("Message Box", HelpRequest::message_box,
                               {{"General", {words, look}}, advanced_page({check("Option 1", pnt::message_option)})});
     form.buttons = {{"Try It", {ask(pnt::message_test_wanted)}}};

@@ -85,7 +85,8 @@ void ColumnEditor::list_fields(const MasterField& group) {
         fields_.resize(most_fields);
     }
     tools_.gui.items.clear(screens_[pnt::group_field_list]);
-    for (const MasterField& field : fields_) tools_.gui.items.append(screens_[pnt::group_field_list], field.name.view());
+    for (const MasterField& field : fields_)
+        tools_.gui.items.append(screens_[pnt::group_field_list], field.name.view());
 }
 
 Verdict ColumnEditor::store() {

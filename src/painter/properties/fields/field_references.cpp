@@ -63,7 +63,8 @@ Result<FieldBinding, Refusal> FieldReferences::binding(FieldFilter filter) {
 Result<FieldBinding, Refusal> FieldReferences::binding(const FieldPicture& shown_as) {
     return bind([&](const MasterField& field) -> Verdict {
         if (fits(type_of(shown_as), field.record.type)) return {};
-        return Refusal::of(Message::picture_does_not_fit, pnt::picture, {shown_as.area.picture.str(), field.name.str()});
+        return Refusal::of(Message::picture_does_not_fit, pnt::picture,
+                           {shown_as.area.picture.str(), field.name.str()});
     });
 }
 

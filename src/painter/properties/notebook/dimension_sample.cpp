@@ -19,7 +19,8 @@ void DimensionSample::build(NotebookStyles style, const NotebookDimensions& dime
     const Lat2ObjectRecord frame{.bounds = Lat2Bounds::of(bounds), .style = WindowStyle::visible, .tag = "PNTNBKTB"};
     frame_ = gui_.windows.create(area, frame).value_or({});
     notebook_ = gui_.notebooks.create(frame_, bounds, style).value_or({});
-    for (const TabFlag tab : {TabFlag::major_tab, TabFlag::minor_tab}) (void)gui_.notebooks.insert_page(notebook_, tab, "");
+    for (const TabFlag tab : {TabFlag::major_tab, TabFlag::minor_tab})
+        (void)gui_.notebooks.insert_page(notebook_, tab, "");
 
     const int widest = bounds.width * 2 / 3;
     const int page_step = widest / 8;

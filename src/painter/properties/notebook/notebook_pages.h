@@ -16,7 +16,8 @@ public:
         : NotebookPages(tools.runtime.heaps, tools.editor, tools.database, tools.messages, tools.current) {}
 
     EditorResult<Records> list();
-    /// Gives it these pages, less those marked as deleted. `notebook` is its real window, which an apply may have renewed.
+    /// Gives it these pages, less those marked as deleted. `notebook` is its real window, which an apply may have
+    /// renewed.
     FemStatus replace(GuiHandle notebook, const Records& pages);
 
     /// Before it is deleted, so that no name is left with a dependency on the dialog of its pages.

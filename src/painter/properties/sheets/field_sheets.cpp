@@ -25,9 +25,9 @@ constexpr StyleSwitch entry_field_style[] = {
 };
 
 constexpr StyleSwitch entry_field_display[] = {
-    {0x04, pnt::first_display_option},  {0x08, pnt::second_display_option},
-    {0x10, pnt::third_display_option},  {0x20, pnt::fourth_display_option},
-    {0x80, pnt::fifth_display_option},  {FieldArea::display_only, pnt::display_field},
+    {0x04, pnt::first_display_option}, {0x08, pnt::second_display_option},
+    {0x10, pnt::third_display_option}, {0x20, pnt::fourth_display_option},
+    {0x80, pnt::fifth_display_option}, {FieldArea::display_only, pnt::display_field},
 };
 
 constexpr StyleSwitch selection_box_style[] = {enabled_switch, {ControlStyle::selection_auto_tab, pnt::auto_tab}};

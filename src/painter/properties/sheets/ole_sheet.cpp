@@ -41,7 +41,8 @@ Verdict OleSheet::check() {
     if (!screens_[pnt::ole_has_file]) return {};
     const std::string file = screens_[pnt::ole_file].str();
     if (file.empty()) return Refusal::of(Message::ole_file_missing, pnt::ole_file);
-    if (FileNameParts::split(file).base.empty()) return Refusal::of(Message::file_name_not_valid, pnt::ole_file, {file});
+    if (FileNameParts::split(file).base.empty())
+        return Refusal::of(Message::file_name_not_valid, pnt::ole_file, {file});
     return {};
 }
 
@@ -63,11 +64,13 @@ FemStatus OleSheet::call(FemFunction function) {
 }
 
 void OleSheet::choose_file() {
-    const auto path = qv::choose_file(tools_.runtime.programs,
-                                      {ChooserMode::resource, Labels(tools_.runtime.messages)[Label::ole_file_title],
-                                       screens_[pnt::ole_file].str(), {"*"}});
+    const auto path = qv::choose_file(tools_.runtime.programs, {ChooserMode::resource,
+                                                                Labels(tools_.runtime.messages)[Label::ole_file_title],
+                                                                screens_[pnt::ole_file].str(),
+                                                                {"*"}});
     if (!path) return;
-    if (!decltype(pnt::ole_file)::Type::holds(*path)) return tools_.messages.warn(Message::file_name_not_valid, {*path});
+    if (!decltype(pnt::ole_file)::Type::holds(*path))
+        return tools_.messages.warn(Message::file_name_not_valid, {*path});
     screens_[pnt::ole_file] = *path;
 }
 

@@ -19,7 +19,8 @@ FemStatus ScrollBarSheet::load() {
 
 Verdict ScrollBarSheet::check() {
     const std::uint32_t maximum = screens_[pnt::scroll_maximum];
-    if (maximum < screens_[pnt::scroll_minimum]) return Refusal::of(Message::maximum_below_minimum, pnt::scroll_maximum);
+    if (maximum < screens_[pnt::scroll_minimum])
+        return Refusal::of(Message::maximum_below_minimum, pnt::scroll_maximum);
     if (maximum > INT16_MAX) return Refusal::of(Message::maximum_too_large, pnt::scroll_maximum);
     if (screens_[pnt::slider_size] == 0U) return Refusal::of(Message::slider_without_size, pnt::slider_size);
     return {};

@@ -55,7 +55,8 @@ FemStatus UserControlSheet::load() {
 
 Verdict UserControlSheet::check() {
     if (const Verdict refusal = BoundSheet::check()) return refusal;
-    if (screens_[pnt::field_reference].blank()) return Refusal::of(Message::control_without_field, pnt::field_reference);
+    if (screens_[pnt::field_reference].blank())
+        return Refusal::of(Message::control_without_field, pnt::field_reference);
     const UserControlText text = wanted();
     if (text.program.empty() || text.joined().size() > longest_text) {
         return Refusal::of(Message::control_without_program, pnt::control_text);

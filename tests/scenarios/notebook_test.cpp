@@ -1,0 +1,116 @@
+#include <QApplication>
+#include <QScrollBar>
+
+#include "amending.h"
+#include "database/client/dependency_client.h"
+#include "database/client/dialog_client.h"
+#include "database/client/name_client.h"
+#include "database/client/window_client.h"
+#include "database/dialog/line_text.h"
+
+namespace qv::test {
+namespace {
+
+using testing::ElementsAre;
+
+class Notebooks : public Amending {
+public:
+    void start_with_pages(const Names& names) {
+        start_with_window();
+        place("Notebook", {300, 150});
+        open_pages();
+        for (const std::string& name : names) dialog.press("Add").set("Name", name);
+        dialog.ok().ok();
+    }
+    DialogDriver& open_pages() { return properties().press("Pages..."); }
+
+    std::size_t references_to(const std::string& name) {
+        const StoreHandle handle = NameClient(library.database()).find(name)->handle;
+        return DependencyClient(library.database()).list(handle)->size();
+    }
+    void give_dialog(const std::string& page, const std::string& statement) {
+        std::vector<DbPdaRecord> lines;
+        for (const std::string& line : Names{"ESC", "    " + statement}) lines.push_back(*dialog::split_line(line));
+        const StoreHandle record = WindowClient(library.database()).find(page)->handle;
+        const auto stored = DialogClient(library.database()).replace({DialogLevel::window, record}, lines);
+        ASSERT_TRUE(stored) << number_of(stored.error().failure.code);
+    }
+};
+
+TEST_F(Notebooks, PagesAreMovedAndDeletedByTheirPlaceInTheList) {
+    start_with_pages({"P1", "P2", "P3", "P4", "P5"});
+    EXPECT_EQ(references_to("P5"), 1U);
+    open_pages().set("Pages", "P2").press("Down").press("Down");
+    EXPECT_THAT(dialog.items("Pages"), ElementsAre("P1", "P3", "P4", "P2", "P5"));
+    dialog.set("Pages", "P3").press("Delete");
+    EXPECT_EQ(dialog.value("Name"), "P1");
+    dialog.press("Down").set("Pages", "P5").press("Up").set("Tab text", "Fifth").ok().ok();
+
+    save_and_reopen();
+    click("NOTEBOOK1", {280, 6});
+    EXPECT_THAT(open_pages().items("Pages"), ElementsAre("P4", "P1", "P5", "P2"));
+    EXPECT_EQ(dialog.set("Pages", "P5").value("Tab text"), "Fifth");
+}
+
+TEST_F(Notebooks, OnlyConfirmedEditsCount) {
+    start_with_pages({"P1", "P2", "P3"});
+    give_dialog("P1", "ASSIGN 1 AMOUNT");
+    give_dialog("P3", "ASSIGN \"A\" REMARKS");
+    open_pages().press("Delete").ok();
+    open_pages().set("Pages", "P3").press("Delete").press("Add").set("Name", "DROPPED").cancel();
+    open_pages().press("Add").set("Name", "P1").ok().ok();
+
+    EXPECT_THAT(open_pages().items("Pages"), ElementsAre("P2", "P3", "P1"));
+    EXPECT_EQ(references_to("AMOUNT"), 0U);
+    EXPECT_EQ(references_to("REMARKS"), 1U);
+    dialog.press("Delete").ok().cancel();
+    EXPECT_THAT(open_pages().items("Pages"), ElementsAre("P2", "P3", "P1"));
+}
+
+TEST_F(Notebooks, APageNeedsAFreeNameAndRoom) {
+    start_with_pages({"P1", "P2"});
+    open_pages().press("Add");
+    for (const std::string taken : {"P2", "AMOUNT"}) {
+        EXPECT_EQ(dialog.set("Name", taken).set("Pages", "P1").problem(), message(8, {taken}));
+        EXPECT_EQ(dialog.value("Pages"), "(Unnamed Page)");
+    }
+    dialog.set("Name", "P3");
+    for (int page = 4; page <= 128; ++page) dialog.press("Add");
+    EXPECT_EQ(dialog.press("Add").problem(), message(16));
+    EXPECT_EQ(dialog.items("Pages").size(), 128U);
+
+    dialog.ok().set("Name", "P3");
+    EXPECT_EQ(refusal(), message(49, {"P3"}));
+}
+
+TEST_F(Notebooks, TheOlderFormSetsItsDimensionsOnASample) {
+    runtime.system.dynamic_memory = false;
+    start_with_window();
+    place("Notebook", {300, 150});
+    const auto bars = [] {
+        auto all = QApplication::activeModalWidget()->findChildren<QScrollBar*>();
+        all.removeIf([](const QScrollBar* bar) { return bar->accessibleName().isEmpty(); });
+        return all;
+    };
+    const auto slide_width = [&](QScrollBar::SliderAction action) {
+        bars().front()->triggerAction(action);
+        settle();
+        return QSize(bars().front()->value(), bars().back()->value());
+    };
+
+    // The sample is 1440 units wide, which makes a page step 120 and a line step 8.
+    properties().press("Dimensions...").press("Minor tabs");
+    EXPECT_EQ(slide_width(QScrollBar::SliderPageStepSub), QSize(0, 0));
+    EXPECT_EQ(slide_width(QScrollBar::SliderSingleStepAdd), QSize(8, 8));
+    dialog.press("Major tabs");
+    EXPECT_EQ(slide_width(QScrollBar::SliderPageStepAdd), QSize(240, 120));
+    dialog.ok().ok();
+
+    properties().press("Dimensions...");
+    EXPECT_EQ(bars().front()->value(), 240);
+    dialog.press("Minor tabs");
+    EXPECT_EQ(bars().front()->value(), 8);
+}
+
+}  // namespace
+}  // namespace qv::test

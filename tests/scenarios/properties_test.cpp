@@ -1,0 +1,250 @@
+#include "amending.h"
+
+namespace qv::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::IsSupersetOf;
+using testing::Pair;
+
+struct KindCase {
+    std::string item;
+    QSize size;
+    DialogDriver::Values wanted;  ///< For the fields that take not just any value.
+};
+
+void PrintTo(const KindCase& kind, std::ostream* out) {
+    *out << kind.item;
+}
+
+class EveryKind : public Amending, public testing::WithParamInterface<KindCase> {
+public:
+    void create(const KindCase& kind) {
+        if (kind.item == "Dialog Box") {
+            start();
+            return draw_window({20, 20, 300, 200}, kind.item);
+        }
+        start_with_window();
+        if (kind.item == "Notebook Page") place("Notebook", {200, 150});
+        if (kind.item == "Message Box" || kind.item == "Notebook Page") return choose("Create", kind.item);
+        if (kind.item != "Window") place(kind.item, kind.size);
+    }
+};
+
+TEST_P(EveryKind, KeepsEveryFieldThroughSavingAndOpening) {
+    const std::string& item = GetParam().item;
+    create(GetParam());
+    const auto before = properties().values();
+    dialog.change_all(GetParam().wanted);
+    const auto changed = dialog.values();
+    ASSERT_NE(changed, before);
+    dialog.ok();
+    if (item == "Window") {
+        EXPECT_EQ(answer(QMessageBox::Yes), message(20));
+    }
+    ASSERT_EQ(dialog.title(), "") << dialog.problem();
+
+    // A message box is not on the surface, so it could not be picked again.
+    item == "Message Box" ? save_as("x") : save_and_reopen();
+    if (item == "Text") {
+        click("WINDOW1", {46, 66});
+    } else if (item == "Group Box" || item == "Notebook") {
+        click(changed.at("Name"), {14, 6});
+    } else if (item != "Message Box" && item != "Window" && item != "Dialog Box") {
+        click(changed.at("Name"));
+    }
+    EXPECT_EQ(properties().values(), changed);
+}
+
+const QSize box{160, 90};
+const DialogDriver::Values remarks{{"Master field", "REMARKS"}, {"Picture", "X(12)"}, {"Blank when zero", "no"}};
+
+INSTANTIATE_TEST_SUITE_P(
+    Properties, EveryKind,
+    testing::Values(
+        KindCase{"Window", {}, {{"Width", "400"}, {"Height", "300"}}},
+        KindCase{"Dialog Box", {}, {{"The whole system waits", "yes"}, {"Parent", "$WINDOW"}}},
+        KindCase{"Message Box", {}, {{"Buttons", "Yes, No, Cancel"}, {"Default button", "Third"}}},
+        KindCase{"Push Button"}, KindCase{"Radio Button"}, KindCase{"Check Box", {}, {{"Master field", "AMOUNT"}}},
+        KindCase{"Entry Field",
+                 {},
+                 {{"Master field", "ITEM(3)"}, {"Picture", "X(4)"}, {"Blank when zero", "no"}, {"Measured with", "W"}}},
+        KindCase{"Multi-line Field", box, remarks}, KindCase{"Selection Box", box, remarks},
+        KindCase{"List Box", box, {{"Items at first, one on each line", "One\nTwo"}}}, KindCase{"Vertical Scroll Bar"},
+        KindCase{"Text"}, KindCase{"Group Box", box}, KindCase{"User Control", box, {{"Master field", "WIDGET"}}},
+        KindCase{"Notebook", box}, KindCase{"Notebook Page"}),
+    [](const auto& test) {
+        std::string name = test.param.item;
+        std::erase_if(name, [](char c) { return !is_letter(c); });
+        return name;
+    });
+
+using Properties = Amending;
+
+TEST_F(Properties, AnEntryFieldTakesThePictureOfItsFieldAndRefusesWhatDoesNotFit) {
+    start_with_window();
+    place("Entry Field");
+    properties().press("Choose...");
+    EXPECT_THAT(dialog.items("Fields that suit this control"),
+                ElementsAre("AMOUNT                         S  7.2", testing::EndsWith("X  300"), HasSubstr("ITEM"),
+                            HasSubstr("UNIT")));
+    dialog.set("Fields that suit this control", "ITEM").ok();
+    EXPECT_EQ(dialog.value("Master field"), "ITEM(1)");
+    for (const std::string bad : {"ITEM(6)", "ITEM(0)", "ITEM(x)", "ITEM(65537)"}) {
+        dialog.set("Master field", bad);
+        EXPECT_EQ(refusal(), message(27, {"5"})) << bad;
+    }
+
+    dialog.set("Master field", "amount(x)");
+    EXPECT_EQ(dialog.value("Picture"), "-9(7).9(2)");
+    const std::pair<std::string, std::string> pictures[] = {
+        {"X(10)", message(50, {"X(10)", "AMOUNT"})}, {"", message(52)}, {"9(", message(51, {"9("})}};
+    for (const auto& [picture, said] : pictures) {
+        dialog.set("Picture", picture);
+        EXPECT_EQ(refusal(), said);
+        EXPECT_EQ(dialog.value("Picture"), picture);
+        EXPECT_EQ(dialog.focus(), "Picture");
+    }
+    dialog.set("Picture", "$$9.99 and more").ok();
+    EXPECT_THAT(properties().values(), IsSupersetOf({Pair("Picture", "$$9.99"), Pair("Master field", "AMOUNT")}));
+
+    dialog.set("Master field", "").set("Only display a value", "yes").ok();
+    EXPECT_EQ(dialog.problem(), message(9));
+}
+
+TEST_F(Properties, ANameIsCheckedAndTakenOnlyWithTheRest) {
+    start_with_window();
+    place("Entry Field");
+    const std::pair<std::string, std::string> names[] = {
+        {"window1", message(49, {"WINDOW1"})}, {"", message(48)}, {"a b", message(46, {"a b"})}};
+    for (const auto& [name, said] : names) {
+        properties().set("Name", name);
+        EXPECT_EQ(refusal(), said);
+    }
+    dialog.set("Name", " amt").ok();
+    save_and_reopen();
+    click("AMT");
+
+    properties().set("Name", "OTHER").set("Picture", "");
+    EXPECT_EQ(refusal(), message(52));
+    dialog.cancel();
+    EXPECT_THAT(status(), HasSubstr("AMT"));
+    EXPECT_EQ(properties().value("Name"), "AMT");
+    type(Qt::Key_Escape);
+    choose("File", "Exit");
+    EXPECT_FALSE(running()) << "Cancelling leaves nothing to save";
+}
+
+TEST_F(Properties, RangesAreCheckedAndCancelAlwaysLeaves) {
+    start_with_window();
+    place("Vertical Scroll Bar");
+    EXPECT_THAT(properties().values(),
+                IsSupersetOf({Pair("Minimum", "1"), Pair("Maximum", "100"), Pair("Page step", "10"),
+                              Pair("Line step", "1"), Pair("Position", "1"), Pair("Slider size", "10")}));
+    dialog.set("Slider size", "0");
+    for (const auto& [maximum, number] : {std::pair{"0", 30U}, {"40000", 56U}, {"32767", 64U}}) {
+        dialog.set("Maximum", maximum);
+        EXPECT_EQ(refusal(), message(number));
+    }
+    EXPECT_EQ(dialog.cancel().title(), "");
+
+    draw("Multi-line Field", "WINDOW1", {100, 60}, box);
+    properties().set("Greatest length", "65536");
+    EXPECT_EQ(refusal(), message(47));
+    dialog.set("Master field", "AMOUNT").set("Greatest length", "5");
+    EXPECT_EQ(refusal(), message(45, {"AMOUNT"}));
+    EXPECT_EQ(dialog.set("Master field", "REMARKS").press("Use the Field's").value("Greatest length"), "300");
+    dialog.cancel();
+
+    click("WINDOW1", {300, 220});
+    properties().set("Scroll over the painted area", "yes").set("Width", "0").ok();
+    EXPECT_THAT(dialog.problem(), testing::StartsWith("The width must be"));
+}
+
+TEST_F(Properties, AListBoxShowsItsColumnsAfterEveryConfirmation) {
+    start_with_window();
+    place("List Box", box);
+    const auto line = [this] { return gui.items.text(handle_of("LIST1"), 0).value_or(""); };
+    properties().press("A group of the data block").press("Columns...").press("Add");
+    EXPECT_EQ(answer(QMessageBox::Ok), message(32));
+    dialog.set("Field", "UNIT").set("Gap", "3").press("Add");
+    dialog.set("Columns, from left to right", "UNIT").set("Field", "ITEM").set("Gap", "2").press("Add");
+    dialog.ok().set("Option 1", "yes").ok();
+    EXPECT_EQ(line(), "  ^^^^^   ^^^^");
+
+    properties().press("Columns...").set("Columns, from left to right", "ITEM").press("Delete").cancel().ok();
+    EXPECT_EQ(line(), "  ^^^^^   ^^^^");
+    save_and_reopen();
+    click("LIST1");
+    EXPECT_EQ(properties().value("Option 1"), "yes");
+    dialog.press("Columns...")
+        .set("Columns, from left to right", "ITEM")
+        .press("Delete")
+        .set("Picture", "XX")
+        .ok()
+        .ok();
+    EXPECT_EQ(line(), "   ^^");
+}
+
+TEST_F(Properties, AWindowCannotBelongToItsOwnChild) {
+    start();
+    draw_window({20, 20, 200, 150});
+    properties().set("Name", "A").ok();
+    draw_window({20, 220, 200, 100}, "Child Window");
+    EXPECT_EQ(properties().value("Parent"), "A");
+    dialog.set("Name", "C").ok();
+    draw_window({300, 20, 200, 150});
+    properties().set("Name", "B").ok();
+
+    click("A", {100, 60});
+    EXPECT_THAT(properties().items("Parent"), ElementsAre("DESKTOP", "B"));
+    dialog.set("Menu bar", "no").ok();
+    answer(QMessageBox::No);
+    dialog.cancel();
+    save_as("x");
+    EXPECT_EQ(saved("x.gs").first_window, "A");
+
+    draw_window({300, 220, 200, 100}, "Dialog Box");
+    properties().set("Parent", "DESKTOP").press("The application waits").ok();
+    EXPECT_EQ(dialog.problem(), message(15));
+}
+
+TEST_F(Properties, CancellingANewObjectsDialogRemovesIt) {
+    start_with_window();
+    place("Notebook", box);
+    choose("Options", "Auto Properties");
+    choose("Create", "Notebook Page");
+    dialog.cancel();
+    EXPECT_THAT(properties().press("Pages...").items("Pages"), IsEmpty());
+    dialog.cancel().cancel();
+    draw("Push Button", "WINDOW1", {250, 60});
+    dialog.cancel();
+    choose("Create", "Bitmap");
+    dialog.cancel();
+    save_as("x");
+    EXPECT_THAT(saved("x.gs").controls_of("WINDOW1"), ElementsAre("NOTEBOOK1"));
+}
+
+TEST_F(Properties, APortabilityWarningCanKeepTheDialogOpen) {
+    configure("ISSUE PORTABILITY WARNINGS", "YES");
+    start_with_window();
+    place("Entry Field");
+    properties().set("Alignment", "Right").ok();
+    EXPECT_THAT(answer(QMessageBox::No), HasSubstr("alignment"));
+    dialog.ok();
+    answer(QMessageBox::Yes);
+    EXPECT_EQ(properties().value("Alignment"), "Right");
+}
+
+TEST_F(Properties, AUserControlNeedsItsFieldAndItsProgram) {
+    start_with_window();
+    place("User Control", box);
+    EXPECT_EQ(refusal(), message(73));
+    dialog.set("Master field", "WIDGET");
+    EXPECT_EQ(refusal(), message(74));
+}
+
+}  // namespace
+}  // namespace qv::test
