@@ -292,6 +292,19 @@ TEST_F(Controls, AnEntryFieldIsStoredWithoutItsFrameAndCanBeFittedToItsLength) {
     EXPECT_EQ(*gui.controls.field_text(field), "X(10)");
 }
 
+TEST_F(Controls, ASelectionBoxTellsTheLengthThatIsStored) {
+    draw_window();
+    const GuiHandle box = create(Type::selection_box, {40, 24});
+    get(Type::selection_box, box);
+    set_picture("X(4)");
+    second_as<Lat2SelectionBoxRecord>().maximum_length = 30;
+    ASSERT_EQ(call(F::selection_box_apply), FemStatus::ok);
+    EXPECT_EQ(stored_controls().front().record.capacity, 30);
+    save_and_reopen();
+    get(Type::selection_box, stored_controls().front().window);
+    EXPECT_EQ(second_as<Lat2SelectionBoxRecord>().maximum_length, 30);
+}
+
 struct ListColumns : Designer {
     FemStatus give_columns(GuiHandle list, std::vector<ListColumnRecord> columns) {
         select(Type::list_box, list);
