@@ -184,6 +184,8 @@ TEST_F(Controls, AButtonIsStoredByItsBaseLine) {
     EXPECT_EQ(button.record.style, 0x20104U);
     EXPECT_THAT(button.data, ElementsAre(1, 0, 0, 0, 0, 0, 0, 0, 2, 'O', 'K'));
     EXPECT_EQ(block.geometry.offset, 48);
+    save_and_reopen();
+    EXPECT_EQ(at(stored_controls().front().window, 0, 0), at(window, 40, 28));
 
     desktop.gui().events.clear();  // The release of the click, which the painter would have taken.
     runtime.system.os.version = 95;
