@@ -214,6 +214,18 @@ TEST_F(Windows, AnyNumberComeBackAfterATemporaryDelete) {
     EXPECT_EQ(block.object, window_named("W0"));
 }
 
+TEST_F(Windows, DamagedWindowDataIsReportedAndTheWindowIsStillShown) {
+    ByteBuffer long_name{1, 0, 0, 0, 0, 0, 0, 31};
+    long_name.resize(long_name.size() + 31, 'N');
+    const ByteBuffer damage[] = {{200, 0, 0}, {1, 0, 0, 0, 0, 0, 0, 9, 'N'}, long_name};
+    for (const ByteBuffer& bytes : damage) {
+        const StoreHandle stored = store_window("W" + std::to_string(&bytes - damage));
+        store.put_object_data(stored, bytes);
+        EXPECT_EQ(show(stored), FemStatus::damaged);
+        EXPECT_TRUE(exists(window));
+    }
+}
+
 TEST_F(Windows, AMessageBoxKeepsItsTextsAndOnlyAMessageBoxIsDeletedByName) {
     const auto write = [&](F function, const std::string& title, const std::string& message) {
         second_as<FemMessageBoxRecord>() = {0x4021, set_text(title), to_word(std::ssize(message))};
