@@ -123,8 +123,8 @@ TEST_F(Windows, APlaceOrSizeThatChangedOnTheScreenIsRecorded) {
     }
     const auto pairs = [&](StoreHandle each) {
         const FsiObjectBlock stored = store.object(each)->block;
-        return std::array<int, 6>{stored.x,     stored.y,            stored.width,
-                                  stored.height, stored.second_width, stored.second_height};
+        return std::array<int, 6>{
+            stored.x, stored.y, stored.width, stored.height, stored.second_width, stored.second_height};
     };
     EXPECT_THAT(pairs(plain), ElementsAre(200, 120, 480, 360, 0, 0));
     EXPECT_THAT(pairs(scrolling), ElementsAre(200, 120, 800, 600, 480, 360));
