@@ -62,6 +62,7 @@ TEST_F(DialogLines, EveryOperandFormReadsBackAndStoresTheSameAgain) {
         {"ASSIGN 'say \"it''s\"' LINES($EVENT-DATA)", "0F 86 00 01 81 80 00 01 8D"},
         {"ASSIGN \"\" TITLE", "0F 86 00 01 80 00 01"},
         {"ASSIGN $NULL THING", "0F 83 80 00 01"},
+        {"STATEMENT-29 LINES", "1D 80 00 01"},
         {"IF-LESS $DATE $TIME @QUIT", "0A 84 85 89 00 01"},
         {"STATEMENT-16 $INSTANCE $OCCURRENCE $PARMLIST", "10 90 91 94 01"},
         {"STATEMENT-124 TOTAL Any-Text", "7C 8A 00 01 8F 00 01"},
