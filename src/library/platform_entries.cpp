@@ -1,6 +1,7 @@
 #include "library/platform_entries.h"
 
 #include "interfaces/painter/control_block.h"
+#include "interfaces/test_control_block.h"
 #include "platform/entry/lattis2.h"
 #include "platform/extension/qvwinx.h"
 #include "platform/extension/qvx.h"
@@ -31,6 +32,7 @@ PlatformPrograms::PlatformPrograms(Runtime& runtime)
     for (const char* name : desktop_programs) desktop_.add_program(name);
     add_gui_entries();
     add_screenset_entries();
+    add_trap_entry();
     add_extension_entries();
     add_service_entries();
 }
@@ -59,6 +61,24 @@ void PlatformPrograms::add_screenset_entries() {
             if (desktop_.running()) desktop_.running()->programs().cancel(name);
         });
     }
+}
+
+/// The trap handler plays a test run to its end within its call, through the player of the run-time. Called without a
+/// block, it only says that it is there.
+void PlatformPrograms::add_trap_entry() {
+    runtime_.programs.add("qvtrap", entry([this](Bytes block) {
+                              if (block.size() < sizeof(TestControlBlock)) return CallOutcome::called;
+                              auto& control = *view_as<PntControlBlock>(block);
+                              if (!desktop_.load()) {
+                                  control.error_code = RunError::no_display;
+                                  return CallOutcome::called;
+                              }
+                              ProgramTable& programs = desktop_.running()->programs();
+                              programs.call("QVGRUN", {block});
+                              control.control_code = ControlCode::quit;
+                              programs.call("QVGRUN", {block});
+                              return CallOutcome::called;
+                          }));
 }
 
 void PlatformPrograms::add_extension_entries() {

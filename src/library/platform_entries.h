@@ -19,6 +19,7 @@ public:
 private:
     void add_gui_entries();
     void add_screenset_entries();
+    void add_trap_entry();
     void add_extension_entries();
     void add_service_entries();
 

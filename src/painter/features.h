@@ -13,6 +13,7 @@
 #include "painter/settings/configuration.h"
 #include "painter/siblings/help.h"
 #include "painter/siblings/settings_editors.h"
+#include "painter/siblings/test_run.h"
 #include "painter/state/blocks.h"
 #include "painter/workspace/desktop.h"
 
@@ -83,6 +84,7 @@ struct Features {
     OptionalTools optional_tools{siblings, tools, pointer, tool, options, file, definition_editors, notices};
     Generators generators{siblings, tools,  screens,   database, tool,     options,
                           file,     header, screenset, labels,   messages, notices};
+    TestRun test_run{runtime, siblings, screens, editor, database, messages, options, tool, file, notices};
 
     // Properties.
     Pictures pictures{runtime, gui, screens, siblings, messages, labels, options};
