@@ -1,3 +1,5 @@
+#include <set>
+
 #include <QMainWindow>
 #include <QStatusBar>
 #include <QToolBar>
@@ -129,6 +131,26 @@ TEST_F(BarControls, APickPostsItsItemsEventAndAFreeBarRegistersNothing) {
     EXPECT_EQ(events[0].control, 3);
     EXPECT_EQ(events[0].window, window);
     EXPECT_EQ(events[0].value, bar_event::palette + push_button * bar_event::step);
+}
+
+TEST_F(BarControls, EveryToolOfThePaintersBarsHasAPictureOfItsOwnAndATip) {
+    for (const auto& [bar, count] :
+         {std::pair{bar_name::tool_bar, 19}, {bar_name::action_bar, 15}, {bar_name::palette, 21}}) {
+        SCOPED_TRACE(bar);
+        BarCreateRecord record{.window = add_main_window()};
+        runtime.programs.call("C" + std::string(bar), {bytes_of(record)});
+        const std::vector<Tool> tools = tools_in(*windows.back());
+        ASSERT_THAT(tools, SizeIs(count));
+        std::set<std::string> tips;
+        for (std::size_t i = 0; i < tools.size(); ++i) {
+            EXPECT_FALSE(tools[i].picture.isNull()) << "tool " << i + 1;
+            for (std::size_t j = 0; j < i; ++j)
+                EXPECT_NE(tools[i].picture, tools[j].picture) << i + 1 << " and " << j + 1;
+            tips.insert(tools[i].tip);
+        }
+        EXPECT_EQ(tips.size(), tools.size());
+        EXPECT_FALSE(tips.contains(""));
+    }
 }
 
 TEST_F(BarControls, TheStatusBarTakesOnlyColoursOfItsTableAndIgnoresAnUnknownBar) {
