@@ -67,7 +67,37 @@ TEST_F(DatabaseEntries, OpeningReportsAHeapThatCannotBeHadAndEndingFreesEveryHea
     EXPECT_EQ(runtime.heaps.open_count(), 0u);
 
     runtime.heaps.set_open_limit(0);
-    EXPECT_THAT(code_of(screenset.open({}, "3.0.01")), AnyOf(1, 1910));
+    EXPECT_EQ(code_of(screenset.open({}, "3.0.01")), 1910);
+    EXPECT_EQ(runtime.heaps.open_count(), 0u);
+}
+
+TEST_F(DatabaseEntries, OpeningEndingAndTheLastErrorAreReachedByName) {
+    DbLastError last_error;
+    last_error.fill('x');
+    ASSERT_EQ(runtime.programs.call("DB-LASTERR", {bytes_of(last_error)}), CallOutcome::called);
+    EXPECT_THAT(last_error, Each('\0'));
+
+    std::array<std::uint8_t, sizeof(DbControlBlock)> untouched;
+    untouched.fill(0x5A);
+    ASSERT_EQ(runtime.programs.call("db-end", {untouched}), CallOutcome::called);
+    EXPECT_THAT(untouched, Each(0x5A));
+    EXPECT_EQ(runtime.heaps.open_count(), 0u);
+
+    std::ranges::fill(bytes_of(block), 0x5A);
+    FsiControlBlock storage_open;
+    ScreensetHeader units{.tag = ScreensetHeader::usual_tag};
+    VersionText version = "a.b.cc";
+    ASSERT_EQ(
+        runtime.programs.call("QV-DB", {bytes_of(block), bytes_of(storage_open), bytes_of(units), bytes_of(version)}),
+        CallOutcome::called);
+    EXPECT_EQ(hex(bytes_of(block).first(offsetof(DbControlBlock, buffer_pointer))),
+              "00 00 00 00 00 00 00 00 00 00 " + hex(ByteBuffer(34, ' ')) + " 00 00 00 00");
+    EXPECT_EQ(block.error_code, DbError::none);
+    EXPECT_EQ(header.read()->version, "2.5.99");
+
+    ASSERT_EQ(runtime.programs.call("db-about", {}), CallOutcome::called);
+    ASSERT_EQ(console.lines.size(), 4u);
+    EXPECT_THAT(console.lines, ElementsAre(" ", "Quovant V2.5.00", Not(IsEmpty()), " "));
 }
 
 TEST_F(DatabaseEntries, EveryErrorAndStoreStatusHasAText) {
