@@ -168,6 +168,18 @@ TEST_F(DatabaseEntries, AWindowKeepsItsRecordTitleParentAndColour) {
     EXPECT_EQ(code_of(windows.next(child)), 212);
 }
 
+TEST_F(DatabaseEntries, AWindowWhoseNameIsGoneHasNoNameToGive) {
+    const StoreHandle window = add_window("W");
+    DbNameRecord name{.name = "W"};
+    ASSERT_EQ(call("db-name", DbNameFunction::remove, name), 0);
+
+    FsiObjectBlock record;
+    block = {.record_key = window, .name = "KEPT"};
+    EXPECT_NE(call("db-win", DbWinFunction::get_name, record), 0);
+    EXPECT_EQ(block.record_key, window);
+    EXPECT_EQ(block.name, "KEPT");
+}
+
 TEST_F(DatabaseEntries, AControlIsFoundByNameOnlyInItsOwnWindow) {
     add_window("ONE");
     add_control("LIST", {.kind = ControlKind::list_box, .width = 77});
