@@ -194,6 +194,22 @@ TEST_F(DatabaseEntries, AControlIsFoundByNameOnlyInItsOwnWindow) {
     EXPECT_THAT(control_names(), ElementsAre("OK"));
 }
 
+TEST_F(DatabaseEntries, OnlyTheDatabasesKindsOfControlAreStored) {
+    add_window("W");
+    const StoreHandle button = add_button("OK");
+    const std::pair<std::uint16_t, int> cases[] = {{0, 400}, {1, 0},    {2, 400}, {3, 0},
+                                                   {14, 0},  {15, 400}, {254, 0}, {255, 400}};
+    for (const auto& [kind, code] : cases) {
+        ControlRecord record{.kind = ControlKind{kind}};
+        block = {.name = "KIND" + std::to_string(kind)};
+        EXPECT_EQ(call("db-gadg", DbGadgFunction::add, record), code) << kind;
+        block = {.record_key = button, .name = "OK"};
+        EXPECT_EQ(call("db-gadg", DbGadgFunction::update, record), code) << kind;
+    }
+    EXPECT_EQ(controls.all()->size(), 5u);
+    EXPECT_EQ(controls.read(button)->record.kind, ControlKind::group_field);
+}
+
 TEST_F(DatabaseEntries, ReadingAControlAnywhereAlwaysBalancesTheStack) {
     add_window("W");
     add_button("OK");
