@@ -258,7 +258,11 @@ TEST_F(Menus, RemovingThemGoesOnPastAMissingName) {
     EXPECT_FALSE(menus.find_name(window, "EXIT"));
     EXPECT_THAT(*menus.items(window), IsEmpty());
     EXPECT_THAT(*dependencies.list(name_handle("W")), IsEmpty());
-    EXPECT_TRUE(menus.remove(window));
+
+    DbAbarRecord record{.window = window};
+    block = {};
+    EXPECT_EQ(call("db-abar", DbAbarFunction::remove, record), 0);
+    EXPECT_EQ(block.name, "W");
 }
 
 TEST_F(Menus, TheListOfNamesStopsAtOneThatIsTooLong) {
