@@ -25,6 +25,7 @@ constexpr std::array desktop_programs{
     "L2C-runUntilEmpty",
     "L2C-processSingleMessage",
     "QV-input-waiting",
+    "qvoo",
 };
 
 /// Keeps the windows alive while the bridge waits for the object server; without windows there is nothing to do.

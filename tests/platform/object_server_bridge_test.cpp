@@ -73,7 +73,16 @@ TEST_F(Bridging, AWizardIsCancelledAndUnknownRequestsAreRefused) {
     EXPECT_EQ(call({.function = OoFunction{301}}).status, OoStatus::not_served);
 }
 
+TEST_F(Bridging, AServerThatCannotStartIsReportedAtOnce) {
+    bridge.use_server(directory.path() + "/no such server");
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(call({.function = OoFunction::prepare_test}).status, OoStatus::server_gone);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+    EXPECT_EQ(call({.function = OoFunction::create_shared_block, .block_size = 8}).status, OoStatus::done);
+}
+
 TEST_F(Bridging, SharedBlocksAreMadeAndClosedOnceEvenWithoutAServer) {
+    bridge.use_server(directory.path() + "/no such server");
     const OocallRequestBlock created = call({.function = OoFunction::create_shared_block, .block_size = 300});
     ASSERT_EQ(created.status, OoStatus::done);
     EXPECT_EQ(runtime.addresses.resolve(created.block_address).size(), 300u);

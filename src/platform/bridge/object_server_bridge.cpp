@@ -99,8 +99,7 @@ void ObjectServerBridge::connect() {
 
     char identity[24];
     std::snprintf(identity, sizeof identity, "/SHMID=%010u", number_of(request_block_->id));
-    const std::string program = installation_directory() + "/bin/" + std::string(server_program);
-    auto started = Process::start({program, identity}, runtime_.environment);
+    auto started = Process::start({server_path_, identity}, runtime_.environment);
     if (!started) {
         own_.status = OoStatus::server_gone;
         return;

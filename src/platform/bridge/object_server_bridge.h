@@ -32,8 +32,10 @@ public:
 
     void call(OocallRequestBlock& block);
 
-    /// For a test that stands in for the server's end.
+    /// The server that runs, if any.
     std::optional<Process>& server() { return server_; }
+    /// In place of the installed server, for a test.
+    void use_server(std::string program) { server_path_ = std::move(program); }
 
 private:
     enum class State { nothing, prepared, connected };
@@ -65,6 +67,7 @@ private:
     std::optional<Process> server_;
     std::uint32_t run_time_started_ = 0;
     bool busy_ = false;
+    std::string server_path_ = installation_directory() + "/bin/" + std::string(server_program);
 };
 
 }  // namespace qv::platform
