@@ -63,6 +63,23 @@ TEST_F(TestRunning, AnUnsavedWindowPlaysLiveAndLeavesTheScreensetAsItWas) {
     EXPECT_THAT(screenset_files(), IsEmpty());
 }
 
+TEST_F(TestRunning, OnTheDesktopThePaintedWindowsMakeRoomForTheRunAndComeBack) {
+    runtime.system.dynamic_memory = false;
+    write_screenset(directory / "x.gs", {{"ORDERS", {"OK"}}});
+    start({"x"});
+    choose("View", "Desktop Mode");
+    QWidget& painted = *widget(handle_of("ORDERS")).window();
+    ASSERT_TRUE(painted.isVisible());
+
+    choose("Screenset", "Test run");
+    QMainWindow* played = played_window("ORDERS");
+    ASSERT_NE(played, nullptr);
+    EXPECT_FALSE(painted.isVisible());
+    close_played(*played);
+    EXPECT_TRUE(painted.isVisible());
+    EXPECT_TRUE(running());
+}
+
 TEST_F(TestRunning, TheTestSwitchPlaysTheScreensetThroughTheRunTimeAndThePainterGoesOn) {
     write_screenset(directory / "x.gs", {{"ORDERS", {"OK"}}});
     start({"-T", "x"});
