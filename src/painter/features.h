@@ -11,6 +11,7 @@
 #include "painter/properties/notebook/notebook_pages.h"
 #include "painter/resources/resource_files.h"
 #include "painter/settings/configuration.h"
+#include "painter/siblings/colour_dialog.h"
 #include "painter/siblings/help.h"
 #include "painter/siblings/settings_editors.h"
 #include "painter/state/blocks.h"
@@ -78,6 +79,7 @@ struct Features {
     // Siblings.
     Help help{siblings, screens, pointer, notices};
     ToolCalls tools{siblings, screens, editor, tool, current, file};
+    ColourDialog colour_dialog{siblings, tools, tool, current};
     DefinitionEditors definition_editors{tools, data, tool, options, notices};
     SettingsEditors settings_editors{siblings, tools, tool, config_file, header, messages};
     OptionalTools optional_tools{siblings, tools, pointer, tool, options, file, definition_editors, notices};

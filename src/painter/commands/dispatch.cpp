@@ -71,8 +71,8 @@ void edit_command(Features& painter, Command command) {
 
     case Command::copy:
     case Command::paste: return painter.messages.report_not_available("Copying");
-    case Command::edit_object_dialog:
-    case Command::colours: return painter.messages.report_not_available("This editor");
+    case Command::edit_object_dialog: return painter.messages.report_not_available("This editor");
+    case Command::colours: return painter.colour_dialog.run();
 
     case Command::edit_ole_links:
     case Command::convert_ole_object:
