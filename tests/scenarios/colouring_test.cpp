@@ -85,5 +85,19 @@ TEST_F(Colouring, TheColoursOfTheSelectionAreAppliedAsThePersonConfirmsAndKept) 
     EXPECT_EQ(stored->record.use_count, 1U);
 }
 
+TEST_F(Colouring, TheDialogComesBackWhenItWasClosedWhileThePainterHadTheEvent) {
+    write_screenset(directory / "a.gs", {{"ORDERS", {"OK"}}});
+    start({"a"});
+    click("OK", {20, 10});
+    choose("Edit", "Colours");
+    click("ORDERS", {200, 120});
+    press("Close");
+    if (dialog_is_up()) answer(QMessageBox::Ok);
+
+    choose("Edit", "Colours");
+    EXPECT_NE(colour_dialog(), nullptr);
+    press("Close");
+}
+
 }  // namespace
 }  // namespace qv::test
