@@ -139,6 +139,29 @@ TEST_F(Colouring, AnErrorEndsTheDialogButKeepsWhatWasStoredAndAppliesNothingLate
     EXPECT_EQ(tool.screenset_changed, 0);
 }
 
+TEST_F(Colouring, AnObjectWithoutAWindowIsStoredAndOneWhoseWindowIsGoneIsReported) {
+    const StoreHandle slot = select_button("OK");
+    const GuiHandle button = selection->get<SelectionEntry>(0).window;
+    tool.portability_warnings = 0;
+
+    target = {.key = slot, .kind = ObjectKind::push_button};
+    press({"Red", "Apply", "Close"});
+    run_dialog();
+    EXPECT_EQ(background_of("OK"), "RED");
+    EXPECT_TRUE(person.messages_read.empty());
+
+    target.window = button;
+    press({"Blue"});
+    person.then([&] { gui.controls.destroy(button); });
+    press({"Apply"});
+    person.answer(QMessageBox::Close);
+    run_dialog();
+    ASSERT_EQ(person.messages_read.size(), 1U);
+    EXPECT_THAT(person.messages_read[0], ::testing::HasSubstr("function 13100"));
+    EXPECT_EQ(dialog(), nullptr);
+    EXPECT_EQ(background_of("OK"), "BLUE");
+}
+
 TEST_F(Dialogs, AnOptionFlagOfTheLowerRowsCountsOnlyWithTheOneAbove) {
     DbHeadRecord record = *header.read();
     record.more_run_time_options = {0, 1, 2, 3};
