@@ -7,6 +7,8 @@
 #include "painter/commands/main_loop.h"
 #include "painter/commands/modal_wait.h"
 #include "painter/create/object_creator.h"
+#include "painter/edit/deletion.h"
+#include "painter/edit/window_commands.h"
 #include "painter/exchange/generators.h"
 #include "painter/properties/notebook/notebook_pages.h"
 #include "painter/resources/resource_files.h"
@@ -95,6 +97,9 @@ struct Features {
 
     // Editing.
     MoveAndSize move_and_size{editor, current, file, undo, status_line, messages};
+    Deletion deletion{runtime, screens, editor, database, siblings,     messages,
+                      pointer, current, file,   windows,  first_window, notices};
+    WindowCommands window_commands{editor, current, windows, surface};
 
     // Creation.
     NewObjects new_objects{editor, database, options};

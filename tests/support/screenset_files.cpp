@@ -17,7 +17,11 @@ void add(TestScreenset& database, const WindowPlan& plan) {
         ControlRecord button{.kind = ControlKind::push_button, .x = 64 + 352 * (i % 4), .y = 128 + 128 * (i / 4)};
         button.width = 320;
         button.height = 96;
-        database.add_control(plan.buttons[i], button, {.items = LabelItem{plan.buttons[i]}.encode()});
+        const StoreHandle slot =
+            database.add_control(plan.buttons[i], button, {.items = LabelItem{plan.buttons[i]}.encode()});
+        if (const auto lines = plan.dialog.find(plan.buttons[i]); lines != plan.dialog.end()) {
+            database.put_dialog({DialogLevel::control, window, slot}, lines->second);
+        }
     }
 }
 

@@ -13,6 +13,7 @@ using Names = std::vector<std::string>;
 struct WindowPlan {
     std::string name;
     Names buttons;
+    std::map<std::string, Names> dialog;  ///< The lines of a button's own dialog.
 };
 
 /// The first window of the plan becomes the screenset's first.

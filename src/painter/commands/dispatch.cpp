@@ -53,8 +53,9 @@ void edit_command(Features& painter, Command command) {
     case Command::move: return painter.move_and_size.move();
     case Command::size: return painter.move_and_size.size();
 
-    case Command::delete_object:
-    case Command::clear_window: return painter.messages.report_not_available("Deleting");
+    case Command::delete_object: return painter.deletion.delete_current();
+    case Command::clear_window:
+        return painter.deletion.clear_window(painter.gui.input.key_state().has(KeyState::control));
     case Command::align:
     case Command::undo:
     case Command::send_to_back:
@@ -103,9 +104,10 @@ void list_command(Features& painter, Command command) {
     case Command::deselect_from_list: return painter.windows.clear();
     case Command::query: return painter.tools.query();
 
-    case Command::object_list:
-    case Command::hide_window:
-    case Command::next_window: return painter.messages.report_not_available("The list of windows");
+    case Command::hide_window: return painter.window_commands.hide_current();
+    case Command::next_window: return painter.window_commands.next();
+
+    case Command::object_list: return painter.messages.report_not_available("The list of windows");
     default: return;
     }
 }

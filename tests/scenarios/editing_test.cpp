@@ -1,0 +1,76 @@
+#include "painting.h"
+
+namespace qv::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+class Editing : public Painting {};
+
+TEST_F(Editing, DeletingAButtonThatDialogNamesAsksTwiceAndCancelKeepsIt) {
+    write_screenset(directory / "a.gs", {{"ORDERS", {"OK", "CANCEL"}, {{"CANCEL", {"BUTTON-PICKED", "  FOCUS OK"}}}}});
+    start({"a"});
+    click("OK");
+    choose("Edit", "Delete");
+    EXPECT_THAT(answer(QMessageBox::Ok), HasSubstr("Delete OK?"));
+    EXPECT_THAT(answer(QMessageBox::Cancel), HasSubstr("dialog refers to OK"));
+    save_as("kept");
+    EXPECT_THAT(saved("kept.gs").controls_of("ORDERS"), ElementsAre("OK", "CANCEL"));
+
+    click("OK");
+    choose("Edit", "Delete");
+    answer(QMessageBox::Ok);
+    answer(QMessageBox::Ok);
+    EXPECT_THAT(status(), HasSubstr("ORDERS"));
+    save_as("gone");
+    EXPECT_THAT(saved("gone.gs").controls_of("ORDERS"), ElementsAre("CANCEL"));
+}
+
+TEST_F(Editing, DeletingTheFirstWindowMakesTheNextOneFirst) {
+    write_screenset(directory / "a.gs", {{"A", {"OK"}}, {"B", {}}});
+    start({"a"});
+    click("A", {200, 200});
+    choose("Edit", "Delete");
+    EXPECT_THAT(answer(QMessageBox::Ok), HasSubstr("Delete A?"));
+    save_as("one");
+    EXPECT_EQ(saved("one.gs").first_window, "B");
+
+    open("one.gs");
+    click("B", {200, 200});
+    choose("Edit", "Delete");
+    answer(QMessageBox::Ok);
+    save_as("none");
+    const SavedScreenset empty = saved("none.gs");
+    EXPECT_EQ(empty.first_window, "");
+    EXPECT_THAT(empty.windows, IsEmpty());
+}
+
+TEST_F(Editing, ClearingAWindowRemovesAllItHoldsButNotTheWindow) {
+    write_screenset(directory / "a.gs", {{"ORDERS", {"OK", "CANCEL", "HELP"}}});
+    start({"a"});
+    click("OK");
+    choose("Edit", "Clear Window");
+    EXPECT_THAT(answer(QMessageBox::Cancel), HasSubstr("ORDERS"));
+    choose("Edit", "Clear Window");
+    answer(QMessageBox::Ok);
+    save_as("cleared");
+    const SavedScreenset file = saved("cleared.gs");
+    EXPECT_EQ(file.first_window, "ORDERS");
+    EXPECT_THAT(file.controls_of("ORDERS"), IsEmpty());
+}
+
+TEST_F(Editing, DeletingASelectionDeletesEachOfItsMembers) {
+    write_screenset(directory / "a.gs", {{"ORDERS", {"OK", "CANCEL", "HELP"}}});
+    start({"a"});
+    click("OK");
+    choose("Edit", "Select All");
+    choose("Edit", "Delete");
+    answer(QMessageBox::Ok);
+    save_as("gone");
+    EXPECT_THAT(saved("gone.gs").controls_of("ORDERS"), IsEmpty());
+}
+
+}  // namespace
+}  // namespace qv::test
