@@ -7,6 +7,7 @@
 #include "painter/commands/main_loop.h"
 #include "painter/commands/modal_wait.h"
 #include "painter/create/object_creator.h"
+#include "painter/edit/alignment.h"
 #include "painter/edit/deletion.h"
 #include "painter/edit/window_commands.h"
 #include "painter/exchange/generators.h"
@@ -100,6 +101,7 @@ struct Features {
     Deletion deletion{runtime, screens, editor, database, siblings,     messages,
                       pointer, current, file,   windows,  first_window, notices};
     WindowCommands window_commands{editor, current, windows, surface};
+    Alignment alignment{screens, editor, current, file, undo, controls, labels};
 
     // Creation.
     NewObjects new_objects{editor, database, options};

@@ -72,5 +72,46 @@ TEST_F(Editing, DeletingASelectionDeletesEachOfItsMembers) {
     EXPECT_THAT(saved("gone.gs").controls_of("ORDERS"), IsEmpty());
 }
 
+TEST_F(Editing, AligningASelectionCanBeTakenBackOnce) {
+    write_screenset(directory / "a.gs", {{"ORDERS", {"OK", "CANCEL", "HELP"}}});
+    start({"a"});
+    const QRect help = bounds_of("HELP");
+    click("OK");
+    choose("Edit", "Select All");
+    choose("Arrange", "Align Left Edges");
+    EXPECT_EQ(bounds_of("CANCEL").x(), bounds_of("OK").x());
+    EXPECT_EQ(bounds_of("HELP").x(), bounds_of("OK").x());
+
+    choose("Edit", "Undo");
+    EXPECT_EQ(bounds_of("HELP"), help);
+    EXPECT_THROW(choose("Edit", "Undo"), std::logic_error);
+    save_as("undone");
+    EXPECT_THAT(saved("undone.gs").controls_of("ORDERS"), ElementsAre("OK", "CANCEL", "HELP"));
+}
+
+TEST_F(Editing, AnArrangementThatLeavesTheWindowIsTakenBackAtOnce) {
+    write_screenset(directory / "a.gs", {{"ORDERS", {"B1", "B2", "B3", "B4", "B5", "B6", "B7", "B8"}}});
+    start({"a"});
+    const QRect last = bounds_of("B8");
+    click("B1");
+    choose("Edit", "Select All");
+    choose("Arrange", "Pack Across");
+    EXPECT_THAT(answer(QMessageBox::Ok), HasSubstr("window"));
+    EXPECT_EQ(bounds_of("B8"), last);
+    EXPECT_THROW(choose("Edit", "Undo"), std::logic_error);
+}
+
+TEST_F(Editing, DraggingASelectionCanBeUndone) {
+    write_screenset(directory / "a.gs", {{"ORDERS", {"OK", "CANCEL"}}});
+    start({"a"});
+    const QRect ok = bounds_of("OK");
+    click("OK");
+    choose("Edit", "Select All");
+    drag("OK", {10, 10}, {40, 60});
+    EXPECT_NE(bounds_of("OK"), ok);
+    choose("Edit", "Undo");
+    EXPECT_EQ(bounds_of("OK"), ok);
+}
+
 }  // namespace
 }  // namespace qv::test

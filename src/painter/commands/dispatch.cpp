@@ -56,10 +56,10 @@ void edit_command(Features& painter, Command command) {
     case Command::delete_object: return painter.deletion.delete_current();
     case Command::clear_window:
         return painter.deletion.clear_window(painter.gui.input.key_state().has(KeyState::control));
-    case Command::align:
-    case Command::undo:
-    case Command::send_to_back:
-    case Command::bring_to_front: return painter.messages.report_not_available("Arranging");
+    case Command::align: return painter.alignment.align();
+    case Command::undo: return painter.alignment.undo();
+    case Command::send_to_back: return painter.alignment.send_to_back();
+    case Command::bring_to_front: return painter.alignment.bring_to_front();
     case Command::control_order: return painter.messages.report_not_available("The control order");
     case Command::change_kind: return painter.messages.report_not_available("Changing an object's kind");
 
