@@ -9,6 +9,7 @@
 #include "painter/create/object_creator.h"
 #include "painter/edit/alignment.h"
 #include "painter/edit/deletion.h"
+#include "painter/edit/kind_change.h"
 #include "painter/edit/window_commands.h"
 #include "painter/exchange/generators.h"
 #include "painter/properties/notebook/notebook_pages.h"
@@ -102,6 +103,8 @@ struct Features {
                       pointer, current, file,   windows,  first_window, notices};
     WindowCommands window_commands{editor, current, windows, surface};
     Alignment alignment{screens, editor, current, file, undo, controls, labels};
+    KindChange kind_change{screens, editor,  database, messages,    labels, current,
+                           file,    windows, controls, status_line, notices};
 
     // Creation.
     NewObjects new_objects{editor, database, options};

@@ -3,6 +3,7 @@
 namespace qv::test {
 namespace {
 
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -111,6 +112,26 @@ TEST_F(Editing, DraggingASelectionCanBeUndone) {
     EXPECT_NE(bounds_of("OK"), ok);
     choose("Edit", "Undo");
     EXPECT_EQ(bounds_of("OK"), ok);
+}
+
+TEST_F(Editing, AButtonBecomesACheckBoxWithItsNameAndPlace) {
+    write_screenset(directory / "a.gs", {{"ORDERS", {"OK", "CANCEL"}}});
+    start({"a"});
+    const QRect place = bounds_of("OK");
+    click("OK");
+    choose("Edit", "Check box");
+    EXPECT_THAT(status(), AllOf(HasSubstr("OK"), HasSubstr("Check box")));
+    save_as("changed");
+    open("changed.gs");
+    EXPECT_EQ(bounds_of("OK"), place);
+    click("OK");
+    EXPECT_THAT(status(), HasSubstr("Check box"));
+    EXPECT_THAT(saved("changed.gs").controls_of("ORDERS"), ElementsAre("OK", "CANCEL"));
+
+    click("ORDERS", {300, 200});
+    choose("Edit", "Dialog box");
+    EXPECT_THAT(status(), AllOf(HasSubstr("ORDERS"), HasSubstr("Dialog box")));
+    EXPECT_THAT(saved("changed.gs").controls_of("ORDERS"), ElementsAre("OK", "CANCEL"));
 }
 
 }  // namespace

@@ -61,7 +61,7 @@ void edit_command(Features& painter, Command command) {
     case Command::send_to_back: return painter.alignment.send_to_back();
     case Command::bring_to_front: return painter.alignment.bring_to_front();
     case Command::control_order: return painter.messages.report_not_available("The control order");
-    case Command::change_kind: return painter.messages.report_not_available("Changing an object's kind");
+    case Command::change_kind: return painter.kind_change.change();
 
     case Command::font:
     case Command::font_tag_changed: return painter.messages.report_not_available("Choosing a font");
