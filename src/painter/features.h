@@ -8,6 +8,7 @@
 #include "painter/commands/modal_wait.h"
 #include "painter/create/object_creator.h"
 #include "painter/edit/alignment.h"
+#include "painter/edit/control_order.h"
 #include "painter/edit/deletion.h"
 #include "painter/edit/kind_change.h"
 #include "painter/edit/window_commands.h"
@@ -103,6 +104,8 @@ struct Features {
                       pointer, current, file,   windows,  first_window, notices};
     WindowCommands window_commands{editor, current, windows, surface};
     Alignment alignment{screens, editor, current, file, undo, controls, labels};
+    ControlOrder control_order{screens, gui,  editor,  database, messages, labels,
+                               current, file, windows, controls, notices};
     KindChange kind_change{screens, editor,  database, messages,    labels, current,
                            file,    windows, controls, status_line, notices};
 

@@ -1,3 +1,4 @@
+#include "dialog_driver.h"
 #include "painting.h"
 
 namespace qv::test {
@@ -132,6 +133,39 @@ TEST_F(Editing, AButtonBecomesACheckBoxWithItsNameAndPlace) {
     choose("Edit", "Dialog box");
     EXPECT_THAT(status(), AllOf(HasSubstr("ORDERS"), HasSubstr("Dialog box")));
     EXPECT_THAT(saved("changed.gs").controls_of("ORDERS"), ElementsAre("OK", "CANCEL"));
+}
+
+TEST_F(Editing, AControlMovedInFrontOfAGroupsLeaderLeadsIt) {
+    write_screenset(directory / "a.gs",
+                    {{.name = "ORDERS", .buttons = {"A", "B", "C", "D"}, .group_starts = {"B", "D"}}});
+    start({"a"});
+    click("D");
+    choose("Screenset", "Control Order");
+    DialogDriver order(*this);
+    const Names grouped{"A(Push button) A",   "[ Group",        "  B(Push button) B",
+                        "  C(Push button) C", "] End of group", "D(Push button) D"};
+    EXPECT_EQ(order.items("Tab order"), grouped);
+    EXPECT_EQ(order.value("Tab order"), "D(Push button) D");
+
+    // A group cannot go into itself.
+    order.set("Tab order", "[ Group").press("Move Down");
+    EXPECT_THAT(answer(QMessageBox::Ok), HasSubstr("A group can go only"));
+    EXPECT_EQ(order.items("Tab order"), grouped);
+
+    order.set("Tab order", "D(Push button)");
+    order.press("Move Up").press("Move Up").press("Move Up");
+    EXPECT_THAT(order.items("Tab order"), ElementsAre("A(Push button) A", "[ Group", "  D(Push button) D",
+                                                      "  B(Push button) B", "  C(Push button) C", "] End of group"));
+    EXPECT_THAT(status(), HasSubstr("D"));
+    order.press("Close");
+    save_as("moved");
+    EXPECT_THAT(saved("moved.gs").controls_of("ORDERS"), ElementsAre("A", "D", "B", "C"));
+
+    open("moved.gs");
+    click("A");
+    choose("Screenset", "Control Order");
+    EXPECT_EQ(order.items("Tab order")[2], "  D(Push button) D");
+    order.press("Close");
 }
 
 }  // namespace

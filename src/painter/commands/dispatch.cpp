@@ -60,7 +60,7 @@ void edit_command(Features& painter, Command command) {
     case Command::undo: return painter.alignment.undo();
     case Command::send_to_back: return painter.alignment.send_to_back();
     case Command::bring_to_front: return painter.alignment.bring_to_front();
-    case Command::control_order: return painter.messages.report_not_available("The control order");
+    case Command::control_order: return painter.control_order.serve();
     case Command::change_kind: return painter.kind_change.change();
 
     case Command::font:
@@ -92,7 +92,7 @@ void definition_command(Features& painter, Command command) {
     case Command::data_definition:
     case Command::dialog_definition: return painter.messages.report_not_available("This editor");
 
-    case Command::form_group: return painter.messages.report_not_available("The control order");
+    case Command::form_group: return painter.control_order.form_group();
     case Command::first_window: return painter.messages.report_not_available("Choosing the first window");
     default: return;
     }

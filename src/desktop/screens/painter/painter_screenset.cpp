@@ -2,6 +2,7 @@
 
 #include "desktop/screens/binder/bound_dialog.h"
 #include "desktop/screens/editing/alignment_screens.h"
+#include "desktop/screens/editing/control_order_screen.h"
 #include "desktop/screens/main_window/bars.h"
 #include "desktop/screens/main_window/context_menus.h"
 #include "desktop/screens/main_window/first_steps.h"
@@ -27,6 +28,7 @@ PainterScreenset::PainterScreenset(ScreensetRun& run, QtClassLibrary& classes) :
     add<PropertyScreen>();
     add<ResourceFilesScreen>();
     add<AlignmentScreens>();
+    add<ControlOrderScreen>();
 
     run.procedures.add(procedure::set_group_mode_off, [this] { shared_.data[pnt::select_whole_groups] = false; });
     shared_.actions.refresh();
