@@ -11,6 +11,7 @@
 #include "painter/edit/control_order.h"
 #include "painter/edit/deletion.h"
 #include "painter/edit/kind_change.h"
+#include "painter/edit/ole_commands.h"
 #include "painter/edit/window_commands.h"
 #include "painter/exchange/generators.h"
 #include "painter/properties/notebook/notebook_pages.h"
@@ -106,6 +107,7 @@ struct Features {
     Alignment alignment{screens, editor, current, file, undo, controls, labels};
     ControlOrder control_order{screens, gui,  editor,  database, messages, labels,
                                current, file, windows, controls, notices};
+    OleCommands ole_commands{editor, siblings, messages, labels, current, file};
     KindChange kind_change{screens, editor,  database, messages,    labels, current,
                            file,    windows, controls, status_line, notices};
 

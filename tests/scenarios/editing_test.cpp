@@ -1,5 +1,4 @@
-#include "dialog_driver.h"
-#include "painting.h"
+#include "amending.h"
 
 namespace qv::test {
 namespace {
@@ -166,6 +165,29 @@ TEST_F(Editing, AControlMovedInFrontOfAGroupsLeaderLeadsIt) {
     choose("Screenset", "Control Order");
     EXPECT_EQ(order.items("Tab order")[2], "  D(Push button) D");
     order.press("Close");
+}
+
+}  // namespace
+}  // namespace qv::test
+
+namespace qv::test {
+namespace {
+
+class ChangingKinds : public Amending {};
+
+TEST_F(ChangingKinds, AnEntryFieldBecomesAMultiLineFieldWithATextField) {
+    start_with_window();
+    place("Entry Field");
+    properties().set("Master field", "AMOUNT").ok();
+    choose("Edit", "Multi-line field");
+    EXPECT_THAT(status(), HasSubstr("Multi-line field"));
+    const auto amount = FieldClient(library.database()).find("AMOUNT");
+    ASSERT_TRUE(amount);
+    EXPECT_EQ(amount->record.type, FieldType::alphanumeric);
+
+    choose("Edit", "Entry field");
+    EXPECT_THAT(properties().value("Picture"), HasSubstr("X("));
+    dialog.cancel();
 }
 
 }  // namespace

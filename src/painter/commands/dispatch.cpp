@@ -75,10 +75,10 @@ void edit_command(Features& painter, Command command) {
     case Command::edit_object_dialog:
     case Command::colours: return painter.messages.report_not_available("This editor");
 
-    case Command::edit_ole_links:
-    case Command::convert_ole_object:
-    case Command::delete_ole_data:
-    case Command::load_ole_object:
+    case Command::edit_ole_links: return painter.ole_commands.edit_links();
+    case Command::convert_ole_object: return painter.ole_commands.insert_object();
+    case Command::delete_ole_data: return painter.ole_commands.delete_data();
+    case Command::load_ole_object: return painter.ole_commands.load();
     case Command::run_activex_verb:
     case Command::copy_activex_control: return painter.messages.report_not_available("Editing an embedded object");
     default: return;

@@ -53,7 +53,10 @@ ControlOrder::ControlOrder(Screens& screens, GuiClient& gui, FormEditorClient& e
       windows_(windows),
       controls_(controls) {
     notices.on(Notice::current_changed, [this] { refresh(); });
-    notices.on(Notice::properties_changed, [this] { listed_window_ = GuiHandle::none; });
+    notices.on(Notice::properties_changed, [this] {
+        listed_window_ = GuiHandle::none;
+        refresh();
+    });
     notices.on(Notice::screenset_closed, [this] { listed_window_ = GuiHandle::none; });
 }
 
