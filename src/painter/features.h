@@ -104,7 +104,7 @@ struct Features {
     Deletion deletion{runtime, screens, editor, database, siblings,     messages,
                       pointer, current, file,   windows,  first_window, notices};
     WindowCommands window_commands{editor, current, windows, surface};
-    Alignment alignment{screens, editor, current, file, undo, controls, labels};
+    Alignment alignment{screens, editor, current, file, undo, controls, messages};
     ControlOrder control_order{screens, gui,  editor,  database, messages, labels,
                                current, file, windows, controls, notices};
     OleCommands ole_commands{editor, siblings, messages, labels, current, file};

@@ -167,6 +167,20 @@ TEST_F(Editing, AControlMovedInFrontOfAGroupsLeaderLeadsIt) {
     order.press("Close");
 }
 
+TEST_F(Editing, MovingDownPastTheLastControlPutsItLast) {
+    write_screenset(directory / "a.gs", {{"ORDERS", {"A", "B", "C"}}});
+    start({"a"});
+    click("B");
+    choose("Screenset", "Control Order");
+    DialogDriver order(*this);
+    order.press("Move Down");
+    EXPECT_THAT(order.items("Tab order"), ElementsAre("A(Push button) A", "C(Push button) C", "B(Push button) B"));
+    EXPECT_EQ(order.value("Tab order"), "B(Push button) B");
+    order.press("Move Down").press("Close");
+    save_as("moved");
+    EXPECT_THAT(saved("moved.gs").controls_of("ORDERS"), ElementsAre("A", "C", "B"));
+}
+
 }  // namespace
 }  // namespace qv::test
 

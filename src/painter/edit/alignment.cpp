@@ -29,10 +29,7 @@ void Alignment::align() {
         const bool rows = screens_[pnt::arrange_direction] == number_of(Direction::row);
         return arrange(rows ? Direction::row : Direction::column, Spacing::even, Align::none);
     }
-    case AlignReason::help:
-        screens_[pnt::error_text] = labels_[Label::arrange_help];
-        screens_[pnt::dialog_result] = DialogResult::show_text;
-        return;
+    case AlignReason::help: return messages_.note(Message::arrange_help);
     case AlignReason::left_edges: return arrange(Direction::column, Spacing::keep, Align::left);
     case AlignReason::right_edges: return arrange(Direction::column, Spacing::keep, Align::right);
     case AlignReason::bottom_edges: return arrange(Direction::row, Spacing::keep, Align::bottom);

@@ -8,14 +8,14 @@ namespace qv::painter {
 class Alignment {
 public:
     Alignment(Screens& screens, FormEditorClient& editor, CurrentObject& current, FileState& file, UndoState& undo,
-              ControlSelection& controls, const Labels& labels)
+              ControlSelection& controls, Messages& messages)
         : screens_(screens),
           editor_(editor),
           current_(current),
           file_(file),
           undo_(undo),
           controls_(controls),
-          labels_(labels) {}
+          messages_(messages) {}
 
     /// What to do is in the reason word.
     void align();
@@ -40,7 +40,7 @@ private:
     FileState& file_;
     UndoState& undo_;
     ControlSelection& controls_;
-    const Labels& labels_;
+    Messages& messages_;
 };
 
 }  // namespace qv::painter

@@ -200,11 +200,26 @@ std::optional<Message> ControlOrder::refusal(std::size_t moved, std::size_t targ
 }
 
 void ControlOrder::move(std::uint16_t moved, std::uint16_t target) {
-    if (moved == 0 || moved > entries_.size() || target == 0 || target > entries_.size()) return;
+    const std::size_t count = entries_.size();
+    if (moved == 0 || moved > count || target == 0 || target > count + 1) return;
     if (moved == target || moved + 1 == target) return;
-    const std::size_t from = moved - 1;
-    const std::size_t to = target - 1;
-    if (const auto refused = refusal(from, to)) return messages_.warn(*refused);
+    std::size_t from = moved - 1;
+    std::size_t to = target - 1;
+    if (to < count) {
+        if (const auto refused = refusal(from, to)) return messages_.warn(*refused);
+    }
+    const GuiHandle shown_handle = entries_[from].handle;
+
+    // Nothing follows the end, so what stands last moves in front of the entry instead.
+    if (to == count) {
+        std::size_t last = count - 1;
+        if (entries_[last].ends_group) {
+            while (last > 0 && !entries_[last].starts_group) --last;
+            if (from >= last) return;
+        }
+        to = from;
+        from = last;
+    }
 
     const Entry& entry = entries_[from];
     const Entry& place = entries_[to];
@@ -214,15 +229,14 @@ void ControlOrder::move(std::uint16_t moved, std::uint16_t target) {
     block.order_place = place.ends_group     ? OrderPlace::behind
                         : place.starts_group ? OrderPlace::before_outside_its_group
                                              : OrderPlace::before;
-    const GuiHandle moved_handle = entry.handle;
     const FemFunction function = entry.is_bracket() ? FemFunction::reorder_group : FemFunction::reorder_control;
-    const auto reordered = editor_.act(function, moved_handle, reference);
+    const auto reordered = editor_.act(function, entry.handle, reference);
     editor_.check(reordered);
     if (reordered) file_.mark_changed();
 
     // The brackets are the form editor's to decide: a group may have lost its last member, or gained a leader.
     rebuild();
-    const auto now = position_of(moved_handle);
+    const auto now = position_of(shown_handle);
     const std::uint16_t shown = now ? static_cast<std::uint16_t>(*now + 1) : 0;
     screens_[pnt::control_order_moved] = shown;
     screens_[pnt::control_order_target] = shown;

@@ -9,7 +9,6 @@ namespace qv::painter {
 inline constexpr std::string_view painter_message_set = "qvpaint";
 
 enum class Label : std::uint16_t {
-    arrange_help = 17,
     version = 115,
     window = 116,
     dialog_box = 117,

@@ -38,6 +38,7 @@ enum class Message : std::uint16_t {
     group_cannot_go_there = 5,
     bitmap_cannot_join_group = 6,
     user_control_cannot_join_group = 76,
+    arrange_help = 17,
 
     // Properties and resource files.
     group_not_found = 2,
