@@ -46,7 +46,14 @@ Form control_order_form() {
 
 ControlOrderScreen::ControlOrderScreen(PainterScreens& screens) : slot_(screens.gui, screens.data) {
     screens.actions.offer(Item::control_order, [this] {
-        slot_.build(control_order_form()).present();
+        BoundDialog& dialog = slot_.build(control_order_form());
+        // Beside the workspace rather than over the window whose controls it lists.
+        if (const QWidget* const main = dialog.parentWidget()) {
+            dialog.adjustSize();
+            const QRect area = main->window()->geometry();
+            dialog.move(std::max(area.left(), area.right() - dialog.width() - 24), area.top() + 120);
+        }
+        dialog.present();
         return Reply::none;
     });
     // The painter fills the list itself; the window has nothing to catch up with.
