@@ -101,9 +101,9 @@ struct Features {
 
     // Editing.
     MoveAndSize move_and_size{editor, current, file, undo, status_line, messages};
-    Deletion deletion{runtime, screens, editor, database, siblings,     messages,
-                      pointer, current, file,   windows,  first_window, notices};
-    WindowCommands window_commands{editor, current, windows, surface};
+    Deletion deletion{runtime, screens, editor,  database,     siblings,           messages, pointer,
+                      current, file,    windows, first_window, definition_editors, notices};
+    WindowCommands window_commands{editor, database, current, windows, surface};
     Alignment alignment{screens, editor, current, file, undo, controls, messages};
     ControlOrder control_order{screens, gui,  editor,  database, messages, labels,
                                current, file, windows, controls, notices};

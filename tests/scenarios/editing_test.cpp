@@ -181,6 +181,23 @@ TEST_F(Editing, MovingDownPastTheLastControlPutsItLast) {
     EXPECT_THAT(saved("moved.gs").controls_of("ORDERS"), ElementsAre("A", "C", "B"));
 }
 
+TEST_F(Editing, TheNextWindowBecomesCurrentAndAHiddenOneStaysInTheScreenset) {
+    start();
+    draw_window({20, 20, 300, 200});
+    draw_window({340, 20, 300, 200});
+    EXPECT_THAT(status(), HasSubstr("WINDOW2"));
+    choose("View", "Next Window");
+    EXPECT_THAT(status(), HasSubstr("WINDOW1"));
+    choose("View", "Hide Window");
+    // A hidden window has no real window until it is shown again.
+    EXPECT_EQ(handle_of("WINDOW1"), GuiHandle::none);
+    EXPECT_TRUE(widget(handle_of("WINDOW2")).isVisible());
+    choose("View", "Next Window");
+    EXPECT_THAT(status(), HasSubstr("WINDOW2"));
+    save_as("hidden");
+    EXPECT_EQ(saved("hidden.gs").windows.size(), 2U);
+}
+
 }  // namespace
 }  // namespace qv::test
 

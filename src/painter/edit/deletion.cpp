@@ -50,6 +50,7 @@ void Deletion::delete_current() {
     }
 
     editor_.deselect();
+    definition_editors_.tell_dialog_editor(ToolCommand::object_deleted);
     if (current_.kind == ObjectKind::window && current_.window.has_menu_bar) {
         messages_.check(ActionBarClient(database_.program).remove(current_.record));
     }

@@ -3,6 +3,7 @@
 
 #include "painter/clients/pointer.h"
 #include "painter/files/first_window.h"
+#include "painter/siblings/definition_editors.h"
 #include "painter/siblings/sibling_programs.h"
 
 namespace qv::painter {
@@ -11,7 +12,8 @@ class Deletion {
 public:
     Deletion(Runtime& runtime, Screens& screens, FormEditorClient& editor, DatabaseClient& database,
              SiblingPrograms& siblings, Messages& messages, Pointer& pointer, CurrentObject& current, FileState& file,
-             WindowSelection& windows, FirstWindow& first_window, const Notices& notices)
+             WindowSelection& windows, FirstWindow& first_window, DefinitionEditors& definition_editors,
+             const Notices& notices)
         : runtime_(runtime),
           screens_(screens),
           editor_(editor),
@@ -23,6 +25,7 @@ public:
           file_(file),
           windows_(windows),
           first_window_(first_window),
+          definition_editors_(definition_editors),
           notices_(notices) {}
 
     /// Asks first, and asks again when other objects refer to it.
@@ -52,6 +55,7 @@ private:
     FileState& file_;
     WindowSelection& windows_;
     FirstWindow& first_window_;
+    DefinitionEditors& definition_editors_;
     const Notices& notices_;
     bool clearing_ = false;
 };

@@ -7,16 +7,18 @@ namespace qv::painter {
 
 class WindowCommands {
 public:
-    WindowCommands(FormEditorClient& editor, CurrentObject& current, WindowSelection& windows, SurfaceHandler& surface)
-        : editor_(editor), current_(current), windows_(windows), surface_(surface) {}
+    WindowCommands(FormEditorClient& editor, DatabaseClient& database, CurrentObject& current, WindowSelection& windows,
+                   SurfaceHandler& surface)
+        : editor_(editor), database_(database), current_(current), windows_(windows), surface_(surface) {}
 
     /// It stays in the screenset. A notebook page goes only with its notebook.
     void hide_current();
-    /// The one after the current window that is on the workspace.
+    /// The one after the current window that is on the workspace; without one, the first that is.
     void next();
 
 private:
     FormEditorClient& editor_;
+    DatabaseClient& database_;
     CurrentObject& current_;
     WindowSelection& windows_;
     SurfaceHandler& surface_;
