@@ -100,7 +100,7 @@ struct Features {
     PropertyDialogs properties{sheet_tools, dialog_loop, current, file, windows, controls, first_window, notices};
 
     // Editing.
-    MoveAndSize move_and_size{editor, current, file, undo, status_line, messages};
+    MoveAndSize move_and_size{editor, current, file, undo, status_line, messages, notices};
     Deletion deletion{runtime, screens, editor,  database,     siblings,           messages, pointer,
                       current, file,    windows, first_window, definition_editors, notices};
     WindowCommands window_commands{editor, database, current, windows, surface};

@@ -176,9 +176,17 @@ TEST_F(Editing, MovingDownPastTheLastControlPutsItLast) {
     order.press("Move Down");
     EXPECT_THAT(order.items("Tab order"), ElementsAre("A(Push button) A", "C(Push button) C", "B(Push button) B"));
     EXPECT_EQ(order.value("Tab order"), "B(Push button) B");
-    order.press("Move Down").press("Close");
+    order.press("Move Down");
     save_as("moved");
     EXPECT_THAT(saved("moved.gs").controls_of("ORDERS"), ElementsAre("A", "C", "B"));
+
+    // The list follows what happens on the surface.
+    click("A");
+    EXPECT_EQ(order.value("Tab order"), "A(Push button) A");
+    choose("Edit", "Delete");
+    answer(QMessageBox::Ok);
+    EXPECT_THAT(order.items("Tab order"), ElementsAre("C(Push button) C", "B(Push button) B"));
+    order.press("Close");
 }
 
 TEST_F(Editing, TheNextWindowBecomesCurrentAndAHiddenOneStaysInTheScreenset) {

@@ -53,10 +53,12 @@ ControlOrder::ControlOrder(Screens& screens, GuiClient& gui, FormEditorClient& e
       windows_(windows),
       controls_(controls) {
     notices.on(Notice::current_changed, [this] { refresh(); });
-    notices.on(Notice::properties_changed, [this] {
-        listed_window_ = GuiHandle::none;
-        refresh();
-    });
+    for (const Notice changed : {Notice::properties_changed, Notice::controls_changed, Notice::object_created}) {
+        notices.on(changed, [this] {
+            listed_window_ = GuiHandle::none;
+            refresh();
+        });
+    }
     notices.on(Notice::screenset_closed, [this] { listed_window_ = GuiHandle::none; });
 }
 

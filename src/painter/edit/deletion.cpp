@@ -75,6 +75,7 @@ void Deletion::clear_window(bool texts_only) {
     }
     clearing_ = false;
     windows_.select(current_.window.handle);
+    notices_.send(Notice::controls_changed);
 }
 
 bool Deletion::may_delete(bool asked_already) {
@@ -163,6 +164,7 @@ void Deletion::remove_current() {
     }
     editor_.deselect();
     windows_.select(window);
+    notices_.send(Notice::controls_changed);
 }
 
 void Deletion::remove_user_control() {

@@ -139,6 +139,7 @@ void KindChange::take(const Plan& plan, GuiHandle handle) {
     const GuiHandle window = current_.window.handle;
     editor_.deselect();
     controls_.select({plan.kind, handle, window});
+    notices_.send(Notice::controls_changed);
 }
 
 }  // namespace qv::painter
