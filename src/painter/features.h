@@ -7,6 +7,12 @@
 #include "painter/commands/main_loop.h"
 #include "painter/commands/modal_wait.h"
 #include "painter/create/object_creator.h"
+#include "painter/edit/alignment.h"
+#include "painter/edit/control_order.h"
+#include "painter/edit/deletion.h"
+#include "painter/edit/kind_change.h"
+#include "painter/edit/ole_commands.h"
+#include "painter/edit/window_commands.h"
 #include "painter/exchange/generators.h"
 #include "painter/properties/notebook/notebook_pages.h"
 #include "painter/resources/resource_files.h"
@@ -96,7 +102,16 @@ struct Features {
     PropertyDialogs properties{sheet_tools, dialog_loop, current, file, windows, controls, first_window, notices};
 
     // Editing.
-    MoveAndSize move_and_size{editor, current, file, undo, status_line, messages};
+    MoveAndSize move_and_size{editor, current, file, undo, status_line, messages, notices};
+    Deletion deletion{runtime, screens, editor,  database,     siblings,           messages, pointer,
+                      current, file,    windows, first_window, definition_editors, notices};
+    WindowCommands window_commands{editor, database, current, windows, surface};
+    Alignment alignment{screens, editor, current, file, undo, controls, messages};
+    ControlOrder control_order{screens, gui,  editor,  database, messages, labels,
+                               current, file, windows, controls, notices};
+    OleCommands ole_commands{editor, siblings, messages, labels, current, file};
+    KindChange kind_change{screens, editor,  database, messages,    labels, current,
+                           file,    windows, controls, status_line, notices};
 
     // Creation.
     NewObjects new_objects{editor, database, options};

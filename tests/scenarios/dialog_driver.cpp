@@ -126,7 +126,7 @@ void DialogDriver::change_all(const Values& wanted) {
 
 QWidget& DialogDriver::window() const {
     if (!painting_.dialog_is_up()) throw std::logic_error("No dialog is up");
-    return *QApplication::activeModalWidget();
+    return *painting_.front_dialog();
 }
 
 QList<QWidget*> DialogDriver::fields() const {

@@ -1,6 +1,8 @@
 #include "desktop/screens/painter/painter_screenset.h"
 
 #include "desktop/screens/binder/bound_dialog.h"
+#include "desktop/screens/editing/alignment_screens.h"
+#include "desktop/screens/editing/control_order_screen.h"
 #include "desktop/screens/main_window/bars.h"
 #include "desktop/screens/main_window/context_menus.h"
 #include "desktop/screens/main_window/first_steps.h"
@@ -25,6 +27,8 @@ PainterScreenset::PainterScreenset(ScreensetRun& run, QtClassLibrary& classes) :
     add<ProductInformation>();
     add<PropertyScreen>();
     add<ResourceFilesScreen>();
+    add<AlignmentScreens>();
+    add<ControlOrderScreen>();
 
     run.procedures.add(procedure::set_group_mode_off, [this] { shared_.data[pnt::select_whole_groups] = false; });
     shared_.actions.refresh();
