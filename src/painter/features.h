@@ -8,6 +8,7 @@
 #include "painter/commands/modal_wait.h"
 #include "painter/create/object_creator.h"
 #include "painter/exchange/generators.h"
+#include "painter/files/screenset_properties.h"
 #include "painter/properties/notebook/notebook_pages.h"
 #include "painter/resources/resource_files.h"
 #include "painter/settings/configuration.h"
@@ -74,6 +75,7 @@ struct Features {
     FileCommands file_commands{siblings, screens, messages, labels, options, file,
                                recent,   display, saver,    opener, perform};
     TimedBackup backup{runtime, options, file, saver, status_line};
+    ScreensetProperties screenset_properties{screens, database, header, options, mouse_buttons, file, messages};
 
     // Siblings.
     Help help{siblings, screens, pointer, notices};

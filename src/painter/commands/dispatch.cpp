@@ -120,8 +120,7 @@ void options_command(Features& painter, Command command) {
 
     case Command::resource_files: return painter.resource_files.serve();
 
-    case Command::screenset_properties:
-        return painter.messages.report_not_available("Changing the screenset's properties");
+    case Command::screenset_properties: return painter.screenset_properties.serve();
     default: return;
     }
 }

@@ -10,6 +10,8 @@
 #include "desktop/screens/main_window/status_line.h"
 #include "desktop/screens/properties/property_screen.h"
 #include "desktop/screens/properties/resource_files_screen.h"
+#include "desktop/screens/properties/scaling_screen.h"
+#include "desktop/screens/properties/screenset_properties_screen.h"
 #include "interfaces/painter/data/requests.h"
 #include "interfaces/painter/data/selection.h"
 
@@ -25,6 +27,9 @@ PainterScreenset::PainterScreenset(ScreensetRun& run, QtClassLibrary& classes) :
     add<ProductInformation>();
     add<PropertyScreen>();
     add<ResourceFilesScreen>();
+    add<ScreensetPropertiesScreen>();
+    add<MouseButtonsScreen>();
+    add<ScalingScreen>();
 
     run.procedures.add(procedure::set_group_mode_off, [this] { shared_.data[pnt::select_whole_groups] = false; });
     shared_.actions.refresh();
