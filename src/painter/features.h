@@ -8,9 +8,11 @@
 #include "painter/commands/modal_wait.h"
 #include "painter/create/object_creator.h"
 #include "painter/exchange/generators.h"
+#include "painter/files/first_window_choice.h"
 #include "painter/files/screenset_properties.h"
 #include "painter/properties/notebook/notebook_pages.h"
 #include "painter/resources/resource_files.h"
+#include "painter/selection/object_list.h"
 #include "painter/settings/configuration.h"
 #include "painter/siblings/help.h"
 #include "painter/siblings/settings_editors.h"
@@ -63,10 +65,12 @@ struct Features {
     Workspace workspace{runtime.system, gui, screens, editor, options, current, windows};
     SurfaceHandler surface{gui, screens, editor, current, file, windows, controls, notices, perform};
     ModalWait modal_wait{gui, screens, tool, surface, perform};
+    ObjectList object_list{gui, screens, database, labels, current, windows, surface, notices, perform};
 
     // Files.
     Header header{database, data, messages};
     FirstWindow first_window{screens, database, header, file, windows, messages};
+    FirstWindowChoice first_window_choice{gui, screens, database, labels, current, first_window};
     ScreensetFile screenset{runtime.file_names, database, data, options, header, file, messages};
     ScreensetView view{screens, database, header, workspace, first_window, windows, controls, current, notices};
     FileDisplay display{runtime.files, screens, labels, file, recent};

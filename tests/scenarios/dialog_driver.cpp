@@ -54,7 +54,7 @@ std::string next_value(const QWidget& field, const std::string& now) {
 }  // namespace
 
 std::string DialogDriver::title() const {
-    return painting_.dialog_is_up() ? window().windowTitle().toStdString() : "";
+    return front() ? window().windowTitle().toStdString() : "";
 }
 
 DialogDriver& DialogDriver::set(const std::string& label, const std::string& value) {
@@ -85,6 +85,13 @@ DialogDriver& DialogDriver::press(const std::string& label, int index) {
 
 std::string DialogDriver::value(const std::string& label) const {
     return value_of(&field(label)).value().toStdString();
+}
+
+bool DialogDriver::enabled(const std::string& label) const {
+    const QList<QWidget*> all = fields();
+    return std::ranges::any_of(all, [&](const QWidget* candidate) {
+        return candidate->accessibleName().toStdString() == label && candidate->isEnabled();
+    });
 }
 
 Names DialogDriver::items(const std::string& label) const {
@@ -124,9 +131,18 @@ void DialogDriver::change_all(const Values& wanted) {
     }
 }
 
+QWidget* DialogDriver::front() const {
+    if (painting_.dialog_is_up()) return QApplication::activeModalWidget();
+    // A dialog that lets the person go on working.
+    for (QWidget* const candidate : QApplication::topLevelWidgets()) {
+        if (qobject_cast<QDialog*>(candidate) && candidate->isVisible()) return candidate;
+    }
+    return nullptr;
+}
+
 QWidget& DialogDriver::window() const {
-    if (!painting_.dialog_is_up()) throw std::logic_error("No dialog is up");
-    return *QApplication::activeModalWidget();
+    if (!front()) throw std::logic_error("No dialog is up");
+    return *front();
 }
 
 QList<QWidget*> DialogDriver::fields() const {

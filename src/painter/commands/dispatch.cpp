@@ -92,7 +92,7 @@ void definition_command(Features& painter, Command command) {
     case Command::dialog_definition: return painter.messages.report_not_available("This editor");
 
     case Command::form_group: return painter.messages.report_not_available("The control order");
-    case Command::first_window: return painter.messages.report_not_available("Choosing the first window");
+    case Command::first_window: return painter.first_window_choice.serve();
     default: return;
     }
 }
@@ -103,7 +103,7 @@ void list_command(Features& painter, Command command) {
     case Command::deselect_from_list: return painter.windows.clear();
     case Command::query: return painter.tools.query();
 
-    case Command::object_list:
+    case Command::object_list: return painter.object_list.serve();
     case Command::hide_window:
     case Command::next_window: return painter.messages.report_not_available("The list of windows");
     default: return;

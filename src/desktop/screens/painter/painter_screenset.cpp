@@ -12,6 +12,7 @@
 #include "desktop/screens/properties/resource_files_screen.h"
 #include "desktop/screens/properties/scaling_screen.h"
 #include "desktop/screens/properties/screenset_properties_screen.h"
+#include "desktop/screens/properties/window_list_screens.h"
 #include "interfaces/painter/data/requests.h"
 #include "interfaces/painter/data/selection.h"
 
@@ -30,6 +31,8 @@ PainterScreenset::PainterScreenset(ScreensetRun& run, QtClassLibrary& classes) :
     add<ScreensetPropertiesScreen>();
     add<MouseButtonsScreen>();
     add<ScalingScreen>();
+    add<ObjectListScreen>();
+    add<FirstWindowScreen>();
 
     run.procedures.add(procedure::set_group_mode_off, [this] { shared_.data[pnt::select_whole_groups] = false; });
     shared_.actions.refresh();
