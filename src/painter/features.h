@@ -7,6 +7,7 @@
 #include "painter/commands/main_loop.h"
 #include "painter/commands/modal_wait.h"
 #include "painter/create/object_creator.h"
+#include "painter/edit/font_dialog.h"
 #include "painter/exchange/generators.h"
 #include "painter/files/first_window_choice.h"
 #include "painter/files/screenset_properties.h"
@@ -101,6 +102,7 @@ struct Features {
 
     // Editing.
     MoveAndSize move_and_size{editor, current, file, undo, status_line, messages};
+    FontDialog fonts{gui, screens, editor, database, header, labels, current, file, status_line, messages};
 
     // Creation.
     NewObjects new_objects{editor, database, options};

@@ -62,7 +62,7 @@ void edit_command(Features& painter, Command command) {
     case Command::control_order: return painter.messages.report_not_available("The control order");
     case Command::change_kind: return painter.messages.report_not_available("Changing an object's kind");
 
-    case Command::font:
+    case Command::font: return painter.fonts.serve();
     case Command::font_tag_changed: return painter.messages.report_not_available("Choosing a font");
 
     case Command::run_program:

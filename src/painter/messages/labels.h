@@ -47,6 +47,7 @@ enum class Label : std::uint16_t {
     proportional_font = 157,
     monospaced_font = 158,
     default_font = 159,
+    no_font_tag = 161,
     move_action = 162,
     size_action = 163,
     select_action = 164,

@@ -28,6 +28,11 @@ enum class Message : std::uint16_t {
     search_path_too_long = 85,
     list_stopped = 86,
 
+    // Fonts and programs.
+    change_font_tag_question = 13,
+    delete_used_font_tag_question = 36,
+    program_not_started = 40,
+
     // Properties and resource files.
     group_not_found = 2,
     page_name_in_use = 8,

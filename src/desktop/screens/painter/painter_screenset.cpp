@@ -8,6 +8,7 @@
 #include "desktop/screens/main_window/message_boxes.h"
 #include "desktop/screens/main_window/product_information.h"
 #include "desktop/screens/main_window/status_line.h"
+#include "desktop/screens/properties/font_screen.h"
 #include "desktop/screens/properties/property_screen.h"
 #include "desktop/screens/properties/resource_files_screen.h"
 #include "desktop/screens/properties/scaling_screen.h"
@@ -32,6 +33,7 @@ PainterScreenset::PainterScreenset(ScreensetRun& run, QtClassLibrary& classes) :
     add<MouseButtonsScreen>();
     add<ScalingScreen>();
     add<ObjectListScreen>();
+    add<FontScreen>();
     add<FirstWindowScreen>();
 
     run.procedures.add(procedure::set_group_mode_off, [this] { shared_.data[pnt::select_whole_groups] = false; });
