@@ -17,6 +17,7 @@
 #include "painter/settings/configuration.h"
 #include "painter/siblings/help.h"
 #include "painter/siblings/settings_editors.h"
+#include "painter/siblings/user_tools.h"
 #include "painter/state/blocks.h"
 #include "painter/workspace/desktop.h"
 
@@ -87,6 +88,7 @@ struct Features {
     ToolCalls tools{siblings, screens, editor, tool, current, file};
     DefinitionEditors definition_editors{tools, data, tool, options, notices};
     SettingsEditors settings_editors{siblings, tools, tool, config_file, header, messages};
+    UserTools user_tools{screens, siblings, winx, header, current, tool, file, labels, messages};
     OptionalTools optional_tools{siblings, tools, pointer, tool, options, file, definition_editors, notices};
     Generators generators{siblings, tools,  screens,   database, tool,     options,
                           file,     header, screenset, labels,   messages, notices};

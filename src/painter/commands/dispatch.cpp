@@ -65,9 +65,9 @@ void edit_command(Features& painter, Command command) {
     case Command::font: return painter.fonts.serve();
     case Command::font_tag_changed: return painter.messages.report_not_available("Choosing a font");
 
-    case Command::run_program:
-    case Command::exchange_run_text:
-    case Command::choose_run_program: return painter.messages.report_not_available("Running a program");
+    case Command::run_program: return painter.user_tools.run_program();
+    case Command::exchange_run_text: return painter.user_tools.exchange_run_text();
+    case Command::choose_run_program: return painter.user_tools.choose_run_program();
 
     case Command::copy:
     case Command::paste: return painter.messages.report_not_available("Copying");
@@ -148,13 +148,14 @@ void workspace_command(Features& painter, Command command) {
 
 void tools_command(Features& painter, Command command) {
     switch (command) {
-    case Command::add_tool:
-    case Command::remove_tool:
-    case Command::rename_tool:
-    case Command::run_tool:
-    case Command::choose_tool_program:
-    case Command::tool_limit_reached:
-    case Command::client_server_binding: return painter.messages.report_not_available("Running a tool");
+    case Command::add_tool: return painter.user_tools.add_tool();
+    case Command::remove_tool: return painter.user_tools.remove_tool();
+    case Command::rename_tool: return painter.user_tools.rename_tool();
+    case Command::tool_picked: return painter.user_tools.show_selected_tool();
+    case Command::run_tool: return painter.user_tools.run_tool();
+    case Command::choose_tool_program: return painter.user_tools.choose_tool_program();
+    case Command::tool_limit_reached: return painter.user_tools.report_tool_limit();
+    case Command::client_server_binding: return painter.user_tools.run(">>qvcsbind");
 
     case Command::import_dropped: return painter.messages.report_not_available("Importing");
     case Command::connections: return painter.optional_tools.edit_connections();

@@ -54,6 +54,7 @@ enum class Label : std::uint16_t {
     no_action = 165,
     error_file_title = 167,
     font_file_title = 168,
+    program_title = 169,
     first_alignment_help = 170,
     first_tool_bar_help = 185,
     first_palette_text = 202,

@@ -32,6 +32,7 @@ enum class Message : std::uint16_t {
     change_font_tag_question = 13,
     delete_used_font_tag_question = 36,
     program_not_started = 40,
+    too_many_tools = 65,
 
     // Properties and resource files.
     group_not_found = 2,

@@ -9,6 +9,7 @@
 #include "desktop/screens/main_window/product_information.h"
 #include "desktop/screens/main_window/status_line.h"
 #include "desktop/screens/properties/font_screen.h"
+#include "desktop/screens/properties/program_screens.h"
 #include "desktop/screens/properties/property_screen.h"
 #include "desktop/screens/properties/resource_files_screen.h"
 #include "desktop/screens/properties/scaling_screen.h"
@@ -34,6 +35,8 @@ PainterScreenset::PainterScreenset(ScreensetRun& run, QtClassLibrary& classes) :
     add<ScalingScreen>();
     add<ObjectListScreen>();
     add<FontScreen>();
+    add<RunProgramScreen>();
+    add<UserToolsScreen>();
     add<FirstWindowScreen>();
 
     run.procedures.add(procedure::set_group_mode_off, [this] { shared_.data[pnt::select_whole_groups] = false; });
