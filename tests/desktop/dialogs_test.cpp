@@ -88,6 +88,18 @@ TEST_F(Dialogs, AShortPathLeavesNoTailOfTheProposedName) {
     EXPECT_EQ(call({WinxFunction::test_result}).status, WinxStatus::last_call_failed);
 }
 
+TEST_F(Dialogs, ThreeBlanksAsTheDefaultExtensionAddNone) {
+    const std::vector<std::pair<std::string, std::string>> cases{{"   ", "report"}, {"gs ", "report.gs"}};
+    for (const auto& [extension, chosen] : cases) {
+        Text<257> name = directory / "old.gs";
+        person.choose_file("report");
+        const WinxParmBlock request{
+            .function = WinxFunction::save_file_dialog, .default_extension = extension, .file_text = address_of(name)};
+        EXPECT_EQ(call(request).status, WinxStatus::ok);
+        EXPECT_EQ(name.view(), directory / chosen) << '"' << extension << '"';
+    }
+}
+
 TEST_F(Dialogs, AChosenColourHasRedInItsLowByteAndCustomColoursAreKept) {
     person.then([] {
         auto* const dialog = qobject_cast<QColorDialog*>(QApplication::activeModalWidget());

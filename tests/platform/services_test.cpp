@@ -100,15 +100,29 @@ TEST_F(Services, ASharedBlockIsSeenByWhoeverKnowsItsIdUntilItIsClosed) {
 }
 
 TEST_F(Services, ASeventeenthSharedBlockIsRefused) {
+    platform::SharedBlocks partner(SharingService::bridge, runtime.addresses);
+    const auto theirs = partner.create_block(8);
+    ASSERT_TRUE(theirs);
+    const WinxParmBlock open_theirs{.function = WinxFunction::open_shared, .shared_id = number_of(theirs->id)};
+
     std::set<std::uint32_t> ids;
     for (int i = 0; i < 16; ++i)
         ids.insert(call({.function = WinxFunction::create_shared, .shared_size = 1}).shared_id);
     ASSERT_EQ(ids.size(), 16u);
     EXPECT_EQ(call({.function = WinxFunction::create_shared, .shared_size = 1}).status,
               WinxStatus::shared_block_failed);
+    const WinxParmBlock refused = call(open_theirs);
+    EXPECT_EQ(refused.status, WinxStatus::shared_block_failed);
+    EXPECT_EQ(refused.shared_id, 0u);
     for (const std::uint32_t id : ids) {
         EXPECT_EQ(call({.function = WinxFunction::close_shared, .shared_id = id}).status, WinxStatus::ok);
     }
+
+    // Nothing of the refused open was kept: it opens now, and one close ends it.
+    EXPECT_EQ(call(open_theirs).status, WinxStatus::ok);
+    const WinxParmBlock close_theirs{.function = WinxFunction::close_shared, .shared_id = open_theirs.shared_id};
+    EXPECT_EQ(call(close_theirs).status, WinxStatus::ok);
+    EXPECT_EQ(call(close_theirs).status, WinxStatus::no_such_shared_block);
 }
 
 TEST_F(Services, ASharedEventWakesOneWaiterHoweverOftenItWasSet) {
