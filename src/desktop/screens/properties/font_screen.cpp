@@ -48,7 +48,7 @@ Form font_form() {
     const Group font{
         .title = "Font",
         .rows = {
-            name_list("Face", pnt::font_face, pnt::font_face_list, {.whole_names = true, .lines = 8})
+            name_list("Face", pnt::font_face, pnt::font_face_list, {.whole_names = true, .lines = 10, .characters = 30})
                 .on_change({font_step(FontReason::face_chosen)}),
             name_list("Size", pnt::font_size, pnt::font_size_list, {.lines = 8, .characters = 6}).on_change(changed)}};
     const Group style{
@@ -63,7 +63,7 @@ Form font_form() {
         .rows = {text("Tag", pnt::font_tag)
                      .tip("Name the font to define it as a tag: every object that uses the tag follows its changes."),
                  name_list("Tags of the screenset", pnt::picked_font_tag, pnt::font_tag_list,
-                           {.whole_names = true, .lines = 6, .characters = 16})
+                           {.whole_names = true, .lines = 4, .characters = 16})
                      .on_change({font_step(FontReason::tag_picked)})
                      .on_activate({font_step(FontReason::tag_picked)}),
                  buttons({{"Define Tag", {font_step(FontReason::define_tag)}, !is_blank(pnt::font_tag)},
