@@ -44,6 +44,7 @@ void FontDialog::serve() {
     case pnt::FontReason::apply: return apply();
     case pnt::FontReason::define_tag: return define_tag();
     case pnt::FontReason::reset: return show(remembered_);
+    case pnt::FontReason::close: return void(open_ = false);
     case pnt::FontReason::tag_picked: return show_tag(screens_[pnt::picked_font_tag].str());
     case pnt::FontReason::delete_tag: return delete_tag();
     }

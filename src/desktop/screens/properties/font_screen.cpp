@@ -73,7 +73,8 @@ Form font_form() {
     return {.title = "Font",
             .pages = {{.groups = {font, style, tags, shown}}},
             .opening = {font_step(FontReason::open)},
-            .ok = Requests{font_step(FontReason::apply)}};
+            .ok = Requests{font_step(FontReason::apply)},
+            .cancel = {font_step(FontReason::close)}};
 }
 
 }  // namespace

@@ -12,6 +12,7 @@ enum class FontReason : std::uint16_t {
     apply = 3,
     define_tag = 4,
     reset = 5,
+    close = 6,
     tag_picked = 7,
     delete_tag = 9,
 };
