@@ -78,6 +78,25 @@ TEST_F(Fonts, KeepADefinedTagThroughSavingAndOpening) {
     dialog.cancel();
 }
 
+TEST_F(Fonts, DefiningOrDeletingATagLeavesSomethingToSave) {
+    for (const bool deleting : {false, true}) {
+        start_with_window();
+        place("Push Button");
+        const std::string name = deleting ? "deleting" : "defining";
+        save_as(name);
+        font_dialog().set("Face", first_face()).set("Tag", "SPARE").press("Define Tag");
+        if (deleting) {
+            dialog.cancel();
+            choose("File", "Save");
+            font_dialog().set("Tags of the screenset", "SPARE").press("Delete Tag");
+        }
+        dialog.cancel();
+        choose("File", "Exit");
+        EXPECT_THAT(answer(QMessageBox::No), HasSubstr(name + ".gs"));
+        ASSERT_FALSE(running());
+    }
+}
+
 TEST_F(Fonts, DeleteAnUnusedTagButNeverABuiltInOne) {
     start_with_window();
     place("Push Button");
