@@ -48,9 +48,9 @@ Form font_form() {
     const Group font{
         .title = "Font",
         .rows = {
-            name_list("Face", pnt::font_face, pnt::font_face_list, {.whole_names = true, .lines = 10, .characters = 30})
+            name_list("Face", pnt::font_face, pnt::font_face_list, {.whole_names = true, .lines = 12, .characters = 30})
                 .on_change({font_step(FontReason::face_chosen)}),
-            name_list("Size", pnt::font_size, pnt::font_size_list, {.lines = 8, .characters = 6}).on_change(changed)}};
+            drop_down("Size", pnt::font_size, pnt::font_size_list, {.characters = 8}).on_change(changed)}};
     const Group style{
         .title = "Style",
         .rows = {check("Bold", pnt::font_bold).on_change(changed), check("Italic", pnt::font_italic).on_change(changed),
