@@ -8,6 +8,7 @@
 #include "painter/commands/modal_wait.h"
 #include "painter/create/object_creator.h"
 #include "painter/exchange/generators.h"
+#include "painter/exchange/transfers.h"
 #include "painter/properties/notebook/notebook_pages.h"
 #include "painter/resources/resource_files.h"
 #include "painter/settings/configuration.h"
@@ -83,6 +84,7 @@ struct Features {
     OptionalTools optional_tools{siblings, tools, pointer, tool, options, file, definition_editors, notices};
     Generators generators{siblings, tools,  screens,   database, tool,     options,
                           file,     header, screenset, labels,   messages, notices};
+    Transfers transfers{runtime, siblings, tools, editor, tool, current, file, view, messages, notices};
 
     // Properties.
     Pictures pictures{runtime, gui, screens, siblings, messages, labels, options};

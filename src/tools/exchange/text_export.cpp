@@ -38,7 +38,7 @@ public:
     DbOutcome dialog(const DialogOwner& owner);
     DbOutcome window(const StoredObject& object, bool with_parent);
     DbOutcome control(StoreHandle window, const StoredControl& control, const std::string& container);
-    /// The control and, for one in a group, nothing of the group; for a group all its members before it.
+    /// The control and, for a group, all its members.
     DbOutcome control_tree(StoreHandle window, const std::vector<StoredControl>& all, const StoredControl& top);
 
     std::string text;
@@ -307,22 +307,21 @@ DbOutcome Exporter::control(StoreHandle window, const StoredControl& control, co
 }
 
 DbOutcome Exporter::control_tree(StoreHandle window, const std::vector<StoredControl>& all, const StoredControl& top) {
-    // A control and the members of its group stand in a run that ends with the group.
+    // A group is followed by its members, and they by theirs.
     std::vector<const StoredControl*> run;
     std::vector<StoreHandle> inside{top.slot};
-    for (auto it = all.rbegin(); it != all.rend(); ++it) {
-        if (it->slot == top.slot) {
-            run.push_back(&*it);
-            continue;
+    for (const StoredControl& control : all) {
+        if (control.slot == top.slot) {
+            run.push_back(&control);
+        } else if (!run.empty()) {
+            if (std::find(inside.begin(), inside.end(), control.parent) == inside.end()) break;
+            inside.push_back(control.slot);
+            run.push_back(&control);
         }
-        if (run.empty()) continue;
-        if (std::find(inside.begin(), inside.end(), it->parent) == inside.end()) break;
-        inside.push_back(it->slot);
-        run.push_back(&*it);
     }
     slot_names_.clear();
-    for (auto it = run.rbegin(); it != run.rend(); ++it) {
-        const StoredControl& control = **it;
+    for (const StoredControl* member : run) {
+        const StoredControl& control = *member;
         const std::string container =
             control.slot != top.slot && control.parent != 0 ? slot_names_[control.parent] : "";
         if (auto outcome = this->control(window, control, container); !outcome) return outcome;

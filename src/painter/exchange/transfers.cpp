@@ -1,0 +1,81 @@
+#include "painter/exchange/transfers.h"
+
+namespace qv::painter {
+namespace {
+
+constexpr std::string_view text_extension = "txt";
+
+}  // namespace
+
+void Transfers::export_screenset() {
+    if (!siblings_.require(ToolLibrary::exporters)) return;
+    notices_.send(Notice::flush_edits);
+    ExportBlock block{.mode = ExportMode::screenset};
+    ToolObjectBlock object = tools_.current_object();
+    ToolFileName name = file_.name_with(text_extension);
+    tools_.call("qvexport", {bytes_of(tool_), bytes_of(block), bytes_of(object), bytes_of(name)});
+}
+
+void Transfers::copy() {
+    if (current_.kind == ObjectKind::nothing || !siblings_.require(ToolLibrary::exporters)) return;
+    notices_.send(Notice::flush_edits);
+    ExportBlock block{.clip = clip_.id(), .mode = ExportMode::current_object};
+    ToolObjectBlock object = tools_.current_object();
+    ToolFileName name;
+    copied_ = tools_.call("qvexport", {bytes_of(tool_), bytes_of(block), bytes_of(object), bytes_of(name)}) &&
+              block.failed == 0;
+}
+
+void Transfers::paste() {
+    if (!copied_ || !siblings_.require(ToolLibrary::importers)) return messages_.warn(Message::nothing_to_paste);
+    ImportBlock block{.object_import = 1,
+                      .window_list = windows_.id(),
+                      .listed = static_cast<std::uint16_t>(number_of(clip_.id())),
+                      .new_names = 1,
+                      .measure_only = 1};
+    ToolObjectBlock object = tools_.current_object();
+    ToolFileName name;
+    // The first call only says what would come, and where it can go.
+    if (!tools_.call("qvimport", {bytes_of(tool_), bytes_of(block), bytes_of(object), bytes_of(name)}) ||
+        block.failed == 1 ||
+        (block.outline.width == 0 && block.outline.height == 0 && block.place != PastePlace::unseen)) {
+        return messages_.warn(Message::nothing_to_paste);
+    }
+    if (block.place == PastePlace::in_window && current_.window.record == 0) {
+        return messages_.warn(Message::no_window_to_paste_into);
+    }
+    block.measure_only = 0;
+    block.listed = static_cast<std::uint16_t>(number_of(clip_.id()));
+    block.outline.x = paste_offset;
+    block.outline.y = paste_offset;
+    if (!tools_.call("qvimport", {bytes_of(tool_), bytes_of(block), bytes_of(object), bytes_of(name)}) ||
+        block.failed == 1) {
+        return;
+    }
+    show_imported(block);
+}
+
+void Transfers::import_file() {
+    if (!siblings_.require(ToolLibrary::importers)) return;
+    notices_.send(Notice::flush_edits);
+    ImportBlock block{.window_list = windows_.id()};
+    ToolObjectBlock object = tools_.current_object();
+    ToolFileName name = "*.txt";
+    if (!tools_.call("qvimport", {bytes_of(tool_), bytes_of(block), bytes_of(object), bytes_of(name)}) ||
+        block.failed == 1 || block.changed == 0) {
+        return;
+    }
+    file_.mark_changed();
+    view_.open();
+}
+
+void Transfers::show_imported(const ImportBlock& block) {
+    file_.mark_changed();
+    FemParmBlock& editor = editor_.block();
+    editor.heap = windows_.id();
+    editor.listed_windows = block.listed;
+    editor.select_built = 0;
+    editor_.check(editor_.call(FemFunction::window_rebuild_listed));
+}
+
+}  // namespace qv::painter
