@@ -137,5 +137,17 @@ TEST_F(TextForm, ABadLineIsReportedAndChangesNothing) {
     }
 }
 
+TEST_F(TextForm, TheExampleImports) {
+    const auto text = read_file(files, std::string(QV_EXAMPLES_DIR) + "/orders.txt");
+    ASSERT_TRUE(text);
+    const ImportBlock imported = import_file(std::string(as_text(*text)));
+    ASSERT_EQ(imported.failed, 0) << testing::PrintToString(console.lines);
+    ASSERT_TRUE(windows.select(windows.find("ORDERS")->handle));
+    EXPECT_THAT(control_names(), testing::ElementsAre("CUSTOMER-FIELD", "QUANTITY-FIELD", "DETAILS"));
+    EXPECT_EQ(header.read()->first_window.view(), "ORDERS");
+    const BuiltImage image(*this);
+    EXPECT_EQ(image.failure.code, DbError::none);
+}
+
 }  // namespace
 }  // namespace qv::test
