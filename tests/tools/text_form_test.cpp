@@ -104,7 +104,8 @@ TEST_F(TextForm, AScreensetComesBackAsItWas) {
     EXPECT_EQ(other.export_all(), first);
     const BuiltImage after(other);
     EXPECT_EQ(after.failure.code, DbError::none);
-    EXPECT_EQ(after.bytes.size(), before.bytes.size());
+    // Both screensets are new, so even the header's counters and stamps agree.
+    EXPECT_EQ(after.dump(0, after.bytes.size()), before.dump(0, before.bytes.size()));
 }
 
 TEST_F(TextForm, ABadLineIsReportedAndChangesNothing) {

@@ -654,11 +654,16 @@ ByteBuffer Writer::encode(const DataPlan& plan, std::size_t line) {
 
 void Writer::add_window(WindowPlan& window) {
     WindowClient windows(database_);
+    // Colours are set on their own, so that the colour table counts their uses.
     FsiObjectBlock block = window.block;
-    block.foreground = color(block.foreground);
-    block.background = color(block.background);
+    const std::uint32_t foreground = color(block.foreground);
+    const std::uint32_t background = color(block.background);
+    block.foreground = 0;
+    block.background = 0;
     window.handle = check(windows.add(block, DbName(window.name)), window.line);
     new_windows_.push_back(window.handle);
+    if (foreground != 0) check(windows.set_color(window.handle, ColorRole::foreground, foreground), window.line);
+    if (background != 0) check(windows.set_color(window.handle, ColorRole::background, background), window.line);
     if (!window.title.empty()) check(windows.put_title(window.handle, window.title), window.line);
     if (window.data.present) check(windows.put_data(window.handle, encode(window.data, window.line)), window.line);
     if (!window.texts.empty()) {
