@@ -1,18 +1,13 @@
 #include "painter/exchange/transfers.h"
 
 namespace qv::painter {
-namespace {
-
-constexpr std::string_view text_extension = "txt";
-
-}  // namespace
 
 void Transfers::export_screenset() {
     if (!siblings_.require(ToolLibrary::exporters)) return;
     notices_.send(Notice::flush_edits);
     ExportBlock block{.mode = ExportMode::screenset};
     ToolObjectBlock object = tools_.current_object();
-    ToolFileName name = file_.name_with(text_extension);
+    ToolFileName name = file_.name_with(options_.text_extension);
     tools_.call("qvexport", {bytes_of(tool_), bytes_of(block), bytes_of(object), bytes_of(name)});
 }
 
@@ -60,7 +55,7 @@ void Transfers::import_file() {
     notices_.send(Notice::flush_edits);
     ImportBlock block{.window_list = windows_.id()};
     ToolObjectBlock object = tools_.current_object();
-    ToolFileName name = "*.txt";
+    ToolFileName name = "*." + std::string(options_.text_extension);
     if (!tools_.call("qvimport", {bytes_of(tool_), bytes_of(block), bytes_of(object), bytes_of(name)}) ||
         block.failed == 1 || block.changed == 0) {
         return;

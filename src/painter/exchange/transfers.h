@@ -11,13 +11,14 @@ namespace qv::painter {
 class Transfers {
 public:
     Transfers(Runtime& runtime, SiblingPrograms& siblings, ToolCalls& tools, FormEditorClient& editor,
-              PntToolBlock& tool, CurrentObject& current, FileState& file, ScreensetView& view, Messages& messages,
-              const Notices& notices)
+              PntToolBlock& tool, const Options& options, CurrentObject& current, FileState& file, ScreensetView& view,
+              Messages& messages, const Notices& notices)
         : runtime_(runtime),
           siblings_(siblings),
           tools_(tools),
           editor_(editor),
           tool_(tool),
+          options_(options),
           current_(current),
           file_(file),
           view_(view),
@@ -43,6 +44,7 @@ private:
     ToolCalls& tools_;
     FormEditorClient& editor_;
     PntToolBlock& tool_;
+    const Options& options_;
     CurrentObject& current_;
     FileState& file_;
     ScreensetView& view_;
