@@ -39,15 +39,33 @@ void Transfers::paste() {
     if (block.place == PastePlace::in_window && current_.window.record == 0) {
         return messages_.warn(Message::no_window_to_paste_into);
     }
+    const auto moved = place(block);
+    if (!moved) return;
     block.measure_only = 0;
     block.listed = static_cast<std::uint16_t>(number_of(clip_.id()));
-    block.outline.x = paste_offset;
-    block.outline.y = paste_offset;
+    block.outline.x = moved->x;
+    block.outline.y = moved->y;
     if (!tools_.call("qvimport", {bytes_of(tool_), bytes_of(block), bytes_of(object), bytes_of(name)}) ||
         block.failed == 1) {
         return;
     }
     show_imported(block);
+}
+
+std::optional<GuiPoint> Transfers::place(const ImportBlock& block) {
+    // A message box is never on the surface, and an object of a fixed place is not moved.
+    if (block.place == PastePlace::unseen || block.place == PastePlace::fixed) return GuiPoint{};
+    FemParmBlock& editor = editor_.block();
+    editor.parent = block.place == PastePlace::in_window ? current_.window.handle : GuiHandle::none;
+    editor.object = GuiHandle::none;
+    editor.geometry.x = block.outline.x;
+    editor.geometry.y = block.outline.y;
+    editor.geometry.width = static_cast<std::int16_t>(block.outline.width.value());
+    editor.geometry.height = static_cast<std::int16_t>(block.outline.height.value());
+    editor.area<CopyArea>() = {};
+    const FemStatus status = editor_.call(FemFunction::track_copy);
+    if (status == FemStatus::cancelled || !editor_.check(status)) return std::nullopt;
+    return GuiPoint{editor.dragged_x(), editor.dragged_y()};
 }
 
 void Transfers::import_file() {

@@ -33,10 +33,8 @@ public:
     bool has_copy() const { return copied_; }
 
 private:
-    /// How far a pasted object lies from the one that was copied, so that both can be seen.
-    static constexpr std::int16_t paste_offset = 32;
-
-    bool import(ImportBlock& block, ToolFileName& name);
+    /// The person places the outline of what is pasted; nothing when they give up.
+    std::optional<GuiPoint> place(const ImportBlock& block);
     void show_imported(const ImportBlock& block);
 
     Runtime& runtime_;

@@ -1,0 +1,40 @@
+#include "painting.h"
+
+namespace qv::test {
+namespace {
+
+using testing::Contains;
+using testing::HasSubstr;
+using testing::Not;
+
+class Copying : public Painting {};
+
+TEST_F(Copying, APastedListBoxIsPlacedByThePersonAndHasANameOfItsOwn) {
+    start();
+    draw_window({10, 10, 520, 380});
+    draw("List box", "WINDOW1", {20, 20}, {120, 60});
+    choose("Edit", "Paste");
+    EXPECT_THAT(answer(QMessageBox::Ok), HasSubstr("nothing to paste"));
+
+    click("LIST1", {10, 10});
+    choose("Edit", "Copy");
+    choose("Edit", "Paste");
+    click("WINDOW1", {260, 200});
+    ASSERT_NE(handle_of("LIST2"), GuiHandle::none);
+    EXPECT_GT(bounds_of("LIST2").x(), bounds_of("LIST1").x() + 100);
+    EXPECT_EQ(bounds_of("LIST2").size(), bounds_of("LIST1").size());
+
+    // Giving up the placing pastes nothing.
+    choose("Edit", "Paste");
+    main_window().activateWindow();
+    type(Qt::Key_Escape);
+    EXPECT_EQ(handle_of("LIST3"), GuiHandle::none);
+
+    save_as("copied");
+    const SavedScreenset file = saved("copied.gs");
+    EXPECT_THAT(file.controls_of("WINDOW1"), Contains("LIST2"));
+    EXPECT_THAT(file.controls_of("WINDOW1"), Not(Contains("LIST3")));
+}
+
+}  // namespace
+}  // namespace qv::test
