@@ -84,7 +84,8 @@ struct Features {
     OptionalTools optional_tools{siblings, tools, pointer, tool, options, file, definition_editors, notices};
     Generators generators{siblings, tools,  screens,   database, tool,     options,
                           file,     header, screenset, labels,   messages, notices};
-    Transfers transfers{runtime, siblings, tools, editor, tool, options, current, file, view, messages, notices};
+    Transfers transfers{runtime, siblings, tools, editor,  tool,     options,
+                        current, file,     view,  windows, messages, notices};
 
     // Properties.
     Pictures pictures{runtime, gui, screens, siblings, messages, labels, options};

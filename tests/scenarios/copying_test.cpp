@@ -36,5 +36,20 @@ TEST_F(Copying, APastedListBoxIsPlacedByThePersonAndHasANameOfItsOwn) {
     EXPECT_THAT(file.controls_of("WINDOW1"), Not(Contains("LIST3")));
 }
 
+TEST_F(Copying, APastedWindowBringsItsControls) {
+    start();
+    draw_window({10, 10, 300, 200});
+    draw("Push button", "WINDOW1", {40, 60});
+    click("WINDOW1", {150, 150});
+    choose("Edit", "Copy");
+    choose("Edit", "Paste");
+    click("WINDOW1", {200, 180});
+    ASSERT_NE(handle_of("WINDOW2"), GuiHandle::none);
+    EXPECT_NE(handle_of("BUTTON2"), GuiHandle::none);
+    EXPECT_THAT(status(), HasSubstr("WINDOW2"));
+    save_as("windows");
+    EXPECT_THAT(saved("windows.gs").controls_of("WINDOW2"), testing::ElementsAre("BUTTON2"));
+}
+
 }  // namespace
 }  // namespace qv::test

@@ -84,11 +84,19 @@ void Transfers::import_file() {
 
 void Transfers::show_imported(const ImportBlock& block) {
     file_.mark_changed();
+    if (block.place == PastePlace::on_surface && block.listed == 1) {
+        // A new window: built, shown and made current.
+        const VirtualHeap* const heap = runtime_.heaps.find(windows_.id());
+        if (heap) windows_selection_.show(heap->get<RecordHandle>(1));
+        notices_.send(Notice::windows_changed);
+        return;
+    }
     FemParmBlock& editor = editor_.block();
     editor.heap = windows_.id();
     editor.listed_windows = block.listed;
-    editor.select_built = 0;
+    editor.select_built = 1;
     editor_.check(editor_.call(FemFunction::window_rebuild_listed));
+    if (block.place == PastePlace::unseen) notices_.send(Notice::windows_changed);
 }
 
 }  // namespace qv::painter

@@ -12,7 +12,7 @@ class Transfers {
 public:
     Transfers(Runtime& runtime, SiblingPrograms& siblings, ToolCalls& tools, FormEditorClient& editor,
               PntToolBlock& tool, const Options& options, CurrentObject& current, FileState& file, ScreensetView& view,
-              Messages& messages, const Notices& notices)
+              WindowSelection& windows, Messages& messages, const Notices& notices)
         : runtime_(runtime),
           siblings_(siblings),
           tools_(tools),
@@ -22,6 +22,7 @@ public:
           current_(current),
           file_(file),
           view_(view),
+          windows_selection_(windows),
           messages_(messages),
           notices_(notices) {}
 
@@ -46,6 +47,7 @@ private:
     CurrentObject& current_;
     FileState& file_;
     ScreensetView& view_;
+    WindowSelection& windows_selection_;
     Messages& messages_;
     const Notices& notices_;
     ScopedHeap clip_{runtime_.heaps};
