@@ -51,5 +51,20 @@ TEST_F(Copying, APastedWindowBringsItsControls) {
     EXPECT_THAT(saved("windows.gs").controls_of("WINDOW2"), testing::ElementsAre("BUTTON2"));
 }
 
+TEST_F(Copying, SeveralSelectedControlsArePastedTogether) {
+    start();
+    draw_window({10, 10, 420, 300});
+    draw("Push button", "WINDOW1", {20, 20});
+    draw("Check box", "WINDOW1", {20, 60});
+    choose("Edit", "Select All");
+    choose("Edit", "Copy");
+    choose("Edit", "Paste");
+    click("WINDOW1", {220, 160});
+    ASSERT_NE(handle_of("BUTTON2"), GuiHandle::none);
+    ASSERT_NE(handle_of("CHECK2"), GuiHandle::none);
+    EXPECT_EQ(bounds_of("CHECK2").topLeft() - bounds_of("BUTTON2").topLeft(),
+              bounds_of("CHECK1").topLeft() - bounds_of("BUTTON1").topLeft());
+}
+
 }  // namespace
 }  // namespace qv::test

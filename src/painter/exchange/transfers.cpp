@@ -14,7 +14,10 @@ void Transfers::export_screenset() {
 void Transfers::copy() {
     if (current_.kind == ObjectKind::nothing || !siblings_.require(ToolLibrary::exporters)) return;
     notices_.send(Notice::flush_edits);
-    ExportBlock block{.clip = clip_.id(), .mode = ExportMode::current_object};
+    ExportBlock block{.selection = current_.heaps.members,
+                      .clip = clip_.id(),
+                      .selection_count = current_.heaps.member_count,
+                      .mode = ExportMode::current_object};
     ToolObjectBlock object = tools_.current_object();
     ToolFileName name;
     copied_ = tools_.call("qvexport", {bytes_of(tool_), bytes_of(block), bytes_of(object), bytes_of(name)}) &&

@@ -1,5 +1,6 @@
 #include "tools/exchange/exchange_programs.h"
 
+#include "interfaces/fem_records.h"
 #include "interfaces/painter/object_kind.h"
 #include "platform/file_chooser_client.h"
 #include "runtime/whole_files.h"
@@ -54,13 +55,28 @@ void Exchange::export_text(ExportBlock& block, const ToolObjectBlock& object, co
 bool Exchange::export_object(ExportBlock& block, const ToolObjectBlock& object) {
     VirtualHeap* const clip = runtime_.heaps.find(block.clip);
     if (!clip || object.kind == ObjectKind::nothing || object.kind == ObjectKind::text) return false;
-    const auto text = tools::export_object(database_, object.window_record, object.name.view(), is_window(object.kind));
+    const bool several = object.kind == ObjectKind::multiple_selection || object.kind == ObjectKind::control_group;
+    const auto text =
+        several ? tools::export_controls(database_, object.window_record, selected_slots(block))
+                : tools::export_object(database_, object.window_record, object.name.view(), is_window(object.kind));
     if (!text) {
         show(Message::not_exported, {std::to_string(number_of(text.error().code))});
         return false;
     }
     clip->clear();
     return clip->write(0, as_bytes(*text));
+}
+
+std::vector<StoreHandle> Exchange::selected_slots(const ExportBlock& block) {
+    std::vector<StoreHandle> slots;
+    const VirtualHeap* const heap = runtime_.heaps.find(block.selection);
+    if (!heap) return slots;
+    for (std::size_t i = 0; i < block.selection_count; ++i) {
+        const auto entry = heap->get<SelectionEntry>(i * sizeof(SelectionEntry));
+        // Drawn texts belong to the window, not to its controls.
+        if (entry.window != GuiHandle::none && entry.kind != SelectionEntry::drawn_text) slots.push_back(entry.record);
+    }
+    return slots;
 }
 
 void Exchange::list_windows(ImportBlock& block, std::span<const StoreHandle> windows) {

@@ -30,6 +30,7 @@ private:
     /// The name as given, or the one that the person chooses when it is a pattern or blank.
     std::optional<std::string> file_for(ChooserMode mode, const ToolFileName& file_name);
     bool export_object(ExportBlock& block, const ToolObjectBlock& object);
+    std::vector<StoreHandle> selected_slots(const ExportBlock& block);
     void list_windows(ImportBlock& block, std::span<const StoreHandle> windows);
     void show(Message message, std::vector<std::string> inserts);
 

@@ -319,7 +319,6 @@ DbOutcome Exporter::control_tree(StoreHandle window, const std::vector<StoredCon
             run.push_back(&control);
         }
     }
-    slot_names_.clear();
     for (const StoredControl* member : run) {
         const StoredControl& control = *member;
         const std::string container =
@@ -343,6 +342,24 @@ DbResult<std::string> export_screenset(Loadable<Database>& database) {
     for (const StoredObject& object : *windows) {
         if (auto outcome = exporter.window(object, true); !outcome) return outcome.error();
     }
+    return exporter.text;
+}
+
+DbResult<std::string> export_controls(Loadable<Database>& database, StoreHandle window,
+                                      std::span<const StoreHandle> slots) {
+    Exporter exporter(database);
+    exporter.text = std::string(object_form_line) + '\n';
+    if (auto selected = WindowClient(database).select(window); !selected) return selected.error();
+    const auto all = ControlClient(database).all();
+    if (!all) return all.error();
+    std::vector<StoreHandle> written;
+    for (const StoredControl& control : *all) {
+        if (std::find(slots.begin(), slots.end(), control.slot) == slots.end()) continue;
+        if (std::find(written.begin(), written.end(), control.parent) != written.end()) continue;
+        if (auto outcome = exporter.control_tree(window, *all, control); !outcome) return outcome.error();
+        written.push_back(control.slot);
+    }
+    if (written.empty()) return DbFailure{DbError::not_a_control};
     return exporter.text;
 }
 

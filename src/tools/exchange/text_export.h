@@ -15,4 +15,8 @@ DbResult<std::string> export_screenset(Loadable<Database>& database);
 DbResult<std::string> export_object(Loadable<Database>& database, StoreHandle window, const DbName& name,
                                     bool is_window);
 
+/// Several controls of the window `window`, by their slots, each with the members of its group.
+DbResult<std::string> export_controls(Loadable<Database>& database, StoreHandle window,
+                                      std::span<const StoreHandle> slots);
+
 }  // namespace qv::tools
