@@ -123,6 +123,7 @@ TEST_F(TextForm, ABadLineIsReportedAndChangesNothing) {
         {"control kind=bitmap name=LOGO", "control kind=bitmap name=OK", "line 38", "used twice"},
         {"dialog \"    FOCUS AMT\"", "dialog \"    FOCUS NOWHERE\"", "line 26", "refused"},
         {"window MAIN class=window", "window MAIN class=window colour=3", "line 15", "colour"},
+        {"parent=MAIN blobs=1\ncontrol", "parent=AMOUNT blobs=1\ncontrol", "line 42", "not among the windows"},
     };
     for (const auto& c : cases) {
         Exchanging other;

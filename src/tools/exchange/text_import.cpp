@@ -184,7 +184,8 @@ void Reader::take(const TextLine& line) {
 
 Plan Reader::finish() {
     for (const WindowPlan& window : plan_.windows) {
-        if (!window.parent.empty() && !names_.contains(window.parent)) {
+        const auto is_parent = [&](const WindowPlan& other) { return other.name == window.parent; };
+        if (!window.parent.empty() && std::none_of(plan_.windows.begin(), plan_.windows.end(), is_parent)) {
             throw LineFault{window.line, "the parent " + window.parent + " is not among the windows"};
         }
     }
