@@ -15,6 +15,7 @@
 #include "painter/edit/ole_commands.h"
 #include "painter/edit/window_commands.h"
 #include "painter/exchange/generators.h"
+#include "painter/exchange/transfers.h"
 #include "painter/files/first_window_choice.h"
 #include "painter/files/screenset_properties.h"
 #include "painter/properties/notebook/notebook_pages.h"
@@ -102,6 +103,8 @@ struct Features {
     Generators generators{siblings, tools,  screens,   database, tool,     options,
                           file,     header, screenset, labels,   messages, notices};
     TestRun test_run{runtime, siblings, screens, editor, database, messages, options, tool, file, notices};
+    Transfers transfers{runtime, siblings, tools, editor,  tool,     options,
+                        current, file,     view,  windows, messages, notices};
 
     // Properties.
     Pictures pictures{runtime, gui, screens, siblings, messages, labels, options};

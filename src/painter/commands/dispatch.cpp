@@ -20,11 +20,11 @@ void file_command(Features& painter, Command command) {
 
     case Command::test_run: return painter.test_run.test(false);
     case Command::test_run_second_form: return painter.test_run.test(true);
-    case Command::import_file:
+    case Command::import_file: return painter.transfers.import_file();
     case Command::import_bms_maps:
     case Command::import_mfs_maps:
     case Command::generate_screenset: return painter.messages.report_not_available("Importing");
-    case Command::export_file: return painter.messages.report_not_available("Exporting");
+    case Command::export_file: return painter.transfers.export_screenset();
     case Command::generate_data_copybook: return painter.generators.data_copybook();
     case Command::generate_macro_copybook: return painter.generators.macro_copybook();
     case Command::generate_text_resources: return painter.generators.text_resources();
@@ -70,8 +70,8 @@ void edit_command(Features& painter, Command command) {
     case Command::exchange_run_text: return painter.user_tools.exchange_run_text();
     case Command::choose_run_program: return painter.user_tools.choose_run_program();
 
-    case Command::copy:
-    case Command::paste: return painter.messages.report_not_available("Copying");
+    case Command::copy: return painter.transfers.copy();
+    case Command::paste: return painter.transfers.paste();
     case Command::edit_object_dialog: return painter.messages.report_not_available("This editor");
     case Command::colours: return painter.colour_dialog.run();
 
