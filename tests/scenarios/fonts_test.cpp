@@ -108,5 +108,31 @@ TEST_F(Fonts, DeleteAnUnusedTagButNeverABuiltInOne) {
     dialog.cancel();
 }
 
+TEST_F(Fonts, DeletingAUsedTagLeavesItsObjectsTheirFont) {
+    start_with_window();
+    place("Push Button");
+    const std::string face = first_face();
+    dialog.set("Face", face).set("Size", "14").set("Tag", "HEADING").press("Define Tag").ok();
+    font_dialog().set("Tags of the screenset", "HEADING");
+    for (const auto button : {QMessageBox::No, QMessageBox::Yes}) {
+        dialog.press("Delete Tag");
+        EXPECT_THAT(answer(button), HasSubstr("HEADING"));
+    }
+    EXPECT_EQ(dialog.value("Tag"), "");
+    EXPECT_THAT(dialog.items("Tags of the screenset"), testing::Not(Contains("HEADING")));
+    dialog.cancel();
+
+    save_and_reopen();
+    click("BUTTON1");
+    EXPECT_THAT(status(), HasSubstr(message(161)));
+    font_dialog();
+    EXPECT_EQ(dialog.value("Face"), face);
+    EXPECT_EQ(dialog.value("Size"), "14");
+    EXPECT_EQ(dialog.value("Tag"), "");
+    // The name is free for another font.
+    dialog.set("Size", "18").set("Tag", "HEADING").press("Define Tag").ok();
+    EXPECT_THAT(status(), HasSubstr("HEADING"));
+}
+
 }  // namespace
 }  // namespace qv::test

@@ -56,8 +56,19 @@ void FontDialog::open() {
     gui_.items.clear(screens_[pnt::font_face_list]);
     for (const std::string& face : gui_.fonts.faces()) gui_.items.append(screens_[pnt::font_face_list], face);
     fill_tag_list();
-    show_tag(tag_of_current());
+    if (!show_unnamed_font_of_current()) show_tag(tag_of_current());
     remembered_ = shown();
+}
+
+/// A font that no tag names is shown as it is, with a blank tag.
+bool FontDialog::show_unnamed_font_of_current() {
+    if (!current_.exists() || current_.font_index < first_font_style) return false;
+    const auto stored = database_.fonts.read(current_.font_index);
+    if (!stored || !stored->record.style_name.blank()) return false;
+    screens_[pnt::font_tag] = "";
+    screens_[pnt::font_tag_defined] = false;
+    show_font(stored->face, stored->record.point_size.value(), FontFlags::from_bits(stored->record.attributes.value()));
+    return true;
 }
 
 void FontDialog::fill_tag_list() {
@@ -190,13 +201,17 @@ void FontDialog::delete_tag() {
     if (tag.empty() || selector_of(tag)) return;
     const auto stored = database_.fonts.find(tag);
     if (!messages_.check(stored)) return;
-    if (stored->record.use_count != 0) {
+    if (stored->record.use_count == 0) {
+        if (!messages_.check(database_.fonts.remove(stored->record.index))) return;
+    } else {
         if (messages_.ask(Message::delete_used_font_tag_question, MessageButtons::yes_no, {tag}) != MessageAnswer::yes)
             return;
-        return messages_.report_not_available("Deleting a font tag that objects use");
+        // The objects keep their font: only the name goes.
+        DbFontRecord unnamed = stored->record;
+        unnamed.style_name = "";
+        if (!messages_.check(database_.fonts.add(unnamed, stored->face))) return;
     }
-    if (!messages_.check(database_.fonts.remove(stored->record.index))) return;
-    screens_[pnt::font_tag] = "";
+    screens_[pnt::font_tag] = screens_[pnt::picked_font_tag] = "";
     screens_[pnt::font_tag_defined] = false;
     fill_tag_list();
     mark_changed();

@@ -44,6 +44,7 @@ private:
 
     void fill_tag_list();
     void show_tag(const std::string& tag);
+    bool show_unnamed_font_of_current();
     void show_font(std::string_view face, int points, FontFlags flags);
     void fill_sizes();
     std::string tag_of_current() const;
