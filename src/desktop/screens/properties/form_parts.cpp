@@ -68,7 +68,10 @@ Form with_font_tag(Form form) {
     const DialogRequest follow = ask(Command::font_tag_changed);
     const DialogRequest show = follow.after([](PntDataBlock& data) { data[pnt::font_tag_name] = ""; });
     form.opening.insert(form.opening.begin(), show);
-    form.pages.front().groups.push_back(
+    // Right after what names the object, so that its label keeps a letter of its own for the Alt key.
+    std::vector<Group>& groups = form.pages.front().groups;
+    groups.insert(
+        groups.begin() + std::min<std::ptrdiff_t>(1, std::ssize(groups)),
         {"Font",
          {drop_down("Font tag", pnt::font_tag_name, pnt::object_font_tag_list, {.whole_names = true, .characters = 20})
               .tip("The named font of the screenset that the object takes at once; the font dialog "
