@@ -64,7 +64,7 @@ void edit_command(Features& painter, Command command) {
     case Command::change_kind: return painter.kind_change.change();
 
     case Command::font: return painter.fonts.serve();
-    case Command::font_tag_changed: return painter.messages.report_not_available("Choosing a font");
+    case Command::font_tag_changed: return painter.fonts.follow_tag_of_current();
 
     case Command::run_program: return painter.user_tools.run_program();
     case Command::exchange_run_text: return painter.user_tools.exchange_run_text();
