@@ -1,0 +1,133 @@
+// A batch save that is killed at any moment leaves the screenset as it was or as it was to become, never a mixture.
+// QV_KILLED_SAVES sets how many runs are killed (20 by default); QV_KILL_SEED repeats a sequence of moments.
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <chrono>
+#include <csignal>
+#include <cstring>
+#include <random>
+#include <thread>
+
+#include <gmock/gmock.h>
+
+#include "runtime/environment.h"
+#include "support/screenset_files.h"
+#include "support/temporary_directory.h"
+
+extern char** environ;
+
+namespace qv::test {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+unsigned long setting(const char* name, unsigned long otherwise) {
+    const char* value = std::getenv(name);
+    return value != nullptr && *value != '\0' ? std::stoul(value) : otherwise;
+}
+
+/// The painter in batch mode, in a directory that is also its home, so that a developer's settings play no part.
+class BatchRun {
+public:
+    BatchRun(const TemporaryDirectory& directory, std::vector<std::string> arguments)
+        : arguments_(std::move(arguments)) {
+        const std::string program = installation_directory() + "/bin/qvpaint";
+        arguments_.insert(arguments_.begin(), program);
+        for (char** each = environ; *each != nullptr; ++each) {
+            if (std::string_view(*each).starts_with("HOME=")) continue;
+            variables_.emplace_back(*each);
+        }
+        variables_.push_back("HOME=" + directory.path());
+
+        std::vector<char*> argv = pointers(arguments_);
+        std::vector<char*> envp = pointers(variables_);
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addchdir_np(&actions, directory.path().c_str());
+        const int failure = posix_spawn(&child_, program.c_str(), &actions, nullptr, argv.data(), envp.data());
+        posix_spawn_file_actions_destroy(&actions);
+        if (failure != 0) ADD_FAILURE() << program << " did not start: " << std::strerror(failure);
+    }
+
+    void kill() const { ::kill(child_, SIGKILL); }
+
+    /// The wait status.
+    int wait() const {
+        int status = 0;
+        while (::waitpid(child_, &status, 0) < 0 && errno == EINTR) {
+        }
+        return status;
+    }
+
+private:
+    static std::vector<char*> pointers(std::vector<std::string>& texts) {
+        std::vector<char*> result;
+        for (std::string& text : texts) result.push_back(text.data());
+        result.push_back(nullptr);
+        return result;
+    }
+
+    std::vector<std::string> arguments_;
+    std::vector<std::string> variables_;
+    pid_t child_ = -1;
+};
+
+struct KilledSave : testing::Test {
+    KilledSave() {
+        // Large enough that a save takes a while, so that kills land in the writing as well as before it.
+        std::vector<WindowPlan> windows;
+        for (int window = 0; window < 20; ++window) {
+            WindowPlan plan{"WIN-" + std::to_string(window), {}};
+            for (int button = 0; button < 100; ++button)
+                plan.buttons.push_back(plan.name + "-PB-" + std::to_string(button));
+            windows.push_back(std::move(plan));
+        }
+        write_screenset(directory / "large.gs", windows);
+        write_screenset(directory / "orders.gs", {{"ORDERS", {"OK", "CANCEL"}}});
+        old_contents = directory.read("orders.gs");
+    }
+
+    /// Puts the old screenset back, as a file of its own, so that a save can never change it in place.
+    void restore_old_file() const {
+        std::remove((directory / "orders.gs").c_str());
+        directory.write("orders.gs", old_contents);
+    }
+
+    TemporaryDirectory directory;
+    std::string old_contents;
+    const std::vector<std::string> save = {"-s", "large.gs", "orders.gs"};
+};
+
+TEST_F(KilledSave, LeavesTheOldFileOrTheNewOne) {
+    const auto started = Clock::now();
+    ASSERT_EQ(BatchRun(directory, save).wait(), 0);
+    const auto whole_run = Clock::now() - started;
+    const std::string new_contents = directory.read("orders.gs");
+    ASSERT_NE(new_contents, old_contents);
+    ASSERT_THAT(SavedScreenset::read(directory / "orders.gs").controls_of("WIN-19"), testing::SizeIs(100));
+
+    const unsigned long seed = setting("QV_KILL_SEED", std::random_device{}());
+    std::mt19937_64 moments(seed);
+    std::uniform_int_distribution<long> delay(0,
+                                              std::chrono::duration_cast<std::chrono::microseconds>(whole_run).count());
+    const unsigned long kills = setting("QV_KILLED_SAVES", 20);
+    unsigned long interrupted = 0;
+    for (unsigned long run = 0; run < kills; ++run) {
+        restore_old_file();
+        const BatchRun killed(directory, save);
+        std::this_thread::sleep_for(std::chrono::microseconds(delay(moments)));
+        killed.kill();
+        const int status = killed.wait();
+        if (WIFSIGNALED(status)) ++interrupted;
+
+        const std::string left = directory.read("orders.gs");
+        ASSERT_TRUE(left == old_contents || left == new_contents)
+            << "Run " << run << " (QV_KILL_SEED=" << seed << ") left a file of " << left.size() << " bytes";
+    }
+    // Moments are drawn over a whole run, so most kills land before it ends.
+    EXPECT_GT(interrupted, kills / 2) << "QV_KILL_SEED=" << seed;
+}
+
+}  // namespace
+}  // namespace qv::test
