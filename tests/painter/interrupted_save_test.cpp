@@ -1,21 +1,16 @@
 // A batch save that is killed at any moment leaves the screenset as it was or as it was to become, never a mixture.
 // QV_KILLED_SAVES sets how many runs are killed (20 by default); QV_KILL_SEED repeats a sequence of moments.
-#include <spawn.h>
 #include <sys/wait.h>
 
 #include <chrono>
-#include <csignal>
-#include <cstring>
 #include <random>
 #include <thread>
 
 #include <gmock/gmock.h>
 
-#include "runtime/environment.h"
+#include "support/batch_run.h"
 #include "support/screenset_files.h"
 #include "support/temporary_directory.h"
-
-extern char** environ;
 
 namespace qv::test {
 namespace {
@@ -26,52 +21,6 @@ unsigned long setting(const char* name, unsigned long otherwise) {
     const char* value = std::getenv(name);
     return value != nullptr && *value != '\0' ? std::stoul(value) : otherwise;
 }
-
-/// The painter in batch mode, in a directory that is also its home, so that a developer's settings play no part.
-class BatchRun {
-public:
-    BatchRun(const TemporaryDirectory& directory, std::vector<std::string> arguments)
-        : arguments_(std::move(arguments)) {
-        const std::string program = installation_directory() + "/bin/qvpaint";
-        arguments_.insert(arguments_.begin(), program);
-        for (char** each = environ; *each != nullptr; ++each) {
-            if (std::string_view(*each).starts_with("HOME=")) continue;
-            variables_.emplace_back(*each);
-        }
-        variables_.push_back("HOME=" + directory.path());
-
-        std::vector<char*> argv = pointers(arguments_);
-        std::vector<char*> envp = pointers(variables_);
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addchdir_np(&actions, directory.path().c_str());
-        const int failure = posix_spawn(&child_, program.c_str(), &actions, nullptr, argv.data(), envp.data());
-        posix_spawn_file_actions_destroy(&actions);
-        if (failure != 0) ADD_FAILURE() << program << " did not start: " << std::strerror(failure);
-    }
-
-    void kill() const { ::kill(child_, SIGKILL); }
-
-    /// The wait status.
-    int wait() const {
-        int status = 0;
-        while (::waitpid(child_, &status, 0) < 0 && errno == EINTR) {
-        }
-        return status;
-    }
-
-private:
-    static std::vector<char*> pointers(std::vector<std::string>& texts) {
-        std::vector<char*> result;
-        for (std::string& text : texts) result.push_back(text.data());
-        result.push_back(nullptr);
-        return result;
-    }
-
-    std::vector<std::string> arguments_;
-    std::vector<std::string> variables_;
-    pid_t child_ = -1;
-};
 
 struct KilledSave : testing::Test {
     KilledSave() {
@@ -101,7 +50,7 @@ struct KilledSave : testing::Test {
 
 TEST_F(KilledSave, LeavesTheOldFileOrTheNewOne) {
     const auto started = Clock::now();
-    ASSERT_EQ(BatchRun(directory, save).wait(), 0);
+    ASSERT_EQ(BatchRun(directory.path(), save).wait(), 0);
     const auto whole_run = Clock::now() - started;
     const std::string new_contents = directory.read("orders.gs");
     ASSERT_NE(new_contents, old_contents);
@@ -115,7 +64,7 @@ TEST_F(KilledSave, LeavesTheOldFileOrTheNewOne) {
     unsigned long interrupted = 0;
     for (unsigned long run = 0; run < kills; ++run) {
         restore_old_file();
-        const BatchRun killed(directory, save);
+        const BatchRun killed(directory.path(), save);
         std::this_thread::sleep_for(std::chrono::microseconds(delay(moments)));
         killed.kill();
         const int status = killed.wait();
