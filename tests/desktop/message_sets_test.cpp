@@ -1,7 +1,9 @@
 // Every number that the code can show as a message has a text in its set. The numbers are read from the
 // enumerations in the sources, so a message added to the code without its text fails here.
+#include <filesystem>
 #include <fstream>
 #include <regex>
+#include <set>
 #include <sstream>
 
 #include <gtest/gtest.h>
@@ -94,7 +96,18 @@ const MessageEnumeration enumerations[] = {
     {"src/auxiliary/colours/object_colors.cpp", "message", "qvcolor", -1},
 };
 
+/// Sets whose numbers are data or a single constant, not an enumeration of messages.
+const std::set<std::string> sets_without_enumeration = {"default-msgs", "qvcolor-names", "qvenvvar"};
+
 struct MessageSets : ::testing::Test, test::TestRuntime {};
+
+TEST_F(MessageSets, EverySetIsCheckedOrHasNoEnumeration) {
+    for (const auto& file : std::filesystem::directory_iterator(std::string(QV_SOURCE_DIR) + "/resources/messages")) {
+        const std::string set = file.path().stem().string();
+        const bool checked = std::ranges::any_of(enumerations, [&](const auto& each) { return each.set == set; });
+        EXPECT_TRUE(checked || sets_without_enumeration.contains(set)) << "Nothing checks the messages of " << set;
+    }
+}
 
 TEST_F(MessageSets, EveryMessageOfTheCodeHasATextInItsSet) {
     for (const MessageEnumeration& enumeration : enumerations) {
