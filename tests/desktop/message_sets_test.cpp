@@ -32,7 +32,7 @@ std::string contents_of(const std::string& source) {
     return text.str();
 }
 
-std::string without_comments(std::string text) {
+std::string without_comments(const std::string& text) {
     return std::regex_replace(text, std::regex("//[^\n]*"), "");
 }
 
