@@ -92,6 +92,7 @@ const MessageEnumeration enumerations[] = {
     {"src/formeditor/core/gui_failures.cpp", "Message", "fem", -1},
     {"src/database/generators/progress.h", "Task", "qvdbtask", number_of(database::Task::writing_copybook)},
     {"src/tools/macro/macro_processor.h", "Message", "qvmacro", -1},
+    {"src/tools/exchange/exchange_programs.h", "Message", "qvexchange", -1},
     {"src/controls/bars/bar_texts.h", "BarWarning", "bars", -1},
     {"src/auxiliary/colours/object_colors.cpp", "message", "qvcolor", -1},
 };
