@@ -167,6 +167,25 @@ TEST_F(Editing, AControlMovedInFrontOfAGroupsLeaderLeadsIt) {
     order.press("Close");
 }
 
+TEST_F(Editing, ABitmapCannotJoinAGroup) {
+    write_screenset(directory / "a.gs",
+                    {{.name = "ORDERS", .buttons = {"A", "B", "C"}, .group_starts = {"B"}, .bitmaps = {"LOGO"}}});
+    start({"a"});
+    click("A");
+    choose("Screenset", "Control Order");
+    DialogDriver order(*this);
+    const Names listed = order.items("Tab order");
+    ASSERT_THAT(listed, ElementsAre("A(Push button) A", "[ Group", "  B(Push button) B", "  C(Push button) C",
+                                    "] End of group", testing::StartsWith("LOGO(Bitmap)")));
+
+    order.set("Tab order", "LOGO(Bitmap)").press("Move Up");
+    EXPECT_THAT(answer(QMessageBox::Ok), HasSubstr("A bitmap cannot belong to a group"));
+    EXPECT_EQ(order.items("Tab order"), listed);
+    order.press("Close");
+    save_as("kept");
+    EXPECT_THAT(saved("kept.gs").controls_of("ORDERS"), ElementsAre("A", "B", "C", "LOGO"));
+}
+
 TEST_F(Editing, MovingDownPastTheLastControlPutsItLast) {
     write_screenset(directory / "a.gs", {{"ORDERS", {"A", "B", "C"}}});
     start({"a"});
