@@ -56,7 +56,7 @@ TEST_F(Colouring, TheColoursOfTheSelectionAreAppliedAsThePersonConfirmsAndKept) 
     press("Apply");
     EXPECT_THAT(answer(QMessageBox::No), testing::HasSubstr("push button"));
     answer(QMessageBox::Yes);
-    EXPECT_FALSE(dialog_is_up());
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "A question is still waiting";
 
     const GuiColour red = *gui.colours.find("RED");
     EXPECT_EQ(background_of("OK"), before);

@@ -63,12 +63,12 @@ void edit_command(Features& painter, Command command) {
     case Command::control_order: return painter.control_order.serve();
     case Command::change_kind: return painter.kind_change.change();
 
-    case Command::font:
+    case Command::font: return painter.fonts.serve();
     case Command::font_tag_changed: return painter.messages.report_not_available("Choosing a font");
 
-    case Command::run_program:
-    case Command::exchange_run_text:
-    case Command::choose_run_program: return painter.messages.report_not_available("Running a program");
+    case Command::run_program: return painter.user_tools.run_program();
+    case Command::exchange_run_text: return painter.user_tools.exchange_run_text();
+    case Command::choose_run_program: return painter.user_tools.choose_run_program();
 
     case Command::copy:
     case Command::paste: return painter.messages.report_not_available("Copying");
@@ -93,7 +93,7 @@ void definition_command(Features& painter, Command command) {
     case Command::dialog_definition: return painter.messages.report_not_available("This editor");
 
     case Command::form_group: return painter.control_order.form_group();
-    case Command::first_window: return painter.messages.report_not_available("Choosing the first window");
+    case Command::first_window: return painter.first_window_choice.serve();
     default: return;
     }
 }
@@ -104,10 +104,9 @@ void list_command(Features& painter, Command command) {
     case Command::deselect_from_list: return painter.windows.clear();
     case Command::query: return painter.tools.query();
 
+    case Command::object_list: return painter.object_list.serve();
     case Command::hide_window: return painter.window_commands.hide_current();
     case Command::next_window: return painter.window_commands.next();
-
-    case Command::object_list: return painter.messages.report_not_available("The list of windows");
     default: return;
     }
 }
@@ -122,8 +121,7 @@ void options_command(Features& painter, Command command) {
 
     case Command::resource_files: return painter.resource_files.serve();
 
-    case Command::screenset_properties:
-        return painter.messages.report_not_available("Changing the screenset's properties");
+    case Command::screenset_properties: return painter.screenset_properties.serve();
     default: return;
     }
 }
@@ -151,13 +149,14 @@ void workspace_command(Features& painter, Command command) {
 
 void tools_command(Features& painter, Command command) {
     switch (command) {
-    case Command::add_tool:
-    case Command::remove_tool:
-    case Command::rename_tool:
-    case Command::run_tool:
-    case Command::choose_tool_program:
-    case Command::tool_limit_reached:
-    case Command::client_server_binding: return painter.messages.report_not_available("Running a tool");
+    case Command::add_tool: return painter.user_tools.add_tool();
+    case Command::remove_tool: return painter.user_tools.remove_tool();
+    case Command::rename_tool: return painter.user_tools.rename_tool();
+    case Command::tool_picked: return painter.user_tools.show_selected_tool();
+    case Command::run_tool: return painter.user_tools.run_tool();
+    case Command::choose_tool_program: return painter.user_tools.choose_tool_program();
+    case Command::tool_limit_reached: return painter.user_tools.report_tool_limit();
+    case Command::client_server_binding: return painter.user_tools.run(">>qvcsbind");
 
     case Command::import_dropped: return painter.messages.report_not_available("Importing");
     case Command::connections: return painter.optional_tools.edit_connections();

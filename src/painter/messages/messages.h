@@ -40,6 +40,12 @@ enum class Message : std::uint16_t {
     user_control_cannot_join_group = 76,
     arrange_help = 17,
 
+    // Fonts and programs.
+    change_font_tag_question = 13,
+    delete_used_font_tag_question = 36,
+    program_not_started = 40,
+    too_many_tools = 65,
+
     // Properties and resource files.
     group_not_found = 2,
     page_name_in_use = 8,
