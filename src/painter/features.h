@@ -24,6 +24,7 @@
 #include "painter/siblings/colour_dialog.h"
 #include "painter/siblings/help.h"
 #include "painter/siblings/settings_editors.h"
+#include "painter/siblings/test_run.h"
 #include "painter/siblings/user_tools.h"
 #include "painter/state/blocks.h"
 #include "painter/workspace/desktop.h"
@@ -100,6 +101,7 @@ struct Features {
     OptionalTools optional_tools{siblings, tools, pointer, tool, options, file, definition_editors, notices};
     Generators generators{siblings, tools,  screens,   database, tool,     options,
                           file,     header, screenset, labels,   messages, notices};
+    TestRun test_run{runtime, siblings, screens, editor, database, messages, options, tool, file, notices};
 
     // Properties.
     Pictures pictures{runtime, gui, screens, siblings, messages, labels, options};

@@ -18,8 +18,8 @@ void file_command(Features& painter, Command command) {
     case Command::exit:
     case Command::main_window_closed: return painter.file_commands.exit();
 
-    case Command::test_run:
-    case Command::test_run_second_form: return painter.messages.report_not_available("The test run");
+    case Command::test_run: return painter.test_run.test(false);
+    case Command::test_run_second_form: return painter.test_run.test(true);
     case Command::import_file:
     case Command::import_bms_maps:
     case Command::import_mfs_maps:
