@@ -15,6 +15,7 @@ enum class Message : std::uint16_t {
     no_window_to_paste_into = 34,
     settings_not_written = 35,
     extensions_not_started = 39,
+    program_not_started = 40,
     run_time_save_question = 53,
     save_question = 54,
     font_file_not_written = 62,
