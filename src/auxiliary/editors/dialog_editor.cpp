@@ -76,7 +76,10 @@ void DialogEditor::call(PntToolBlock& tool, ToolObjectBlock& object) {
         if (screen_.is_open() && data_.modified) store(tool);
         return screen_.close();
     }
-    if (screen_.is_open() && tool.tool_command != ToolCommand::none) return follow(tool, object);
+    const ToolCommand command = tool.tool_command;
+    const bool only_told =
+        command == ToolCommand::flush || command == ToolCommand::reload || command == ToolCommand::object_deleted;
+    if (screen_.is_open() && only_told) return follow(tool, object);
 
     const bool opening = !screen_.is_open();
     if (opening) {
@@ -107,12 +110,7 @@ void DialogEditor::follow(PntToolBlock& tool, const ToolObjectBlock& object) {
         }
         turn_to(object);
         return screen_.show(editor_procedure::refresh);
-    default:
-        if (!(owner_of(object) == owner_) && (!data_.modified || store(tool))) {
-            turn_to(object);
-            screen_.show(editor_procedure::refresh);
-        }
-        return;
+    default: return;
     }
 }
 

@@ -42,6 +42,7 @@ enum Column { name_column, type_column, size_column, decimals_column, values_col
 DataDefinitionScreenset::DataDefinitionScreenset(ScreensetRun& run)
     : run_(run), data_(run.data_as<DataDefinitionData>()), window_(run, data_.event, QObject::tr("Data definition")) {
     window_.add_editor_menu(EditorEvent::to_dialog_editor, QObject::tr("&Dialog editor"));
+    window_.add_help_menu();
 
     tree_->setHeaderLabels({QObject::tr("Name"), QObject::tr("Type"), QObject::tr("Size"), QObject::tr("Decimals"),
                             QObject::tr("Valid values")});
@@ -50,8 +51,10 @@ DataDefinitionScreenset::DataDefinitionScreenset(ScreensetRun& run)
     tree_->setUniformRowHeights(true);
     tree_->setAllColumnsShowFocus(true);
     tree_->header()->setStretchLastSection(true);
-    tree_->setColumnWidth(name_column, 200);
+    tree_->setColumnWidth(name_column, 190);
     tree_->setColumnWidth(type_column, 150);
+    tree_->setColumnWidth(size_column, 70);
+    tree_->setColumnWidth(decimals_column, 70);
     QObject::connect(tree_, &QTreeWidget::currentItemChanged, &window_, [this] { show_row(current_row()); });
 
     auto* const centre = new QWidget;
@@ -64,7 +67,8 @@ DataDefinitionScreenset::DataDefinitionScreenset(ScreensetRun& run)
     side->addStretch();
     layout->addLayout(side);
     window_.setCentralWidget(centre);
-    window_.resize(900, 480);
+    window_.resize(960, 480);
+    place_beside_painter(window_);
 
     window_.add_procedures([this] { refresh(); }, [this] { window_.show_message(data_.message.view()); });
     window_.show();
@@ -81,6 +85,7 @@ QWidget* DataDefinitionScreenset::form() {
     name_->setMaxLength(30);
     for (const TypeChoice& choice : type_choices) type_->addItem(QObject::tr(choice.label), number_of(choice.type));
     size_->setRange(0, 65535);
+    size_->setValue(1);
     decimals_->setRange(0, 18);
     values_->setMaxLength(120);
     values_->setPlaceholderText(QObject::tr("Such as: A, B, 10 to 20"));

@@ -17,6 +17,7 @@ DialogEditorScreenset::DialogEditorScreenset(ScreensetRun& run)
     QMenu* const edit = window_.menuBar()->addMenu(QObject::tr("&Dialog"));
     const auto store = [this] { window_.post(EditorEvent::store, [this] { take_text(); }); };
     edit->addAction(QObject::tr("&Store"), QKeySequence::Save, &window_, store);
+    window_.add_help_menu();
 
     text_->setObjectName("text");
     text_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
@@ -40,6 +41,7 @@ DialogEditorScreenset::DialogEditorScreenset(ScreensetRun& run)
     layout->addWidget(buttons);
     window_.setCentralWidget(centre);
     window_.resize(640, 520);
+    place_beside_painter(window_);
     window_.may_close = [this] { return may_close(); };
 
     window_.add_procedures([this] { refresh(); }, [this] { mark_refusal(); });

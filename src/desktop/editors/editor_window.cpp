@@ -1,8 +1,22 @@
 #include "desktop/editors/editor_window.h"
 
+#include <QApplication>
+#include <QScreen>
+#include <QWindow>
+
 #include "desktop/gui/core/conversions.h"
 
 namespace qv::desktop {
+
+void place_beside_painter(QWidget& window) {
+    const QScreen* const screen = QApplication::primaryScreen();
+    if (!screen) return;
+    const QRect free = screen->availableGeometry();
+    QRect frame(QPoint(), window.size().boundedTo(free.size()));
+    frame.moveCenter(free.center());
+    window.resize(frame.size());
+    window.move(frame.topLeft());
+}
 
 EditorWindow::EditorWindow(ScreensetRun& run, BigEndian<EditorEvent>& event, const QString& title)
     : run_(run), event_(event) {
@@ -34,10 +48,12 @@ QMenu* EditorWindow::add_editor_menu(EditorEvent other_editor, const QString& ot
                     [this] { post(EditorEvent::for_painter); });
     menu->addSeparator();
     menu->addAction(tr("&Close"), QKeySequence::Close, this, [this] { close(); });
+    return menu;
+}
 
+void EditorWindow::add_help_menu() {
     QMenu* const help = menuBar()->addMenu(tr("&Help"));
     help->addAction(tr("&Help on this editor"), QKeySequence::HelpContents, this, [this] { post(EditorEvent::help); });
-    return menu;
 }
 
 void EditorWindow::add_procedures(std::function<void()> refresh, std::function<void()> refused) {

@@ -12,6 +12,9 @@
 
 namespace qv::desktop {
 
+/// Over the middle of the screen, where it is seen whole.
+void place_beside_painter(QWidget& window);
+
 class EditorWindow : public QMainWindow {
 public:
     EditorWindow(ScreensetRun& run, BigEndian<EditorEvent>& event, const QString& title);
@@ -22,6 +25,7 @@ public:
     void show_message(std::string_view text);
     /// The menu with the other editor, the way back to the painter, help and close.
     QMenu* add_editor_menu(EditorEvent other_editor, const QString& other_label);
+    void add_help_menu();
     void add_procedures(std::function<void()> refresh, std::function<void()> refused);
 
     QLabel* message = new QLabel;

@@ -59,6 +59,7 @@ MenuEditorScreenset::MenuEditorScreenset(ScreensetRun& run)
     layout->addWidget(box);
     window_.setCentralWidget(centre);
     window_.resize(560, 420);
+    place_beside_painter(window_);
 
     window_.add_procedures([this] { refresh(); }, [this] { window_.show_message(data_.message.view()); });
     window_.show();

@@ -78,13 +78,13 @@ void SwitchEditor::data_definition(bool& again) {
 void SwitchEditor::dialog_editor() {
     if (!siblings_.require(ToolLibrary::data_dialogs)) return;
     const bool was_open = editors_.dialog_editor_open;
-    editors_.dialog_scope = dialog_second_mode_ ? DialogScope::screenset : DialogScope::current_object;
+    // With nothing current, the person means the screenset's own dialog.
+    const bool whole_screenset = dialog_second_mode_ || (!manager_object_ && !current_.exists());
+    editors_.dialog_scope = whole_screenset ? DialogScope::screenset : DialogScope::current_object;
     const bool called = editors_.run_dialog_editor(DialogEditorRequest::ordinary, std::exchange(manager_object_, {}));
     editors_.dialog_scope = DialogScope::current_object;
-    if (called && !was_open) {
-        editors_.dialog_editor_open = true;
-        dialog_second_mode_ = false;
-    }
+    if (called && !was_open) editors_.dialog_editor_open = true;
+    dialog_second_mode_ = false;
 }
 
 void SwitchEditor::manager() {
@@ -242,6 +242,8 @@ void SwitchEditor::catch_up() {
 void SwitchEditor::dialog_definition() {
     if (editors_.dialog_editor_open && !dialog_editor_active_) tool_.tool_command = ToolCommand::show_current_object;
     dialog_editor_active_ = true;
+    // The menu offers it as the dialog of the screenset as a whole; the Edit menu has the current object's.
+    dialog_second_mode_ = true;
     run(editor_name::dialog);
 }
 
