@@ -22,7 +22,7 @@ enum class ControlKind : std::uint16_t {
     bitmap = 12,
     notebook = 13,
     ole_object = 14,
-    group_field = 254,  ///< Ties a group of master fields to a control group, and goes when that group does.
+    group_field = 254,  ///< A column of a list box, in the list's control group. It goes when its field does.
     free_slot = 255,
 };
 

@@ -16,7 +16,7 @@ std::optional<std::string> find_program(const std::string& name, const Environme
     if (name.find('/') != std::string::npos) return name;
     std::istringstream directories(environment.get("PATH").value_or("/usr/local/bin:/usr/bin:/bin"));
     for (std::string directory; std::getline(directories, directory, ':');) {
-        const std::string path = directory + '/' + name;
+        const std::string path = (directory + '/') += name;
         std::error_code ignored;
         const bool runs = std::filesystem::is_regular_file(path, ignored) && ::access(path.c_str(), X_OK) == 0;
         if (!directory.empty() && runs) return path;
@@ -26,6 +26,7 @@ std::optional<std::string> find_program(const std::string& name, const Environme
 
 std::vector<char*> null_ended(std::vector<std::string>& texts) {
     std::vector<char*> pointers;
+    pointers.reserve(texts.size() + 1);
     for (std::string& text : texts) pointers.push_back(text.data());
     pointers.push_back(nullptr);
     return pointers;
@@ -70,7 +71,7 @@ Result<Process, StartError> Process::start(std::vector<std::string> words, const
     if (!program) return StartError::not_found;
 
     std::vector<std::string> variables;
-    for (const auto& [name, value] : environment.variables()) variables.push_back(name + '=' + value);
+    for (const auto& [name, value] : environment.variables()) variables.push_back((name + '=') += value);
 
     pid_t id = 0;
     const int failure =

@@ -1,3 +1,4 @@
+#include "database/client/screenset_client.h"
 #include "database/dialog/dialog_table.h"
 #include "database/dialog/language.h"
 #include "dialog_fixture.h"
@@ -12,23 +13,41 @@ struct DialogLines : DialogFixture {
     std::string tokens() { return hex(dialog::DialogTable::decode(blob())->tokens); }
 };
 
-TEST_F(DialogLines, ATableIsStoredInItsExactFormat) {
+TEST_F(DialogLines, ATableIsStoredInItsExactFormatAndSavedWithTheScreenset) {
     write({"*!", "CR", "    ASSIGN 65536 TOTAL", "    RUN GO", "GO", "    ASSIGN \"a\" TITLE"});
 
     const auto name = [&](const char* text) {
         return hex(bytes_of(RecordHandle(store.find_name(FsiName(text))->handle)));
     };
-    const ByteBuffer table = blob();
-    EXPECT_EQ(hex(ConstBytes(table).first(34)),
-              "FF FF 01 00 5F 00 02 00 4B 00 14 00 64 00 02 00 6E 00 03 00 77 00 04 00 61 00 03 20 00 03 00 02 00 06");
-    EXPECT_EQ(hex(ConstBytes(table).subspan(56)),
-              "33 0D 00 00 0D 00 01 02 00 38 00 01 00 07 00 0E 01 00 "  // events
-              "0F 93 00 01 00 00 80 00 01 03 89 00 01 0F 86 00 01 80 00 02 "
-              "01 61 02 47 4F "  // the literal and the procedure name
-              "02 " +
-                  name("TOTAL") + " 02 " + name("TITLE") +
-                  " 03 00 08 01 00 0C 03 00 13 "  // fix-ups
-                  "00 01 01 21 00");
+    const auto expect_table = [&] {
+        const ByteBuffer table = blob();
+        EXPECT_EQ(hex(ConstBytes(table).first(34)),
+                  "FF FF 01 00 5F 00 02 00 4B 00 14 00 64 00 02 00 6E 00 03 00 77 "
+                  "00 04 00 61 00 03 20 00 03 00 02 00 06");
+        EXPECT_EQ(hex(ConstBytes(table).subspan(56)),
+                  "33 0D 00 00 0D 00 01 02 00 38 00 01 00 07 00 0E 01 00 "  // events
+                  "0F 93 00 01 00 00 80 00 01 03 89 00 01 0F 86 00 01 80 00 02 "
+                  "01 61 02 47 4F "  // the literal and the procedure name
+                  "02 " +
+                      name("TOTAL") + " 02 " + name("TITLE") +
+                      " 03 00 08 01 00 0C 03 00 13 "  // fix-ups
+                      "00 01 01 21 00");
+    };
+    expect_table();
+    const Lines lines = read();
+
+    // A control that is saved needs data of its own.
+    store.select_object(orders.window);
+    for (auto control = store.next_control(); control; control = store.next_control(control->slot)) {
+        store.put_control_data(control->slot, VariableData{}.encode());
+    }
+    ScreensetClient screenset(library.database());
+    ASSERT_TRUE(screenset.save(directory / "orders.gs"));
+    ASSERT_TRUE(screenset.open({}, "3.0.01"));
+    EXPECT_THAT(read(), ElementsAre("KEY-ESCAPE", "    LEAVE", "WINDOW-CLOSED", "    LEAVE"));
+    ASSERT_TRUE(screenset.load(directory / "orders.gs"));
+    expect_table();
+    EXPECT_EQ(read(), lines);
 }
 
 TEST_F(DialogLines, EveryOperandFormReadsBackAndStoresTheSameAgain) {
@@ -43,6 +62,7 @@ TEST_F(DialogLines, EveryOperandFormReadsBackAndStoresTheSameAgain) {
         {"ASSIGN 'say \"it''s\"' LINES($EVENT-DATA)", "0F 86 00 01 81 80 00 01 8D"},
         {"ASSIGN \"\" TITLE", "0F 86 00 01 80 00 01"},
         {"ASSIGN $NULL THING", "0F 83 80 00 01"},
+        {"STATEMENT-29 LINES", "1D 80 00 01"},
         {"IF-LESS $DATE $TIME @QUIT", "0A 84 85 89 00 01"},
         {"STATEMENT-16 $INSTANCE $OCCURRENCE $PARMLIST", "10 90 91 94 01"},
         {"STATEMENT-124 TOTAL Any-Text", "7C 8A 00 01 8F 00 01"},

@@ -67,7 +67,37 @@ TEST_F(DatabaseEntries, OpeningReportsAHeapThatCannotBeHadAndEndingFreesEveryHea
     EXPECT_EQ(runtime.heaps.open_count(), 0u);
 
     runtime.heaps.set_open_limit(0);
-    EXPECT_THAT(code_of(screenset.open({}, "3.0.01")), AnyOf(1, 1910));
+    EXPECT_EQ(code_of(screenset.open({}, "3.0.01")), 1910);
+    EXPECT_EQ(runtime.heaps.open_count(), 0u);
+}
+
+TEST_F(DatabaseEntries, OpeningEndingAndTheLastErrorAreReachedByName) {
+    DbLastError last_error;
+    last_error.fill('x');
+    ASSERT_EQ(runtime.programs.call("DB-LASTERR", {bytes_of(last_error)}), CallOutcome::called);
+    EXPECT_THAT(last_error, Each('\0'));
+
+    std::array<std::uint8_t, sizeof(DbControlBlock)> untouched;
+    untouched.fill(0x5A);
+    ASSERT_EQ(runtime.programs.call("db-end", {untouched}), CallOutcome::called);
+    EXPECT_THAT(untouched, Each(0x5A));
+    EXPECT_EQ(runtime.heaps.open_count(), 0u);
+
+    std::ranges::fill(bytes_of(block), 0x5A);
+    FsiControlBlock storage_open;
+    ScreensetHeader units{.tag = ScreensetHeader::usual_tag};
+    VersionText version = "a.b.cc";
+    ASSERT_EQ(
+        runtime.programs.call("QV-DB", {bytes_of(block), bytes_of(storage_open), bytes_of(units), bytes_of(version)}),
+        CallOutcome::called);
+    EXPECT_EQ(hex(bytes_of(block).first(offsetof(DbControlBlock, buffer_pointer))),
+              "00 00 00 00 00 00 00 00 00 00 " + hex(ByteBuffer(34, ' ')) + " 00 00 00 00");
+    EXPECT_EQ(block.error_code, DbError::none);
+    EXPECT_EQ(header.read()->version, "2.5.99");
+
+    ASSERT_EQ(runtime.programs.call("db-about", {}), CallOutcome::called);
+    ASSERT_EQ(console.lines.size(), 4u);
+    EXPECT_THAT(console.lines, ElementsAre(" ", "Quovant V2.5.00", Not(IsEmpty()), " "));
 }
 
 TEST_F(DatabaseEntries, EveryErrorAndStoreStatusHasAText) {
@@ -138,6 +168,18 @@ TEST_F(DatabaseEntries, AWindowKeepsItsRecordTitleParentAndColour) {
     EXPECT_EQ(code_of(windows.next(child)), 212);
 }
 
+TEST_F(DatabaseEntries, AWindowWhoseNameIsGoneHasNoNameToGive) {
+    const StoreHandle window = add_window("W");
+    DbNameRecord name{.name = "W"};
+    ASSERT_EQ(call("db-name", DbNameFunction::remove, name), 0);
+
+    FsiObjectBlock record;
+    block = {.record_key = window, .name = "KEPT"};
+    EXPECT_NE(call("db-win", DbWinFunction::get_name, record), 0);
+    EXPECT_EQ(block.record_key, window);
+    EXPECT_EQ(block.name, "KEPT");
+}
+
 TEST_F(DatabaseEntries, AControlIsFoundByNameOnlyInItsOwnWindow) {
     add_window("ONE");
     add_control("LIST", {.kind = ControlKind::list_box, .width = 77});
@@ -150,6 +192,22 @@ TEST_F(DatabaseEntries, AControlIsFoundByNameOnlyInItsOwnWindow) {
     EXPECT_EQ(controls.find_anywhere("LIST")->width, 77);
     EXPECT_EQ(code_of(controls.find_anywhere("ONE")), 1061);
     EXPECT_THAT(control_names(), ElementsAre("OK"));
+}
+
+TEST_F(DatabaseEntries, OnlyTheDatabasesKindsOfControlAreStored) {
+    add_window("W");
+    const StoreHandle button = add_button("OK");
+    const std::pair<std::uint16_t, int> cases[] = {{0, 400}, {1, 0},    {2, 400}, {3, 0},
+                                                   {14, 0},  {15, 400}, {254, 0}, {255, 400}};
+    for (const auto& [kind, code] : cases) {
+        ControlRecord record{.kind = ControlKind{kind}};
+        block = {.name = "KIND" + std::to_string(kind)};
+        EXPECT_EQ(call("db-gadg", DbGadgFunction::add, record), code) << kind;
+        block = {.record_key = button, .name = "OK"};
+        EXPECT_EQ(call("db-gadg", DbGadgFunction::update, record), code) << kind;
+    }
+    EXPECT_EQ(controls.all()->size(), 5u);
+    EXPECT_EQ(controls.read(button)->record.kind, ControlKind::group_field);
 }
 
 TEST_F(DatabaseEntries, ReadingAControlAnywhereAlwaysBalancesTheStack) {
@@ -200,7 +258,11 @@ TEST_F(Menus, RemovingThemGoesOnPastAMissingName) {
     EXPECT_FALSE(menus.find_name(window, "EXIT"));
     EXPECT_THAT(*menus.items(window), IsEmpty());
     EXPECT_THAT(*dependencies.list(name_handle("W")), IsEmpty());
-    EXPECT_TRUE(menus.remove(window));
+
+    DbAbarRecord record{.window = window};
+    block = {};
+    EXPECT_EQ(call("db-abar", DbAbarFunction::remove, record), 0);
+    EXPECT_EQ(block.name, "W");
 }
 
 TEST_F(Menus, TheListOfNamesStopsAtOneThatIsTooLong) {

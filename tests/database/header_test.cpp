@@ -94,6 +94,9 @@ TEST_F(ScreensetHeaders, AfterAResetTheFirstTextCreatesTheHeader) {
     DbSsetRecord read;
     EXPECT_EQ(call("db-sset", DbSsetFunction::get, read), 0);
     EXPECT_EQ(read.bytes, record.bytes);
+    record.bytes.fill(4);
+    ASSERT_EQ(call("db-sset", DbSsetFunction::put, record), 0);
+    EXPECT_EQ(hex(bytes_of(store.header().value_or({}))), "07 " + hex(record.bytes) + " 20 20 20");
 
     EXPECT_EQ(code_of(header.read()), 56);
     EXPECT_EQ(code_of(header.text(HeaderText::error_file)), 56);

@@ -184,6 +184,8 @@ TEST_F(Controls, AButtonIsStoredByItsBaseLine) {
     EXPECT_EQ(button.record.style, 0x20104U);
     EXPECT_THAT(button.data, ElementsAre(1, 0, 0, 0, 0, 0, 0, 0, 2, 'O', 'K'));
     EXPECT_EQ(block.geometry.offset, 48);
+    save_and_reopen();
+    EXPECT_EQ(at(stored_controls().front().window, 0, 0), at(window, 40, 28));
 
     desktop.gui().events.clear();  // The release of the click, which the painter would have taken.
     runtime.system.os.version = 95;
@@ -290,6 +292,19 @@ TEST_F(Controls, AnEntryFieldIsStoredWithoutItsFrameAndCanBeFittedToItsLength) {
     EXPECT_EQ(bounds(field).width, record.width + 32);
     EXPECT_EQ(record.occurrence, 2U);
     EXPECT_EQ(*gui.controls.field_text(field), "X(10)");
+}
+
+TEST_F(Controls, ASelectionBoxTellsTheLengthThatIsStored) {
+    draw_window();
+    const GuiHandle box = create(Type::selection_box, {40, 24});
+    get(Type::selection_box, box);
+    set_picture("X(4)");
+    second_as<Lat2SelectionBoxRecord>().maximum_length = 30;
+    ASSERT_EQ(call(F::selection_box_apply), FemStatus::ok);
+    EXPECT_EQ(stored_controls().front().record.capacity, 30);
+    save_and_reopen();
+    get(Type::selection_box, stored_controls().front().window);
+    EXPECT_EQ(second_as<Lat2SelectionBoxRecord>().maximum_length, 30);
 }
 
 struct ListColumns : Designer {

@@ -166,6 +166,16 @@ TEST_F(Selection, MovesCentresAndSizesInProportionWhereThatIsAllowed) {
     EXPECT_EQ(stored_controls().front().record.x, bounds(boxes[0]).x);
 }
 
+TEST_F(Selection, KeepsFarPlacesWhenSizedInProportion) {
+    const auto boxes = boxes_at({{12000, 128, 128, 128}, {12256, 128, 128, 128}});
+    select_all();
+    block.size_edges = 0;
+    will_drag({{96, 0}});
+    ASSERT_EQ(call(F::selection_size), FemStatus::ok);
+    EXPECT_THAT(places(boxes), ElementsAre(GuiRect{12000, 128, 128, 128}, GuiRect{12512, 128, 128, 128}));
+    EXPECT_EQ(stored_controls().back().record.x, 12512);
+}
+
 TEST_F(Selection, CannotBeUndoneOnceOneOfItsControlsIsGone) {
     const auto boxes = boxes_at({{128, 128, 128, 128}, {384, 256, 256, 128}});
     select_all();

@@ -111,6 +111,25 @@ TEST_F(Windows, ANewOwnerKeepsTheWindowWhereItIsButCannotBeItsOwnChild) {
     }
 }
 
+TEST_F(Windows, APlaceOrSizeThatChangedOnTheScreenIsRecorded) {
+    const StoreHandle plain = store_window("PLAIN");
+    const StoreHandle scrolling = store_window("SCROLLING", 0, titled | WindowStyle::scrolling);
+    for (const StoreHandle each : {plain, scrolling}) {
+        show(each);
+        block.object = window;
+        second_as<Lat2ObjectRecord>() = {.bounds = Lat2Bounds::of({200, 120, 480, 360})};
+        EXPECT_EQ(call(F::window_record_position), FemStatus::ok);
+        EXPECT_EQ(call(F::window_record_size), FemStatus::ok);
+    }
+    const auto pairs = [&](StoreHandle each) {
+        const FsiObjectBlock stored = store.object(each)->block;
+        return std::array<int, 6>{
+            stored.x, stored.y, stored.width, stored.height, stored.second_width, stored.second_height};
+    };
+    EXPECT_THAT(pairs(plain), ElementsAre(200, 120, 480, 360, 0, 0));
+    EXPECT_THAT(pairs(scrolling), ElementsAre(200, 120, 800, 600, 480, 360));
+}
+
 TEST_F(Windows, AttributesAreAppliedInPlaceAndAScrollingWindowKeepsBothSizes) {
     show(store_window("MAIN"));
     get_window(window);
@@ -193,6 +212,18 @@ TEST_F(Windows, AnyNumberComeBackAfterATemporaryDelete) {
 
     call(F::window_next);
     EXPECT_EQ(block.object, window_named("W0"));
+}
+
+TEST_F(Windows, DamagedWindowDataIsReportedAndTheWindowIsStillShown) {
+    ByteBuffer long_name{1, 0, 0, 0, 0, 0, 0, 31};
+    long_name.resize(long_name.size() + 31, 'N');
+    const ByteBuffer damage[] = {{200, 0, 0}, {1, 0, 0, 0, 0, 0, 0, 9, 'N'}, long_name};
+    for (const ByteBuffer& bytes : damage) {
+        const StoreHandle stored = store_window("W" + std::to_string(&bytes - damage));
+        store.put_object_data(stored, bytes);
+        EXPECT_EQ(show(stored), FemStatus::damaged);
+        EXPECT_TRUE(exists(window));
+    }
 }
 
 TEST_F(Windows, AMessageBoxKeepsItsTextsAndOnlyAMessageBoxIsDeletedByName) {

@@ -87,6 +87,13 @@ TEST_F(Batch, ReportsWhatFailedAndChangesNothing) {
     EXPECT_EQ(directory.read("bad.gs"), "not a screenset");
 }
 
+TEST_F(Batch, StopsWithAFailureWhenNoScreensetCanBeStarted) {
+    runtime.heaps.set_open_limit(0);
+    EXPECT_NE(qvpaint({"-s", "a.gs", "b"}), 0);
+    EXPECT_THAT(console.lines, ElementsAre(HasSubstr("not enough memory. ")));
+    EXPECT_THAT(directory.names(), Not(Contains("b.gs")));
+}
+
 TEST_F(Batch, GeneratesTheDataBlocksCopybookOrSaysWhyNot) {
     TestScreenset orders;
     orders.add_field("CUSTOMER");

@@ -1,6 +1,5 @@
 #include "painter/siblings/switch_editor.h"
 
-#include "interfaces/color_dialog_data.h"
 #include "interfaces/painter/data/main_window.h"
 #include "interfaces/painter/data/properties.h"
 
@@ -178,21 +177,10 @@ void SwitchEditor::serve_manager_request() {
 }
 
 void SwitchEditor::colours() {
-    if (!siblings_.require("qvcolor")) return;
     colours_open = true;
-    // The dialog asks to be called again whenever it is to apply colours to what is selected by then.
-    ColorTargetRecord target;
-    do {
-        target = {.key = current_.record,
-                  .second_key = current_.window.record,
-                  .window = current_.handle,
-                  .kind = current_.kind};
-        if (is_group(current_.kind)) {
-            target.list_heap = current_.heaps.members;
-            target.list_count = current_.heaps.member_count;
-        }
-        if (!tools_.call("qvcolor", {bytes_of(tool_), bytes_of(target)}, ToolButton::colours)) return;
-    } while (target.result == 1);
+    colour_dialog_.run();
+    // The dialog that turned to another editor, or to the painter, is still open.
+    if (!(tool_.editor_name == editor_name::colours)) tool_.handing_over = 1;
 }
 
 void SwitchEditor::data_tool() {

@@ -5,6 +5,7 @@
 #include "interfaces/painter/sibling_blocks.h"
 #include "painter/files/header.h"
 #include "painter/properties/property_dialogs.h"
+#include "painter/siblings/colour_dialog.h"
 #include "painter/siblings/definition_editors.h"
 #include "runtime/process.h"
 
@@ -15,7 +16,7 @@ public:
     SwitchEditor(Runtime& runtime, SiblingPrograms& siblings, Screens& screens, FormEditorClient& editor,
                  ToolCalls& tools, DefinitionEditors& editors, Header& header, PntToolBlock& tool,
                  CurrentObject& current, FileState& file, WindowSelection& windows, PropertyDialogs& properties,
-                 Messages& messages)
+                 ColourDialog& colour_dialog, Messages& messages)
         : runtime_(runtime),
           siblings_(siblings),
           screens_(screens),
@@ -28,6 +29,7 @@ public:
           file_(file),
           windows_(windows),
           properties_(properties),
+          colour_dialog_(colour_dialog),
           messages_(messages) {}
 
     void run(std::string_view editor);
@@ -64,6 +66,7 @@ private:
     FileState& file_;
     WindowSelection& windows_;
     PropertyDialogs& properties_;
+    ColourDialog& colour_dialog_;
     Messages& messages_;
 
     ManagerRequest manager_request_;
