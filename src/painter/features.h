@@ -25,6 +25,7 @@
 #include "painter/siblings/colour_dialog.h"
 #include "painter/siblings/help.h"
 #include "painter/siblings/settings_editors.h"
+#include "painter/siblings/switch_editor.h"
 #include "painter/siblings/test_run.h"
 #include "painter/siblings/user_tools.h"
 #include "painter/state/blocks.h"
@@ -114,6 +115,8 @@ struct Features {
     NotebookPages notebook_pages{sheet_tools};
     DialogLoop dialog_loop{screens, modal_wait, database.names, messages, runtime.messages, help, portability, perform};
     PropertyDialogs properties{sheet_tools, dialog_loop, current, file, windows, controls, first_window, notices};
+    SwitchEditor switch_editor{runtime, siblings, screens, editor,  tools,      definition_editors, header,
+                               tool,    current,  file,    windows, properties, colour_dialog,      messages};
 
     // Editing.
     MoveAndSize move_and_size{editor, current, file, undo, status_line, messages, notices};

@@ -34,9 +34,9 @@ void file_command(Features& painter, Command command) {
     case Command::version_control_first: return painter.optional_tools.version_control(VersionControlAction::first);
     case Command::version_control_second: return painter.optional_tools.version_control(VersionControlAction::second);
 
-    case Command::switch_to_manager:
-    case Command::manage_screenset:
-    case Command::data_tool: return painter.messages.report_not_available("This tool");
+    case Command::switch_to_manager: return painter.switch_editor.run(editor_name::manager);
+    case Command::data_tool: return painter.switch_editor.run(editor_name::data_tool);
+    case Command::manage_screenset: return painter.messages.report_not_available("This tool");
 
     case Command::insert_activex: return painter.user_controls.offer_activex(painter.current.window.handle);
     default: return;
@@ -72,8 +72,8 @@ void edit_command(Features& painter, Command command) {
 
     case Command::copy: return painter.transfers.copy();
     case Command::paste: return painter.transfers.paste();
-    case Command::edit_object_dialog: return painter.messages.report_not_available("This editor");
-    case Command::colours: return painter.colour_dialog.run();
+    case Command::edit_object_dialog: return painter.switch_editor.edit_object_dialog();
+    case Command::colours: return painter.switch_editor.run(editor_name::colours);
 
     case Command::edit_ole_links: return painter.ole_commands.edit_links();
     case Command::convert_ole_object: return painter.ole_commands.insert_object();
@@ -89,8 +89,8 @@ void definition_command(Features& painter, Command command) {
     switch (command) {
     case Command::error_file_definition: return painter.settings_editors.define_error_file();
 
-    case Command::data_definition:
-    case Command::dialog_definition: return painter.messages.report_not_available("This editor");
+    case Command::data_definition: return painter.switch_editor.run(editor_name::data_definition);
+    case Command::dialog_definition: return painter.switch_editor.dialog_definition();
 
     case Command::form_group: return painter.control_order.form_group();
     case Command::first_window: return painter.first_window_choice.serve();
@@ -140,7 +140,7 @@ void workspace_command(Features& painter, Command command) {
     case Command::take_editor_object: return painter.surface.take_editor_object();
     case Command::ole_notification: return painter.surface.ole_notified(event);
 
-    case Command::switch_editor: return painter.messages.report_not_available("This editor");
+    case Command::switch_editor: return painter.switch_editor.run(event.name.view());
 
     case Command::activex_verb_chosen: return painter.messages.report_not_available("Editing an embedded object");
     default: return;
