@@ -93,6 +93,7 @@ const MessageEnumeration enumerations[] = {
     {"src/database/generators/progress.h", "Task", "qvdbtask", number_of(database::Task::writing_copybook)},
     {"src/tools/macro/macro_processor.h", "Message", "qvmacro", -1},
     {"src/tools/exchange/exchange_programs.h", "Message", "qvexchange", -1},
+    {"src/auxiliary/editors/editor_messages.h", "EditorMessage", "editors", -1},
     {"src/controls/bars/bar_texts.h", "BarWarning", "bars", -1},
     {"src/auxiliary/colours/object_colors.cpp", "message", "qvcolor", -1},
 };
