@@ -213,6 +213,16 @@ TEST_F(Properties, AListBoxShowsItsColumnsAfterEveryConfirmation) {
     EXPECT_EQ(line(), "   ^^");
 }
 
+TEST_F(Properties, AColumnsPictureMustSuitItsField) {
+    start_with_window();
+    place("List Box", box);
+    properties().press("A group of the data block").press("Columns...");
+    dialog.set("Field", "UNIT").set("Picture", "9(4)").press("Add");
+    EXPECT_EQ(answer(QMessageBox::Ok), message(50, {"9(4)", "UNIT"}));
+    EXPECT_EQ(dialog.value("Picture"), "9(4)");
+    EXPECT_EQ(dialog.items("Columns, from left to right").size(), 1U) << "Only the line for a new column";
+}
+
 TEST_F(Properties, AWindowCannotBelongToItsOwnChild) {
     start();
     draw_window({20, 20, 200, 150});
