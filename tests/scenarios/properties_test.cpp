@@ -114,6 +114,21 @@ TEST_F(Properties, AnEntryFieldTakesThePictureOfItsFieldAndRefusesWhatDoesNotFit
     EXPECT_EQ(dialog.problem(), message(9));
 }
 
+TEST_F(Properties, AnEntryFieldsDisplayOptionsMustSuitItsPicture) {
+    start_with_window();
+    place("Entry Field");
+    properties();
+    const std::tuple<std::string, std::string, unsigned> cases[] = {
+        {"ZZ9.99", "yes", 57}, {"X(256)", "yes", 58}, {"X(250)B(6)", "no", 59}};
+    for (const auto& [picture, option, number] : cases) {
+        dialog.set("Picture", picture).set("Display option 4", option);
+        EXPECT_EQ(refusal(), message(number)) << picture;
+        EXPECT_EQ(dialog.value("Picture"), picture);
+    }
+    dialog.set("Picture", "X(255)").set("Display option 4", "yes").ok();
+    EXPECT_THAT(properties().values(), IsSupersetOf({Pair("Picture", "X(255)"), Pair("Display option 4", "yes")}));
+}
+
 TEST_F(Properties, ANameIsCheckedAndTakenOnlyWithTheRest) {
     start_with_window();
     place("Entry Field");
@@ -196,6 +211,16 @@ TEST_F(Properties, AListBoxShowsItsColumnsAfterEveryConfirmation) {
         .ok()
         .ok();
     EXPECT_EQ(line(), "   ^^");
+}
+
+TEST_F(Properties, AColumnsPictureMustSuitItsField) {
+    start_with_window();
+    place("List Box", box);
+    properties().press("A group of the data block").press("Columns...");
+    dialog.set("Field", "UNIT").set("Picture", "9(4)").press("Add");
+    EXPECT_EQ(answer(QMessageBox::Ok), message(50, {"9(4)", "UNIT"}));
+    EXPECT_EQ(dialog.value("Picture"), "9(4)");
+    EXPECT_EQ(dialog.items("Columns, from left to right").size(), 1U) << "Only the line for a new column";
 }
 
 TEST_F(Properties, AWindowCannotBelongToItsOwnChild) {
