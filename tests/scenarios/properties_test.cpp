@@ -296,6 +296,16 @@ TEST_F(Properties, APortabilityWarningCanKeepTheDialogOpen) {
     EXPECT_EQ(properties().value("Alignment"), "Right");
 }
 
+TEST_F(Properties, ACheckBoxTakesOnlyANumericField) {
+    start_with_window();
+    place("Check Box");
+    properties().set("Master field", "REMARKS");
+    EXPECT_EQ(refusal(), message(45, {"REMARKS"}));
+    EXPECT_EQ(dialog.value("Master field"), "REMARKS");
+    dialog.set("Master field", "AMOUNT").ok();
+    EXPECT_EQ(dialog.title(), "") << dialog.problem();
+}
+
 TEST_F(Properties, AUserControlNeedsItsFieldAndItsProgram) {
     start_with_window();
     place("User Control", box);
