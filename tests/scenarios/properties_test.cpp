@@ -221,6 +221,29 @@ TEST_F(Properties, AWindowCannotBelongToItsOwnChild) {
     EXPECT_EQ(dialog.problem(), message(15));
 }
 
+TEST_F(Properties, ADialogBoxKeepsFollowingTheCurrentWindowThroughSavingAndOpening) {
+    struct Case {
+        std::string file;
+        std::string modality;
+        std::string parent;
+    };
+    const Case cases[] = {{"free", "Other windows can be used", "$WINDOW"},
+                          {"alone", "Other windows can be used", "DESKTOP"},
+                          {"waiting", "The application waits", "$WINDOW"}};
+    start();
+    for (const Case& wanted : cases) {
+        draw_window({20, 20, 200, 150}, "Dialog Box");
+        properties().press(wanted.modality).set("Parent", wanted.parent).ok();
+        ASSERT_EQ(dialog.title(), "") << wanted.file << ": " << dialog.problem();
+        save_as(wanted.file);
+        choose("File", "New");
+        open(wanted.file + ".gs");
+        EXPECT_EQ(properties().value("Parent"), wanted.parent) << wanted.file;
+        dialog.cancel();
+        choose("File", "New");
+    }
+}
+
 TEST_F(Properties, CancellingANewObjectsDialogRemovesIt) {
     start_with_window();
     place("Notebook", box);
