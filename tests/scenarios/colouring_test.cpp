@@ -99,5 +99,25 @@ TEST_F(Colouring, TheDialogComesBackWhenItWasClosedWhileThePainterHadTheEvent) {
     press("Close");
 }
 
+TEST_F(Colouring, ApplyAndCloseStillWorkAfterThePersonHasBeenBackInThePainter) {
+    write_screenset(directory / "a.gs", {{"ORDERS", {"OK", "CANCEL"}}});
+    start({"a"});
+    const auto before = background_of("OK");
+    click("OK", {20, 10});
+    choose("Edit", "Colours");
+    click("CANCEL", {20, 10});
+    ASSERT_NE(colour_dialog(), nullptr);
+
+    press("Red");
+    press("Apply");
+    EXPECT_EQ(background_of("CANCEL"), *gui.colours.find("RED"));
+    EXPECT_EQ(background_of("OK"), before);
+    press("Close");
+    EXPECT_EQ(colour_dialog(), nullptr);
+    choose("File", "Exit");
+    EXPECT_THAT(answer(QMessageBox::No), testing::HasSubstr("a.gs"));
+    EXPECT_FALSE(running());
+}
+
 }  // namespace
 }  // namespace qv::test

@@ -9,6 +9,9 @@
 
 #include "desktop/player/test_player.h"
 #include "desktop/qt_desktop.h"
+#include "interfaces/painter/exchange_blocks.h"
+#include "interfaces/painter/tool_block.h"
+#include "runtime/whole_files.h"
 #include "support/test_screenset.h"
 
 namespace qv::test {
@@ -20,20 +23,12 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 
 /// A screenset built through the database, played from its run-time image as a test run gets it.
-class Playing : public testing::Test, public TestScreenset {
+class Player : public testing::Test, public TestScreenset {
 public:
-    Playing() {
+    Player() {
         if (!QCoreApplication::instance()) qputenv("QT_QPA_PLATFORM", "offscreen");
         library.desktop().use(QtDesktop::create);
         library.desktop().load();
-
-        add_field("QUANTITY", FieldType::numeric, 3);
-        add_field("NAME", FieldType::alphanumeric, 10);
-        orders = add_window("ORDERS");
-        add_control("QTY", {.kind = ControlKind::entry_field, .bound_field = name_handle("QUANTITY")});
-        ok = add_button("OK", "~OK");
-        details = add_window("DETAILS");
-        add_control("SHOWN", {.kind = ControlKind::entry_field, .bound_field = name_handle("NAME")});
     }
 
     std::unique_ptr<TestPlayer> player() {
@@ -55,6 +50,19 @@ public:
             if (QMainWindow* still = played.window(1); still && still->isVisible()) still->close();
         });
         ASSERT_TRUE(played.run());
+    }
+};
+
+class Playing : public Player {
+public:
+    Playing() {
+        add_field("QUANTITY", FieldType::numeric, 3);
+        add_field("NAME", FieldType::alphanumeric, 10);
+        orders = add_window("ORDERS");
+        add_control("QTY", {.kind = ControlKind::entry_field, .bound_field = name_handle("QUANTITY")});
+        ok = add_button("OK", "~OK");
+        details = add_window("DETAILS");
+        add_control("SHOWN", {.kind = ControlKind::entry_field, .bound_field = name_handle("NAME")});
     }
 
     StoreHandle orders = 0;
@@ -111,6 +119,39 @@ TEST_F(Playing, MenusRunTheirProceduresAndAWrongNumberIsNotTaken) {
         EXPECT_FALSE(order->isEnabled());
         EXPECT_EQ(quantity->text(), "42");
     });
+}
+
+/// The order-entry example as it ships, brought in through the importer as a person would.
+TEST_F(Player, TheExamplesDetailsButtonChangesTheQuantityAndShowsTheDetails) {
+    const auto text = read_file(files, std::string(QV_EXAMPLES_DIR) + "/orders.txt");
+    ASSERT_TRUE(text);
+    directory.write("orders.txt", std::string(as_text(*text)));
+    PntToolBlock tool;
+    ImportBlock imported;
+    ToolObjectBlock object;
+    ToolFileName name = directory / "orders.txt";
+    runtime.programs.call("qvimport", {bytes_of(tool), bytes_of(imported), bytes_of(object), bytes_of(name)});
+    ASSERT_EQ(imported.failed, 0) << testing::PrintToString(console.lines);
+
+    auto played = player();
+    std::string quantity_shown;
+    bool details_shown = false;
+    play(*played, [&](QMainWindow& first) {
+        EXPECT_EQ(first.windowTitle(), "Order entry");
+        auto* quantity = first.findChild<QLineEdit*>("QUANTITY-FIELD");
+        auto* details = first.findChild<QPushButton*>("DETAILS");
+        ASSERT_NE(quantity, nullptr);
+        ASSERT_NE(details, nullptr);
+        EXPECT_EQ(quantity->text(), "0");
+        QTest::mouseClick(details, Qt::LeftButton);
+        quantity_shown = quantity->text().toStdString();
+        for (QWidget* shown : QApplication::topLevelWidgets())
+            if (shown->windowTitle() == "Order details" && shown->isVisible()) details_shown = true;
+    });
+    EXPECT_EQ(quantity_shown, "1");
+    EXPECT_TRUE(details_shown);
+    EXPECT_EQ(played->data().text_of(2), "1");
+    EXPECT_THAT(played->reports(), testing::IsEmpty());
 }
 
 }  // namespace
