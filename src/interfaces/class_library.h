@@ -9,6 +9,8 @@
 
 namespace qv {
 
+class EmbeddedControls;
+
 /// Never reused.
 enum class ObjectRef : std::uint32_t { none = 0 };
 
@@ -95,6 +97,7 @@ public:
     virtual MenuClasses& menus() = 0;
     virtual ToolBarClasses& tool_bars() = 0;
     virtual StatusBarClasses& status_bars() = 0;
+    virtual EmbeddedControls& embedded_controls() = 0;
 
     /// On the event, the entry of that name is called with an event object. An item has one entry, the last.
     /// A window calls each of its entries once, since several bars may stand in it.
