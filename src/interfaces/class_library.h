@@ -45,6 +45,8 @@ public:
     virtual void set_visible(ObjectRef object, bool visible) = 0;
     virtual void set_enabled(ObjectRef object, bool enabled) = 0;
     virtual void set_focus(ObjectRef object) = 0;
+    virtual void place_on_top(ObjectRef window) = 0;
+    virtual void place_on_bottom(ObjectRef window) = 0;
     /// Answers the font. `style` has 1 for bold and 2 for italic.
     virtual ObjectRef set_font(ObjectRef object, std::string_view face, int points, unsigned style) = 0;
 

@@ -10,6 +10,7 @@
 
 #include "interfaces/bytes.h"
 #include "interfaces/class_library.h"
+#include "interfaces/fields.h"
 
 namespace qv {
 
@@ -35,6 +36,35 @@ struct GridColumn {
     std::uint8_t data_type = 0;
     std::int32_t data_length = 0;
     std::string heading;
+};
+
+/// A person's change in the property viewer. Number properties take a number, text properties the text.
+struct PropertyChange {
+    enum class Kind : std::uint8_t { none = 0, number = 1, text = 2 };
+
+    Native<ObjectRef> control;
+    Text<64> name;
+    Kind kind = Kind::none;
+    Native<std::int32_t> number;
+    Text<256> text;
+};
+static_assert(sizeof(PropertyChange) == 329);
+
+/// The small window beside the main window that lists one control's properties. It applies nothing itself: each
+/// change calls the entry `change_entry` with a `PropertyChange`, and the list is then read again.
+class PropertyViewerWindow {
+public:
+    static constexpr std::string_view change_entry = "qvprpdlgOnPropChanged";
+
+    virtual ~PropertyViewerWindow() = default;
+
+    /// False when the owner is not a window.
+    virtual bool create(GuiHandle owner) = 0;
+    /// The first time it is shown it is placed beside the owner; later it stays where the person put it. It does
+    /// not take the focus.
+    virtual void show(ObjectRef control, std::string_view title, std::string_view empty_text, bool place) = 0;
+    virtual void hide() = 0;
+    virtual void disable() = 0;
 };
 
 class EmbeddedControls {
@@ -74,6 +104,10 @@ public:
 
     /// Removes it from its window. A control goes by itself when its window closes.
     virtual void release(ObjectRef control) = 0;
+
+    virtual PropertyViewerWindow& viewer() = 0;
+    /// The identifier of the class that the person picked, or none when they cancelled.
+    virtual std::optional<std::string> choose_class(GuiHandle owner, std::string_view title) = 0;
 };
 
 }  // namespace qv

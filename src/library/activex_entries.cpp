@@ -2,7 +2,8 @@
 
 namespace qv {
 
-ActivexPrograms::ActivexPrograms(Runtime& runtime, DesktopLoader& desktop) : support_(runtime, desktop) {
+ActivexPrograms::ActivexPrograms(Runtime& runtime, DesktopLoader& desktop)
+    : support_(runtime, desktop), viewer_(runtime, desktop) {
     ProgramTable& programs = runtime.programs;
     for (const std::string_view name : {"PROGOCX", "progocx"}) {
         programs.add(name, entry([this](ProgocxParmBlock& block) { support_->call(block); }), support_.canceller());
@@ -11,6 +12,10 @@ ActivexPrograms::ActivexPrograms(Runtime& runtime, DesktopLoader& desktop) : sup
                      // A window that closes after a cancel has no control here any more.
                      if (support_.loaded()) support_->window_closed(event);
                  }));
+
+    programs.add("QVPRPVW", entry([this](const PrpvwParmBlock& block) { viewer_->call(block); }), viewer_.canceller());
+    programs.add(PropertyViewerWindow::change_entry,
+                 entry([this](const PropertyChange& change) { viewer_->property_changed(change); }));
 }
 
 }  // namespace qv

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "controls/activex/activex_support.h"
+#include "controls/activex/property_viewer.h"
 #include "runtime/loadable.h"
 
 namespace qv {
@@ -12,6 +13,7 @@ public:
 
 private:
     Loadable<ActivexSupport> support_;
+    Loadable<PropertyViewer> viewer_;
 };
 
 }  // namespace qv

@@ -4,6 +4,7 @@
 #include <QTableWidget>
 
 #include "controls/activex/activex_support.h"
+#include "desktop/classes/qt_property_viewer.h"
 #include "interfaces/embedded_controls.h"
 #include "platform/embedded/control_state.h"
 #include "surface.h"
@@ -208,6 +209,107 @@ TEST_F(Activex, RecreatingFromBareContentsReportsWhetherAControlWasMade) {
                   .status,
               ocx_status::done);
     EXPECT_NE(widget(handle).findChild<QCalendarWidget*>(), nullptr);
+}
+
+struct ActivexViewer : Activex {
+    ActivexViewer() {
+        PrpvwParmBlock owner{.function = ViewerFunction::set_owner, .window = main_window};
+        runtime.programs.call("QVPRPVW", {bytes_of(owner)});
+        control = add_control();
+    }
+
+    QDialog& dialog() {
+        auto& viewer = static_cast<desktop::QtPropertyViewer&>(host().viewer());
+        return *viewer.dialog();
+    }
+    QTableWidget& table() { return *dialog().findChild<QTableWidget*>(); }
+    int row_of(const char* name) {
+        const auto found = table().findItems(name, Qt::MatchExactly);
+        return found.isEmpty() ? -1 : found.front()->row();
+    }
+    void show_properties(GuiHandle handle) {
+        ProgocxParmBlock block{.function = OcxFunction::show_properties, .control = handle};
+        block.text[118] = static_cast<char>(ViewerFunction::show);
+        call(block);
+    }
+    /// Lower is further down.
+    qsizetype stacking_of(GuiHandle handle) {
+        QWidget* outer = &widget(handle);
+        while (outer->parentWidget() && outer->parentWidget() != &widget(window)) outer = outer->parentWidget();
+        return widget(window).children().indexOf(outer);
+    }
+    int year() { return widget(control).findChild<QCalendarWidget*>()->selectedDate().year(); }
+
+    GuiHandle control;
+};
+
+TEST_F(ActivexViewer, AChangedValueReachesTheControlAndARefusedOneShowsTheOldValue) {
+    show_properties(control);
+    ASSERT_TRUE(dialog().isVisible());
+    EXPECT_EQ(dialog().windowTitle().toStdString(), "Properties of Calendar");
+    const int row = row_of("Year");
+    ASSERT_GE(row, 0);
+
+    table().item(row, 1)->setText("1990");
+    EXPECT_EQ(year(), 1990);
+    table().item(row_of("Year"), 1)->setText("nineteen");
+    EXPECT_EQ(year(), 1990);
+    EXPECT_EQ(table().item(row_of("Year"), 1)->text().toStdString(), "1990");
+    table().item(row_of("ToolTipText"), 1)->setText("Delivery date");
+    EXPECT_EQ(widget(control).findChild<QCalendarWidget*>()->toolTip().toStdString(), "Delivery date");
+
+    call(OcxFunction::hide_properties, control);
+    EXPECT_FALSE(dialog().isVisible());
+}
+
+TEST_F(ActivexViewer, AVerbRunsWithTheViewerOffAndEndsWithItShowingTheControl) {
+    const GuiHandle grid = add_control("GridControl.DataGrid.5");
+    const int rows = widget(grid).findChild<QTableWidget*>()->rowCount();
+    ProgocxParmBlock verb{.function = OcxFunction::do_verb, .control = grid, .command = first_verb_command};
+    EXPECT_EQ(call(verb).command, 0U);
+    EXPECT_EQ(widget(grid).findChild<QTableWidget*>()->rowCount(), rows + 1);
+    EXPECT_TRUE(dialog().isVisible());
+    EXPECT_TRUE(dialog().isEnabled());
+    EXPECT_GE(row_of("Rows"), 0);
+    EXPECT_LT(stacking_of(grid), stacking_of(control));
+}
+
+TEST_F(ActivexViewer, ASetterWithoutAControlSaysSoAndChangesNothing) {
+    PropertyChange change{.name = "Year", .kind = PropertyChange::Kind::number, .number = 5};
+    runtime.programs.call(PropertyViewerWindow::change_entry, {bytes_of(change)});
+    EXPECT_THAT(console.lines, testing::Contains("SetProperty: No Dispatch!"));
+}
+
+TEST_F(Activex, AGridTakesItsDefaultsAndColumnsWithHeadingsPastTheText) {
+    const GuiHandle grid = add_control("GridControl.DataGrid.5");
+    call(OcxFunction::grid_defaults, grid, "GridControl.DataGrid.5");
+    ProgocxParmBlock first{.function = OcxFunction::grid_columns, .control = grid};
+    const auto column = [&](ProgocxParmBlock& block, std::uint8_t index, std::string_view heading) {
+        const GridColumnHead head{.index = index,
+                                  .width = 120,
+                                  .data_type = 1,
+                                  .data_length = 10,
+                                  .heading_length = static_cast<std::uint8_t>(heading.size())};
+        Bytes text = bytes_of(block).subspan(offsetof(ProgocxParmBlock, text));
+        std::ranges::copy(bytes_of(head), text.begin());
+        std::ranges::copy(heading, text.begin() + sizeof(head));
+        return call(block);
+    };
+    column(first, 0, "Name");
+    ProgocxParmBlock fourth{.function = OcxFunction::grid_columns, .control = grid};
+    const std::string long_heading(250, 'H');
+    const ProgocxParmBlock answered = column(fourth, 3, long_heading);
+
+    const auto* const table = widget(grid).findChild<QTableWidget*>();
+    EXPECT_EQ(table->rowCount(), 0);
+    EXPECT_EQ(table->columnCount(), 4);
+    EXPECT_EQ(table->horizontalHeaderItem(0)->text().toStdString(), "Name");
+    EXPECT_EQ(table->horizontalHeaderItem(3)->text().toStdString(), long_heading);
+    EXPECT_EQ(table->columnWidth(0), 120);
+    EXPECT_EQ(answered.data_size + 16, call(OcxFunction::place_control, grid).data_size);
+
+    call(OcxFunction::hide_properties, grid);
+    EXPECT_EQ(column(first, 1, "Gone").data_size, 0U);
 }
 
 TEST_F(Activex, AnUnknownFunctionIsReported) {

@@ -2,16 +2,6 @@
 
 namespace qv {
 
-/// The caller's block, and the memory that its address field stands for.
-struct ActivexSupport::Call {
-    ProgocxParmBlock& block;
-    OcxPlacementText& text;
-
-    GuiHandle window() const { return block.control; }
-    /// A class name ends at a zero byte or at the padding.
-    std::string class_name() const { return std::string(trim_right(before_nul(text.class_text.padded()))); }
-};
-
 namespace {
 
 constexpr std::uint32_t header_size = sizeof(ActivexDataHeader);
@@ -36,6 +26,12 @@ void ActivexSupport::perform(Call& call) {
     case OcxFunction::recreate: return recreate(call);
     case OcxFunction::hide_properties: return hide_properties(call);
     case OcxFunction::load_saved: return load_saved(call);
+    case OcxFunction::do_verb: return do_verb(call);
+    case OcxFunction::grid_columns: return grid_columns(call);
+    case OcxFunction::grid_defaults: return grid_defaults(call);
+    case OcxFunction::insert_dialog: return insert_dialog(call);
+    case OcxFunction::add_by_identifier: return add_by_identifier(call);
+    case OcxFunction::show_properties: return show_properties(call);
     default: break;
     }
     call.block.status = ocx_status::unknown_function;
@@ -52,7 +48,7 @@ void ActivexSupport::open_container(Call& call) {
         library->set_event(library->windows().from_handle(container_), ClassEvent::window_resized,
                            "ccpainterSizedWindow");
     }
-    if (std::exchange(first_container_, false)) view(ViewerFunction::locate_modules, container_);
+    if (std::exchange(first_container_, false)) request_viewer(ViewerFunction::locate_modules, container_);
 }
 
 void ActivexSupport::create_from_class(Call& call) {
@@ -141,7 +137,7 @@ void ActivexSupport::recreate(Call& call) {
 }
 
 void ActivexSupport::hide_properties(Call& call) {
-    view(ViewerFunction::hide, call.window());
+    request_viewer(ViewerFunction::hide, call.window());
     const auto found = controls_.find(call.window());
     if (found == controls_.end()) return;
     const ObjectRef control = found->second;
@@ -218,7 +214,7 @@ void ActivexSupport::forget(ObjectRef control) {
     if (grid_ == control) grid_ = ObjectRef::none;
     if (viewer_.control == control) {
         viewer_.control = ObjectRef::none;
-        view(ViewerFunction::hide, GuiHandle::none);
+        if (viewer_.function != ViewerFunction::hide) request_viewer(ViewerFunction::hide, GuiHandle::none);
     }
     if (bottom_window_ != GuiHandle::none && !controls_.contains(bottom_window_)) bottom_window_ = GuiHandle::none;
 }

@@ -5,6 +5,7 @@
 #include <map>
 #include <set>
 
+#include "interfaces/bar_records.h"
 #include "interfaces/embedded_controls.h"
 #include "interfaces/progocx_parm_block.h"
 #include "platform/desktop_loader.h"
@@ -35,7 +36,15 @@ public:
     void window_closed(ObjectRef event);
 
 private:
-    struct Call;
+    /// The caller's block, its text seen in the layout that most functions use.
+    struct Call {
+        ProgocxParmBlock& block;
+        OcxPlacementText& text;
+
+        GuiHandle window() const { return block.control; }
+        /// A class name ends at a zero byte or at the padding.
+        std::string class_name() const { return std::string(trim_right(before_nul(text.class_text.padded()))); }
+    };
 
     void perform(Call& call);
 
@@ -46,6 +55,12 @@ private:
     void load_saved(Call& call);
     void recreate(Call& call);
     void hide_properties(Call& call);
+    void grid_defaults(Call& call);
+    void grid_columns(Call& call);
+    void do_verb(Call& call);
+    void show_properties(Call& call);
+    void insert_dialog(Call& call);
+    void add_by_identifier(Call& call);
 
     /// The control of a window, which becomes current. None when the window has none.
     ObjectRef look_up(GuiHandle window);
@@ -57,6 +72,8 @@ private:
     void enter(GuiHandle window, ObjectRef control);
     void forget(ObjectRef control);
     void view(ViewerFunction function, GuiHandle window);
+    void request_viewer(ViewerFunction function, GuiHandle window);
+    void offer_tool(const std::string& identifier);
 
     ClassLibrary* classes();
     EmbeddedControls* controls();

@@ -1,13 +1,19 @@
 #include "desktop/classes/qt_embedded_controls.h"
 
 #include <QCalendarWidget>
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QEvent>
 #include <QHeaderView>
 #include <QLabel>
+#include <QListWidget>
 #include <QTableWidget>
+#include <QVBoxLayout>
 
 #include "desktop/gui/core/conversions.h"
 #include "desktop/gui/core/gui_object.h"
+#include "desktop/gui/services/message_box.h"
+#include "desktop/icons.h"
 #include "platform/embedded/control_state.h"
 
 namespace qv::desktop {
@@ -19,6 +25,7 @@ namespace {
 /// One class that can be inserted: what it is called, what it keeps and how it shows it.
 struct ControlKind {
     EmbeddedClass description;
+    std::string_view icon_name;
     std::function<Properties()> defaults;
     std::vector<std::string> verbs;
     std::function<QWidget*(QWidget& parent)> make;
@@ -141,12 +148,14 @@ void grid_verb(Properties& properties, int /*verb*/) {
 const std::vector<ControlKind>& control_kinds() {
     static const std::vector<ControlKind> kinds = {
         {{"Quovant.Calendar.1", "Calendar", 1760},
+         "calendar",
          calendar_defaults,
          {"&Today"},
          [](QWidget& parent) { return new QCalendarWidget(&parent); },
          show_calendar,
          calendar_verb},
         {{"GridControl.DataGrid.5", "Data grid", 1761},
+         "data_grid",
          grid_defaults,
          {"&Add a row"},
          [](QWidget& parent) { return new QTableWidget(&parent); },
@@ -344,6 +353,32 @@ void QtEmbeddedControls::release(ObjectRef reference) {
     if (!control) return;
     delete control->widget.data();
     delete control;
+}
+
+/// A list of the classes, the first chosen; a double click or Enter takes one.
+std::optional<std::string> QtEmbeddedControls::choose_class(GuiHandle owner, std::string_view title) {
+    QDialog dialog(dialog_parent(gui_, owner));
+    dialog.setWindowTitle(from_latin1(title));
+    auto* const layout = new QVBoxLayout(&dialog);
+    auto* const label = new QLabel(QObject::tr("&Control class:"), &dialog);
+    auto* const list = new QListWidget(&dialog);
+    label->setBuddy(list);
+    for (const ControlKind& kind : control_kinds()) {
+        auto* const item = new QListWidgetItem(tool_icon(gui_.runtime.file_names, kind.icon_name),
+                                               from_latin1(kind.description.name), list);
+        item->setToolTip(from_latin1(kind.description.identifier));
+    }
+    list->setCurrentRow(0);
+    auto* const buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    QObject::connect(list, &QListWidget::itemActivated, &dialog, &QDialog::accept);
+    layout->addWidget(label);
+    layout->addWidget(list);
+    layout->addWidget(buttons);
+
+    if (dialog.exec() != QDialog::Accepted || list->currentRow() < 0) return std::nullopt;
+    return control_kinds()[static_cast<std::size_t>(list->currentRow())].description.identifier;
 }
 
 QWidget* QtEmbeddedControls::client_of(GuiHandle window) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "desktop/classes/class_objects.h"
+#include "desktop/classes/qt_property_viewer.h"
 #include "desktop/gui/gui.h"
 #include "interfaces/embedded_controls.h"
 
@@ -27,6 +28,8 @@ public:
     bool set_up_grid(ObjectRef control) override;
     bool define_grid_column(ObjectRef control, const GridColumn& column) override;
     void release(ObjectRef control) override;
+    PropertyViewerWindow& viewer() override { return viewer_; }
+    std::optional<std::string> choose_class(GuiHandle owner, std::string_view title) override;
 
 private:
     QWidget* client_of(GuiHandle window);
@@ -34,6 +37,7 @@ private:
 
     Gui& gui_;
     ClassObjects& objects_;
+    QtPropertyViewer viewer_{gui_, *this};
 };
 
 }  // namespace qv::desktop
