@@ -1,10 +1,13 @@
 // Embedded controls on the design surface, through the entry that the painter and the form editor call.
 #include <QCalendarWidget>
 #include <QLabel>
+#include <QMainWindow>
 #include <QTableWidget>
+#include <QToolBar>
 
 #include "controls/activex/activex_support.h"
 #include "desktop/classes/qt_property_viewer.h"
+#include "desktop/gui/adoption.h"
 #include "interfaces/embedded_controls.h"
 #include "platform/embedded/control_state.h"
 #include "surface.h"
@@ -310,6 +313,35 @@ TEST_F(Activex, AGridTakesItsDefaultsAndColumnsWithHeadingsPastTheText) {
 
     call(OcxFunction::hide_properties, grid);
     EXPECT_EQ(column(first, 1, "Gone").data_size, 0U);
+}
+
+TEST_F(Activex, AClassIsOfferedToTheBarOnceAndAPickNamesIt) {
+    ProgocxParmBlock offer{.function = OcxFunction::add_by_identifier, .text = calendar_class};
+    BarCallRecord before{.object = ObjectRef::none};
+    BarItemDefinition definition = BarItemDefinition::blank();
+    ASSERT_EQ(runtime.programs.call("addocxtool", {bytes_of(before), bytes_of(definition)}), CallOutcome::called);
+    EXPECT_EQ(before.result, BarItemDefinition::refused);
+
+    QMainWindow main;
+    main.show();
+    BarCreateRecord created{.control_id = 7, .window = desktop::adopt(desktop.gui(), main)};
+    runtime.programs.call("CQVAXBAR", {bytes_of(created)});
+    auto* const bar =
+        static_cast<desktop::QtClassLibrary&>(desktop.classes()).objects().find<QToolBar>(created.created_object);
+    ASSERT_NE(bar, nullptr);
+    BarCallRecord registered{.function_name = "KEEP"};
+    runtime.programs.call("QVAXBAR", {Bytes(), bytes_of(registered)});
+
+    EXPECT_EQ(call(offer).status, ocx_status::done);
+    EXPECT_EQ(call(offer).status, ocx_status::done);
+    EXPECT_EQ(bar->actions().size(), 1);
+    call({.function = OcxFunction::add_by_identifier, .text = "GridControl.DataGrid.5"});
+    ASSERT_EQ(bar->actions().size(), 2);
+    EXPECT_EQ(bar->actions().front()->toolTip().toStdString(), "Calendar");
+
+    bar->actions().back()->trigger();
+    EXPECT_EQ(before_nul(registered.text.padded()), "GridControl.DataGrid.5");
+    EXPECT_EQ(registered.menu_index, 1U);
 }
 
 TEST_F(Activex, AnUnknownFunctionIsReported) {

@@ -212,11 +212,12 @@ void ActivexSupport::forget(ObjectRef control) {
     std::erase_if(controls_, [&](const auto& entry) { return entry.second == control; });
     if (current_ == control) current_ = ObjectRef::none;
     if (grid_ == control) grid_ = ObjectRef::none;
+    // A window that is closing is not brought up again.
+    if (bottom_window_ != GuiHandle::none && !controls_.contains(bottom_window_)) bottom_window_ = GuiHandle::none;
     if (viewer_.control == control) {
         viewer_.control = ObjectRef::none;
         if (viewer_.function != ViewerFunction::hide) request_viewer(ViewerFunction::hide, GuiHandle::none);
     }
-    if (bottom_window_ != GuiHandle::none && !controls_.contains(bottom_window_)) bottom_window_ = GuiHandle::none;
 }
 
 void ActivexSupport::view(ViewerFunction function, GuiHandle window) {
