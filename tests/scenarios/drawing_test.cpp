@@ -152,5 +152,16 @@ TEST_F(Drawing, DesktopModeKeepsTheWindowCurrentAndUnchanged) {
     EXPECT_FALSE(running());
 }
 
+TEST_F(Drawing, OnTheDesktopAPaintedWindowPassesTheMainWindowsKeysOn) {
+    start_with_buttons();
+    choose("View", "Desktop Mode");
+    click("ORDERS", {200, 150});
+    ASSERT_NE(QGuiApplication::focusWindow(), main_window().windowHandle());
+
+    person.hold(Qt::ControlModifier);
+    type(Qt::Key_Q);
+    EXPECT_FALSE(running());
+}
+
 }  // namespace
 }  // namespace qv::test

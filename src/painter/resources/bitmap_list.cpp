@@ -1,5 +1,6 @@
 #include "painter/resources/bitmap_list.h"
 
+#include "interfaces/os_description.h"
 #include "interfaces/text.h"
 #include "runtime/whole_files.h"
 
@@ -29,11 +30,11 @@ std::string BitmapEntry::line() const {
 }
 
 std::string_view bitmap_section(std::uint16_t os_code) {
-    switch (os_code) {
-    case 0:
-    case 130: return "[pm-bitmaps]";
-    case 128:
-    case 129: return "[motif-bitmaps]";
+    switch (static_cast<OsType>(os_code)) {
+    case OsType::os2:
+    case OsType::os2_32_bit: return "[pm-bitmaps]";
+    case OsType::unix_system:
+    case OsType::unix_variant: return "[motif-bitmaps]";
     default: return "[win-bitmaps]";
     }
 }

@@ -129,10 +129,12 @@ void QtWindowSystem::send_key(GuiHandle target, const WindowCall& key) {
 
     const GuiObject* const object = gui_.objects.find(target);
     if (object && object->ownership() == Ownership::adopted) {
-        QWidget& window = object->widget();
+        QWidget& widget = object->widget();
+        // The target may be a part of its window, such as a work area, whose shortcuts and menus are the window's.
+        QWidget& window = *widget.window();
         if (!window.isActiveWindow() && run_shortcut(window, combination)) return;
         if (key.message == WindowMessage::system_key_down && open_menu(window, combination)) return;
-        if (QApplication::sendEvent(&window, &event) && event.isAccepted()) return;
+        if (QApplication::sendEvent(&widget, &event) && event.isAccepted()) return;
     }
     gui_.events.post(key_event(event, key.window, target));
 }

@@ -1,0 +1,182 @@
+#include <set>
+
+#include <QMainWindow>
+#include <QStatusBar>
+#include <QToolBar>
+#include <gmock/gmock.h>
+
+#include "controls/bars/bar_template.h"
+#include "desktop/gui/adoption.h"
+#include "desktop_support/test_desktop.h"
+
+namespace qv::test {
+namespace {
+
+using controls::BarDefinition;
+using controls::MenuRecordType;
+using controls::ToolButtonRecord;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+// Pictures of the bitmap library, and tips of the painter's message set.
+constexpr std::uint32_t new_picture = 1703;
+constexpr std::uint32_t open_picture = 1705;
+constexpr std::uint32_t save_picture = 1091;
+constexpr std::uint16_t new_tip = 258;
+constexpr std::uint16_t open_tip = 259;
+constexpr std::uint16_t save_tip = 285;
+
+struct Tool {
+    QImage picture;
+    std::string tip;
+};
+
+struct BarControls : testing::Test, TestDesktop {
+    BarControls() { (void)open_main_window(); }
+
+    GuiHandle add_main_window() {
+        windows.push_back(std::make_unique<QMainWindow>());
+        windows.back()->resize(800, 600);
+        windows.back()->show();
+        return desktop::adopt(desktop.gui(), *windows.back());
+    }
+
+    /// Those of the tool bar that the bar control made in a new window.
+    std::vector<Tool> tools_of(const BarDefinition& definition) {
+        BarCreateRecord record{.control_id = 1, .window = add_main_window()};
+        bars.push_back(std::make_unique<BarTemplate>(runtime, library.desktop(), definition));
+        bars.back()->create(record);
+        return tools_in(*windows.back());
+    }
+
+    static std::vector<Tool> tools_in(const QMainWindow& window) {
+        std::vector<Tool> tools;
+        for (const QToolBar* const bar : window.findChildren<QToolBar*>()) {
+            for (const QAction* const action : bar->actions()) {
+                if (!action->isSeparator())
+                    tools.push_back({action->icon().pixmap(16).toImage(), action->toolTip().toStdString()});
+            }
+        }
+        return tools;
+    }
+
+    /// Two items under the pull-down.
+    static BarDefinition bar_with(std::vector<ToolButtonRecord> buttons) {
+        return {.name = "TESTBAR",
+                .message_set = "qvpaint",
+                .items = {{MenuRecordType::submenu}, {MenuRecordType::item, 281, 1}, {MenuRecordType::item, 282, 2}},
+                .buttons = std::move(buttons)};
+    }
+
+    std::vector<UserControlEvent> posted() {
+        std::vector<UserControlEvent> events;
+        while (auto queued = desktop.gui().events.take(
+                   [](const desktop::QueuedEvent& event) { return event.request.type() == typeid(UserControlEvent); }))
+            events.push_back(std::any_cast<UserControlEvent>(queued->request));
+        return events;
+    }
+
+    BarCallRecord call_status_bar(ObjectRef bar, std::string_view function, std::string_view text = {},
+                                  std::string_view second_text = {}) {
+        BarCallRecord record{.object = bar, .function_name = function, .text = text, .second_text = second_text};
+        Text<8> unused;
+        runtime.programs.call(bar_name::status_bar, {bytes_of(unused), bytes_of(record)});
+        return record;
+    }
+
+    std::vector<std::unique_ptr<QMainWindow>> windows;
+    std::vector<std::unique_ptr<BarTemplate>> bars;
+};
+
+TEST_F(BarControls, ASecondToolForAnItemIsRefusedAndLeavesTheNextToolItsOwnPicture) {
+    const BarDefinition plain = bar_with({{1, new_picture, new_tip}, {2, save_picture, save_tip}});
+    const BarDefinition doubled =
+        bar_with({{1, new_picture, new_tip}, {1, open_picture, open_tip}, {2, save_picture, save_tip}});
+    const std::vector<Tool> expected = tools_of(plain);
+    ASSERT_THAT(expected, SizeIs(2));
+    ASSERT_NE(expected[0].picture, expected[1].picture);
+
+    person.answer(QMessageBox::Ok);
+    const std::vector<Tool> tools = tools_of(doubled);
+
+    EXPECT_THAT(person.messages_read, ElementsAre(AllOf(HasSubstr("001"), HasSubstr("002"))));
+    ASSERT_THAT(tools, SizeIs(2));
+    for (std::size_t i = 0; i < tools.size(); ++i) {
+        EXPECT_EQ(tools[i].picture, expected[i].picture) << "tool " << i + 1;
+        EXPECT_EQ(tools[i].tip, expected[i].tip) << "tool " << i + 1;
+    }
+}
+
+TEST_F(BarControls, APickPostsItsItemsEventAndAFreeBarRegistersNothing) {
+    BarCallRecord registering{.function_name = "register-callbacks"};
+    Text<8> unused;
+    runtime.programs.call(bar_name::palette, {bytes_of(unused), bytes_of(registering)});
+    EXPECT_THAT(posted(), IsEmpty());
+
+    const GuiHandle window = add_main_window();
+    BarCreateRecord record{.control_id = 3, .window = window};
+    runtime.programs.call("C" + std::string(bar_name::palette), {bytes_of(record)});
+    const QList<QToolBar*> palettes = windows.back()->findChildren<QToolBar*>();
+    ASSERT_THAT(palettes, SizeIs(1));
+    QList<QAction*> tools = palettes.front()->actions();
+    tools.removeIf([](const QAction* action) { return action->isSeparator(); });
+    ASSERT_THAT(tools, SizeIs(21));
+
+    constexpr int push_button = 7;
+    tools[push_button]->trigger();
+    const std::vector<UserControlEvent> events = posted();
+    ASSERT_THAT(events, SizeIs(1));
+    EXPECT_EQ(events[0].control, 3);
+    EXPECT_EQ(events[0].window, window);
+    EXPECT_EQ(events[0].value, bar_event::palette + push_button * bar_event::step);
+}
+
+TEST_F(BarControls, EveryToolOfThePaintersBarsHasAPictureOfItsOwnAndATip) {
+    for (const auto& [bar, count] :
+         {std::pair{bar_name::tool_bar, 19}, {bar_name::action_bar, 15}, {bar_name::palette, 21}}) {
+        SCOPED_TRACE(bar);
+        BarCreateRecord record{.window = add_main_window()};
+        runtime.programs.call("C" + std::string(bar), {bytes_of(record)});
+        const std::vector<Tool> tools = tools_in(*windows.back());
+        ASSERT_THAT(tools, SizeIs(count));
+        std::set<std::string> tips;
+        for (std::size_t i = 0; i < tools.size(); ++i) {
+            EXPECT_FALSE(tools[i].picture.isNull()) << "tool " << i + 1;
+            for (std::size_t j = 0; j < i; ++j)
+                EXPECT_NE(tools[i].picture, tools[j].picture) << i + 1 << " and " << j + 1;
+            tips.insert(tools[i].tip);
+        }
+        EXPECT_EQ(tips.size(), tools.size());
+        EXPECT_FALSE(tips.contains(""));
+    }
+}
+
+TEST_F(BarControls, TheStatusBarTakesOnlyColoursOfItsTableAndIgnoresAnUnknownBar) {
+    BarCreateRecord record{.window = add_main_window()};
+    runtime.programs.call("C" + std::string(bar_name::status_bar), {bytes_of(record)});
+    const ObjectRef bar = record.created_object;
+    ASSERT_NE(bar, ObjectRef::none);
+    const GuiHandle handle = desktop::adopt(desktop.gui(), *windows.back()->statusBar());
+    const auto background = [&] { return gui.colours.get(handle, ColourRole::background).value_or({}); };
+
+    call_status_bar(bar, "set-color", "WHITE", "LIGHT BLUE");
+    const GuiColour blue = *gui.colours.find("LIGHT BLUE");
+    EXPECT_EQ(background(), blue);
+
+    const bool shown = windows.back()->statusBar()->isVisible();
+    struct Row {
+        ObjectRef bar;
+        std::string_view foreground, background;
+    };
+    for (const Row& row :
+         {Row{bar, "WHITE", "HIDE-OBJECT"}, Row{bar, "PURPLE", "RED"}, Row{ObjectRef{0x7FFFFFF0}, "", "RED"}}) {
+        call_status_bar(row.bar, "SET-COLOR", row.foreground, row.background);
+        EXPECT_EQ(background(), blue) << row.foreground << " on " << row.background;
+        EXPECT_EQ(windows.back()->statusBar()->isVisible(), shown);
+    }
+}
+
+}  // namespace
+}  // namespace qv::test

@@ -1,0 +1,45 @@
+#include "interfaces/winx_parm_block.h"
+#include "painting.h"
+
+namespace qv::test {
+namespace {
+
+using testing::HasSubstr;
+using testing::Not;
+
+class Starting : public Painting {};
+
+TEST_F(Starting, WithoutItsFormEditorThePainterNamesItAndEndsInFailure) {
+    runtime.programs.remove("fem");
+    start();
+    EXPECT_THAT(answer(QMessageBox::Ok), HasSubstr("fem"));
+    EXPECT_FALSE(running());
+    EXPECT_FALSE(succeeded());
+}
+
+TEST_F(Starting, WindowServicesThatDoNotStartAreNamedForTheSystemAndThePainterGoesOn) {
+    struct Row {
+        OsType system;
+        std::string_view named, not_named;
+    };
+    for (const Row& row :
+         {Row{OsType::windows_32_bit, "qvwinx.dll", "qvpmx"}, Row{OsType::os2_32_bit, "qvpmx.dll", "qvwinx"}}) {
+        SCOPED_TRACE(row.named);
+        runtime.system.os.type = row.system;
+        runtime.programs.add("qvwinx", [](Arguments blocks) {
+            view_as<WinxParmBlock>(blocks[0])->status = WinxStatus::last_call_failed;
+            return CallOutcome::called;
+        });
+        start();
+        const std::string told = answer(QMessageBox::Ok);
+        EXPECT_THAT(told, HasSubstr(row.named));
+        EXPECT_THAT(told, Not(HasSubstr(row.not_named)));
+        ASSERT_TRUE(running());
+        EXPECT_EQ(title(), "Quovant - Untitled");
+        choose("File", "Exit");
+        EXPECT_TRUE(succeeded());
+    }
+}
+
+}  // namespace
+}  // namespace qv::test
