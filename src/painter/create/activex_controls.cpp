@@ -1,7 +1,6 @@
 #include "painter/create/activex_controls.h"
 
 #include "interfaces/lat2_control_records.h"
-#include "interfaces/oocall_request_block.h"
 #include "interfaces/painter/data/main_window.h"
 #include "interfaces/progocx_parm_block.h"
 
@@ -11,7 +10,6 @@ namespace {
 constexpr char class_separator = '\xFF';
 /// What the ActiveX support reports for a control that it could not make.
 constexpr std::uint32_t saved_data_header_size = 16;
-constexpr std::uint16_t out_of_shared_memory[] = {5, 6};
 
 OcxPlacementText placement(std::string_view class_name, const FemGeometry& geometry) {
     const auto pixels = [](std::int16_t units) { return static_cast<std::int16_t>(units / units_per_pixel); };
@@ -88,41 +86,25 @@ void ActivexControls::collect() {
 bool ActivexControls::save_data(GuiHandle window, GuiHandle control, std::string_view class_name, std::uint32_t size) {
     if (size == 0) return store(window, control, class_name, HeapId::none, 0) == FemStatus::ok;
 
-    OocallRequestBlock shared{.function = OoFunction::create_shared_block, .block_size = size};
-    siblings_.call("QVOOCALL", {bytes_of(shared)});
-    if (shared.status != 0 || shared.block_address == Address::null) {
-        messages_.warn(Message::activex_data_no_memory, {std::string(class_name)});
-        return false;
-    }
-    const auto close_shared = [&] {
-        OocallRequestBlock closing{.function = OoFunction::close_shared_block, .block_id = shared.block_id};
-        siblings_.call("QVOOCALL", {bytes_of(closing)});
-        return closing.status.value();
-    };
-
+    // The control writes into memory of ours, which the heap then takes.
+    ByteBuffer buffer(size);
+    const ScopedAddress address(runtime_.addresses, buffer);
     ProgocxParmBlock request{
-        .function = OcxFunction::save_data, .data_size = size, .control = control, .data = shared.block_address};
+        .function = OcxFunction::save_data, .data_size = size, .control = control, .data = address.get()};
     siblings_.call("PROGOCX", {bytes_of(request)});
-    if (request.status != ocx_status::done) {
-        close_shared();
-        return false;
-    }
+    if (request.status != ocx_status::done) return false;
     file_.mark_changed();
 
     ScopedHeap heap(runtime_.heaps);
-    const ConstBytes data = runtime_.addresses.resolve(shared.block_address).first(request.data_size);
-    const bool written = heap && heap->write(1, data);
-    const std::uint16_t closed = close_shared();
-    if (!written || closed != 0) {
-        const bool memory = std::ranges::find(out_of_shared_memory, closed) != std::end(out_of_shared_memory);
-        messages_.warn(memory ? Message::activex_data_no_memory : Message::activex_data_not_kept,
+    const ConstBytes data = ConstBytes(buffer).first(std::min<std::size_t>(request.data_size, buffer.size()));
+    if (!heap || !heap->write(1, data)) {
+        messages_.warn(heap ? Message::activex_data_not_kept : Message::activex_data_no_memory,
                        {std::string(class_name)});
         return false;
     }
     return store(window, control, class_name, heap.release(), request.data_size) == FemStatus::ok;
 }
 
-/// The form editor owns the heap once it has taken it; one that it refused is closed here.
 FemStatus ActivexControls::store(GuiHandle window, GuiHandle control, std::string_view class_name, HeapId heap,
                                  std::uint32_t size) {
     Text<256> text;
@@ -138,7 +120,8 @@ FemStatus ActivexControls::store(GuiHandle window, GuiHandle control, std::strin
     editor_.block().saved_data_length = size;
     const auto applied = editor_.act(FemFunction::group_box_apply, control, window, bytes_of(record), bytes_of(text));
     editor_.block().saved_data_heap = editor_.block().saved_data_length = 0;
-    if (!applied) runtime_.heaps.close(heap);
+    // The form editor keeps a copy of what the heap holds.
+    runtime_.heaps.close(heap);
     return applied.error();
 }
 
