@@ -1,12 +1,11 @@
 // The functions of `PROGOCX` that serve a person: the property viewer, verbs, the insert dialog and the tool bar of
 // control classes, and the set-up of a grid from a wizard's columns.
 #include "controls/activex/activex_support.h"
+#include "controls/activex/activex_texts.h"
 
 namespace qv {
 namespace {
 
-constexpr std::string_view message_set = "activex";
-constexpr unsigned insert_title = 1;
 /// The verb that would activate a control in place, which does nothing on the design surface.
 constexpr int activate_in_place = -5;
 
@@ -79,7 +78,8 @@ void ActivexSupport::insert_dialog(Call& call) {
     call.block.status = ocx_status::cancelled;
     EmbeddedControls* const host = controls();
     if (!host) return;
-    const std::string title = runtime_.messages.text(message_set, insert_title).value_or("NLS message not found");
+    const std::string title = runtime_.messages.text(activex_message_set, number_of(ActivexText::insert_title))
+                                  .value_or("NLS message not found");
     const auto chosen = host->choose_class(call.window(), title);
     if (!chosen) return;
     offer_tool(*chosen);

@@ -1,16 +1,10 @@
 #include "controls/activex/property_viewer.h"
 
+#include "controls/activex/activex_texts.h"
 #include "controls/activex/property_setter.h"
 #include "interfaces/embedded_controls.h"
 
 namespace qv {
-namespace {
-
-constexpr std::string_view message_set = "activex";
-enum Text : unsigned { title = 2, no_properties = 3 };
-
-}  // namespace
-
 /// Until the viewer has been shown once, hiding and disabling mean nothing.
 void PropertyViewer::call(const PrpvwParmBlock& block) {
     EmbeddedControls* const host = controls();
@@ -47,7 +41,8 @@ void PropertyViewer::show(ObjectRef control) {
     for (const EmbeddedClass& known : host.classes()) {
         if (known.identifier == identifier) name = known.name;
     }
-    host.viewer().show(control, trim_right(text(title, {name})), text(no_properties), first_show_);
+    host.viewer().show(control, trim_right(text(number_of(ActivexText::viewer_title), {name})),
+                       text(number_of(ActivexText::no_properties)), first_show_);
 }
 
 EmbeddedControls* PropertyViewer::controls() {
@@ -56,7 +51,7 @@ EmbeddedControls* PropertyViewer::controls() {
 }
 
 std::string PropertyViewer::text(unsigned number, std::initializer_list<std::string_view> inserts) {
-    return runtime_.messages.text(message_set, number, inserts).value_or("NLS message not found");
+    return runtime_.messages.text(activex_message_set, number, inserts).value_or("NLS message not found");
 }
 
 }  // namespace qv
