@@ -95,6 +95,7 @@ const MessageEnumeration enumerations[] = {
     {"src/tools/exchange/exchange_programs.h", "Message", "qvexchange", -1},
     {"src/auxiliary/editors/editor_messages.h", "EditorMessage", "editors", -1},
     {"src/controls/bars/bar_texts.h", "BarWarning", "bars", -1},
+    {"src/controls/activex/activex_texts.h", "ActivexText", "activex", -1},
     {"src/auxiliary/colours/object_colors.cpp", "message", "qvcolor", -1},
 };
 
