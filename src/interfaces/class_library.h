@@ -87,6 +87,8 @@ public:
     virtual std::string text(ObjectRef bar, unsigned section) = 0;
 };
 
+class SampleClasses;
+
 class ClassLibrary {
 public:
     virtual ~ClassLibrary() = default;
@@ -95,6 +97,7 @@ public:
     virtual MenuClasses& menus() = 0;
     virtual ToolBarClasses& tool_bars() = 0;
     virtual StatusBarClasses& status_bars() = 0;
+    virtual SampleClasses& samples() = 0;
 
     /// On the event, the entry of that name is called with an event object. An item has one entry, the last.
     /// A window calls each of its entries once, since several bars may stand in it.

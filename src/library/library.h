@@ -7,6 +7,7 @@
 #include "library/auxiliary_entries.h"
 #include "library/bar_entries.h"
 #include "library/platform_entries.h"
+#include "library/sample_entries.h"
 #include "painter/painter.h"
 #include "runtime/runtime.h"
 #include "store/store_client.h"
@@ -39,6 +40,7 @@ private:
     Loadable<FormEditor> form_editor_{runtime_, store_};
     AuxiliaryPrograms auxiliary_{runtime_, database_};
     BarPrograms bars_{runtime_, platform_.desktop()};
+    SamplePrograms samples_{runtime_, platform_.desktop()};
     Loadable<Painter> painter_{runtime_, config_, database_};
     Loadable<MacroProcessor> macros_{runtime_};
     Loadable<ActionBarService> action_bars_{runtime_, database_};

@@ -4,6 +4,7 @@
 #include <set>
 
 #include "desktop/classes/qt_menus.h"
+#include "desktop/classes/qt_samples.h"
 #include "desktop/classes/qt_status_bars.h"
 #include "desktop/classes/qt_tool_bars.h"
 #include "desktop/classes/qt_windows.h"
@@ -18,6 +19,7 @@ public:
     MenuClasses& menus() override { return menus_; }
     ToolBarClasses& tool_bars() override { return tool_bars_; }
     StatusBarClasses& status_bars() override { return status_bars_; }
+    SampleClasses& samples() override { return samples_; }
 
     void set_event(ObjectRef object, ClassEvent event, std::string_view entry) override;
     ObjectRef source_of(ObjectRef event) override;
@@ -40,6 +42,7 @@ private:
     QtMenus menus_{objects_};
     QtToolBars tool_bars_{gui_.runtime, objects_};
     QtStatusBars status_bars_{objects_};
+    QtSamples samples_{gui_, objects_};
     std::map<Tie, std::set<std::string>> entries_;
     QObject watching_;  ///< The connections end with it, so windows that outlive the library call nobody.
 };
