@@ -240,8 +240,8 @@ FemStatus Editor::ole_object(FemFunction function, const Call& call) {
     case F::ole_take_extents: return ole_objects_.take_extents(call);
     case F::ole_is_container: return ole_objects_.is_container(call);
     case F::ole_get_type: return ole_objects_.object_type(call);
-    case F::ole_insert_into_site:
-    case F::ole_load: return FemStatus::ole_not_available;
+    case F::ole_insert_into_site: return ole_objects_.insert_into_site(call);
+    case F::ole_load: return ole_objects_.load(call);
     default: return common_control(function, call);
     }
 }

@@ -135,5 +135,22 @@ TEST_F(OleObjects, FileModeKeepsTheObjectInItsFileInsteadOfTheStore) {
     EXPECT_EQ(second_as<OleArea>().file_name.str(), kept);
 }
 
+TEST_F(OleObjects, LoadingTakesAFileWhoseNameFillsTheWholeField) {
+    choose(pattern(200));
+    ASSERT_EQ(insert_object(), FemStatus::ok);
+    const GuiHandle site = block.object;
+    std::string name = directory.path() + "/";
+    ASSERT_LT(name.size(), 120U);
+    name.append(128 - name.size(), 'n');
+    ASSERT_TRUE(replace_file(files, name, pattern(700)));
+
+    clear_records();
+    block.object = site;
+    second_as<OleArea>().file_name = name;
+    second_as<OleArea>().file_name_length = 128;
+    EXPECT_EQ(call(F::ole_load), FemStatus::ok);
+    EXPECT_THAT(stored_pieces(), testing::ElementsAre(pattern(700)));
+}
+
 }  // namespace
 }  // namespace qv::test

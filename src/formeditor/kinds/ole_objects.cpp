@@ -52,11 +52,13 @@ constexpr FemStatus insert_failed = static_cast<FemStatus>(437);
 std::string file_name_of(const VariableData& data) {
     ItemReader reader(data.items);
     const auto length = reader.read<BigEndian<std::uint16_t>>();
-    return reader.text(std::min<std::size_t>(length, longest_file_name), longest_file_name);
+    // A name loaded by its caller keeps the zero byte that ended it.
+    return std::string(
+        before_nul(reader.text(std::min<std::size_t>(length, longest_file_name + 1), longest_file_name + 1)));
 }
 
 void set_file_name(VariableData& data, std::string_view name) {
-    name = name.substr(0, longest_file_name);
+    name = name.substr(0, longest_file_name + 1);
     data.items.clear();
     const BigEndian<std::uint16_t> length(static_cast<std::uint16_t>(name.size()));
     append(data.items, bytes_of(length));
@@ -345,6 +347,61 @@ FemStatus OleObjects::empty_site(const Call& call) {
     control->record.saved_data_length = 0;
     if (!in_file_mode(control->record.options)) control->data.blobs.resize(1);
     return surface_.controls.update_with_data(*control);
+}
+
+/// A new object for a site that was emptied, or that held another.
+FemStatus OleObjects::insert_into_site(const Call& call) {
+    auto control = found(call);
+    if (!control) return control.error();
+    if (!active_) return FemStatus::ole_not_available;
+    const OleArea area = call.second.read<OleArea>();
+    const GuiHandle site = window_of(*control);
+    Word window{number_of(site)};
+    call_container("OLEX_SetCurrentSite", {bytes_of(window)});
+    std::array<Word, 2> extents{Word{control->record.width.value()}, Word{control->record.height.value()}};
+    Word answer{0};
+    FemStatus status =
+        mapped(call_container("OLEX_InsertObject", {bytes_of(Word{0}), bytes_of(extents), bytes_of(answer)}));
+    if (failed(status)) return insert_failed;
+    if (answer != 1U) return FemStatus::ok;
+    if (in_file_mode(control->record.options)) {
+        set_file_name(control->data, area.file_name.str().substr(0, area.file_name_length));
+        status = store_file(*control, site);
+    } else {
+        status = store_object(*control);
+    }
+    if (!failed(status)) read_extents(*control);
+    keep_first(status, surface_.controls.update_with_data(*control));
+    return status;
+}
+
+/// The caller's name is ended in a copy of its own, so that a name of the full length still fits.
+FemStatus OleObjects::load(const Call& call) {
+    auto control = found(call);
+    if (!control) return control.error();
+    if (!active_) return FemStatus::ole_not_available;
+    const OleArea area = call.second.read<OleArea>();
+    const std::string name = std::string(
+        before_nul(area.file_name.str().substr(0, std::min<std::size_t>(area.file_name_length, longest_file_name))));
+    const GuiHandle site = window_of(*control);
+    Word window{number_of(site)};
+    ByteBuffer name_copy(name.begin(), name.end());
+    name_copy.push_back(0);
+    FemStatus status = mapped(call_container("OLEX_LoadObject", {bytes_of(window), name_copy, bytes_of(Word{0})}));
+    Word aspect{1};
+    call_container("OLEX_GETASPECT", {bytes_of(window), bytes_of(aspect)});
+    control->record.options =
+        static_cast<std::uint16_t>((control->record.options & ~OleFlags::aspect) | aspect_bits(aspect));
+    if (!failed(status)) {
+        if (in_file_mode(control->record.options)) {
+            set_file_name(control->data, name + '\0');
+        } else {
+            status = store_object(*control);
+        }
+    }
+    if (!failed(status)) read_extents(*control);
+    keep_first(status, surface_.controls.update_with_data(*control));
+    return status;
 }
 
 FemStatus OleObjects::set_verbs(const Call& call) {

@@ -32,6 +32,8 @@ public:
     FemStatus save(const Call& call);
     FemStatus take_extents(const Call& call);
     FemStatus empty_site(const Call& call);
+    FemStatus insert_into_site(const Call& call);
+    FemStatus load(const Call& call);
     FemStatus set_verbs(const Call& call);
     FemStatus edit_links(const Call& call);
     FemStatus is_container(const Call& call);
