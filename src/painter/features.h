@@ -7,12 +7,24 @@
 #include "painter/commands/main_loop.h"
 #include "painter/commands/modal_wait.h"
 #include "painter/create/object_creator.h"
+#include "painter/edit/alignment.h"
+#include "painter/edit/control_order.h"
+#include "painter/edit/deletion.h"
+#include "painter/edit/font_dialog.h"
+#include "painter/edit/kind_change.h"
+#include "painter/edit/ole_commands.h"
+#include "painter/edit/window_commands.h"
 #include "painter/exchange/generators.h"
+#include "painter/files/first_window_choice.h"
+#include "painter/files/screenset_properties.h"
 #include "painter/properties/notebook/notebook_pages.h"
 #include "painter/resources/resource_files.h"
+#include "painter/selection/object_list.h"
 #include "painter/settings/configuration.h"
+#include "painter/siblings/colour_dialog.h"
 #include "painter/siblings/help.h"
 #include "painter/siblings/settings_editors.h"
+#include "painter/siblings/user_tools.h"
 #include "painter/state/blocks.h"
 #include "painter/workspace/desktop.h"
 
@@ -62,10 +74,12 @@ struct Features {
     Workspace workspace{runtime.system, gui, screens, editor, options, current, windows};
     SurfaceHandler surface{gui, screens, editor, current, file, windows, controls, notices, perform};
     ModalWait modal_wait{gui, screens, tool, surface, perform};
+    ObjectList object_list{gui, screens, database, labels, current, windows, surface, notices, perform};
 
     // Files.
     Header header{database, data, messages};
     FirstWindow first_window{screens, database, header, file, windows, messages};
+    FirstWindowChoice first_window_choice{gui, screens, database, labels, current, first_window};
     ScreensetFile screenset{runtime.file_names, database, data, options, header, file, messages};
     ScreensetView view{screens, database, header, workspace, first_window, windows, controls, current, notices};
     FileDisplay display{runtime.files, screens, labels, file, recent};
@@ -74,12 +88,15 @@ struct Features {
     FileCommands file_commands{siblings, screens, messages, labels, options, file,
                                recent,   display, saver,    opener, perform};
     TimedBackup backup{runtime, options, file, saver, status_line};
+    ScreensetProperties screenset_properties{screens, database, header, options, mouse_buttons, file, messages};
 
     // Siblings.
     Help help{siblings, screens, pointer, notices};
     ToolCalls tools{siblings, screens, editor, tool, current, file};
+    ColourDialog colour_dialog{siblings, tools, tool, current};
     DefinitionEditors definition_editors{tools, data, tool, options, notices};
     SettingsEditors settings_editors{siblings, tools, tool, config_file, header, messages};
+    UserTools user_tools{screens, siblings, winx, header, current, tool, file, labels, messages};
     OptionalTools optional_tools{siblings, tools, pointer, tool, options, file, definition_editors, notices};
     Generators generators{siblings, tools,  screens,   database, tool,     options,
                           file,     header, screenset, labels,   messages, notices};
@@ -94,7 +111,17 @@ struct Features {
     PropertyDialogs properties{sheet_tools, dialog_loop, current, file, windows, controls, first_window, notices};
 
     // Editing.
-    MoveAndSize move_and_size{editor, current, file, undo, status_line, messages};
+    MoveAndSize move_and_size{editor, current, file, undo, status_line, messages, notices};
+    Deletion deletion{runtime, screens, editor,  database,     siblings,           messages, pointer,
+                      current, file,    windows, first_window, definition_editors, notices};
+    WindowCommands window_commands{editor, database, current, windows, surface};
+    Alignment alignment{screens, editor, current, file, undo, controls, messages};
+    ControlOrder control_order{screens, gui,  editor,  database, messages, labels,
+                               current, file, windows, controls, notices};
+    OleCommands ole_commands{editor, siblings, messages, labels, current, file};
+    KindChange kind_change{screens, editor,  database, messages,    labels, current,
+                           file,    windows, controls, status_line, notices};
+    FontDialog fonts{gui, screens, editor, database, header, labels, current, file, status_line, messages};
 
     // Creation.
     NewObjects new_objects{editor, database, options};

@@ -19,6 +19,9 @@
 namespace qv::test {
 namespace {
 
+using ::testing::ElementsAre;
+using ::testing::StartsWith;
+
 struct Dialogs : ::testing::Test, TestDesktop {
     Dialogs() { EXPECT_TRUE(screenset.open({}, "3.0.01")); }
 
@@ -137,6 +140,49 @@ TEST_F(Colouring, AnErrorEndsTheDialogButKeepsWhatWasStoredAndAppliesNothingLate
     press({"Close"});
     run_dialog();
     EXPECT_EQ(tool.screenset_changed, 0);
+}
+
+TEST_F(Colouring, AnObjectWithoutAWindowIsStoredAndOneWhoseWindowIsGoneIsReported) {
+    const StoreHandle slot = select_button("OK");
+    const GuiHandle button = selection->get<SelectionEntry>(0).window;
+    tool.portability_warnings = 0;
+
+    target = {.key = slot, .kind = ObjectKind::push_button};
+    press({"Red", "Apply", "Close"});
+    run_dialog();
+    EXPECT_EQ(background_of("OK"), "RED");
+    EXPECT_TRUE(person.messages_read.empty());
+
+    target.window = button;
+    press({"Blue"});
+    person.then([&] { gui.controls.destroy(button); });
+    press({"Apply"});
+    person.answer(QMessageBox::Close);
+    run_dialog();
+    ASSERT_EQ(person.messages_read.size(), 1U);
+    EXPECT_THAT(person.messages_read[0], ::testing::HasSubstr("function 13100"));
+    EXPECT_EQ(dialog(), nullptr);
+    EXPECT_EQ(background_of("OK"), "BLUE");
+}
+
+TEST_F(Colouring, ARunTimeThatHasLostTheScreenIsReportedOnceAndTheDialogOpensAfresh) {
+    select_button("OK");
+    tool.portability_warnings = 0;
+    press({"Red", "Apply"});
+    runtime.programs.call("qvcolor", {bytes_of(tool), bytes_of(target)});
+    ASSERT_EQ(target.result, 1);
+
+    PntControlBlock quit{.control_code = ControlCode::quit};
+    quit.name_screenset(color_screenset);
+    runtime.programs.call("qvrun", {bytes_of(quit)});
+    runtime.programs.call("qvcolor", {bytes_of(tool), bytes_of(target)});
+    EXPECT_THAT(console.lines, ElementsAre(StartsWith("cannot initialize qvrun, error code, ")));
+    EXPECT_EQ(target.result, 0);
+    EXPECT_EQ(tool.handing_over, 0);
+
+    press({"Close"});
+    run_dialog();
+    EXPECT_EQ(console.lines.size(), 1U);
 }
 
 TEST_F(Dialogs, AnOptionFlagOfTheLowerRowsCountsOnlyWithTheOneAbove) {

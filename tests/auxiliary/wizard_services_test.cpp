@@ -5,6 +5,7 @@
 #include "desktop_support/test_desktop.h"
 #include "interfaces/wiztools_parm_block.h"
 #include "support/window_spy.h"
+#include "support/working_directory.h"
 
 namespace qv::test {
 namespace {
@@ -102,6 +103,13 @@ TEST_F(Wizard, ChoosersAnswerWithPathsThatFit) {
 TEST_F(Wizard, ProgramsStartOrSayThatTheyDidNot) {
     call("WT-GET-DIR");
     EXPECT_EQ(block.text.view(), std::filesystem::current_path().string());
+    {
+        const std::string quoted_name = directory / "say \"hi\"";
+        std::filesystem::create_directory(quoted_name);
+        const WorkingDirectory quoted(quoted_name);
+        call("WT-GET-DIR");
+        EXPECT_EQ(block.text.view(), directory / "say hi");
+    }
 
     block.text = "/no/such/program";
     call("WT-WINEXEC");

@@ -54,7 +54,7 @@ std::string next_value(const QWidget& field, const std::string& now) {
 }  // namespace
 
 std::string DialogDriver::title() const {
-    return painting_.dialog_is_up() ? window().windowTitle().toStdString() : "";
+    return front() ? window().windowTitle().toStdString() : "";
 }
 
 DialogDriver& DialogDriver::set(const std::string& label, const std::string& value) {
@@ -85,6 +85,13 @@ DialogDriver& DialogDriver::press(const std::string& label, int index) {
 
 std::string DialogDriver::value(const std::string& label) const {
     return value_of(&field(label)).value().toStdString();
+}
+
+bool DialogDriver::enabled(const std::string& label) const {
+    const QList<QWidget*> all = fields();
+    return std::ranges::any_of(all, [&](const QWidget* candidate) {
+        return candidate->accessibleName().toStdString() == label && candidate->isEnabled();
+    });
 }
 
 Names DialogDriver::items(const std::string& label) const {
@@ -124,9 +131,13 @@ void DialogDriver::change_all(const Values& wanted) {
     }
 }
 
+QWidget* DialogDriver::front() const {
+    return painting_.front_dialog();
+}
+
 QWidget& DialogDriver::window() const {
     if (!painting_.dialog_is_up()) throw std::logic_error("No dialog is up");
-    return *QApplication::activeModalWidget();
+    return *painting_.front_dialog();
 }
 
 QList<QWidget*> DialogDriver::fields() const {

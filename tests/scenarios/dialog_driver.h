@@ -23,6 +23,7 @@ public:
     DialogDriver& cancel() { return press("Cancel"); }
 
     std::string value(const std::string& label) const;
+    bool enabled(const std::string& label) const;
     Names items(const std::string& label) const;
     /// What the dialog itself says is wrong; empty when nothing is.
     std::string problem() const;
@@ -35,6 +36,7 @@ public:
     void change_all(const Values& wanted);
 
 private:
+    QWidget* front() const;
     QWidget& window() const;
     QList<QWidget*> fields() const;
     QWidget& field(const std::string& label, int index = 0) const;

@@ -175,8 +175,16 @@ Names Painting::items_of(const std::string& menu) {
     return items;
 }
 
+QWidget* Painting::front_dialog() const {
+    if (QWidget* const modal = QApplication::activeModalWidget()) return modal;
+    for (QWidget* const window : QApplication::topLevelWidgets()) {
+        if (qobject_cast<QDialog*>(window) && window->isVisible()) return window;
+    }
+    return nullptr;
+}
+
 bool Painting::dialog_is_up() const {
-    return QApplication::activeModalWidget() != nullptr;
+    return front_dialog() != nullptr;
 }
 
 GuiHandle Painting::handle_of(const std::string& name) {

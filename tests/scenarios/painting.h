@@ -54,6 +54,8 @@ public:
     /// A separator is "-".
     Names items_of(const std::string& menu);
     bool dialog_is_up() const;
+    /// The modal one, or else one that lets the painter go on.
+    QWidget* front_dialog() const;
     /// Of a window or a control that is on the surface; none for any other name.
     GuiHandle handle_of(const std::string& name);
     /// In its parent.

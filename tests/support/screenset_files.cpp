@@ -1,7 +1,10 @@
 #include "support/screenset_files.h"
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
+#include "interfaces/lat2_control_records.h"
 #include "support/test_screenset.h"
 
 namespace qv::test {
@@ -17,7 +20,14 @@ void add(TestScreenset& database, const WindowPlan& plan) {
         ControlRecord button{.kind = ControlKind::push_button, .x = 64 + 352 * (i % 4), .y = 128 + 128 * (i / 4)};
         button.width = 320;
         button.height = 96;
-        database.add_control(plan.buttons[i], button, {.items = LabelItem{plan.buttons[i]}.encode()});
+        if (std::ranges::count(plan.group_starts, plan.buttons[i]) > 0) {
+            button.style = number_of(ControlStyle::starts_group);
+        }
+        const StoreHandle slot =
+            database.add_control(plan.buttons[i], button, {.items = LabelItem{plan.buttons[i]}.encode()});
+        if (const auto lines = plan.dialog.find(plan.buttons[i]); lines != plan.dialog.end()) {
+            database.put_dialog({DialogLevel::control, window, slot}, lines->second);
+        }
     }
 }
 

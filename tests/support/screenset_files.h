@@ -13,6 +13,9 @@ using Names = std::vector<std::string>;
 struct WindowPlan {
     std::string name;
     Names buttons;
+    std::map<std::string, Names> dialog;  ///< The lines of a button's own dialog.
+    /// Each begins a tab-order group, which ends at the next of them.
+    Names group_starts;
 };
 
 /// The first window of the plan becomes the screenset's first.

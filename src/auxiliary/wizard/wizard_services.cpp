@@ -98,8 +98,10 @@ void WizardServices::browse_folders(GuiHandle, WiztoolsParmBlock& block) {
     if (!usable) block.status = WizardStatus::not_chosen;
 }
 
+/// A wizard puts the directory into a command line of its own quoting, so it must hold no quote itself.
 void WizardServices::get_directory(GuiHandle, WiztoolsParmBlock& block) {
-    const std::string directory = runtime_.files.current_directory().value_or("");
+    std::string directory = runtime_.files.current_directory().value_or("");
+    std::erase(directory, '"');
     const bool usable = !directory.empty() && block.text.holds(directory);
     block.text = usable ? directory : "";
     if (!usable) block.status = WizardStatus::not_chosen;

@@ -141,6 +141,7 @@ enum class Command : std::uint32_t {
     connections = 0x8013,
     tool_limit_reached = 0x8014,
     rename_tool = 0x8015,
+    tool_picked = 0x8016,  ///< Its name and command are to be shown for a change.
     client_server_binding = 0x8020,
 };
 

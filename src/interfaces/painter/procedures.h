@@ -21,6 +21,8 @@ inline constexpr Procedure enable_change{"ENABLE-CHANGE"};        ///< It has a 
 inline constexpr Procedure enable_font_res{"ENABLE-FONT-RES"};    ///< It names a font resource file.
 inline constexpr Procedure disable_font_res{"DISABLE-FONT-RES"};  ///< It names none.
 inline constexpr Procedure refresh_emu{"REFRESH-EMU"};            ///< Its header's options were read again.
+/// Show `pnt::listed_line` and `listed_state` in the list of windows, whose lines the painter has written.
+inline constexpr Procedure follow_window_list{"FOLLOW-WINDOW-LIST"};
 
 // The main window.
 inline constexpr Procedure update_titlebar{"UPDATE-TITLEBAR"};  ///< Show `pnt::title`.

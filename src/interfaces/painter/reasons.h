@@ -32,6 +32,20 @@ enum class AlignReason : std::uint16_t {
 
 enum class FirstWindowReason : std::uint16_t { open = 0, close = 1, line_picked = 2, make_first = 3 };
 
+/// Of the list of windows, which stays open while the painter works.
+enum class ObjectListReason : std::uint16_t {
+    line_picked = 0,
+    show = 1,
+    hide = 2,
+    close = 5,
+    make_current = 6,
+    help = 7,
+    open = 8,
+    redraw = 11,
+    delete_window = 12,
+    properties = 13,
+};
+
 enum class ScreensetPropertiesReason : std::uint16_t { open = 0, close = 1, mouse_page = 2 };
 
 enum class ResourceFilesReason : std::uint16_t {

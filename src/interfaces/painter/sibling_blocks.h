@@ -82,4 +82,21 @@ struct ConversionRequest {
 };
 static_assert(sizeof(ConversionRequest) == 304 && offsetof(ConversionRequest, output_file) == 48);
 
+/// The one argument of a tool that a person has added and that is called by its name: what is current, and where.
+struct ToolCallBlock {
+    Native<std::uint32_t> instance;
+    Native<std::uint16_t> os_type;
+    Native<std::uint16_t> graphical;
+    Native<StoreHandle> object;
+    Native<StoreHandle> window;
+    Text<30> object_name;
+    Text<4> after_name;
+    std::uint8_t kind = 0;  ///< An `ObjectKind`.
+    std::uint8_t after_kind = 0;
+    Text<255> screenset_file;
+    Text<1> after_file;
+    Native<std::uint16_t> result;  ///< Written by the tool: 1 asks the painter to read the header again.
+};
+static_assert(sizeof(ToolCallBlock) == 310 && offsetof(ToolCallBlock, result) == 308);
+
 }  // namespace qv

@@ -53,31 +53,32 @@ void edit_command(Features& painter, Command command) {
     case Command::move: return painter.move_and_size.move();
     case Command::size: return painter.move_and_size.size();
 
-    case Command::delete_object:
-    case Command::clear_window: return painter.messages.report_not_available("Deleting");
-    case Command::align:
-    case Command::undo:
-    case Command::send_to_back:
-    case Command::bring_to_front: return painter.messages.report_not_available("Arranging");
-    case Command::control_order: return painter.messages.report_not_available("The control order");
-    case Command::change_kind: return painter.messages.report_not_available("Changing an object's kind");
+    case Command::delete_object: return painter.deletion.delete_current();
+    case Command::clear_window:
+        return painter.deletion.clear_window(painter.gui.input.key_state().has(KeyState::control));
+    case Command::align: return painter.alignment.align();
+    case Command::undo: return painter.alignment.undo();
+    case Command::send_to_back: return painter.alignment.send_to_back();
+    case Command::bring_to_front: return painter.alignment.bring_to_front();
+    case Command::control_order: return painter.control_order.serve();
+    case Command::change_kind: return painter.kind_change.change();
 
-    case Command::font:
+    case Command::font: return painter.fonts.serve();
     case Command::font_tag_changed: return painter.messages.report_not_available("Choosing a font");
 
-    case Command::run_program:
-    case Command::exchange_run_text:
-    case Command::choose_run_program: return painter.messages.report_not_available("Running a program");
+    case Command::run_program: return painter.user_tools.run_program();
+    case Command::exchange_run_text: return painter.user_tools.exchange_run_text();
+    case Command::choose_run_program: return painter.user_tools.choose_run_program();
 
     case Command::copy:
     case Command::paste: return painter.messages.report_not_available("Copying");
-    case Command::edit_object_dialog:
-    case Command::colours: return painter.messages.report_not_available("This editor");
+    case Command::edit_object_dialog: return painter.messages.report_not_available("This editor");
+    case Command::colours: return painter.colour_dialog.run();
 
-    case Command::edit_ole_links:
-    case Command::convert_ole_object:
-    case Command::delete_ole_data:
-    case Command::load_ole_object:
+    case Command::edit_ole_links: return painter.ole_commands.edit_links();
+    case Command::convert_ole_object: return painter.ole_commands.insert_object();
+    case Command::delete_ole_data: return painter.ole_commands.delete_data();
+    case Command::load_ole_object: return painter.ole_commands.load();
     case Command::run_activex_verb:
     case Command::copy_activex_control: return painter.messages.report_not_available("Editing an embedded object");
     default: return;
@@ -91,8 +92,8 @@ void definition_command(Features& painter, Command command) {
     case Command::data_definition:
     case Command::dialog_definition: return painter.messages.report_not_available("This editor");
 
-    case Command::form_group: return painter.messages.report_not_available("The control order");
-    case Command::first_window: return painter.messages.report_not_available("Choosing the first window");
+    case Command::form_group: return painter.control_order.form_group();
+    case Command::first_window: return painter.first_window_choice.serve();
     default: return;
     }
 }
@@ -103,9 +104,9 @@ void list_command(Features& painter, Command command) {
     case Command::deselect_from_list: return painter.windows.clear();
     case Command::query: return painter.tools.query();
 
-    case Command::object_list:
-    case Command::hide_window:
-    case Command::next_window: return painter.messages.report_not_available("The list of windows");
+    case Command::object_list: return painter.object_list.serve();
+    case Command::hide_window: return painter.window_commands.hide_current();
+    case Command::next_window: return painter.window_commands.next();
     default: return;
     }
 }
@@ -120,8 +121,7 @@ void options_command(Features& painter, Command command) {
 
     case Command::resource_files: return painter.resource_files.serve();
 
-    case Command::screenset_properties:
-        return painter.messages.report_not_available("Changing the screenset's properties");
+    case Command::screenset_properties: return painter.screenset_properties.serve();
     default: return;
     }
 }
@@ -149,13 +149,14 @@ void workspace_command(Features& painter, Command command) {
 
 void tools_command(Features& painter, Command command) {
     switch (command) {
-    case Command::add_tool:
-    case Command::remove_tool:
-    case Command::rename_tool:
-    case Command::run_tool:
-    case Command::choose_tool_program:
-    case Command::tool_limit_reached:
-    case Command::client_server_binding: return painter.messages.report_not_available("Running a tool");
+    case Command::add_tool: return painter.user_tools.add_tool();
+    case Command::remove_tool: return painter.user_tools.remove_tool();
+    case Command::rename_tool: return painter.user_tools.rename_tool();
+    case Command::tool_picked: return painter.user_tools.show_selected_tool();
+    case Command::run_tool: return painter.user_tools.run_tool();
+    case Command::choose_tool_program: return painter.user_tools.choose_tool_program();
+    case Command::tool_limit_reached: return painter.user_tools.report_tool_limit();
+    case Command::client_server_binding: return painter.user_tools.run(">>qvcsbind");
 
     case Command::import_dropped: return painter.messages.report_not_available("Importing");
     case Command::connections: return painter.optional_tools.edit_connections();

@@ -23,7 +23,10 @@ void MoveAndSize::track(FemFunction function, Label help) {
 
     // A bitmap, and a dialog box's text, may have been moved by being made anew.
     const bool is_label = current_.kind == ObjectKind::text && current_.window.kind == ObjectKind::dialog_box;
-    if (is_label || current_.kind == ObjectKind::bitmap) current_.handle = tracked->handle;
+    if ((is_label || current_.kind == ObjectKind::bitmap) &&
+        std::exchange(current_.handle, tracked->handle) != tracked->handle) {
+        notices_.send(Notice::controls_changed);
+    }
     file_.mark_changed();
     status_line_.refresh();
     if (is_group(current_.kind)) undo_.set(Undoable::move_or_size);

@@ -3,19 +3,21 @@
 
 #include "interfaces/lat2_window_records.h"
 #include "painter/selection/status_line.h"
+#include "painter/state/notices.h"
 
 namespace qv::painter {
 
 class MoveAndSize {
 public:
     MoveAndSize(FormEditorClient& editor, CurrentObject& current, FileState& file, UndoState& undo,
-                StatusLine& status_line, Messages& messages)
+                StatusLine& status_line, Messages& messages, const Notices& notices)
         : editor_(editor),
           current_(current),
           file_(file),
           undo_(undo),
           status_line_(status_line),
-          messages_(messages) {}
+          messages_(messages),
+          notices_(notices) {}
 
     void move();
     /// Leaves the object where it is and drags a copy.
@@ -32,6 +34,7 @@ private:
     UndoState& undo_;
     StatusLine& status_line_;
     Messages& messages_;
+    const Notices& notices_;
 };
 
 }  // namespace qv::painter

@@ -28,6 +28,24 @@ enum class Message : std::uint16_t {
     search_path_too_long = 85,
     list_stopped = 86,
 
+    // Editing.
+    object_in_use = 1,
+    delete_question = 22,
+    clear_window_question = 88,
+    group_selection_question = 43,
+    menu_bar_lost_question = 10,
+    columns_lost_question = 31,
+    group_cannot_go_there = 5,
+    bitmap_cannot_join_group = 6,
+    user_control_cannot_join_group = 76,
+    arrange_help = 17,
+
+    // Fonts and programs.
+    change_font_tag_question = 13,
+    delete_used_font_tag_question = 36,
+    program_not_started = 40,
+    too_many_tools = 65,
+
     // Properties and resource files.
     group_not_found = 2,
     page_name_in_use = 8,

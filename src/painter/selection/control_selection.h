@@ -36,10 +36,10 @@ public:
     /// An empty rectangle changes nothing.
     void select_area(GuiHandle window, RectangleMode mode, GuiPoint start = {},
                      DragCorner corner = DragCorner::bottom_right);
-
-private:
+    /// Makes current what the form editor has selected.
     void take_several(ObjectKind kind, const EditorObject& selection, GuiHandle window);
 
+private:
     FormEditorClient& editor_;
     CurrentObject& current_;
     WindowSelection& windows_;

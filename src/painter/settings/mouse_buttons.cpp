@@ -66,8 +66,12 @@ void MouseButtons::set_scheme(std::string_view name) {
     const auto named = std::ranges::find(schemes, name, &Scheme::name);
     const auto system = static_cast<OsType>(data_[pnt::os_code].value());
     data_[pnt::mouse_scheme] = named == std::end(schemes) ? usual_scheme(system) : named->scheme;
-    build_map();
+    take_scheme();
+}
 
+void MouseButtons::take_scheme() {
+    build_map();
+    if (data_[pnt::mouse_scheme] == MouseScheme::user_defined) return;
     // In the order of `ButtonRole`.
     constexpr std::array labels{Label::no_action, Label::select_action, Label::move_action, Label::size_action};
     for (std::size_t i = 0; i < buttons.size(); ++i) {

@@ -24,6 +24,8 @@ public:
     void set_scheme(std::string_view name);
     /// Takes the scheme and the buttons' actions from the data block.
     void build_map();
+    /// After the dialog: the map, and the buttons' actions as a named scheme has them.
+    void take_scheme();
     void prepare_dialog();
 
 private:

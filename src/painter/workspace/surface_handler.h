@@ -29,10 +29,10 @@ public:
     void ole_notified(const PntEventBlock& event);
     /// Makes current the control that follows the current one.
     void take_editor_object();
-
-private:
+    /// Takes the window off the workspace; it stays in the screenset.
     void hide(GuiHandle window);
 
+private:
     GuiClient& gui_;
     Screens& screens_;
     FormEditorClient& editor_;

@@ -128,7 +128,9 @@ void ColorScreenset::add_procedures() {
         show_choice(foreground_, data_.foreground_text.view(), data_.no_window ? data_.foreground_name.view() : "");
         show_choice(background_, data_.background_text.view(), data_.no_window ? data_.background_name.view() : "");
     });
+    // The person may have closed the window while the painter had the event.
     add(color_procedure::grab_focus, [this] {
+        dialog_.show();
         dialog_.raise();
         dialog_.activateWindow();
     });

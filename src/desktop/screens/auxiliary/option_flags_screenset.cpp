@@ -3,6 +3,7 @@
 #include <QDialogButtonBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QPushButton>
 
 #include "desktop/gui/services/message_box.h"
 
@@ -57,6 +58,7 @@ QLayout* OptionFlagsScreenset::number_row() {
 
 QWidget* OptionFlagsScreenset::buttons() {
     auto* const box = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Help);
+    box->button(QDialogButtonBox::Help)->setShortcut(QKeySequence::HelpContents);
     QObject::connect(box, &QDialogButtonBox::accepted, &dialog_, [this] { post(OptionFlagsEvent::ok); });
     QObject::connect(box, &QDialogButtonBox::helpRequested, &dialog_, [this] { post(OptionFlagsEvent::help); });
     QObject::connect(box, &QDialogButtonBox::rejected, &dialog_, &QDialog::reject);

@@ -33,8 +33,8 @@ void publish(QWidget& widget, const NumberField& handle, const EditorSite& site)
     handle.set(site.data, adopt(site.gui, widget));
 }
 
-QString first_word(const QString& item) {
-    return item.section(' ', 0, 0);
+QString name_in(const QString& item, const ListLook& look) {
+    return look.whole_names ? item : item.section(' ', 0, 0);
 }
 
 /// Makes sure that the items hold `name`, and gives its row. Also supplies what the painter cannot: the pictures.
@@ -44,7 +44,7 @@ int offer(QAbstractItemModel& items, const QString& name, const ListLook& look, 
     if (!look.none.isEmpty() && text(0) != look.none) insert(0, look.none);
     int found = name.isEmpty() && !look.none.isEmpty() ? 0 : -1;
     for (int row = 0; row < items.rowCount() && found < 0; ++row) {
-        if (first_word(text(row)).compare(name, Qt::CaseInsensitive) == 0) found = row;
+        if (name_in(text(row), look).compare(name, Qt::CaseInsensitive) == 0) found = row;
     }
     if (found < 0 && !name.isEmpty() && !look.columns) insert(found = items.rowCount(), name);
 
@@ -58,7 +58,7 @@ int offer(QAbstractItemModel& items, const QString& name, const ListLook& look, 
 
 /// A name that only differs in case stays as it is spelt.
 void store_name(const QString& item, const ListLook& look, const TextField& field, PntDataBlock& data) {
-    const std::string name = item == look.none ? "" : to_latin1(first_word(item));
+    const std::string name = item == look.none ? "" : to_latin1(name_in(item, look));
     if (!equal_ignoring_case(name, field.get(data))) field.set(data, name);
 }
 

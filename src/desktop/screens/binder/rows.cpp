@@ -133,6 +133,28 @@ Row choice(const QString& label, const NumberField& field, std::vector<Option> o
             }};
 }
 
+Row text_choice(const QString& label, const TextField& field, std::vector<TextField> options) {
+    return {label, field.offset(), [=](const EditorSite& site) {
+                auto* const box = new QComboBox;
+                QObject::connect(box, &QComboBox::currentIndexChanged, site.edited);
+                QObject::connect(box, &QComboBox::activated, site.committed);
+                const auto load = [=](const PntDataBlock& data) {
+                    const QSignalBlocker quiet(box);
+                    box->clear();
+                    for (const TextField& option : options) {
+                        // The field may be too short for the whole text: it keeps as much as it can.
+                        const std::string_view text = option.get(data);
+                        box->addItem(from_latin1(text), from_latin1(text.substr(0, field.width())));
+                    }
+                    const QString stored = from_latin1(field.get(data));
+                    if (box->findData(stored) < 0) box->addItem(stored, stored);
+                    box->setCurrentIndex(box->findData(stored));
+                };
+                return Editor{box, load,
+                              [=](PntDataBlock& data) { field.set(data, to_latin1(box->currentData().toString())); }};
+            }};
+}
+
 Row radio_buttons(const QString& label, const NumberField& field, std::vector<Option> options,
                   Qt::Orientation orientation) {
     return {label, field.offset(), [=](const EditorSite& site) {

@@ -58,7 +58,7 @@ std::vector<MenuEntry> menus() {
             run_program, edit_tools, separator}},
         {options_menu, {
             auto_properties, group_mode, select_whole_groups, portability_warnings, separator,
-            scaling, edit_options}},
+            scaling, mouse_buttons, edit_options}},
         {help_menu, {
             help_contents, help_index, help_overview, help_keys, help_dialog_functions,
             {menu_help_menu, {help_file_menu, help_edit_menu, help_view_menu, help_create_menu, help_tools_menu,

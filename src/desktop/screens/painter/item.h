@@ -155,6 +155,7 @@ enum class Item : std::uint16_t {
     portability_warnings,
     scaling,
     edit_options,
+    mouse_buttons,
 
     help_contents = 1000,
     help_index,

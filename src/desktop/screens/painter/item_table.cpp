@@ -166,6 +166,7 @@ constexpr ItemRow rows[] = {
     {Item::portability_warnings, flip<pnt::portability_warnings>(Command::portability_warnings_changed)},
     {Item::scaling, {Command::scaling_changed}, Need::nothing, "", "", own_screen},
     {Item::edit_options, {Command::edit_options}, Need::nothing, "", "", "qvconfig"},
+    {Item::mouse_buttons, {Command::none}, Need::nothing, "", "", own_screen},
 
     {Item::help_contents, {Command::help_contents}, Need::nothing, "", "F1", "qvhelp"},
     {Item::help_index, {Command::help_index}, Need::nothing, "", "", "qvhelp"},

@@ -1,6 +1,8 @@
 #include "desktop/screens/painter/painter_screenset.h"
 
 #include "desktop/screens/binder/bound_dialog.h"
+#include "desktop/screens/editing/alignment_screens.h"
+#include "desktop/screens/editing/control_order_screen.h"
 #include "desktop/screens/main_window/bars.h"
 #include "desktop/screens/main_window/context_menus.h"
 #include "desktop/screens/main_window/first_steps.h"
@@ -8,8 +10,13 @@
 #include "desktop/screens/main_window/message_boxes.h"
 #include "desktop/screens/main_window/product_information.h"
 #include "desktop/screens/main_window/status_line.h"
+#include "desktop/screens/properties/font_screen.h"
+#include "desktop/screens/properties/program_screens.h"
 #include "desktop/screens/properties/property_screen.h"
 #include "desktop/screens/properties/resource_files_screen.h"
+#include "desktop/screens/properties/scaling_screen.h"
+#include "desktop/screens/properties/screenset_properties_screen.h"
+#include "desktop/screens/properties/window_list_screens.h"
 #include "interfaces/painter/data/requests.h"
 #include "interfaces/painter/data/selection.h"
 
@@ -25,6 +32,16 @@ PainterScreenset::PainterScreenset(ScreensetRun& run, QtClassLibrary& classes) :
     add<ProductInformation>();
     add<PropertyScreen>();
     add<ResourceFilesScreen>();
+    add<AlignmentScreens>();
+    add<ControlOrderScreen>();
+    add<ScreensetPropertiesScreen>();
+    add<MouseButtonsScreen>();
+    add<ScalingScreen>();
+    add<ObjectListScreen>();
+    add<FontScreen>();
+    add<RunProgramScreen>();
+    add<UserToolsScreen>();
+    add<FirstWindowScreen>();
 
     run.procedures.add(procedure::set_group_mode_off, [this] { shared_.data[pnt::select_whole_groups] = false; });
     shared_.actions.refresh();

@@ -23,6 +23,7 @@ inline constexpr Field<Text<6>, 19994> emulation;
 inline constexpr Field<Text<5>, 20000> ole_prefix;
 
 inline constexpr Field<Flag, 20050> level_88_flags;
+inline constexpr Field<Flag, 20052> screenset_copybook_option;
 inline constexpr Field<Flag, 20054> ansi_constants;
 inline constexpr Field<Flag, 20056> indexed_by_clauses;
 inline constexpr Field<Flag, 20058> prefix_fields_by_id;

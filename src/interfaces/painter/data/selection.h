@@ -18,6 +18,10 @@ inline constexpr Field<Native<SelectionState>, 27699> selection_state;
 inline constexpr Field<Flag, 19203> control_order_open;
 inline constexpr Field<BigEndian<GuiHandle>, 25946> control_order_window;
 inline constexpr Field<Flag, 20066> control_order_entry_selected;
+inline constexpr Field<BigEndian<GuiHandle>, 520> control_order_list;
+/// Entries count from 1. The picked one; after a move, the one in front of which the moved entry went.
+inline constexpr Field<BigEndian<std::uint16_t>, 582> control_order_target;
+inline constexpr Field<BigEndian<std::uint16_t>, 584> control_order_moved;
 
 inline constexpr Field<Flag, 21849> object_list_shown;
 inline constexpr Field<BigEndian<std::uint16_t>, 21851> object_list_mode;

@@ -1,0 +1,64 @@
+#include "desktop/screens/editing/control_order_screen.h"
+
+#include "desktop/screens/binder/list_rows.h"
+#include "desktop/screens/binder/rows.h"
+#include "interfaces/painter/data/selection.h"
+#include "interfaces/painter/data/status_line.h"
+
+namespace qv::desktop {
+namespace {
+
+DialogRequest order(ControlOrderRequest request) {
+    return ask(Command::control_order).with(pnt::control_order_request, number_of(request));
+}
+
+/// Puts the picked entry in front of the one that is `steps` further down, or up for a negative number.
+DialogRequest move_by(int steps) {
+    return order(ControlOrderRequest::entry_moved).after([steps](PntDataBlock& data) {
+        const int picked = data[pnt::control_order_target];
+        data[pnt::control_order_moved] = static_cast<std::uint16_t>(picked);
+        data[pnt::control_order_target] = static_cast<std::uint16_t>(picked == 0 ? 0 : std::max(picked + steps, 0));
+    });
+}
+
+Form control_order_form() {
+    const DialogRequest picked = order(ControlOrderRequest::entry_picked);
+    const Group entries{
+        .rows = {list("Tab order", pnt::control_order_target, pnt::control_order_list, {.lines = 18, .characters = 52})
+                     .on_change({picked})
+                     .on_activate({picked})
+                     .beside({{"Move Up", {move_by(-1)}},
+                              {"Move Down", {move_by(2)}},
+                              {"Ungroup",
+                               {order(ControlOrderRequest::ungroup)},
+                               is(pnt::current_kind, ObjectKind::control_group)}}),
+                 note("Tab goes through the controls from top to bottom. The arrow keys move among the members of a "
+                      "group, which stand between brackets. A control moved in front of a group's first member "
+                      "joins the group and leads it.")}};
+    return {.title = "Control Order",
+            .pages = {{.groups = {entries}}},
+            .opening = {order(ControlOrderRequest::open)},
+            .cancel = {order(ControlOrderRequest::close)},
+            .modality = Modality::modeless};
+}
+
+}  // namespace
+
+ControlOrderScreen::ControlOrderScreen(PainterScreens& screens) : slot_(screens.gui, screens.data) {
+    screens.actions.offer(Item::control_order, [this] {
+        BoundDialog& dialog = slot_.build(control_order_form());
+        // Beside the workspace rather than over the window whose controls it lists.
+        if (const QWidget* const main = dialog.parentWidget()) {
+            dialog.adjustSize();
+            const QRect area = main->window()->geometry();
+            dialog.move(std::max(area.left(), area.right() - dialog.width() - 24), area.top() + 120);
+        }
+        dialog.present();
+        return Reply::none;
+    });
+    // The painter fills the list itself; the window has nothing to catch up with.
+    screens.procedures.add(procedure::init_reorder, [] {});
+    screens.procedures.add(procedure::update_reorder, [] {});
+}
+
+}  // namespace qv::desktop

@@ -1,0 +1,46 @@
+// Lines up, spaces and sizes the selected objects of a window, sets the grid, and takes the last such change back.
+#pragma once
+
+#include "painter/selection/control_selection.h"
+
+namespace qv::painter {
+
+class Alignment {
+public:
+    Alignment(Screens& screens, FormEditorClient& editor, CurrentObject& current, FileState& file, UndoState& undo,
+              ControlSelection& controls, Messages& messages)
+        : screens_(screens),
+          editor_(editor),
+          current_(current),
+          file_(file),
+          undo_(undo),
+          controls_(controls),
+          messages_(messages) {}
+
+    /// What to do is in the reason word.
+    void align();
+    /// The last arrangement, or the last move or sizing of a selection.
+    void undo();
+    void bring_to_front();
+    void send_to_back();
+
+private:
+    void arrange(ArrangeDirection direction, ArrangeSpacing spacing, ArrangeAlignment alignment);
+    void same_size(SameSize size);
+    void centre(CentreAxis axis);
+    /// An arrangement that would put an object outside its window is taken back at once.
+    void arrange_selection();
+    bool take_back();
+    void grid();
+    void restack(FemFunction function);
+
+    Screens& screens_;
+    FormEditorClient& editor_;
+    CurrentObject& current_;
+    FileState& file_;
+    UndoState& undo_;
+    ControlSelection& controls_;
+    Messages& messages_;
+};
+
+}  // namespace qv::painter

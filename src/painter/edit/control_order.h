@@ -1,0 +1,62 @@
+// The list of a window's controls in the order in which Tab visits them, with its groups in brackets. The person
+// picks an entry to select its control, and moves entries to change the order.
+#pragma once
+
+#include "painter/selection/control_selection.h"
+
+namespace qv::painter {
+
+class ControlOrder {
+public:
+    ControlOrder(Screens& screens, GuiClient& gui, FormEditorClient& editor, DatabaseClient& database,
+                 Messages& messages, const Labels& labels, CurrentObject& current, FileState& file,
+                 WindowSelection& windows, ControlSelection& controls, Notices& notices);
+
+    /// What the control-order window asks for.
+    void serve();
+    /// Makes the controls in a rectangle that the person draws a group.
+    void form_group();
+
+private:
+    /// A control, or one of the brackets around a group. Both brackets carry the handle of the group's first member.
+    struct Entry {
+        ObjectKind kind = ObjectKind::unknown;
+        GuiHandle handle{};
+        bool in_group = false;
+        bool starts_group = false;
+        bool ends_group = false;
+
+        bool is_bracket() const { return starts_group || ends_group; }
+    };
+
+    void open();
+    void close();
+    /// Follows the current object, and its window when that has changed.
+    void refresh();
+    void rebuild();
+    /// `slot` is that of a control's record.
+    void add(Entry entry, const std::string& name, StoreHandle slot, GuiHandle window);
+    std::string describe(const Entry& entry, const std::string& name, const ControlRecord& record, GuiHandle window);
+    void pick(std::uint16_t position);
+    void move(std::uint16_t moved, std::uint16_t target);
+    std::optional<Message> refusal(std::size_t moved, std::size_t target) const;
+    void ungroup();
+    std::optional<std::size_t> position_of(GuiHandle handle) const;
+
+    Screens& screens_;
+    GuiClient& gui_;
+    FormEditorClient& editor_;
+    DatabaseClient& database_;
+    Messages& messages_;
+    const Labels& labels_;
+    CurrentObject& current_;
+    FileState& file_;
+    WindowSelection& windows_;
+    ControlSelection& controls_;
+
+    GuiHandle listed_window_{};  ///< None: the list is to be built afresh.
+    std::vector<Entry> entries_;
+    std::uint16_t last_picked_ = 0;
+};
+
+}  // namespace qv::painter

@@ -1,0 +1,63 @@
+// Deletes what is current, or everything in the current window, without leaving anything that refers to it.
+#pragma once
+
+#include "painter/clients/pointer.h"
+#include "painter/files/first_window.h"
+#include "painter/siblings/definition_editors.h"
+#include "painter/siblings/sibling_programs.h"
+
+namespace qv::painter {
+
+class Deletion {
+public:
+    Deletion(Runtime& runtime, Screens& screens, FormEditorClient& editor, DatabaseClient& database,
+             SiblingPrograms& siblings, Messages& messages, Pointer& pointer, CurrentObject& current, FileState& file,
+             WindowSelection& windows, FirstWindow& first_window, DefinitionEditors& definition_editors,
+             const Notices& notices)
+        : runtime_(runtime),
+          screens_(screens),
+          editor_(editor),
+          database_(database),
+          siblings_(siblings),
+          messages_(messages),
+          pointer_(pointer),
+          current_(current),
+          file_(file),
+          windows_(windows),
+          first_window_(first_window),
+          definition_editors_(definition_editors),
+          notices_(notices) {}
+
+    /// Asks first, and asks again when other objects refer to it.
+    void delete_current();
+    /// Everything in the current window; `unchecked` does not look for references to what it holds.
+    void clear_window(bool unchecked);
+
+private:
+    /// Also drops what the object's own dialog refers to. False when the person keeps it.
+    bool may_delete(bool asked_already = false);
+    bool may_delete_members();
+    bool is_referred_to(const std::string& name);
+    void drop_dialog_dependencies();
+    void remove_current();
+    void remove_user_control();
+    /// `replace`: the first window was deleted.
+    void choose_next_first_window(bool replace);
+
+    Runtime& runtime_;
+    Screens& screens_;
+    FormEditorClient& editor_;
+    DatabaseClient& database_;
+    SiblingPrograms& siblings_;
+    Messages& messages_;
+    Pointer& pointer_;
+    CurrentObject& current_;
+    FileState& file_;
+    WindowSelection& windows_;
+    FirstWindow& first_window_;
+    DefinitionEditors& definition_editors_;
+    const Notices& notices_;
+    bool clearing_ = false;
+};
+
+}  // namespace qv::painter

@@ -1,0 +1,72 @@
+// The font dialog: it shows the installed faces and their sizes, gives the current objects a font, and names fonts as
+// tags of the screenset, so that one change of a tag changes every object that uses it.
+#pragma once
+
+#include "painter/files/header.h"
+#include "painter/selection/status_line.h"
+#include "platform/gui_client.h"
+
+namespace qv::painter {
+
+class FontDialog {
+public:
+    FontDialog(GuiClient& gui, Screens& screens, FormEditorClient& editor, DatabaseClient& database, Header& header,
+               const Labels& labels, CurrentObject& current, FileState& file, StatusLine& status_line,
+               Messages& messages)
+        : gui_(gui),
+          screens_(screens),
+          editor_(editor),
+          database_(database),
+          header_(header),
+          labels_(labels),
+          current_(current),
+          file_(file),
+          status_line_(status_line),
+          messages_(messages) {}
+
+    /// A request of the dialog.
+    void serve();
+
+private:
+    /// What the dialog shows, and what a reset goes back to.
+    struct Shown {
+        std::string tag;
+        std::string face;
+        std::string size;
+        std::array<bool, 5> styles{};
+    };
+
+    void open();
+    void follow_font();
+    void apply();
+    void define_tag();
+    void delete_tag();
+
+    void fill_tag_list();
+    void show_tag(const std::string& tag);
+    void show_font(std::string_view face, int points, FontFlags flags);
+    void fill_sizes();
+    std::string tag_of_current() const;
+
+    /// Of a built-in tag: the interface's font that it stands for.
+    std::optional<FontFlag> selector_of(const std::string& tag) const;
+    Lat2FontRecord descriptor() const;
+    Shown shown() const;
+    void show(const Shown& values);
+    void mark_changed();
+
+    GuiClient& gui_;
+    Screens& screens_;
+    FormEditorClient& editor_;
+    DatabaseClient& database_;
+    Header& header_;
+    const Labels& labels_;
+    CurrentObject& current_;
+    FileState& file_;
+    StatusLine& status_line_;
+    Messages& messages_;
+    bool open_ = false;
+    Shown remembered_;
+};
+
+}  // namespace qv::painter

@@ -1,0 +1,34 @@
+// What the Edit menu does with the embedded objects of the current window.
+#pragma once
+
+#include "painter/selection/status_line.h"
+#include "painter/siblings/sibling_programs.h"
+
+namespace qv::painter {
+
+class OleCommands {
+public:
+    OleCommands(FormEditorClient& editor, SiblingPrograms& siblings, Messages& messages, const Labels& labels,
+                const CurrentObject& current, FileState& file)
+        : editor_(editor), siblings_(siblings), messages_(messages), labels_(labels), current_(current), file_(file) {}
+
+    /// Of every embedded object of the current window.
+    void edit_links();
+    /// Puts an object into the current embedded object's place.
+    void insert_object();
+    void delete_data();
+    /// Reads the current embedded object's data from a file.
+    void load();
+
+private:
+    void act_on_current(FemFunction function, OleArea& area);
+
+    FormEditorClient& editor_;
+    SiblingPrograms& siblings_;
+    Messages& messages_;
+    const Labels& labels_;
+    const CurrentObject& current_;
+    FileState& file_;
+};
+
+}  // namespace qv::painter

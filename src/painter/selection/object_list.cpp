@@ -1,0 +1,168 @@
+#include "painter/selection/object_list.h"
+
+namespace qv::painter {
+namespace {
+
+using pnt::ListedState;
+
+std::optional<ObjectKind> listed_kind(ObjectClass object_class, bool with_message_boxes) {
+    switch (object_class) {
+    case ObjectClass::window: return ObjectKind::window;
+    case ObjectClass::dialog_box: return ObjectKind::dialog_box;
+    case ObjectClass::message_box: return with_message_boxes ? std::optional(ObjectKind::message_box) : std::nullopt;
+    case ObjectClass::notebook_page: return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+ListedState state_of(const ListedWindow& window) {
+    if (window.kind == ObjectKind::message_box) return ListedState::message_box;
+    return window.shown ? ListedState::shown : ListedState::hidden;
+}
+
+}  // namespace
+
+std::vector<ListedWindow> listed_windows(DatabaseClient& database, bool with_message_boxes) {
+    std::vector<ListedWindow> listed;
+    const auto all = database.windows.all();
+    if (!all) return listed;
+    for (const StoredObject& object : *all) {
+        const auto kind = listed_kind(object.block.object_class(), with_message_boxes);
+        if (!kind) continue;
+        listed.push_back({.name = std::string(object.name.view()),
+                          .record = object.handle,
+                          .parent = object.parent,
+                          .kind = *kind,
+                          .shown = object.block.window.value() != 0});
+    }
+    return listed;
+}
+
+void fill_window_list(GuiClient& gui, GuiHandle list, const std::vector<WindowLine>& lines) {
+    gui.items.clear(list);
+    for (const WindowLine& line : lines) gui.items.append(list, line.text);
+}
+
+ObjectList::ObjectList(GuiClient& gui, Screens& screens, DatabaseClient& database, const Labels& labels,
+                       CurrentObject& current, WindowSelection& windows, SurfaceHandler& surface, Notices& notices,
+                       const Perform& perform)
+    : gui_(gui),
+      screens_(screens),
+      database_(database),
+      labels_(labels),
+      current_(current),
+      windows_(windows),
+      surface_(surface),
+      perform_(perform) {
+    for (const Notice notice : {Notice::windows_changed, Notice::window_hidden, Notice::properties_changed,
+                                Notice::screenset_replaced, Notice::screenset_closed, Notice::saved}) {
+        notices.on(notice, [this] {
+            if (open_) rebuild();
+        });
+    }
+    notices.on(Notice::current_changed, [this] {
+        if (open_) follow_current();
+    });
+}
+
+void ObjectList::serve() {
+    using Reason = ObjectListReason;
+    switch (screens_[pnt::object_list_reason]) {
+    case Reason::open: return open();
+    case Reason::close: return void(open_ = false);
+    case Reason::line_picked: return show_line(screens_[pnt::listed_line]);
+    case Reason::show: return show_selected();
+    case Reason::hide: return hide_selected();
+    case Reason::make_current: return void(make_current(false));
+    case Reason::properties: return open_properties();
+    case Reason::delete_window: return delete_selected();
+    case Reason::redraw: return rebuild();
+    case Reason::help: return;
+    }
+}
+
+void ObjectList::open() {
+    open_ = true;
+    rebuild();
+}
+
+void ObjectList::rebuild() {
+    const ListedWindow* const before = selected();
+    const StoreHandle kept = before ? before->record : 0;
+    windows_listed_ = listed_windows(database_, true);
+    lines_ = window_lines(windows_listed_, screens_[pnt::list_view],
+                          [this](ObjectKind kind) { return labels_.kind_name(kind); });
+    screens_[pnt::listed_window_count] = static_cast<std::uint16_t>(windows_listed_.size());
+    fill_window_list(gui_, screens_[pnt::window_list], lines_);
+    if (current_.window.kind != ObjectKind::nothing) return follow_current();
+    show_line(line_of(kept));
+}
+
+/// While nothing is current, the line that was picked stays so.
+void ObjectList::follow_current() {
+    if (current_.window.kind == ObjectKind::nothing) return show_line(screens_[pnt::listed_line]);
+    const auto line = std::ranges::find_if(lines_, [this](const WindowLine& candidate) {
+        const ListedWindow& window = windows_listed_[candidate.window];
+        return current_.window.record != 0 ? window.record == current_.window.record
+                                           : window.name == current_.window.name;
+    });
+    show_line(line == lines_.end() ? 0 : static_cast<std::uint16_t>(line - lines_.begin() + 1));
+}
+
+std::uint16_t ObjectList::line_of(StoreHandle record) const {
+    const auto line = std::ranges::find_if(
+        lines_, [&](const WindowLine& candidate) { return windows_listed_[candidate.window].record == record; });
+    return line == lines_.end() || record == 0 ? 0 : static_cast<std::uint16_t>(line - lines_.begin() + 1);
+}
+
+void ObjectList::show_line(std::uint16_t line) {
+    screens_[pnt::listed_line] = line;
+    const ListedWindow* const window = selected();
+    screens_[pnt::listed_state] = window ? state_of(*window) : ListedState::nothing_selected;
+    screens_.run(procedure::follow_window_list);
+}
+
+const ListedWindow* ObjectList::selected() const {
+    const std::size_t line = screens_[pnt::listed_line];
+    if (line == 0 || line > lines_.size()) return nullptr;
+    return &windows_listed_[lines_[line - 1].window];
+}
+
+bool ObjectList::make_current(bool for_deletion) {
+    const ListedWindow* const window = selected();
+    if (!window) return false;
+    const ListedWindow chosen = *window;
+    if (chosen.kind == ObjectKind::message_box) {
+        windows_.select_message_box(chosen.name, chosen.record);
+        // A message box is never on the surface: its dialog is the only place to see it.
+        if (!for_deletion) perform_(Command::properties);
+        return true;
+    }
+    const bool shown = windows_.show(chosen.record);
+    if (shown && !chosen.shown) rebuild();
+    return shown;
+}
+
+void ObjectList::show_selected() {
+    const ListedWindow* const window = selected();
+    if (!window || window->kind == ObjectKind::message_box || window->shown) return;
+    make_current(false);
+}
+
+void ObjectList::hide_selected() {
+    const ListedWindow* const window = selected();
+    if (!window || window->kind == ObjectKind::message_box || !window->shown) return;
+    const auto stored = database_.windows.read(window->record);
+    if (!stored || stored->block.window.value() == 0) return rebuild();
+    surface_.hide(GuiHandle{stored->block.window.value()});
+}
+
+void ObjectList::open_properties() {
+    if (make_current(true)) perform_(Command::properties);
+}
+
+void ObjectList::delete_selected() {
+    if (make_current(true)) perform_(Command::delete_object);
+}
+
+}  // namespace qv::painter

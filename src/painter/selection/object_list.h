@@ -1,0 +1,54 @@
+// The list of the screenset's windows, dialog boxes and message boxes, which stays open while the person works. From it
+// a window is shown, hidden, made current, opened or deleted, and it follows what is current on the surface.
+#pragma once
+
+#include "painter/commands/perform.h"
+#include "painter/selection/window_selection.h"
+#include "painter/selection/window_tree.h"
+#include "painter/workspace/surface_handler.h"
+
+namespace qv::painter {
+
+/// Notebook pages are left out; so are message boxes, unless they are asked for.
+std::vector<ListedWindow> listed_windows(DatabaseClient& database, bool with_message_boxes);
+
+/// Writes the lines into a list of a screen, for a kind of window whose name is told by `labels`.
+void fill_window_list(GuiClient& gui, GuiHandle list, const std::vector<WindowLine>& lines);
+
+class ObjectList {
+public:
+    ObjectList(GuiClient& gui, Screens& screens, DatabaseClient& database, const Labels& labels, CurrentObject& current,
+               WindowSelection& windows, SurfaceHandler& surface, Notices& notices, const Perform& perform);
+
+    /// A request of its window.
+    void serve();
+
+private:
+    void open();
+    void rebuild();
+    void follow_current();
+    void show_line(std::uint16_t line);
+    std::uint16_t line_of(StoreHandle record) const;
+
+    const ListedWindow* selected() const;
+    bool make_current(bool for_deletion);
+    void show_selected();
+    void hide_selected();
+    void open_properties();
+    void delete_selected();
+
+    GuiClient& gui_;
+    Screens& screens_;
+    DatabaseClient& database_;
+    const Labels& labels_;
+    CurrentObject& current_;
+    WindowSelection& windows_;
+    SurfaceHandler& surface_;
+    const Perform& perform_;
+
+    bool open_ = false;
+    std::vector<ListedWindow> windows_listed_;
+    std::vector<WindowLine> lines_;
+};
+
+}  // namespace qv::painter

@@ -1,0 +1,40 @@
+#include "painter/siblings/colour_dialog.h"
+
+#include "interfaces/color_dialog_data.h"
+
+namespace qv::painter {
+namespace {
+
+constexpr std::string_view colour_program = "qvcolor";
+
+/// A selection of several, and a text, show the colours of the window that holds them.
+ColorTargetRecord target_of(const CurrentObject& current) {
+    ColorTargetRecord target{.key = current.record, .window = current.handle, .kind = current.kind};
+    if (is_group(current.kind)) {
+        target.list_heap = current.heaps.members;
+        target.list_count = current.heaps.member_count;
+        target.window = current.window.handle;
+    } else if (is_top_level(current.kind) || current.kind == ObjectKind::notebook_page) {
+        target.key = current.window.record;
+        target.window = current.window.handle;
+    } else if (current.kind == ObjectKind::text) {
+        target.key = current.heaps.text_offset;
+        target.window = current.window.handle;
+    }
+    return target;
+}
+
+}  // namespace
+
+void ColourDialog::run() {
+    if (!siblings_.require(colour_program)) return;
+    ColorTargetRecord target;
+    do {
+        target = target_of(current_);
+        if (!tools_.call(colour_program, {bytes_of(tool_), bytes_of(target)}, ToolButton::colours)) break;
+        tools_.take_changes();
+    } while (target.result == 1);
+    tool_.handing_over = 0;
+}
+
+}  // namespace qv::painter

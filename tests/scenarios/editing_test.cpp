@@ -1,0 +1,233 @@
+#include "amending.h"
+
+namespace qv::test {
+namespace {
+
+using testing::AllOf;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+class Editing : public Painting {};
+
+TEST_F(Editing, DeletingAButtonThatDialogNamesAsksTwiceAndCancelKeepsIt) {
+    write_screenset(directory / "a.gs", {{"ORDERS", {"OK", "CANCEL"}, {{"CANCEL", {"BUTTON-PICKED", "  FOCUS OK"}}}}});
+    start({"a"});
+    click("OK");
+    choose("Edit", "Delete");
+    EXPECT_THAT(answer(QMessageBox::Ok), HasSubstr("Delete OK?"));
+    EXPECT_THAT(answer(QMessageBox::Cancel), HasSubstr("dialog refers to OK"));
+    save_as("kept");
+    EXPECT_THAT(saved("kept.gs").controls_of("ORDERS"), ElementsAre("OK", "CANCEL"));
+
+    click("OK");
+    choose("Edit", "Delete");
+    answer(QMessageBox::Ok);
+    answer(QMessageBox::Ok);
+    EXPECT_THAT(status(), HasSubstr("ORDERS"));
+    save_as("gone");
+    EXPECT_THAT(saved("gone.gs").controls_of("ORDERS"), ElementsAre("CANCEL"));
+}
+
+TEST_F(Editing, DeletingTheFirstWindowMakesTheNextOneFirst) {
+    write_screenset(directory / "a.gs", {{"A", {"OK"}}, {"B", {}}});
+    start({"a"});
+    click("A", {200, 200});
+    choose("Edit", "Delete");
+    EXPECT_THAT(answer(QMessageBox::Ok), HasSubstr("Delete A?"));
+    save_as("one");
+    EXPECT_EQ(saved("one.gs").first_window, "B");
+
+    open("one.gs");
+    click("B", {200, 200});
+    choose("Edit", "Delete");
+    answer(QMessageBox::Ok);
+    save_as("none");
+    const SavedScreenset empty = saved("none.gs");
+    EXPECT_EQ(empty.first_window, "");
+    EXPECT_THAT(empty.windows, IsEmpty());
+}
+
+TEST_F(Editing, ClearingAWindowRemovesAllItHoldsButNotTheWindow) {
+    write_screenset(directory / "a.gs", {{"ORDERS", {"OK", "CANCEL", "HELP"}}});
+    start({"a"});
+    click("OK");
+    choose("Edit", "Clear Window");
+    EXPECT_THAT(answer(QMessageBox::Cancel), HasSubstr("ORDERS"));
+    choose("Edit", "Clear Window");
+    answer(QMessageBox::Ok);
+    save_as("cleared");
+    const SavedScreenset file = saved("cleared.gs");
+    EXPECT_EQ(file.first_window, "ORDERS");
+    EXPECT_THAT(file.controls_of("ORDERS"), IsEmpty());
+}
+
+TEST_F(Editing, DeletingASelectionDeletesEachOfItsMembers) {
+    write_screenset(directory / "a.gs", {{"ORDERS", {"OK", "CANCEL", "HELP"}}});
+    start({"a"});
+    click("OK");
+    choose("Edit", "Select All");
+    choose("Edit", "Delete");
+    answer(QMessageBox::Ok);
+    save_as("gone");
+    EXPECT_THAT(saved("gone.gs").controls_of("ORDERS"), IsEmpty());
+}
+
+TEST_F(Editing, AligningASelectionCanBeTakenBackOnce) {
+    write_screenset(directory / "a.gs", {{"ORDERS", {"OK", "CANCEL", "HELP"}}});
+    start({"a"});
+    const QRect help = bounds_of("HELP");
+    click("OK");
+    choose("Edit", "Select All");
+    choose("Arrange", "Align Left Edges");
+    EXPECT_EQ(bounds_of("CANCEL").x(), bounds_of("OK").x());
+    EXPECT_EQ(bounds_of("HELP").x(), bounds_of("OK").x());
+
+    choose("Edit", "Undo");
+    EXPECT_EQ(bounds_of("HELP"), help);
+    EXPECT_THROW(choose("Edit", "Undo"), std::logic_error);
+    save_as("undone");
+    EXPECT_THAT(saved("undone.gs").controls_of("ORDERS"), ElementsAre("OK", "CANCEL", "HELP"));
+}
+
+TEST_F(Editing, AnArrangementThatLeavesTheWindowIsTakenBackAtOnce) {
+    write_screenset(directory / "a.gs", {{"ORDERS", {"B1", "B2", "B3", "B4", "B5", "B6", "B7", "B8"}}});
+    start({"a"});
+    const QRect last = bounds_of("B8");
+    click("B1");
+    choose("Edit", "Select All");
+    choose("Arrange", "Pack Across");
+    EXPECT_THAT(answer(QMessageBox::Ok), HasSubstr("window"));
+    EXPECT_EQ(bounds_of("B8"), last);
+    EXPECT_THROW(choose("Edit", "Undo"), std::logic_error);
+}
+
+TEST_F(Editing, DraggingASelectionCanBeUndone) {
+    write_screenset(directory / "a.gs", {{"ORDERS", {"OK", "CANCEL"}}});
+    start({"a"});
+    const QRect ok = bounds_of("OK");
+    click("OK");
+    choose("Edit", "Select All");
+    drag("OK", {10, 10}, {40, 60});
+    EXPECT_NE(bounds_of("OK"), ok);
+    choose("Edit", "Undo");
+    EXPECT_EQ(bounds_of("OK"), ok);
+}
+
+TEST_F(Editing, AButtonBecomesACheckBoxWithItsNameAndPlace) {
+    write_screenset(directory / "a.gs", {{"ORDERS", {"OK", "CANCEL"}}});
+    start({"a"});
+    const QRect place = bounds_of("OK");
+    click("OK");
+    choose("Edit", "Check box");
+    EXPECT_THAT(status(), AllOf(HasSubstr("OK"), HasSubstr("Check box")));
+    save_as("changed");
+    open("changed.gs");
+    EXPECT_EQ(bounds_of("OK"), place);
+    click("OK");
+    EXPECT_THAT(status(), HasSubstr("Check box"));
+    EXPECT_THAT(saved("changed.gs").controls_of("ORDERS"), ElementsAre("OK", "CANCEL"));
+
+    click("ORDERS", {300, 200});
+    choose("Edit", "Dialog box");
+    EXPECT_THAT(status(), AllOf(HasSubstr("ORDERS"), HasSubstr("Dialog box")));
+    EXPECT_THAT(saved("changed.gs").controls_of("ORDERS"), ElementsAre("OK", "CANCEL"));
+}
+
+TEST_F(Editing, AControlMovedInFrontOfAGroupsLeaderLeadsIt) {
+    write_screenset(directory / "a.gs",
+                    {{.name = "ORDERS", .buttons = {"A", "B", "C", "D"}, .group_starts = {"B", "D"}}});
+    start({"a"});
+    click("D");
+    choose("Screenset", "Control Order");
+    DialogDriver order(*this);
+    const Names grouped{"A(Push button) A",   "[ Group",        "  B(Push button) B",
+                        "  C(Push button) C", "] End of group", "D(Push button) D"};
+    EXPECT_EQ(order.items("Tab order"), grouped);
+    EXPECT_EQ(order.value("Tab order"), "D(Push button) D");
+
+    // A group cannot go into itself.
+    order.set("Tab order", "[ Group").press("Move Down");
+    EXPECT_THAT(answer(QMessageBox::Ok), HasSubstr("A group can go only"));
+    EXPECT_EQ(order.items("Tab order"), grouped);
+
+    order.set("Tab order", "D(Push button)");
+    order.press("Move Up").press("Move Up").press("Move Up");
+    EXPECT_THAT(order.items("Tab order"), ElementsAre("A(Push button) A", "[ Group", "  D(Push button) D",
+                                                      "  B(Push button) B", "  C(Push button) C", "] End of group"));
+    EXPECT_THAT(status(), HasSubstr("D"));
+    order.press("Close");
+    save_as("moved");
+    EXPECT_THAT(saved("moved.gs").controls_of("ORDERS"), ElementsAre("A", "D", "B", "C"));
+
+    open("moved.gs");
+    click("A");
+    choose("Screenset", "Control Order");
+    EXPECT_EQ(order.items("Tab order")[2], "  D(Push button) D");
+    order.press("Close");
+}
+
+TEST_F(Editing, MovingDownPastTheLastControlPutsItLast) {
+    write_screenset(directory / "a.gs", {{"ORDERS", {"A", "B", "C"}}});
+    start({"a"});
+    click("B");
+    choose("Screenset", "Control Order");
+    DialogDriver order(*this);
+    order.press("Move Down");
+    EXPECT_THAT(order.items("Tab order"), ElementsAre("A(Push button) A", "C(Push button) C", "B(Push button) B"));
+    EXPECT_EQ(order.value("Tab order"), "B(Push button) B");
+    order.press("Move Down");
+    save_as("moved");
+    EXPECT_THAT(saved("moved.gs").controls_of("ORDERS"), ElementsAre("A", "C", "B"));
+
+    // The list follows what happens on the surface.
+    click("A");
+    EXPECT_EQ(order.value("Tab order"), "A(Push button) A");
+    choose("Edit", "Delete");
+    answer(QMessageBox::Ok);
+    EXPECT_THAT(order.items("Tab order"), ElementsAre("C(Push button) C", "B(Push button) B"));
+    order.press("Close");
+}
+
+TEST_F(Editing, TheNextWindowBecomesCurrentAndAHiddenOneStaysInTheScreenset) {
+    start();
+    draw_window({20, 20, 300, 200});
+    draw_window({340, 20, 300, 200});
+    EXPECT_THAT(status(), HasSubstr("WINDOW2"));
+    choose("View", "Next Window");
+    EXPECT_THAT(status(), HasSubstr("WINDOW1"));
+    choose("View", "Hide Window");
+    // A hidden window has no real window until it is shown again.
+    EXPECT_EQ(handle_of("WINDOW1"), GuiHandle::none);
+    EXPECT_TRUE(widget(handle_of("WINDOW2")).isVisible());
+    choose("View", "Next Window");
+    EXPECT_THAT(status(), HasSubstr("WINDOW2"));
+    save_as("hidden");
+    EXPECT_EQ(saved("hidden.gs").windows.size(), 2U);
+}
+
+}  // namespace
+}  // namespace qv::test
+
+namespace qv::test {
+namespace {
+
+class ChangingKinds : public Amending {};
+
+TEST_F(ChangingKinds, AnEntryFieldBecomesAMultiLineFieldWithATextField) {
+    start_with_window();
+    place("Entry Field");
+    properties().set("Master field", "AMOUNT").ok();
+    choose("Edit", "Multi-line field");
+    EXPECT_THAT(status(), HasSubstr("Multi-line field"));
+    const auto amount = FieldClient(library.database()).find("AMOUNT");
+    ASSERT_TRUE(amount);
+    EXPECT_EQ(amount->record.type, FieldType::alphanumeric);
+
+    choose("Edit", "Entry field");
+    EXPECT_THAT(properties().value("Picture"), HasSubstr("X("));
+    dialog.cancel();
+}
+
+}  // namespace
+}  // namespace qv::test

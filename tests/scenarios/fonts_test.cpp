@@ -1,0 +1,112 @@
+#include <QApplication>
+#include <QLabel>
+
+#include "amending.h"
+#include "database/client/header_client.h"
+
+namespace qv::test {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class Fonts : public Amending {
+public:
+    DialogDriver& font_dialog() {
+        choose("Edit", "Font");
+        return dialog;
+    }
+    std::uint16_t default_font() { return HeaderClient(library.database()).read()->default_font.value(); }
+    std::string first_face() { return font_dialog().items("Face").front(); }
+    QLabel& sample() {
+        for (QLabel* const label : QApplication::activeModalWidget()->findChildren<QLabel*>()) {
+            if (label->accessibleName() == "Sample") return *label;
+        }
+        throw std::logic_error("The font dialog shows no sample");
+    }
+};
+
+TEST_F(Fonts, OfferTheUsualSizesOfAScalableFaceAndShowASample) {
+    start_with_window();
+    place("Push Button");
+    const std::string face = first_face();
+    const std::string size = dialog.value("Size");
+    dialog.set("Face", face);
+    // The size that the font had stays, be it one of those offered or not.
+    const Names sizes = dialog.items("Size");
+    EXPECT_THAT(Names(sizes.begin(), sizes.begin() + 8), ElementsAre("8", "10", "12", "14", "18", "24", "48", "72"));
+    EXPECT_EQ(dialog.value("Size"), size);
+    dialog.set("Size", "24");
+    EXPECT_EQ(sample().text(), "aAbBcCdDeEfFgGhHiIjJ");
+    EXPECT_EQ(sample().font().family().toStdString(), face);
+    EXPECT_EQ(sample().font().pixelSize(), 32);
+    EXPECT_EQ(dialog.value("Tag"), "") << "a chosen face is no longer the built-in font";
+    dialog.cancel();
+}
+
+TEST_F(Fonts, LeaveTheScreensetsDefaultFontAloneWhenOnlyOpened) {
+    start_with_window();
+    place("Push Button");
+    const std::uint16_t before = default_font();
+    font_dialog().cancel();
+    EXPECT_EQ(default_font(), before);
+}
+
+TEST_F(Fonts, KeepADefinedTagThroughSavingAndOpening) {
+    start_with_window();
+    place("Push Button");
+    const std::string face = first_face();
+    dialog.set("Face", face).set("Size", "14").set("Bold", "yes").set("Tag", "HEADING").press("Define Tag");
+    EXPECT_THAT(dialog.items("Tags of the screenset"), Contains("HEADING"));
+    dialog.ok();
+    ASSERT_EQ(dialog.title(), "");
+    EXPECT_THAT(status(), HasSubstr("HEADING"));
+
+    save_and_reopen();
+    click("BUTTON1");
+    EXPECT_THAT(status(), HasSubstr("HEADING"));
+    font_dialog();
+    EXPECT_EQ(dialog.value("Tag"), "HEADING");
+    EXPECT_EQ(dialog.value("Face"), face);
+    EXPECT_EQ(dialog.value("Size"), "14");
+    EXPECT_EQ(dialog.value("Bold"), "yes");
+    EXPECT_EQ(dialog.value("Italic"), "no");
+
+    dialog.set("Italic", "yes").press("Reset");
+    EXPECT_EQ(dialog.value("Italic"), "no");
+    dialog.cancel();
+}
+
+TEST_F(Fonts, DefiningOrDeletingATagLeavesSomethingToSave) {
+    for (const bool deleting : {false, true}) {
+        start_with_window();
+        place("Push Button");
+        const std::string name = deleting ? "deleting" : "defining";
+        save_as(name);
+        font_dialog().set("Face", first_face()).set("Tag", "SPARE").press("Define Tag");
+        if (deleting) {
+            dialog.cancel();
+            choose("File", "Save");
+            font_dialog().set("Tags of the screenset", "SPARE").press("Delete Tag");
+        }
+        dialog.cancel();
+        choose("File", "Exit");
+        EXPECT_THAT(answer(QMessageBox::No), HasSubstr(name + ".gs"));
+        ASSERT_FALSE(running());
+    }
+}
+
+TEST_F(Fonts, DeleteAnUnusedTagButNeverABuiltInOne) {
+    start_with_window();
+    place("Push Button");
+    font_dialog().set("Face", dialog.items("Face").front()).set("Tag", "SPARE").press("Define Tag");
+    dialog.press("Delete Tag");
+    EXPECT_THAT(dialog.items("Tags of the screenset"), testing::Not(Contains("SPARE")));
+    dialog.set("Tags of the screenset", message(159));
+    EXPECT_FALSE(dialog.enabled("Delete Tag"));
+    dialog.cancel();
+}
+
+}  // namespace
+}  // namespace qv::test

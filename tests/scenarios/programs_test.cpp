@@ -1,0 +1,77 @@
+#include <filesystem>
+#include <thread>
+
+#include "amending.h"
+
+namespace qv::test {
+namespace {
+
+using testing::Contains;
+using testing::IsSupersetOf;
+using testing::Not;
+
+class Programs : public Amending {
+public:
+    /// A program runs beside the painter: its traces take a moment to appear.
+    bool appears(const std::string& name) {
+        for (int tries = 0; tries < 200 && !std::filesystem::exists(directory / name); ++tries) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        return std::filesystem::exists(directory / name);
+    }
+    void run(const std::string& command) {
+        choose("Tools", "Run Program");
+        dialog.set("Command", command).press("Run");
+    }
+};
+
+TEST_F(Programs, StartTheProgramWithItsArgumentsWithoutAShell) {
+    start();
+    run(R"(touch "two words" one; echo >shell)");
+    EXPECT_TRUE(appears("two words"));
+    // Without a shell, the rest are just names.
+    EXPECT_TRUE(appears("one;"));
+    EXPECT_TRUE(appears(">shell"));
+    EXPECT_TRUE(appears("echo"));
+    EXPECT_FALSE(std::filesystem::exists(directory / "shell"));
+
+    choose("Tools", "Run Program");
+    EXPECT_EQ(dialog.value("Command"), R"(touch "two words" one; echo >shell)");
+    dialog.cancel();
+}
+
+TEST_F(Programs, SayWhenAProgramCannotBeStarted) {
+    start();
+    for (const std::string command : {"no-such-program-anywhere", ">>nosuchprogram", ""}) {
+        choose("Tools", "Run Program");
+        dialog.set("Command", command).press("Run");
+        const std::string name = command.starts_with(">>") ? command.substr(2) : command;
+        EXPECT_EQ(answer(QMessageBox::Ok), message(40, {name})) << command;
+    }
+}
+
+TEST_F(Programs, AddChangeAndRemoveToolsOfTheToolsMenu) {
+    start();
+    choose("Tools", "Edit Tools");
+    dialog.set("Menu text", "Mark").set("Command", "touch marked").press("Add");
+    dialog.set("Menu text", "Second").set("Command", "touch second").press("Add");
+    dialog.press("Close");
+    EXPECT_THAT(items_of("Tools"), IsSupersetOf({"Mark", "Second"}));
+    choose("Tools", "Second");
+    EXPECT_TRUE(appears("second"));
+
+    choose("Tools", "Edit Tools");
+    dialog.set("Tools", "Mark");
+    EXPECT_EQ(dialog.value("Command"), "touch marked");
+    dialog.press("Remove");
+    EXPECT_EQ(dialog.value("Tools"), "Second");
+    dialog.set("Menu text", "Other").press("Change");
+    for (const std::string name : {"3", "4", "5", "6", "7"}) dialog.set("Menu text", name).press("Add");
+    EXPECT_EQ(answer(QMessageBox::Ok), message(65));
+    EXPECT_EQ(dialog.items("Tools"), (Names{"Other", "3", "4", "5", "6"}));
+    dialog.press("Close");
+    EXPECT_THAT(items_of("Tools"), Not(Contains("Mark")));
+}
+
+}  // namespace
+}  // namespace qv::test

@@ -1,0 +1,78 @@
+#include "amending.h"
+
+namespace qv::test {
+namespace {
+
+class ScreensetSettings : public Amending {
+public:
+    DialogDriver& screenset_properties() {
+        choose("Screenset", "Properties");
+        return dialog;
+    }
+};
+
+TEST_F(ScreensetSettings, KeepTheIdentifierInUpperCaseThroughSavingAndOpening) {
+    start_with_window();
+    screenset_properties().set("Identifier", "orders").set("Decimal point", ",").set("Thousands separator", ".");
+    dialog.ok();
+    ASSERT_EQ(dialog.title(), "");
+    save_and_reopen();
+    screenset_properties();
+    EXPECT_EQ(dialog.value("Identifier"), "ORDERS");
+    EXPECT_EQ(dialog.value("Decimal point"), ",");
+    EXPECT_EQ(dialog.value("Thousands separator"), ".");
+    dialog.cancel();
+}
+
+TEST_F(ScreensetSettings, RefuseAnIdentifierThatIsNoNameAndKeepWhatWasTyped) {
+    start_with_window();
+    screenset_properties().set("Identifier", "*ORD");
+    EXPECT_EQ(refusal(), runtime.messages.text("qv-db", 16, {"", "*ORD"}).value());
+    EXPECT_EQ(dialog.title(), "Screenset Properties");
+    EXPECT_EQ(dialog.value("Identifier"), "*ORD");
+    dialog.cancel();
+    screenset_properties();
+    EXPECT_EQ(dialog.value("Identifier"), "");
+    dialog.cancel();
+}
+
+TEST_F(ScreensetSettings, LeaveTheCopybookOptionsAsTheyWereWhenCancelled) {
+    start_with_window();
+    screenset_properties();
+    const DialogDriver::Values before = dialog.values();
+    dialog.set("ANSI constants", before.at("ANSI constants") == "yes" ? "no" : "yes")
+        .set("Level-88 names for flags", before.at("Level-88 names for flags") == "yes" ? "no" : "yes")
+        .cancel();
+    screenset_properties();
+    EXPECT_EQ(dialog.values(), before);
+    dialog.cancel();
+}
+
+TEST_F(ScreensetSettings, LetTheRightButtonMoveWhenEachButtonIsChosen) {
+    start_with_window();
+    place("Push Button");
+    const QRect before = bounds_of("BUTTON1");
+
+    choose("Options", "Mouse Buttons");
+    dialog.press("Each button as chosen below").set("Right button", "Move").set("Middle button", "Size").ok();
+    ASSERT_EQ(dialog.title(), "");
+    drag("BUTTON1", {6, 6}, {32, 32}, Qt::RightButton);
+    EXPECT_EQ(bounds_of("BUTTON1"), before.translated(32, 32));
+
+    choose("Options", "Mouse Buttons");
+    EXPECT_EQ(dialog.value("Right button"), "Move");
+    dialog.cancel();
+}
+
+TEST_F(ScreensetSettings, KeepTheKindsThatAreSizedWithASelection) {
+    start_with_window();
+    choose("Options", "Scaling");
+    const std::string before = dialog.value("Push buttons");
+    dialog.set("Push buttons", before == "yes" ? "no" : "yes").ok();
+    choose("Options", "Scaling");
+    EXPECT_NE(dialog.value("Push buttons"), before);
+    dialog.cancel();
+}
+
+}  // namespace
+}  // namespace qv::test

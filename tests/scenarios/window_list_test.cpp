@@ -1,0 +1,79 @@
+#include "amending.h"
+
+namespace qv::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class WindowList : public Amending {
+public:
+    /// A, with its child C, and B beside them. B is current.
+    void start_with_family() {
+        start();
+        draw_window({20, 20, 200, 150});
+        properties().set("Name", "A").ok();
+        draw_window({20, 220, 200, 100}, "Child Window");
+        properties().set("Name", "C").ok();
+        draw_window({300, 20, 200, 150});
+        properties().set("Name", "B").ok();
+    }
+    DialogDriver& object_list() {
+        choose("View", "Object List");
+        return dialog;
+    }
+    /// What a line says after the name of a window.
+    std::string kind() { return " (" + message(116) + ")"; }
+};
+
+TEST_F(WindowList, ShowsEachWindowUnderItsParentInTheTree) {
+    start_with_family();
+    object_list().press("Under their parents");
+    const std::string kind = this->kind();
+    EXPECT_THAT(dialog.items("Windows"), ElementsAre("+- A" + kind, "|  +- C" + kind, "+- B" + kind));
+    EXPECT_EQ(dialog.value("Windows"), "+- B" + kind);
+
+    dialog.press("Top level only");
+    EXPECT_THAT(dialog.items("Windows"), ElementsAre("+- A" + kind, "+- B" + kind));
+    dialog.press("By name");
+    EXPECT_THAT(dialog.items("Windows"), ElementsAre("A" + kind, "B" + kind, "C" + kind));
+    dialog.press("Close");
+}
+
+TEST_F(WindowList, FollowsTheSurfaceAndMakesAPickedWindowCurrent) {
+    start_with_family();
+    object_list().press("By name");
+    click("A", {100, 60});
+    EXPECT_THAT(dialog.value("Windows"), testing::StartsWith("A "));
+
+    dialog.set("Windows", "C").press("Go To");
+    EXPECT_THAT(status(), HasSubstr("C"));
+    EXPECT_THAT(dialog.value("Windows"), testing::StartsWith("C "));
+
+    dialog.press("Hide");
+    EXPECT_EQ(handle_of("C"), GuiHandle::none);
+    EXPECT_FALSE(dialog.enabled("Hide"));
+    dialog.press("Show");
+    EXPECT_NE(handle_of("C"), GuiHandle::none);
+    dialog.press("Close");
+}
+
+TEST_F(WindowList, ChoosesTheFirstWindowAndKeepsItWhenCancelled) {
+    start_with_family();
+    choose("Screenset", "First Window");
+    EXPECT_THAT(dialog.items("Windows and dialog boxes"), testing::SizeIs(3));
+    EXPECT_THAT(dialog.value("Windows and dialog boxes"), testing::StartsWith("A "));
+    dialog.set("Windows and dialog boxes", "B").ok();
+    save_as("x");
+    EXPECT_EQ(saved("x.gs").first_window, "B");
+
+    choose("Screenset", "First Window");
+    dialog.set("Windows and dialog boxes", "C").cancel();
+    click("A", {100, 60});
+    choose("Screenset", "Make First Window");
+    choose("File", "Save");
+    EXPECT_EQ(saved("x.gs").first_window, "A");
+}
+
+}  // namespace
+}  // namespace qv::test
