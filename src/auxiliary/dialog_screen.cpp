@@ -14,6 +14,13 @@ bool DialogScreen::run(std::string_view procedure) {
     return call(ControlCode::make_current, procedure);
 }
 
+bool DialogScreen::perform(std::string_view procedure) {
+    control_.return_after_procedure = 1;
+    const bool done = call(ControlCode::make_current, procedure);
+    control_.return_after_procedure = 0;
+    return done;
+}
+
 void DialogScreen::quit() {
     call(ControlCode::quit, {});
 }

@@ -16,6 +16,8 @@ public:
     bool start();
     /// Runs the procedure, if one is named, and waits for the screen's next event.
     bool run(std::string_view procedure = {});
+    /// Runs the procedure and returns at once.
+    bool perform(std::string_view procedure);
     void quit();
 
     void show_help(std::uint16_t topic);

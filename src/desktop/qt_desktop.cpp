@@ -23,6 +23,7 @@ QtDesktop::QtDesktop(Runtime& runtime) : gui_(runtime), programs_(runtime.addres
                   entry([this](const Registration& change, const Native<GuiHandle>& window,
                                const Native<Address>& procedure) { callbacks_.change(change, window, procedure); }));
     programs_.add("qvhelp", entry([this](const HelpRequestBlock& request) { help_.call(request); }));
+    object_services_.add_entries(programs_);
     desktop::define_screensets(screensets_, classes_);
     screensets_.add_entries(programs_);
 }

@@ -1,6 +1,7 @@
 // Builds the parts of the desktop module and connects them.
 #pragma once
 
+#include "desktop/classes/object_services.h"
 #include "desktop/classes/qt_class_library.h"
 #include "desktop/gui/back_end.h"
 #include "desktop/gui/gui.h"
@@ -40,6 +41,7 @@ private:
     desktop::ScreensetRuntime screensets_{gui_};
     /// It goes before the screens do, so that their closing calls no bar control that is gone already.
     desktop::QtClassLibrary classes_{gui_};
+    desktop::ObjectServices object_services_{windows_, classes_};
     std::unique_ptr<Media> media_;
     ProgramTable programs_;
 };

@@ -22,7 +22,12 @@ CallOutcome MenuBars::call(ActbarCallBlock& block, Bytes tool_block) {
     case ActbarFunction::build:
     case ActbarFunction::add: show(window, block.window); return CallOutcome::called;
     case ActbarFunction::remove: gui_.menus.remove(window, GuiMenus::bar); return CallOutcome::called;
-    case ActbarFunction::edit: return gui_.caller.programs().call(menu_editor_program, {bytes_of(block), tool_block});
+    case ActbarFunction::edit: {
+        const CallOutcome outcome = gui_.caller.programs().call(menu_editor_program, {bytes_of(block), tool_block});
+        // The real window shows what the person made of its menus.
+        if (outcome == CallOutcome::called && window != GuiHandle::none) show(window, block.window);
+        return outcome;
+    }
     default: return CallOutcome::no_such_program;
     }
 }

@@ -1,6 +1,7 @@
 #include "library/auxiliary_entries.h"
 
 #include "auxiliary/options/option_flags_dialog.h"
+#include "formeditor/menu_bars.h"
 
 namespace qv {
 namespace {
@@ -23,7 +24,13 @@ constexpr WizardEntry wizard_entries[] = {
 }  // namespace
 
 AuxiliaryPrograms::AuxiliaryPrograms(Runtime& runtime, Loadable<Database>& database)
-    : programs_(runtime.programs), browser_(runtime), wizard_services_(runtime), color_dialog_(runtime, database) {
+    : programs_(runtime.programs),
+      browser_(runtime),
+      wizard_services_(runtime),
+      color_dialog_(runtime, database),
+      data_definition_(runtime, database),
+      dialog_editor_(runtime, database),
+      menu_editor_(runtime, database) {
     const auto show_html = [this](const Native<std::uint32_t>& instance, ShowHtmlCommandBlock& block) {
         browser_->call(instance, block);
     };
@@ -43,6 +50,16 @@ AuxiliaryPrograms::AuxiliaryPrograms(Runtime& runtime, Loadable<Database>& datab
         color_dialog_->call(tool, target);
     };
     programs_.add("qvcolor", entry(choose_colours), color_dialog_.canceller());
+    const auto define_data = [this](PntToolBlock& tool, const DataDefinitionRequest& request) {
+        data_definition_->call(tool, request);
+    };
+    programs_.add("qvdatdef", entry(define_data), data_definition_.canceller());
+    const auto edit_dialog = [this](PntToolBlock& tool, ToolObjectBlock& object) {
+        dialog_editor_->call(tool, object);
+    };
+    programs_.add("qvdialog", entry(edit_dialog), dialog_editor_.canceller());
+    const auto edit_menus = [this](ActbarCallBlock& block, PntToolBlock& tool) { menu_editor_->call(block, tool); };
+    programs_.add(menu_editor_program, entry(edit_menus), menu_editor_.canceller());
     programs_.add("qvenvvar", entry([&runtime, &database] { edit_option_flags(runtime, database); }));
 }
 

@@ -2,9 +2,10 @@
 #pragma once
 
 #include "database/database.h"
+#include "tools/exchange/exchange_programs.h"
 
 namespace qv {
 
-void add_exchange_entries(Runtime& runtime, Loadable<Database>& database);
+void add_exchange_entries(Runtime& runtime, Loadable<Database>& database, Loadable<Exchange>& exchange);
 
 }  // namespace qv

@@ -12,6 +12,7 @@
 #include "painter/painter.h"
 #include "runtime/runtime.h"
 #include "store/store_client.h"
+#include "tools/exchange/exchange_programs.h"
 #include "tools/macro/macro_processor.h"
 #include "tools/menus/action_bar_service.h"
 
@@ -46,6 +47,7 @@ private:
     Loadable<Painter> painter_{runtime_, config_, database_};
     Loadable<MacroProcessor> macros_{runtime_};
     Loadable<ActionBarService> action_bars_{runtime_, database_};
+    Loadable<Exchange> exchange_{runtime_, database_};
 };
 
 }  // namespace qv

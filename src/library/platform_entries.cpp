@@ -1,6 +1,8 @@
 #include "library/platform_entries.h"
 
 #include "interfaces/painter/control_block.h"
+#include "interfaces/test_control_block.h"
+#include "platform/bridge/object_server.h"
 #include "platform/entry/lattis2.h"
 #include "platform/extension/qvwinx.h"
 #include "platform/extension/qvx.h"
@@ -22,6 +24,23 @@ constexpr std::array desktop_programs{
     "L2C-fromL2Handle",
     "L2C-runUntilEmpty",
     "L2C-processSingleMessage",
+    "QV-input-waiting",
+    "qvoo",
+};
+
+/// Keeps the windows alive while the bridge waits for the object server; without windows there is nothing to do.
+class DesktopInput : public platform::WaitingInput {
+public:
+    explicit DesktopInput(DesktopLoader& desktop) : desktop_(desktop) {}
+
+    bool pump() override {
+        Native<std::uint32_t> waiting = 0;
+        if (desktop_.running()) desktop_.running()->programs().call("QV-input-waiting", {bytes_of(waiting)});
+        return waiting != 0;
+    }
+
+private:
+    DesktopLoader& desktop_;
 };
 
 }  // namespace
@@ -31,6 +50,8 @@ PlatformPrograms::PlatformPrograms(Runtime& runtime)
     for (const char* name : desktop_programs) desktop_.add_program(name);
     add_gui_entries();
     add_screenset_entries();
+    add_trap_entry();
+    add_object_server_entries();
     add_extension_entries();
     add_service_entries();
 }
@@ -59,6 +80,46 @@ void PlatformPrograms::add_screenset_entries() {
             if (desktop_.running()) desktop_.running()->programs().cancel(name);
         });
     }
+}
+
+/// The trap handler plays a test run to its end within its call, through the player of the run-time. Called without a
+/// block, it only says that it is there.
+void PlatformPrograms::add_trap_entry() {
+    runtime_.programs.add("qvtrap", entry([this](Bytes block) {
+                              if (block.size() < sizeof(TestControlBlock)) return CallOutcome::called;
+                              auto& control = *view_as<PntControlBlock>(block);
+                              if (!desktop_.load()) {
+                                  control.error_code = RunError::no_display;
+                                  return CallOutcome::called;
+                              }
+                              ProgramTable& programs = desktop_.running()->programs();
+                              programs.call("QVGRUN", {block});
+                              control.control_code = ControlCode::quit;
+                              programs.call("QVGRUN", {block});
+                              return CallOutcome::called;
+                          }));
+}
+
+void PlatformPrograms::add_object_server_entries() {
+    input_ = std::make_unique<DesktopInput>(desktop_);
+    const auto call = [this](OocallRequestBlock& block) {
+        if (!bridge_) bridge_ = std::make_unique<platform::ObjectServerBridge>(runtime_, *input_);
+        bridge_->call(block);
+    };
+    for (const char* name : {"QVOOCALL", "qvoocall"}) runtime_.programs.add(name, entry(call));
+
+    // The object server's executable is a thin caller of this, with the words of its command line.
+    runtime_.programs.add(
+        platform::ObjectServerBridge::server_program, entry([this](ConstBytes words, Native<std::int32_t>& status) {
+            std::vector<std::string> arguments;
+            for (std::size_t start = 0; start < words.size();) {
+                const auto end = std::find(words.begin() + static_cast<std::ptrdiff_t>(start), words.end(), 0);
+                arguments.emplace_back(
+                    as_text(words.subspan(start, static_cast<std::size_t>(end - words.begin()) - start)));
+                start = static_cast<std::size_t>(end - words.begin()) + 1;
+            }
+            status = platform::ObjectServer(runtime_).serve(arguments) ? 0 : 1;
+        }));
 }
 
 void PlatformPrograms::add_extension_entries() {

@@ -1,6 +1,7 @@
 // The platform services, and their names in the table of programs. docs/library.md gives their blocks.
 #pragma once
 
+#include "platform/bridge/object_server_bridge.h"
 #include "platform/desktop_loader.h"
 #include "runtime/loadable.h"
 
@@ -19,6 +20,8 @@ public:
 private:
     void add_gui_entries();
     void add_screenset_entries();
+    void add_trap_entry();
+    void add_object_server_entries();
     void add_extension_entries();
     void add_service_entries();
 
@@ -27,6 +30,8 @@ private:
     Loadable<Lattis2> lattis2_;
     Loadable<Qvwinx> qvwinx_;
     Loadable<Qvx> qvx_;
+    std::unique_ptr<platform::WaitingInput> input_;
+    std::unique_ptr<platform::ObjectServerBridge> bridge_;
 };
 
 }  // namespace qv

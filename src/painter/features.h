@@ -15,6 +15,7 @@
 #include "painter/edit/ole_commands.h"
 #include "painter/edit/window_commands.h"
 #include "painter/exchange/generators.h"
+#include "painter/exchange/transfers.h"
 #include "painter/files/first_window_choice.h"
 #include "painter/files/screenset_properties.h"
 #include "painter/properties/notebook/notebook_pages.h"
@@ -24,6 +25,8 @@
 #include "painter/siblings/colour_dialog.h"
 #include "painter/siblings/help.h"
 #include "painter/siblings/settings_editors.h"
+#include "painter/siblings/switch_editor.h"
+#include "painter/siblings/test_run.h"
 #include "painter/siblings/user_tools.h"
 #include "painter/state/blocks.h"
 #include "painter/workspace/desktop.h"
@@ -100,6 +103,9 @@ struct Features {
     OptionalTools optional_tools{siblings, tools, pointer, tool, options, file, definition_editors, notices};
     Generators generators{siblings, tools,  screens,   database, tool,     options,
                           file,     header, screenset, labels,   messages, notices};
+    TestRun test_run{runtime, siblings, screens, editor, database, messages, options, tool, file, notices};
+    Transfers transfers{runtime, siblings, tools, editor,  tool,     options,
+                        current, file,     view,  windows, messages, notices};
 
     // Properties.
     Pictures pictures{runtime, gui, screens, siblings, messages, labels, options};
@@ -109,6 +115,8 @@ struct Features {
     NotebookPages notebook_pages{sheet_tools};
     DialogLoop dialog_loop{screens, modal_wait, database.names, messages, runtime.messages, help, portability, perform};
     PropertyDialogs properties{sheet_tools, dialog_loop, current, file, windows, controls, first_window, notices};
+    SwitchEditor switch_editor{runtime, siblings, screens, editor,  tools,      definition_editors, header,
+                               tool,    current,  file,    windows, properties, colour_dialog,      messages};
 
     // Editing.
     MoveAndSize move_and_size{editor, current, file, undo, status_line, messages, notices};

@@ -40,6 +40,7 @@ struct Selection : Designer {
 
     std::vector<GuiRect> places(const std::vector<GuiHandle>& controls) {
         std::vector<GuiRect> result;
+        result.reserve(controls.size());
         for (const GuiHandle control : controls) result.push_back(bounds(control));
         return result;
     }
@@ -62,6 +63,7 @@ struct Selection : Designer {
 
 TEST_F(Selection, FiveControlsAreLaidOutTwoToAColumnAndUndoneOnce) {
     std::vector<GuiHandle> buttons;
+    buttons.reserve(5);
     for (int i = 0; i < 5; ++i) buttons.push_back(create(Type::push_button, {16 + 8 * i, 8 + 32 * i}));
     create(Type::push_button, {304, 200});
     const std::vector<GuiRect> before = places(buttons);

@@ -108,6 +108,18 @@ TEST_F(Batch, GeneratesTheDataBlocksCopybookOrSaysWhyNot) {
     EXPECT_THAT(console.lines, ElementsAre(AllOf(HasSubstr("nowhere/orders.CPB"), HasSubstr("00003"))));
 }
 
+TEST_F(Batch, ExportsToTheTextFormAndImportsFromIt) {
+    EXPECT_EQ(qvpaint({"-E", "a", "b.txt"}), 0) << report();
+    EXPECT_THAT(directory.read("b.txt"), testing::StartsWith("quovant-screenset 1\n"));
+    EXPECT_EQ(qvpaint({"-I", "b.txt", "c"}), 0) << report();
+    EXPECT_THAT(SavedScreenset::read(directory / "c.gs").controls_of("ORDERS"), ElementsAre("OK"));
+
+    directory.write("bad.txt", "quovant-screenset 1\nwindow W class=round\n");
+    EXPECT_NE(qvpaint({"-I", "bad.txt", "d"}), 0);
+    EXPECT_THAT(report(), AllOf(HasSubstr("bad.txt, line 2"), HasSubstr("round")));
+    EXPECT_THAT(directory.names(), Not(Contains("d.gs")));
+}
+
 TEST_F(Batch, GivesUpWhenAToolLibraryIsMissing) {
     runtime.programs.remove("qvexport.dll");
     EXPECT_NE(qvpaint({"-vo", "a"}), 0);

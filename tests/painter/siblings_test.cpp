@@ -73,5 +73,74 @@ TEST_F(Siblings, ADatabaseErrorShowsItsDetailInFiveDigits) {
     EXPECT_THAT(console.lines, ElementsAre(testing::AllOf(HasSubstr("00007"), HasSubstr("ORDERS"))));
 }
 
+TEST_F(Siblings, TheDataDefinitionIsCalledAgainAfterEachChangeUntilItIsClosed) {
+    int calls = 0;
+    runtime.programs.add("qvdatdef", entry([&](PntToolBlock& tool) {
+                             EXPECT_EQ(tool.handing_over, 0);
+                             ++calls;
+                             tool.screenset_changed = 1;
+                             tool.definitions_changed = calls < 3 ? 1 : 0;
+                         }));
+    painter.perform(Command::data_definition);
+    EXPECT_EQ(calls, 3);
+    EXPECT_FALSE(painter.definition_editors.data_definition_open);
+    EXPECT_TRUE(painter.file.changed());
+    EXPECT_EQ(painter.tool.definitions_changed, 0);
+}
+
+TEST_F(Siblings, OneEditorHandsOverToAnotherAndBothStayOpen) {
+    std::vector<std::string> called;
+    runtime.programs.add("qvdatdef", entry([&](PntToolBlock& tool) {
+                             called.push_back("data");
+                             tool.editor_name = editor_name::dialog;
+                             tool.handing_over = 1;
+                         }));
+    runtime.programs.add("qvdialog", entry([&](PntToolBlock& tool, ToolObjectBlock& object) {
+                             called.push_back("dialog " + std::to_string(number_of(object.scope.value())));
+                             tool.handing_over = 1;
+                             tool.editor_name = editor_name::painter;
+                         }));
+    painter.current.kind = ObjectKind::window;
+    painter.perform(Command::data_definition);
+    EXPECT_THAT(called, ElementsAre("data", "dialog 0"));
+    EXPECT_TRUE(painter.definition_editors.data_definition_open);
+    EXPECT_TRUE(painter.definition_editors.dialog_editor_open);
+    EXPECT_EQ(painter.tool.handing_over, 0);
+}
+
+TEST_F(Siblings, TheManagerCanOpenTheDialogOfAWindowAndIsCalledAgainAfterwards) {
+    std::vector<std::string> called;
+    runtime.programs.add("qvmanage", entry([&](PntToolBlock& tool, ManagerRequest& request) {
+                             tool.handing_over = 0;  // As every sibling must, or the painter calls it again.
+                             called.push_back("manager " + std::to_string(static_cast<int>(request.code)));
+                             if (called.size() == 1) {
+                                 request.code = ManagerRequestCode::window_dialog;
+                                 request.window_record = 77;
+                                 request.window_kind = ObjectKind::window;
+                                 request.window_name = "ORDERS";
+                             } else {
+                                 request.code = ManagerRequestCode::none;
+                                 request.closed = 1;
+                             }
+                         }));
+    runtime.programs.add("qvdialog", entry([&](PntToolBlock& tool, ToolObjectBlock& object) {
+                             called.push_back("dialog " + object.name.str() + " " +
+                                              std::to_string(object.record.value()) + " " + tool.return_editor.str());
+                             tool.editor_name = editor_name::painter;
+                             tool.handing_over = 1;
+                         }));
+    painter.perform(Command::switch_to_manager);
+    painter.perform(Command::switch_to_manager);
+    EXPECT_THAT(called, ElementsAre("manager 0", "dialog ORDERS 77 QVMANAGE", "manager 0"));
+    EXPECT_FALSE(painter.switch_editor.manager_open);
+}
+
+TEST_F(Siblings, TheDataToolOfASystemThatHasNoneStartsNothing) {
+    painter.tool.os_type = 99;
+    painter.perform(Command::data_tool);
+    EXPECT_THAT(console.lines, ElementsAre(HasSubstr("QVDAT could not be started")));
+    EXPECT_FALSE(painter.switch_editor.data_tool_started);
+}
+
 }  // namespace
 }  // namespace qv::painter

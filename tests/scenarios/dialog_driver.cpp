@@ -106,6 +106,11 @@ std::string DialogDriver::problem() const {
     return banner.isVisible() ? banner.text().toStdString() : "";
 }
 
+QRect DialogDriver::place(const std::string& label) const {
+    const QWidget& shown = field(label);
+    return {shown.mapTo(&window(), QPoint()), shown.size()};
+}
+
 std::string DialogDriver::focus() const {
     return window().focusWidget() ? window().focusWidget()->accessibleName().toStdString() : "";
 }

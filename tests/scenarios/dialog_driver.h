@@ -29,6 +29,8 @@ public:
     std::string problem() const;
     /// The label of the field that has the keyboard.
     std::string focus() const;
+    /// Where a field stands within the dialog.
+    QRect place(const std::string& label) const;
 
     /// Of every field that is enabled.
     Values values() const;

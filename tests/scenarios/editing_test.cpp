@@ -146,9 +146,12 @@ TEST_F(Editing, AControlMovedInFrontOfAGroupsLeaderLeadsIt) {
     EXPECT_EQ(order.items("Tab order"), grouped);
     EXPECT_EQ(order.value("Tab order"), "D(Push button) D");
 
-    // A group cannot go into itself.
+    // A group moves as a whole, past its neighbour.
     order.set("Tab order", "[ Group").press("Move Down");
-    EXPECT_THAT(answer(QMessageBox::Ok), HasSubstr("A group can go only"));
+    EXPECT_THAT(order.items("Tab order"), ElementsAre("A(Push button) A", "D(Push button) D", "[ Group",
+                                                      "  B(Push button) B", "  C(Push button) C", "] End of group"));
+    EXPECT_EQ(order.value("Tab order"), "[ Group");
+    order.press("Move Up");
     EXPECT_EQ(order.items("Tab order"), grouped);
 
     order.set("Tab order", "D(Push button)");
@@ -165,6 +168,57 @@ TEST_F(Editing, AControlMovedInFrontOfAGroupsLeaderLeadsIt) {
     choose("Screenset", "Control Order");
     EXPECT_EQ(order.items("Tab order")[2], "  D(Push button) D");
     order.press("Close");
+}
+
+TEST_F(Editing, AGroupStepsPastAWholeGroupAndNotIntoIt) {
+    write_screenset(directory / "a.gs",
+                    {{.name = "ORDERS", .buttons = {"A", "B", "C", "D", "E"}, .group_starts = {"B", "D"}}});
+    start({"a"});
+    click("A");
+    choose("Screenset", "Control Order");
+    DialogDriver order(*this);
+    const Names first_two{"[ Group", "  B(Push button) B", "  C(Push button) C", "] End of group"};
+    const Names last_two{"[ Group", "  D(Push button) D", "  E(Push button) E", "] End of group"};
+    const auto in_order = [](std::initializer_list<Names> parts) {
+        Names all;
+        for (const Names& part : parts) all.insert(all.end(), part.begin(), part.end());
+        return all;
+    };
+    const Names a{"A(Push button) A"};
+    ASSERT_EQ(order.items("Tab order"), in_order({a, first_two, last_two}));
+
+    order.set("Tab order", "[ Group").press("Move Down");
+    EXPECT_EQ(order.items("Tab order"), in_order({a, last_two, first_two}));
+    order.press("Move Down");
+    EXPECT_EQ(order.items("Tab order"), in_order({a, last_two, first_two}));
+    order.press("Move Up");
+    EXPECT_EQ(order.items("Tab order"), in_order({a, first_two, last_two}));
+    order.press("Close");
+    save_as("moved");
+    EXPECT_THAT(saved("moved.gs").controls_of("ORDERS"), ElementsAre("A", "B", "C", "D", "E"));
+}
+
+TEST_F(Editing, ABitmapCannotJoinAGroup) {
+    write_screenset(directory / "a.gs",
+                    {{.name = "ORDERS", .buttons = {"A", "B", "C"}, .group_starts = {"B"}, .bitmaps = {"LOGO"}}});
+    start({"a"});
+    click("A");
+    choose("Screenset", "Control Order");
+    DialogDriver order(*this);
+    const Names listed = order.items("Tab order");
+    ASSERT_THAT(listed, ElementsAre("A(Push button) A", "[ Group", "  B(Push button) B", "  C(Push button) C",
+                                    "] End of group", testing::StartsWith("LOGO(Bitmap)")));
+
+    // A refused step leaves the bitmap picked, for the next one.
+    order.set("Tab order", "LOGO(Bitmap)");
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        order.press("Move Up");
+        EXPECT_THAT(answer(QMessageBox::Ok), HasSubstr("A bitmap cannot belong to a group"));
+    }
+    EXPECT_EQ(order.items("Tab order"), listed);
+    order.press("Close");
+    save_as("kept");
+    EXPECT_THAT(saved("kept.gs").controls_of("ORDERS"), ElementsAre("A", "B", "C", "LOGO"));
 }
 
 TEST_F(Editing, MovingDownPastTheLastControlPutsItLast) {

@@ -108,5 +108,69 @@ TEST_F(Fonts, DeleteAnUnusedTagButNeverABuiltInOne) {
     dialog.cancel();
 }
 
+TEST_F(Fonts, DeletingAUsedTagLeavesItsObjectsTheirFont) {
+    start_with_window();
+    place("Push Button");
+    const std::string face = first_face();
+    dialog.set("Face", face).set("Size", "14").set("Tag", "HEADING").press("Define Tag").ok();
+    font_dialog().set("Tags of the screenset", "HEADING");
+    for (const auto button : {QMessageBox::No, QMessageBox::Yes}) {
+        dialog.press("Delete Tag");
+        EXPECT_THAT(answer(button), HasSubstr("HEADING"));
+    }
+    EXPECT_EQ(dialog.value("Tag"), "");
+    EXPECT_THAT(dialog.items("Tags of the screenset"), testing::Not(Contains("HEADING")));
+    dialog.cancel();
+
+    save_and_reopen();
+    click("BUTTON1");
+    EXPECT_THAT(status(), HasSubstr(message(161)));
+    font_dialog();
+    EXPECT_EQ(dialog.value("Face"), face);
+    EXPECT_EQ(dialog.value("Size"), "14");
+    EXPECT_EQ(dialog.value("Tag"), "");
+    // The name is free for another font.
+    dialog.set("Size", "18").set("Tag", "HEADING").press("Define Tag").ok();
+    EXPECT_THAT(status(), HasSubstr("HEADING"));
+}
+
+TEST_F(Fonts, TakeATagInThePropertyDialog) {
+    start_with_window();
+    place("Push Button");
+    draw("Push Button", "WINDOW1", {40, 120});
+    const std::string face = first_face();
+    dialog.set("Face", face).set("Size", "14").set("Tag", "HEADING").press("Define Tag").cancel();
+
+    properties();
+    EXPECT_EQ(dialog.value("Font tag"), message(159));
+    EXPECT_THAT(dialog.items("Font tag"),
+                ElementsAre(message(159), message(157), message(158), message(161), "HEADING"));
+    dialog.set("Font tag", message(161));
+    EXPECT_THAT(answer(QMessageBox::Ok), HasSubstr(message(159)));
+    EXPECT_EQ(dialog.value("Font tag"), message(159)) << "a built-in font is no tag to take off";
+    dialog.set("Font tag", "HEADING");
+    EXPECT_THAT(status(), HasSubstr("HEADING"));
+    dialog.ok();
+    click("BUTTON1");
+    properties().set("Font tag", "HEADING").ok();
+
+    // Taking one object off a shared tag is asked; it keeps the look of the tag.
+    for (const auto button : {QMessageBox::No, QMessageBox::Yes}) {
+        properties().set("Font tag", message(161));
+        EXPECT_THAT(answer(button), HasSubstr("HEADING"));
+        EXPECT_EQ(dialog.value("Font tag"), button == QMessageBox::Yes ? message(161) : "HEADING");
+        dialog.cancel();
+    }
+    EXPECT_THAT(status(), HasSubstr(message(161)));
+    font_dialog();
+    EXPECT_EQ(dialog.value("Face"), face);
+    EXPECT_EQ(dialog.value("Size"), "14");
+    dialog.cancel();
+
+    save_and_reopen();
+    click("BUTTON2");
+    EXPECT_THAT(status(), HasSubstr("HEADING"));
+}
+
 }  // namespace
 }  // namespace qv::test

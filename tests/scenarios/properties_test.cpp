@@ -163,6 +163,16 @@ TEST_F(Properties, RangesAreCheckedAndCancelAlwaysLeaves) {
     EXPECT_THAT(dialog.problem(), testing::StartsWith("The width must be"));
 }
 
+TEST_F(Properties, AProblemShownInTheDialogTakesNoRoomFromTheFields) {
+    start_with_window();
+    properties();
+    const auto spread = [this] { return dialog.place("Horizontal scroll bar").bottom() - dialog.place("Name").top(); };
+    const int usual = spread();
+    dialog.set("Keep a second size", "yes").set("Width", "0").ok();
+    ASSERT_THAT(dialog.problem(), HasSubstr("width"));
+    EXPECT_EQ(spread(), usual);
+}
+
 TEST_F(Properties, AListBoxShowsItsColumnsAfterEveryConfirmation) {
     start_with_window();
     place("List Box", box);

@@ -31,6 +31,20 @@ TEST_F(FontsAndColors, AnUnnamedRequestNeverTakesOverANamedStyle) {
     EXPECT_EQ(store.next_font(2).error(), FsiStatus::no_font);
 }
 
+TEST_F(FontsAndColors, AnUnnamedRequestForAStylesIndexTakesOnlyItsName) {
+    used_font("FIRST", "Serif");
+    used_font("SECOND", "Serif");
+    // Another font under the index names nothing to unname: it is a style of its own.
+    EXPECT_EQ(store.add_font({.index = 4, .point_size = 12}, "Serif")->index, 5);
+    EXPECT_EQ(store.add_font({.index = 4, .point_size = 10}, "Serif")->index, 4);
+    EXPECT_EQ(store.font(3)->record.style_name, "FIRST");
+    const auto unnamed = store.font(4);
+    EXPECT_TRUE(unnamed->record.style_name.blank());
+    EXPECT_EQ(unnamed->face, "Serif");
+    EXPECT_EQ(unnamed->record.use_count, 1u) << "its objects keep their font";
+    EXPECT_EQ(used_font("SECOND", "Mono"), 5) << "the name is free";
+}
+
 TEST_F(FontsAndColors, AStyleIsFoundByNameAndDeletedOnlyWhenUnused) {
     used_font("HEADING", "Serif");
     DbFontRecord record{.style_name = "HEADING"};

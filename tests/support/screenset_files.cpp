@@ -29,6 +29,12 @@ void add(TestScreenset& database, const WindowPlan& plan) {
             database.put_dialog({DialogLevel::control, window, slot}, lines->second);
         }
     }
+    for (int i = 0; i < std::ssize(plan.bitmaps); ++i) {
+        ControlRecord bitmap{.kind = ControlKind::bitmap, .x = 64 + 352 * i, .y = 640};
+        bitmap.width = 96;
+        bitmap.height = 96;
+        database.add_control(plan.bitmaps[i], bitmap, {.items = LabelItem{"logo"}.encode()});
+    }
 }
 
 }  // namespace

@@ -9,13 +9,15 @@ namespace qv::test {
 
 using Names = std::vector<std::string>;
 
-/// A window's name, and those of the push buttons in it.
+/// A window's name, and those of the push buttons and bitmaps in it.
 struct WindowPlan {
     std::string name;
     Names buttons;
     std::map<std::string, Names> dialog;  ///< The lines of a button's own dialog.
     /// Each begins a tab-order group, which ends at the next of them.
     Names group_starts;
+    /// Bitmaps placed after the buttons; each shows the placeholder picture.
+    Names bitmaps;
 };
 
 /// The first window of the plan becomes the screenset's first.

@@ -12,6 +12,10 @@ DbResult<StoredColor> ColorClient::read(std::uint32_t index) {
     return call(DbColorFunction::read, {.index = index});
 }
 
+DbOutcome ColorClient::remove(std::uint32_t index) {
+    return outcome_of(call(DbColorFunction::remove, {.index = index}));
+}
+
 DbResult<StoredColor> ColorClient::call(DbColorFunction function, DbColorRecord record, std::string_view name) {
     Text<256> area = name;
     record.name_length = static_cast<std::uint8_t>(std::min<std::size_t>(name.size(), UINT8_MAX));

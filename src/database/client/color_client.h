@@ -13,6 +13,7 @@ public:
     DbResult<StoredColor> add(const DbColorRecord& record, std::string_view name);
     /// `FsiStatus::no_color` when there is no such colour.
     DbResult<StoredColor> read(std::uint32_t index);
+    DbOutcome remove(std::uint32_t index);
 
 private:
     DbResult<StoredColor> call(DbColorFunction function, DbColorRecord record, std::string_view name = {});

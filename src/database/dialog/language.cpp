@@ -5,18 +5,6 @@ namespace {
 
 using enum OperandFlag;
 
-/// One digit for each function code, from 1.
-constexpr std::string_view operand_counts =
-    "0011111333333123"
-    "2101111111221121"
-    "1122212221121033"
-    "3333322222302202"
-    "2222222233332333"
-    "3333133223312231"
-    "2031112311311131"
-    "112233131322";
-static_assert(operand_counts.size() == last_function_code);
-
 constexpr OperandFlags target{field, group, object_reference_fields, accumulator};
 constexpr OperandFlags value =
     target | OperandFlags{number, literal, event_data, this_control, this_window, null, time, date};
@@ -70,7 +58,7 @@ Function numbered_function(std::uint8_t code) {
     const OperandFlags names = code == last_function_code
                                    ? OperandFlags{alternate_field, alternate_group, procedure_as_text}
                                    : OperandFlags{field, group, procedure};
-    const auto count = static_cast<std::size_t>(operand_counts[code - 1] - '0');
+    const auto count = operand_count(FunctionCode{code});
     return {FunctionCode{code}, "STATEMENT-" + std::to_string(code), std::vector(count, common | names)};
 }
 

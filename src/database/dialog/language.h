@@ -7,42 +7,9 @@
 #include <string>
 
 #include "interfaces/db_pda_record.h"
+#include "interfaces/dialog_tokens.h"
 
 namespace qv::dialog {
-
-/// The statements that have a meaning. Every other code up to `last_function_code` has a numbered name.
-enum class FunctionCode : std::uint8_t {
-    none = 0,
-    leave = 1,
-    run = 3,
-    show = 4,
-    hide = 5,
-    focus = 6,
-    refresh = 7,
-    if_equal = 8,
-    if_unequal = 9,
-    if_less = 10,
-    if_not_less = 11,
-    if_greater = 12,
-    if_not_greater = 13,
-    enable = 14,
-    assign = 15,
-    add = 17,
-    disable = 18,
-    tick = 20,
-    untick = 21,
-    empty_list = 22,
-    turn_to = 23,
-    subtract = 27,
-    ask = 28,
-    append_line = 31,
-    scroll_to = 35,
-    enable_item = 36,
-    disable_item = 37,
-    set_attribute = 47,
-};
-
-inline constexpr std::uint8_t last_function_code = 124;
 
 /// What an operand may be. A field, a group and a procedure each have two stored forms.
 enum class OperandFlag : std::uint32_t {

@@ -109,6 +109,11 @@ DbOutcome ImageBuilder::convert_dialogs() {
 }
 
 DbOutcome ImageBuilder::lay_out() {
+    // The image is written in one pass: room for its large sections at the outset spares a copy at every growth.
+    image_.reserve(image_.size() + fields_.entries().size() * sizeof(ImageFieldEntry) +
+                   objects_.size() * (sizeof(ImageObjectEntry) + 2 * sizeof(ImageWord)) + screenset_dialog_.size() +
+                   objects_.area().size() + fields_.validation().size() + index_.size() * sizeof(ImageWord) +
+                   screenset_block_size);
     append_header_texts();
     append_fields();
     if (auto appended = append_color_section(store_, image_, header_); !appended) return appended;
@@ -196,7 +201,9 @@ void ImageBuilder::finish_header() {
 }  // namespace
 
 ByteBuffer RunTimeImage::with_names() const {
-    ByteBuffer whole = body;
+    ByteBuffer whole;
+    whole.reserve(body.size() + names.size() + screenset_block_size);
+    append(whole, body);
     append(whole, names);
     pad_to_block(whole);
     return whole;

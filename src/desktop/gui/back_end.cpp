@@ -26,6 +26,11 @@ void BackEnd::add_entries(ProgramTable& programs) {
     for (const char* name : {"GXHOST", "LAT2CLIB", "L2C-fromL2Handle"}) programs.add(name, entry([] {}));
     programs.add("L2C-runUntilEmpty", entry([this] { gui_.events.pump(); }));
     programs.add("L2C-processSingleMessage", entry([this] { gui_.events.sleep(); }));
+    // For a program that waits for another process: whether a person has given input in the meantime.
+    programs.add("QV-input-waiting", entry([this](Native<std::uint32_t>& waiting) {
+                     gui_.events.pump();
+                     waiting = gui_.events.peek([](const QueuedEvent& event) { return event.is_input(); }) ? 1 : 0;
+                 }));
 }
 
 }  // namespace qv::desktop

@@ -15,7 +15,7 @@ bool call_activex_support(Surface& surface, ProgocxParmBlock block) {
 
 std::optional<OocallRequestBlock> call_bridge(Surface& surface, OocallRequestBlock request) {
     const bool called = surface.runtime.programs.call("QVOOCALL", {bytes_of(request)}) == CallOutcome::called;
-    return called && request.status == 0 ? std::optional(request) : std::nullopt;
+    return called && request.status == OoStatus::done ? std::optional(request) : std::nullopt;
 }
 
 }  // namespace

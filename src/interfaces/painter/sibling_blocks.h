@@ -59,6 +59,40 @@ struct MenuBarEditorRequest {
 };
 static_assert(sizeof(MenuBarEditorRequest) == 50);
 
+/// What the screenset manager asks the painter to do with the window or object that it names.
+enum class ManagerRequestCode : char {
+    none = 0,
+    window_properties = '2',
+    again = '3',  ///< From the painter: the manager is called again after a request.
+    show_window = '4',
+    hide_window = '5',
+    window_dialog = '9',
+    object_properties = '=',
+    object_dialog = '@',
+    object_dialog_too = 'H',
+    object_dialog_second_mode = 'U',
+    window_data_definition = 'S',
+};
+
+/// The second block of `qvmanage`, after the tool block. The handles are the store's, in native order.
+struct ManagerRequest {
+    std::uint8_t option = 0;
+    ManagerRequestCode code = ManagerRequestCode::none;
+    Reserved<1> reserved_after_code;
+    std::uint8_t closed = 0;
+    Native<std::uint32_t> window_record;
+    ObjectKind window_kind = ObjectKind::nothing;
+    Reserved<1> reserved_after_window_kind;
+    Native<std::uint32_t> object_record;
+    Native<std::uint16_t> object_kind;
+    Text<30> window_name;
+    Text<30> object_name;
+    Reserved<7> reserved_before_last;
+    std::uint8_t screenset_option = 0;
+};
+static_assert(sizeof(ManagerRequest) == 84 && offsetof(ManagerRequest, window_name) == 16 &&
+              offsetof(ManagerRequest, screenset_option) == 83);
+
 enum class HelpAction : std::uint8_t { contents = 1, help_on_help = 2, keys = 3, topic = 4, end = 5, index = 6 };
 
 /// The block of `qvhelp`.

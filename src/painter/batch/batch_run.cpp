@@ -86,7 +86,7 @@ bool BatchRun::show_progress(std::size_t percentage, const std::string& name) {
 bool BatchRun::run_job(const Job& job) {
     const auto input = screenset_.locate(job.files[0].name, job.files[0].extension);
     if (!input || !screenset_.start_empty()) return false;
-    if (is_import(job.action)) return not_available("Importing");
+    if (is_import(job.action)) return import_text(*input, job.files[1]);
 
     const std::uint8_t printing = job.action == Action::print || job.action == Action::macro_copybook;
     tool_.loading_to_print = {printing, printing};
@@ -115,7 +115,28 @@ bool BatchRun::write_output(Action action, const FileArgument& output) {
     const auto path = screenset_.path_for_writing(output.name, output.extension);
     if (!path) return false;
     if (action == Action::data_copybook) return generators_.write_data_copybook(*path);
-    return action == Action::print ? optional_tools_.print(*path) : not_available("Exporting");
+    if (action == Action::export_screenset) return export_text(*path);
+    return action == Action::print ? optional_tools_.print(*path) : not_available("Exporting in this form");
+}
+
+bool BatchRun::export_text(const std::string& path) {
+    if (!siblings_.require(ToolLibrary::exporters)) return false;
+    ExportBlock block{.mode = ExportMode::screenset};
+    ToolObjectBlock object;
+    ToolFileName name = path;
+    return siblings_.call("qvexport", {bytes_of(tool_), bytes_of(block), bytes_of(object), bytes_of(name)}) &&
+           block.failed == 0;
+}
+
+bool BatchRun::import_text(const std::string& input, const FileArgument& output) {
+    if (!siblings_.require(ToolLibrary::importers)) return false;
+    ImportBlock block;
+    ToolObjectBlock object;
+    ToolFileName name = input;
+    const bool imported =
+        siblings_.call("qvimport", {bytes_of(tool_), bytes_of(block), bytes_of(object), bytes_of(name)}) &&
+        block.failed == 0;
+    return imported && save(output);
 }
 
 bool BatchRun::save(const FileArgument& file, SaveForm form) {

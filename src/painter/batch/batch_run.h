@@ -36,6 +36,8 @@ private:
     bool generate_texts(DbSaveFunction function, const std::string& input);
     bool generate_macro_copybook(const FileArgument& output);
     bool write_output(Action action, const FileArgument& output);
+    bool export_text(const std::string& path);
+    bool import_text(const std::string& input, const FileArgument& output);
     bool convert(const Job& job);
     bool not_available(std::string_view feature);
 

@@ -18,13 +18,13 @@ void file_command(Features& painter, Command command) {
     case Command::exit:
     case Command::main_window_closed: return painter.file_commands.exit();
 
-    case Command::test_run:
-    case Command::test_run_second_form: return painter.messages.report_not_available("The test run");
-    case Command::import_file:
+    case Command::test_run: return painter.test_run.test(false);
+    case Command::test_run_second_form: return painter.test_run.test(true);
+    case Command::import_file: return painter.transfers.import_file();
     case Command::import_bms_maps:
     case Command::import_mfs_maps:
     case Command::generate_screenset: return painter.messages.report_not_available("Importing");
-    case Command::export_file: return painter.messages.report_not_available("Exporting");
+    case Command::export_file: return painter.transfers.export_screenset();
     case Command::generate_data_copybook: return painter.generators.data_copybook();
     case Command::generate_macro_copybook: return painter.generators.macro_copybook();
     case Command::generate_text_resources: return painter.generators.text_resources();
@@ -34,9 +34,9 @@ void file_command(Features& painter, Command command) {
     case Command::version_control_first: return painter.optional_tools.version_control(VersionControlAction::first);
     case Command::version_control_second: return painter.optional_tools.version_control(VersionControlAction::second);
 
-    case Command::switch_to_manager:
-    case Command::manage_screenset:
-    case Command::data_tool: return painter.messages.report_not_available("This tool");
+    case Command::switch_to_manager: return painter.switch_editor.run(editor_name::manager);
+    case Command::data_tool: return painter.switch_editor.run(editor_name::data_tool);
+    case Command::manage_screenset: return painter.messages.report_not_available("This tool");
 
     case Command::insert_activex: return painter.user_controls.offer_activex(painter.current.window.handle);
     default: return;
@@ -64,16 +64,16 @@ void edit_command(Features& painter, Command command) {
     case Command::change_kind: return painter.kind_change.change();
 
     case Command::font: return painter.fonts.serve();
-    case Command::font_tag_changed: return painter.messages.report_not_available("Choosing a font");
+    case Command::font_tag_changed: return painter.fonts.follow_tag_of_current();
 
     case Command::run_program: return painter.user_tools.run_program();
     case Command::exchange_run_text: return painter.user_tools.exchange_run_text();
     case Command::choose_run_program: return painter.user_tools.choose_run_program();
 
-    case Command::copy:
-    case Command::paste: return painter.messages.report_not_available("Copying");
-    case Command::edit_object_dialog: return painter.messages.report_not_available("This editor");
-    case Command::colours: return painter.colour_dialog.run();
+    case Command::copy: return painter.transfers.copy();
+    case Command::paste: return painter.transfers.paste();
+    case Command::edit_object_dialog: return painter.switch_editor.edit_object_dialog();
+    case Command::colours: return painter.switch_editor.run(editor_name::colours);
 
     case Command::edit_ole_links: return painter.ole_commands.edit_links();
     case Command::convert_ole_object: return painter.ole_commands.insert_object();
@@ -89,8 +89,8 @@ void definition_command(Features& painter, Command command) {
     switch (command) {
     case Command::error_file_definition: return painter.settings_editors.define_error_file();
 
-    case Command::data_definition:
-    case Command::dialog_definition: return painter.messages.report_not_available("This editor");
+    case Command::data_definition: return painter.switch_editor.run(editor_name::data_definition);
+    case Command::dialog_definition: return painter.switch_editor.dialog_definition();
 
     case Command::form_group: return painter.control_order.form_group();
     case Command::first_window: return painter.first_window_choice.serve();
@@ -140,7 +140,7 @@ void workspace_command(Features& painter, Command command) {
     case Command::take_editor_object: return painter.surface.take_editor_object();
     case Command::ole_notification: return painter.surface.ole_notified(event);
 
-    case Command::switch_editor: return painter.messages.report_not_available("This editor");
+    case Command::switch_editor: return painter.switch_editor.run(event.name.view());
 
     case Command::activex_verb_chosen: return painter.messages.report_not_available("Editing an embedded object");
     default: return;

@@ -17,7 +17,8 @@ Command ModalWait::run() {
         case Command::object_list_sized:
         case Command::ask_window_state:
         case Command::product_box_closed: return command;
-        case Command::font: perform_(command); return command;
+        case Command::font:
+        case Command::font_tag_changed: perform_(command); return command;
         case Command::main_window_sized: perform_(command); break;
         case Command::switch_editor:
             if (screens_.event().name == editor_name::colours) screens_[pnt::reason_word] = 0;

@@ -202,11 +202,14 @@ std::optional<Message> ControlOrder::refusal(std::size_t moved, std::size_t targ
 }
 
 void ControlOrder::move(std::uint16_t moved, std::uint16_t target) {
+    // Until something moves, the picked entry stays the one that the next step starts from.
+    screens_[pnt::control_order_target] = moved;
     const std::size_t count = entries_.size();
     if (moved == 0 || moved > count || target == 0 || target > count + 1) return;
-    if (moved == target || moved + 1 == target) return;
     std::size_t from = moved - 1;
     std::size_t to = target - 1;
+    if (entries_[from].starts_group) to = step_of_group(from, to);
+    if (to == from || to == from + 1) return;
     if (to < count) {
         if (const auto refused = refusal(from, to)) return messages_.warn(*refused);
     }
@@ -243,6 +246,23 @@ void ControlOrder::move(std::uint16_t moved, std::uint16_t target) {
     screens_[pnt::control_order_moved] = shown;
     screens_[pnt::control_order_target] = shown;
     gui_.items.select(screens_[pnt::control_order_list], static_cast<int>(shown) - 1);
+}
+
+std::size_t ControlOrder::step_of_group(std::size_t start, std::size_t to) const {
+    std::size_t end = start;
+    while (end + 1 < entries_.size() && !entries_[end].ends_group) ++end;
+    if (to > start && to <= end) {
+        if (end + 1 == entries_.size()) return start;
+        std::size_t below = end + 1;
+        if (entries_[below].starts_group) {
+            while (below + 1 < entries_.size() && !entries_[below].ends_group) ++below;
+        }
+        return below + 1;
+    }
+    if (to < start && (entries_[to].in_group || entries_[to].ends_group)) {
+        while (to > 0 && !entries_[to].starts_group) --to;
+    }
+    return to;
 }
 
 void ControlOrder::ungroup() {

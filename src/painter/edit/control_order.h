@@ -40,6 +40,9 @@ private:
     void pick(std::uint16_t position);
     void move(std::uint16_t moved, std::uint16_t target);
     std::optional<Message> refusal(std::size_t moved, std::size_t target) const;
+    /// A group taken up or down steps past its neighbour, which may be a whole group, rather than into itself or
+    /// into the group above. Positions count from 0; `start` is the group's opening bracket.
+    std::size_t step_of_group(std::size_t start, std::size_t to) const;
     void ungroup();
     std::optional<std::size_t> position_of(GuiHandle handle) const;
 

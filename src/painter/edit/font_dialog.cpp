@@ -56,21 +56,86 @@ void FontDialog::open() {
     gui_.items.clear(screens_[pnt::font_face_list]);
     for (const std::string& face : gui_.fonts.faces()) gui_.items.append(screens_[pnt::font_face_list], face);
     fill_tag_list();
-    show_tag(tag_of_current());
+    if (!show_unnamed_font_of_current()) show_tag(tag_of_current());
     remembered_ = shown();
+}
+
+/// A font that no tag names is shown as it is, with a blank tag.
+bool FontDialog::show_unnamed_font_of_current() {
+    if (!current_.exists() || current_.font_index < first_font_style) return false;
+    const auto stored = database_.fonts.read(current_.font_index);
+    if (!stored || !stored->record.style_name.blank()) return false;
+    screens_[pnt::font_tag] = "";
+    screens_[pnt::font_tag_defined] = false;
+    show_font(stored->face, stored->record.point_size.value(), FontFlags::from_bits(stored->record.attributes.value()));
+    return true;
 }
 
 void FontDialog::fill_tag_list() {
     const GuiHandle list = screens_[pnt::font_tag_list];
+    const GuiHandle choices = screens_[pnt::object_font_tag_list];
     gui_.items.clear(list);
+    gui_.items.clear(choices);
     for (const Label built_in : {Label::default_font, Label::proportional_font, Label::monospaced_font}) {
         gui_.items.append(list, labels_[built_in]);
+        gui_.items.append(choices, labels_[built_in]);
     }
+    gui_.items.append(choices, labels_[Label::no_font_tag]);
     const auto fonts = database_.fonts.all();
     if (!fonts) return;
     for (const StoredFont& font : *fonts) {
-        if (!font.record.style_name.blank()) gui_.items.append(list, font.record.style_name.str());
+        if (font.record.style_name.blank()) continue;
+        gui_.items.append(list, font.record.style_name.str());
+        gui_.items.append(choices, font.record.style_name.str());
     }
+}
+
+void FontDialog::follow_tag_of_current() {
+    fill_tag_list();
+    if (!current_.exists()) return;
+    const std::string previous = status_line_.font_tag_of_current();
+    const std::string wanted = screens_[pnt::font_tag_name].str();
+    // A blank asks only for the object's tag to be shown.
+    if (wanted.empty()) screens_[pnt::font_tag_name] = previous;
+    if (wanted.empty() || wanted == previous) return;
+    if (!may_leave_tag(previous, wanted) || !give_current(wanted, previous)) {
+        screens_[pnt::font_tag_name] = previous;
+        return;
+    }
+    mark_changed();
+}
+
+bool FontDialog::may_leave_tag(const std::string& previous, const std::string& wanted) {
+    if (wanted != labels_[Label::no_font_tag]) return true;
+    if (selector_of(previous)) {
+        messages_.warn(Message::built_in_font_has_no_tag, {previous});
+        return false;
+    }
+    const auto stored = database_.fonts.find(previous);
+    if (!stored || stored->record.use_count <= 1) return true;
+    return messages_.ask(Message::leave_shared_font_tag_question, MessageButtons::yes_no, {previous}) ==
+           MessageAnswer::yes;
+}
+
+/// Without a tag, the object keeps the font of the one that it leaves.
+bool FontDialog::give_current(const std::string& wanted, const std::string& previous) {
+    Lat2FontRecord font = Lat2FontRecord::of(FontFlag::system_default);
+    std::string style_name;
+    if (const auto selector = selector_of(wanted)) {
+        font = Lat2FontRecord::of(*selector);
+    } else {
+        const bool untagged = wanted == labels_[Label::no_font_tag];
+        const auto stored = database_.fonts.find(untagged ? previous : wanted);
+        if (!messages_.check(stored)) return false;
+        font = Lat2FontRecord::of(FontFlags::from_bits(stored->record.attributes.value()), stored->face,
+                                  stored->record.point_size.value());
+        if (!untagged) style_name = wanted;
+    }
+    editor_.block().area<FontArea>().style_name = style_name;
+    const auto applied = editor_.act(FemFunction::font_apply, current_.handle, current_.window.handle, bytes_of(font));
+    if (!editor_.check(applied)) return false;
+    current_.font_index = editor_.block().font_index;
+    return true;
 }
 
 std::string FontDialog::tag_of_current() const {
@@ -190,13 +255,17 @@ void FontDialog::delete_tag() {
     if (tag.empty() || selector_of(tag)) return;
     const auto stored = database_.fonts.find(tag);
     if (!messages_.check(stored)) return;
-    if (stored->record.use_count != 0) {
+    if (stored->record.use_count == 0) {
+        if (!messages_.check(database_.fonts.remove(stored->record.index))) return;
+    } else {
         if (messages_.ask(Message::delete_used_font_tag_question, MessageButtons::yes_no, {tag}) != MessageAnswer::yes)
             return;
-        return messages_.report_not_available("Deleting a font tag that objects use");
+        // The objects keep their font: only the name goes.
+        DbFontRecord unnamed = stored->record;
+        unnamed.style_name = "";
+        if (!messages_.check(database_.fonts.add(unnamed, stored->face))) return;
     }
-    if (!messages_.check(database_.fonts.remove(stored->record.index))) return;
-    screens_[pnt::font_tag] = "";
+    screens_[pnt::font_tag] = screens_[pnt::picked_font_tag] = "";
     screens_[pnt::font_tag_defined] = false;
     fill_tag_list();
     mark_changed();

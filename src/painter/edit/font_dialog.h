@@ -26,6 +26,9 @@ public:
 
     /// A request of the dialog.
     void serve();
+    /// Gives the current object the tag chosen in its property dialog, if it may have it, and refills that dialog's
+    /// list of tags. Without a tag chosen, the dialog is only shown the object's.
+    void follow_tag_of_current();
 
 private:
     /// What the dialog shows, and what a reset goes back to.
@@ -43,7 +46,10 @@ private:
     void delete_tag();
 
     void fill_tag_list();
+    bool may_leave_tag(const std::string& previous, const std::string& wanted);
+    bool give_current(const std::string& wanted, const std::string& previous);
     void show_tag(const std::string& tag);
+    bool show_unnamed_font_of_current();
     void show_font(std::string_view face, int points, FontFlags flags);
     void fill_sizes();
     std::string tag_of_current() const;

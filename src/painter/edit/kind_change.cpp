@@ -46,10 +46,11 @@ void KindChange::change() {
     Lat2FieldRecord size;
     FemListArea picture;
     Text<256> area;
+    std::optional<MasterField> retyped;
     const bool is_field = planned->kind == K::entry_field || planned->kind == K::selection_box;
     if (const auto control = is_field || planned->kind == K::multi_line_field ? stored_control() : std::nullopt) {
         if (planned->kind == K::multi_line_field) {
-            retype_field_as_text(*control);
+            retyped = field_as_text(*control);
         } else if (current_.kind == K::multi_line_field || current_.kind == K::list_box) {
             const FieldPicture start = picture_for_field(*control, planned->kind);
             picture = start.area;
@@ -63,6 +64,7 @@ void KindChange::change() {
         editor_.act(FemFunction::change_type, current_.handle, is_window ? GuiHandle::none : current_.window.handle,
                     bytes_of(size), bytes_of(picture), bytes_of(area));
     if (!editor_.check(changed)) return status_line_.refresh();
+    if (retyped) messages_.check(database_.fields.update(*retyped));
     file_.mark_changed();
     take(*planned, changed->handle);
 }
@@ -119,16 +121,16 @@ FieldPicture KindChange::picture_for_field(const StoredControl& control, ObjectK
     return parse_picture(text).value_or(FieldPicture{});
 }
 
-void KindChange::retype_field_as_text(const StoredControl& control) {
-    if (control.record.bound_field == 0) return;
+std::optional<MasterField> KindChange::field_as_text(const StoredControl& control) {
+    if (control.record.bound_field == 0) return std::nullopt;
     const auto name = database_.names.find(control.record.bound_field);
-    if (!messages_.check(name)) return;
+    if (!messages_.check(name)) return std::nullopt;
     auto field = database_.fields.read(name->owner);
-    if (!messages_.check(field) || field->record.type == FieldType::alphanumeric) return;
+    if (!messages_.check(field) || field->record.type == FieldType::alphanumeric) return std::nullopt;
     field->record.type = FieldType::alphanumeric;
     field->record.decimals = 0;
     editor_.block().first_word = 1;
-    messages_.check(database_.fields.update(*field));
+    return *field;
 }
 
 void KindChange::take(const Plan& plan, GuiHandle handle) {

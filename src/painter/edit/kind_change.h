@@ -39,7 +39,8 @@ private:
     std::optional<StoredControl> stored_control();
     /// The picture that an entry field or selection box made from the control starts with.
     FieldPicture picture_for_field(const StoredControl& control, ObjectKind to);
-    void retype_field_as_text(const StoredControl& control);
+    /// The master field as a text field, to be stored once the control has changed; nothing when it is one already.
+    std::optional<MasterField> field_as_text(const StoredControl& control);
     void take(const Plan& plan, GuiHandle handle);
 
     Screens& screens_;

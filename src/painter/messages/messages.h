@@ -43,6 +43,8 @@ enum class Message : std::uint16_t {
     // Fonts and programs.
     change_font_tag_question = 13,
     delete_used_font_tag_question = 36,
+    leave_shared_font_tag_question = 37,
+    built_in_font_has_no_tag = 38,
     program_not_started = 40,
     too_many_tools = 65,
 

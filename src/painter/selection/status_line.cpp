@@ -97,14 +97,17 @@ void StatusLine::describe_user_control() {
     screens_[pnt::kind_label] = activex ? labels_[Label::activex_control] : labels_.class_name(facts.control_class);
 }
 
-void StatusLine::describe_font() {
+std::string StatusLine::font_tag_of_current() const {
     constexpr std::array built_in{Label::default_font, Label::proportional_font, Label::monospaced_font};
     const std::uint8_t index = current_.font_index;
-    Text<16> name = labels_[built_in[index < built_in.size() ? index : 0]];
-    if (index >= built_in.size()) {
-        const auto font = database_.fonts.read(index);
-        if (font) name = font->record.style_name.blank() ? font->face : font->record.style_name.str();
-    }
+    if (index < built_in.size()) return labels_[built_in[index]];
+    const auto font = database_.fonts.read(index);
+    if (!font) return labels_[built_in[0]];
+    return font->record.style_name.blank() ? labels_[Label::no_font_tag] : font->record.style_name.str();
+}
+
+void StatusLine::describe_font() {
+    const Text<16> name = font_tag_of_current();
     screens_[pnt::font_tag_changed] = name != screens_[pnt::font_tag_name];
     screens_[pnt::font_tag_name] = name;
 }

@@ -24,6 +24,9 @@ public:
     /// selection's last change.
     void refresh();
 
+    /// The name of the current object's font: a built-in one's, its tag, or the text for a font without a tag.
+    std::string font_tag_of_current() const;
+
     /// Says what is going on, until the next refresh.
     void show_help(Label label, std::string_view suffix = {});
 

@@ -18,6 +18,9 @@ struct Options {
     /// Of exported screensets.
     std::string_view text_extension = "imp";
     bool portable = false;  ///< Set by the environment: avoid what only some systems have.
+    /// A test run goes through the object server or the trap handler. The command line's test switch turns it off,
+    /// and the screenset run-time then plays the test itself.
+    bool test_via_trap = true;
 
     std::map<ObjectKind, std::string> default_texts;
     FemNamePrefixes name_prefixes;

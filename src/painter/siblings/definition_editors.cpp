@@ -30,8 +30,8 @@ bool DefinitionEditors::run_data_definition(DataDefinitionMode mode) {
     return called;
 }
 
-bool DefinitionEditors::run_dialog_editor(DialogEditorRequest request) {
-    ToolObjectBlock object = tools_.current_object();
+bool DefinitionEditors::run_dialog_editor(DialogEditorRequest request, std::optional<ToolObjectBlock> given) {
+    ToolObjectBlock object = given.value_or(tools_.current_object());
     object.request = request;
     object.scope = dialog_scope;
     if (!dialog_editor_open && dialog_scope == DialogScope::current_object && !can_have_dialog(object.kind))

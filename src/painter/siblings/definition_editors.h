@@ -15,7 +15,9 @@ public:
 
     bool run_data_definition(DataDefinitionMode mode);
     /// Until its window is open, it is not run for an object that cannot have dialog.
-    bool run_dialog_editor(DialogEditorRequest request = DialogEditorRequest::ordinary);
+    /// `object` is the current object unless another is given.
+    bool run_dialog_editor(DialogEditorRequest request = DialogEditorRequest::ordinary,
+                           std::optional<ToolObjectBlock> object = std::nullopt);
     /// Only an editor that is open is told.
     void tell_dialog_editor(ToolCommand command);
 

@@ -110,6 +110,7 @@ void InteractiveRun::open_first_screenset(const Job& job) {
         return painter_.messages.report_not_available("The wizard");
     }
     if (named.given()) {
+        if (job.action == Action::test) painter_.options.test_via_trap = false;
         if (opener.open(named.full_name()) && job.action == Action::test) painter_.perform(Command::test_run);
         return;
     }

@@ -24,6 +24,11 @@ ByteBuffer FontTable::image() const {
 }
 
 unsigned FontTable::add(const DbFontRecord& wanted, ConstBytes face) {
+    if (!is_named(wanted.style_name) && is_style_of(wanted.index, wanted, face)) {
+        (*this)[wanted.index].style_name = wanted.style_name;
+        return wanted.index;
+    }
+
     const unsigned found = search(wanted, face, false);
     if (found != 0 && !is_named(wanted.style_name)) {
         (*this)[found].style_name = wanted.style_name;
@@ -63,6 +68,13 @@ unsigned FontTable::search(const DbFontRecord& wanted, ConstBytes face, bool nam
         }
     }
     return found;
+}
+
+bool FontTable::is_style_of(unsigned index, const DbFontRecord& wanted, ConstBytes face) {
+    if (index < first_font_style || index > highest()) return false;
+    const Entry& entry = (*this)[index];
+    return entry.in_use() && entry.point_size == wanted.point_size && entry.attributes == wanted.attributes &&
+           entry.has_text(face);
 }
 
 unsigned FontTable::first_free() {

@@ -27,12 +27,15 @@ public:
 
     /// The index of the style that `wanted` names or describes, or 0.
     unsigned find(const DbFontRecord& wanted, ConstBytes face) { return search(wanted, face, true); }
-    /// Adds the style, redefines the one of its name or finds its unnamed like, and returns the index.
+    /// Adds the style, redefines the one of its name or finds its unnamed like, and returns the index. A request
+    /// without a name that gives the index of a style with the same font takes the name off that style: the objects
+    /// that use it keep their font, and the name is free for another.
     unsigned add(const DbFontRecord& wanted, ConstBytes face);
     void remove(unsigned index);
 
 private:
     unsigned search(const DbFontRecord& wanted, ConstBytes face, bool named_styles_match);
+    bool is_style_of(unsigned index, const DbFontRecord& wanted, ConstBytes face);
     unsigned first_free();
 };
 

@@ -192,9 +192,18 @@ void BoundDialog::take_answer() {
 
     view_->load();
     view_->set_passive(false);
-    banner_->setText(from_message(data_[pnt::error_text].view()));
-    banner_->setVisible(result == DialogResult::show_text);
+    show_problem(result == DialogResult::show_text ? from_message(data_[pnt::error_text].view()) : QString());
     if (result != DialogResult::accepted) view_->focus_field(data_[pnt::faulty_field]);
+}
+
+void BoundDialog::show_problem(const QString& text) {
+    banner_->setText(text);
+    if (text.isEmpty()) return banner_->hide();
+    banner_->show();
+    // The banner takes its room from below the fields, not from between them.
+    layout()->activate();
+    const int wanted = layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(width()) : sizeHint().height();
+    if (wanted > height()) resize(width(), wanted);
 }
 
 }  // namespace qv::desktop

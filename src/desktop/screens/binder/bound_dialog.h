@@ -48,6 +48,8 @@ private:
     void begin(const Requests& requests, bool stores, std::function<bool()> conclude = {});
     void send(const DialogRequest& request);
     void take_answer();
+    /// An empty text hides the banner.
+    void show_problem(const QString& text);
     void appear();
 
     Gui& gui_;

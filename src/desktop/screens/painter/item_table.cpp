@@ -131,8 +131,8 @@ constexpr ItemRow rows[] = {
     {Item::bring_to_front, {Command::bring_to_front}, Need::control, "", "Ctrl+]"},
     {Item::send_to_back, {Command::send_to_back}, Need::control, "", "Ctrl+["},
 
-    {Item::test_run, {Command::test_run}, Need::windows, "test_run", "F5", own_screen},
-    {Item::test_run_second_form, {Command::test_run_second_form}, Need::windows, "", "Shift+F5", own_screen},
+    {Item::test_run, {Command::test_run}, Need::windows, "test_run", "F5"},
+    {Item::test_run_second_form, {Command::test_run_second_form}, Need::windows, "", "Shift+F5"},
     {Item::data_definition, {Command::data_definition}, Need::nothing, "data", "Ctrl+D", "qvdatdef"},
     {Item::dialog_definition, {Command::dialog_definition}, Need::nothing, "", "Ctrl+Shift+E", "qvdialog"},
     {Item::error_file_definition, {Command::error_file_definition}, Need::nothing, "", "", "qverrdef"},

@@ -31,30 +31,32 @@ Form push_button_form() {
                                  button_bitmap("Second", pnt::second_bitmap, 1).tip("For the run-time; optional"),
                                  button_bitmap("Third", pnt::third_bitmap, 2).tip("For the run-time; optional")},
                         .enabled = pictured};
-    return property_form(
+    return with_font_tag(property_form(
         "Push Button", HelpRequest::push_button,
         {{"General", {identity, bitmaps, button_options()}},
-         advanced_page({check("Option 1", pnt::first_button_option), check("Option 2", pnt::second_button_option)})});
+         advanced_page({check("Option 1", pnt::first_button_option), check("Option 2", pnt::second_button_option)})}));
 }
 
 Form radio_button_form() {
-    return property_form("Radio Button", HelpRequest::radio_button,
-                         {{.groups = {{"Radio button", {name_row(), label_row()}}, button_options()}}});
+    return with_font_tag(property_form("Radio Button", HelpRequest::radio_button,
+                                       {{.groups = {{"Radio button", {name_row(), label_row()}}, button_options()}}}));
 }
 
 Form check_box_form() {
     const Group identity{"Check box",
                          {name_row(), label_row(), master_field_row("A numeric field that holds the box's state")}};
-    return property_form("Check Box", HelpRequest::check_box, {{.groups = {identity, button_options()}}});
+    return with_font_tag(
+        property_form("Check Box", HelpRequest::check_box, {{.groups = {identity, button_options()}}}));
 }
 
 Form text_form() {
-    return property_form("Text", HelpRequest::text, {{.groups = {{.rows = {text("Text", pnt::control_text)}}}}});
+    return with_font_tag(
+        property_form("Text", HelpRequest::text, {{.groups = {{.rows = {text("Text", pnt::control_text)}}}}}));
 }
 
 Form group_box_form() {
-    return property_form("Group Box", HelpRequest::group_box,
-                         {{.groups = {{.rows = {name_row(), text("Title", pnt::control_text)}}}}});
+    return with_font_tag(property_form("Group Box", HelpRequest::group_box,
+                                       {{.groups = {{.rows = {name_row(), text("Title", pnt::control_text)}}}}}));
 }
 
 Form bitmap_form() {

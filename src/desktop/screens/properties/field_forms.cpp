@@ -96,9 +96,9 @@ Form entry_field_form() {
          check("Display option 2", pnt::second_display_option), check("Display option 3", pnt::third_display_option),
          check("Display option 4", pnt::fourth_display_option), check("Display option 5", pnt::fifth_display_option),
          number("Input mode", pnt::input_option, 0, UINT8_MAX), double_byte_mode_row()});
-    return property_form(
+    return with_font_tag(property_form(
         "Entry Field", HelpRequest::entry_field,
-        {{"General", {{"Entry field", {name_row()}}, data_group(), input}}, entry_field_appearance(), advanced});
+        {{"General", {{"Entry field", {name_row()}}, data_group(), input}}, entry_field_appearance(), advanced}));
 }
 
 Form multi_line_field_form() {
@@ -112,7 +112,8 @@ Form multi_line_field_form() {
                         {enabled_row(), check("Wrap words", pnt::word_wrap), check("Read only", pnt::read_only),
                          check("Horizontal scroll bar", pnt::scrolls_sideways), check("Border", pnt::has_border)},
                         2};
-    return property_form("Multi-line Field", HelpRequest::multi_line_field, {{.groups = {identity, options}}});
+    return with_font_tag(
+        property_form("Multi-line Field", HelpRequest::multi_line_field, {{.groups = {identity, options}}}));
 }
 
 Form selection_box_form() {
@@ -130,7 +131,7 @@ Form selection_box_form() {
                        advanced_page({number("Display mode", pnt::display_mode, 0, 3),
                                       check("Option 1", pnt::selection_box_option)})});
     form.opening = {ask(PropertyReason::show_items)};
-    return form;
+    return with_font_tag(std::move(form));
 }
 
 Form list_box_form() {
@@ -154,7 +155,7 @@ Form list_box_form() {
         "List Box", HelpRequest::list_box,
         {{"General", {identity, contents, options}}, advanced_page({check("Option 1", pnt::list_option)})});
     form.ok = Requests{list_request(ListAction::link).with(pnt::dialog_ok)};
-    return form;
+    return with_font_tag(std::move(form));
 }
 
 }  // namespace qv::desktop

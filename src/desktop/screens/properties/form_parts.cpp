@@ -1,5 +1,8 @@
 #include "desktop/screens/properties/form_parts.h"
 
+#include "interfaces/painter/data/font_dialog.h"
+#include "interfaces/painter/data/status_line.h"
+
 namespace qv::desktop {
 namespace {
 
@@ -59,6 +62,22 @@ Row master_field_row(const QString& tip) {
 Row bitmap_row(const QString& label, const TextField& name, const NumberField& list, const DialogRequest& browse) {
     return drop_down(label, name, list, {.pictures = ResourceKind::bitmap, .none = "(none)"})
         .beside({{"Browse...", {browse}}});
+}
+
+Form with_font_tag(Form form) {
+    const DialogRequest follow = ask(Command::font_tag_changed);
+    const DialogRequest show = follow.after([](PntDataBlock& data) { data[pnt::font_tag_name] = ""; });
+    form.opening.insert(form.opening.begin(), show);
+    // Right after what names the object, so that its label keeps a letter of its own for the Alt key.
+    std::vector<Group>& groups = form.pages.front().groups;
+    groups.insert(
+        groups.begin() + std::min<std::ptrdiff_t>(1, std::ssize(groups)),
+        {"Font",
+         {drop_down("Font tag", pnt::font_tag_name, pnt::object_font_tag_list, {.whole_names = true, .characters = 20})
+              .tip("The named font of the screenset that the object takes at once; the font dialog "
+                   "defines them")
+              .on_change({follow})}});
+    return form;
 }
 
 Page advanced_page(std::vector<Row> rows, int columns) {

@@ -22,6 +22,8 @@ Row enabled_row();
 Row master_field_row(const QString& tip);
 /// `browse` asks for a file to add to the list.
 Row bitmap_row(const QString& label, const TextField& name, const NumberField& list, const DialogRequest& browse);
+/// The font tag of the object, on the first page.
+Form with_font_tag(Form form);
 Page advanced_page(std::vector<Row> rows, int columns = 1);
 
 }  // namespace qv::desktop

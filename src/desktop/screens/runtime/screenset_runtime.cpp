@@ -1,5 +1,7 @@
 #include "desktop/screens/runtime/screenset_runtime.h"
 
+#include "desktop/player/test_player.h"
+#include "interfaces/test_control_block.h"
 #include "platform/clients/gui_caller.h"
 
 namespace qv::desktop {
@@ -18,7 +20,8 @@ void ScreensetRuntime::add_entries(ProgramTable& programs) {
         if (event_block.size() >= sizeof event) std::ranges::copy(bytes_of(event), event_block.begin());
         return outcome;
     };
-    programs.add("QVGRUN", entry(serve), [this] { end_all(); });
+    // A test run cancels the instance that played it; the program that started the run keeps its own screens.
+    programs.add("QVGRUN", entry(serve), [this] { test_.reset(); });
     // The tools call it by this name. Their cancelling it must not take the painter's screens away.
     programs.add("qvrun", entry(serve));
 }
@@ -30,6 +33,8 @@ CallOutcome ScreensetRuntime::call(PntControlBlock& control, Bytes data, PntEven
     control.error_detail = control.second_error_detail = 0;
 
     switch (code) {
+    case ControlCode::test:
+    case ControlCode::test_second_form: return run_test(control);
     case ControlCode::prepare_process:
     case ControlCode::continue_start: return CallOutcome::called;
     case ControlCode::start_interface:
@@ -38,7 +43,10 @@ CallOutcome ScreensetRuntime::call(PntControlBlock& control, Bytes data, PntEven
         return CallOutcome::called;
     case ControlCode::start_dialog:
     case ControlCode::start: return start(control, data);
-    case ControlCode::quit: end(control.screenset_name.view()); return CallOutcome::called;
+    case ControlCode::quit:
+        if (test_) return test_.reset(), CallOutcome::called;
+        end(control.screenset_name.view());
+        return CallOutcome::called;
     case ControlCode::none:
     case ControlCode::make_current:
     case ControlCode::build_menu: break;
@@ -56,6 +64,24 @@ CallOutcome ScreensetRuntime::call(PntControlBlock& control, Bytes data, PntEven
     std::ranges::copy(data.first(own.size()), own.begin());
     control.error_code = resume(*running, procedure, control.return_after_procedure == 0, event);
     std::ranges::copy(own, data.begin());
+    return CallOutcome::called;
+}
+
+/// Plays the run-time image in the two heaps that the block names, until its first window closes.
+CallOutcome ScreensetRuntime::run_test(PntControlBlock& control) {
+    const auto test = load_padded<TestControlBlock>(bytes_of(control));
+    const VirtualHeap* image = gui_.runtime.heaps.find(test.image_heap);
+    const VirtualHeap* names = gui_.runtime.heaps.find(test.names_heap);
+    auto read =
+        image ? TestImage::read({image->contents().begin(), image->contents().end()},
+                                names ? ByteBuffer(names->contents().begin(), names->contents().end()) : ByteBuffer{})
+              : std::nullopt;
+    if (!read) {
+        control.error_code = RunError::not_started;
+        return CallOutcome::called;
+    }
+    test_ = std::make_unique<TestPlayer>(gui_.runtime, *std::move(read));
+    if (!test_->run()) control.error_code = RunError::no_such_screenset;
     return CallOutcome::called;
 }
 
@@ -147,6 +173,7 @@ void ScreensetRuntime::end(std::string_view name) {
 void ScreensetRuntime::end_all() {
     while (!running_.empty()) running_.pop_back();
     handed_over_.reset();
+    test_.reset();
     instance_ = 0;
 }
 

@@ -3,6 +3,7 @@
 
 #include <list>
 
+#include "desktop/player/test_player.h"
 #include "desktop/screens/runtime/screenset.h"
 #include "interfaces/painter/control_block.h"
 
@@ -33,6 +34,7 @@ private:
     };
 
     CallOutcome call(PntControlBlock& control, Bytes data, PntEventBlock& event);
+    CallOutcome run_test(PntControlBlock& control);
     RunError start_interface();
     CallOutcome start(PntControlBlock& control, Bytes data);
     RunError resume(Running& running, const std::string& procedure, bool may_wait, PntEventBlock& event);
@@ -50,6 +52,8 @@ private:
     std::uint32_t last_run_ = 0;
     /// What came for one screenset while another's program was waiting, with the run that it is for.
     std::optional<std::pair<std::uint32_t, QueuedEvent>> handed_over_;
+    /// The last test run, until it is ended or cancelled.
+    std::unique_ptr<TestPlayer> test_;
 };
 
 }  // namespace qv::desktop

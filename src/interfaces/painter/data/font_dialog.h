@@ -30,6 +30,8 @@ inline constexpr Field<WidgetHandle, 21406> font_face_list;
 inline constexpr Field<WidgetHandle, 21414> font_size_list;
 inline constexpr Field<Text<16>, 21422> font_tag;  ///< Of the dialog. Blank for a font that no tag names.
 inline constexpr Field<WidgetHandle, 21460> font_tag_list;
+/// Of a property dialog: the tags that its object can take, with the choice of none. The tag is `font_tag_name`.
+inline constexpr Field<WidgetHandle, 21454> object_font_tag_list;
 inline constexpr Field<Flag, 21468> font_tag_defined;  ///< Not one of the three built in.
 inline constexpr Field<Text<16>, 27920> picked_font_tag;
 

@@ -14,6 +14,8 @@ inline constexpr Field<BigEndian<GuiHandle>, 508> main_window;
 inline constexpr Field<BigEndian<GuiHandle>, 524> workspace_area;
 inline constexpr Field<BigEndian<GuiHandle>, 568> tool_bar_window;
 inline constexpr Field<BigEndian<GuiHandle>, 4> alignment_bar_window;
+/// Given to the data tool beside the main window.
+inline constexpr Field<BigEndian<GuiHandle>, 0> data_tool_window;
 inline constexpr Field<BigEndian<GuiHandle>, 564> palette_window;
 inline constexpr Field<BigEndian<GuiHandle>, 22109> status_bar_window;
 inline constexpr Field<BigEndian<GuiHandle>, 21647> special_menu;

@@ -1,0 +1,353 @@
+#include "auxiliary/editors/data_definition.h"
+
+#include <charconv>
+#include <map>
+
+namespace qv {
+namespace {
+
+constexpr std::uint16_t help_topic = 560;
+constexpr std::string_view range_word = " to ";
+
+std::string trimmed(std::string_view text) {
+    const auto first = text.find_first_not_of(' ');
+    if (first == std::string_view::npos) return {};
+    return std::string(text.substr(first, text.find_last_not_of(' ') - first + 1));
+}
+
+std::vector<std::string> split(std::string_view text, char separator) {
+    std::vector<std::string> parts;
+    for (std::size_t from = 0;;) {
+        const std::size_t at = text.find(separator, from);
+        parts.push_back(trimmed(text.substr(from, at - from)));
+        if (at == std::string_view::npos) return parts;
+        from = at + 1;
+    }
+}
+
+/// A number is kept as its digits without the decimal point, so "1.5" in a field of two places is 150.
+std::optional<std::int64_t> number_from(std::string_view text, std::uint8_t decimals) {
+    std::string digits(text);
+    unsigned places = 0;
+    if (const auto point = digits.find('.'); point != std::string::npos) {
+        places = static_cast<unsigned>(digits.size() - point - 1);
+        digits.erase(point, 1);
+    }
+    if (places > decimals || digits.empty()) return std::nullopt;
+    std::int64_t value = 0;
+    const char* const end = digits.data() + digits.size();
+    const auto [stop, error] = std::from_chars(digits.data() + (digits[0] == '+' ? 1 : 0), end, value);
+    if (error != std::errc{} || stop != end) return std::nullopt;
+    for (; places < decimals; ++places) value *= 10;
+    return value;
+}
+
+std::string text_of_number(std::int64_t value, std::uint8_t decimals) {
+    std::string digits = std::to_string(value < 0 ? -value : value);
+    if (decimals > 0) {
+        if (digits.size() <= decimals) digits.insert(0, decimals + 1 - digits.size(), '0');
+        digits.insert(digits.size() - decimals, ".");
+    }
+    return value < 0 ? "-" + digits : digits;
+}
+
+}  // namespace
+
+void DataDefinition::call(PntToolBlock& tool, const DataDefinitionRequest& request) {
+    tool.handing_over = 0;
+    tool.definitions_changed = 0;
+    if (request.mode == DataDefinitionMode::flush) return;  // Each change was stored when it was made.
+    if (request.mode == DataDefinitionMode::reload) {
+        if (!screen_.is_open()) return;
+        data_.selected = 0;
+        load(0);
+        return screen_.show(editor_procedure::refresh);
+    }
+
+    const bool opening = !screen_.is_open();
+    if (opening) {
+        data_ = {.rows = heap_.id(), .title = "Data block"};
+        load(0);
+        if (!screen_.open()) return;
+    }
+    changed_ = false;
+    screen_.run(tool, opening ? editor_procedure::refresh : editor_procedure::grab_focus,
+                [&](EditorEvent event) { return handle(event, tool); });
+    if (changed_) {
+        tool.screenset_changed = 1;
+        tool.definitions_changed = 1;
+    }
+}
+
+DataDefinition::Next DataDefinition::handle(EditorEvent event, PntToolBlock& tool) {
+    data_.message = "";
+    switch (event) {
+    case EditorEvent::add: return add();
+    case EditorEvent::change: return change();
+    case EditorEvent::remove: return remove();
+    case EditorEvent::move_up:
+    case EditorEvent::move_down:
+    case EditorEvent::indent:
+    case EditorEvent::outdent: return move(event);
+    case EditorEvent::help: screen_.show_help(help_topic); return "";
+    case EditorEvent::close:
+        if (changed_) tool.screenset_changed = 1;
+        return std::nullopt;
+    default: return "";
+    }
+}
+
+DataDefinition::Next DataDefinition::add() {
+    DbName name;
+    if (auto refusal = judge_entry(name)) return refuse(*std::move(refusal));
+    const FieldRow& entry = data_.entry;
+    DbPvaRecord values;
+    if (auto refusal = read_values(entry.type, entry.decimals, entry.valid_values.view(), values))
+        return refuse(*std::move(refusal));
+
+    // It goes behind the selected row: in front of the next one, within the same group.
+    StoreHandle before = 0;
+    StoreHandle group = 0;
+    if (const MasterField* const after = selected()) {
+        group = after->record.type == FieldType::group ? after->handle : after->parent;
+        const auto next = std::find_if(list_.begin() + (after - list_.data()) + 1, list_.end(),
+                                       [&](const MasterField& field) { return field.parent == group; });
+        const bool next_in_group = next != list_.end() && (group == 0 || next->parent == group);
+        if (next_in_group) before = next->handle;
+    }
+
+    DbResult<StoreHandle> added =
+        entry.type == FieldType::group
+            ? (before != 0 ? fields_.add_group(entry.size, name, before)
+                           : fields_.add_group(entry.size, name, 0, group))
+            : fields_.add({entry.type, entry.size.value(), entry.decimals}, name, before, group);
+    if (!added) return refuse(editors::text_of(runtime_.messages, added.error()));
+    if (entry.type != FieldType::group) {
+        if (auto refusal = store_values(*added, values)) {
+            changed(*added);
+            return refuse(*std::move(refusal));
+        }
+    }
+    return changed(*added);
+}
+
+DataDefinition::Next DataDefinition::change() {
+    const MasterField* const field = selected();
+    if (!field) return refuse(EditorMessage::nothing_selected);
+    DbName name;
+    if (auto refusal = judge_entry(name)) return refuse(*std::move(refusal));
+    const FieldRow& entry = data_.entry;
+    const bool was_group = field->record.type == FieldType::group;
+    if (was_group != (entry.type == FieldType::group)) return refuse(EditorMessage::group_has_no_values);
+    DbPvaRecord values;
+    if (auto refusal = read_values(entry.type, entry.decimals, entry.valid_values.view(), values))
+        return refuse(*std::move(refusal));
+
+    MasterField updated = *field;
+    updated.name = name;
+    updated.record = {entry.type, entry.size.value(), entry.decimals};
+    if (const auto done = fields_.update(updated); !done)
+        return refuse(editors::text_of(runtime_.messages, done.error()));
+    if (!was_group) {
+        if (auto refusal = store_values(field->handle, values)) {
+            changed(field->handle);
+            return refuse(*std::move(refusal));
+        }
+    }
+    return changed(field->handle);
+}
+
+DataDefinition::Next DataDefinition::remove() {
+    const MasterField* const field = selected();
+    if (!field) return refuse(EditorMessage::nothing_selected);
+    const std::size_t row = data_.selected;
+    if (const auto done = fields_.remove(field->handle); !done)
+        return refuse(editors::text_of(runtime_.messages, done.error()));
+    // The neighbour that took its place is selected, or the one before when it was last.
+    load(0);
+    data_.selected = static_cast<std::uint16_t>(std::min(row, list_.size()));
+    changed_ = true;
+    advance_stamp();
+    screen_.show(editor_procedure::refresh);
+    return std::nullopt;
+}
+
+DataDefinition::Next DataDefinition::move(EditorEvent event) {
+    const MasterField* const field = selected();
+    if (!field) return refuse(EditorMessage::nothing_selected);
+    const auto sibling = [&](int direction) -> const MasterField* {
+        for (auto* at = field + direction; at >= list_.data() && at < list_.data() + list_.size(); at += direction) {
+            if (at->parent == field->parent) return at;
+            if (direction < 0 && at->handle == field->parent) return nullptr;
+        }
+        return nullptr;
+    };
+    const MasterField* const before = sibling(-1);
+    const MasterField* const after = sibling(+1);
+
+    DbOutcome done = Done{};
+    switch (event) {
+    case EditorEvent::move_up:
+        if (!before) return refuse(EditorMessage::first_already);
+        done = fields_.regroup(DbPmfaFunction::exchange_with_next, before->handle);
+        break;
+    case EditorEvent::move_down:
+        if (!after) return refuse(EditorMessage::last_already);
+        done = fields_.regroup(DbPmfaFunction::exchange_with_next, field->handle);
+        break;
+    case EditorEvent::indent:
+        if (field->parent != 0 || !before || before->record.type != FieldType::group)
+            return refuse(EditorMessage::cannot_indent);
+        done = fields_.regroup(DbPmfaFunction::take_in_next, before->handle);
+        break;
+    default:
+        if (field->parent == 0 || after) return refuse(EditorMessage::cannot_outdent);
+        done = fields_.regroup(DbPmfaFunction::release_last_member, field->parent);
+        break;
+    }
+    if (!done) return refuse(editors::text_of(runtime_.messages, done.error()));
+    return changed(field->handle);
+}
+
+DataDefinition::Next DataDefinition::refuse(std::string text) {
+    data_.message = text;
+    return editor_procedure::refused;
+}
+
+DataDefinition::Next DataDefinition::refuse(EditorMessage message, std::initializer_list<std::string_view> inserts) {
+    return refuse(editors::text_of(runtime_.messages, message, inserts));
+}
+
+/// The painter is to catch up with the change before the person goes on.
+DataDefinition::Next DataDefinition::changed(StoreHandle select) {
+    changed_ = true;
+    advance_stamp();
+    load(select);
+    screen_.show(editor_procedure::refresh);
+    return std::nullopt;
+}
+
+const MasterField* DataDefinition::selected() const {
+    const std::size_t row = data_.selected;
+    return row >= 1 && row <= list_.size() ? &list_[row - 1] : nullptr;
+}
+
+std::optional<std::string> DataDefinition::judge_entry(DbName& stored_name) const {
+    const FieldRow& entry = data_.entry;
+    if (entry.type == FieldType::group) {
+        if (entry.size == 0) return editors::text_of(runtime_.messages, EditorMessage::no_repeats);
+        if (!entry.valid_values.blank()) return editors::text_of(runtime_.messages, EditorMessage::group_has_no_values);
+    } else if (entry.size == 0) {
+        return editors::text_of(runtime_.messages, EditorMessage::no_size);
+    } else if (entry.decimals > 0 && (!is_decimal(entry.type) || entry.decimals > 18)) {
+        return editors::text_of(runtime_.messages, EditorMessage::too_many_decimals,
+                                {is_decimal(entry.type) ? "18" : "0", std::to_string(entry.size.value())});
+    }
+    const DbPmfaRecord record{entry.type, entry.size.value(), entry.decimals};
+    const auto checked = fields_.check(record, entry.name.view());
+    if (!checked) return editors::text_of(runtime_.messages, checked.error());
+    stored_name = *checked;
+    return std::nullopt;
+}
+
+std::optional<std::string> DataDefinition::read_values(FieldType type, std::uint8_t decimals, std::string_view text,
+                                                       DbPvaRecord& record) const {
+    record = {.head = {.kind = ValidationKind::values}};
+    const bool characters = holds_characters(type);
+    std::size_t count = 0;
+    const auto value_of = [&](const std::string& word, ValidationValue& value) -> std::optional<std::string> {
+        if (characters) {
+            if (word.size() > value.size())
+                return editors::text_of(runtime_.messages, EditorMessage::value_too_long, {word});
+            std::ranges::fill(value, ' ');
+            std::ranges::copy(word, value.begin());
+            return std::nullopt;
+        }
+        const auto number = number_from(word, decimals);
+        if (!number) return editors::text_of(runtime_.messages, EditorMessage::not_a_whole_number, {word});
+        value = {};
+        const BigEndian<std::int64_t> stored(*number);
+        std::ranges::copy(bytes_of(stored), value.begin());
+        return std::nullopt;
+    };
+    for (const std::string& part : split(text, ',')) {
+        if (part.empty()) continue;
+        if (count == most_validation_values) return editors::text_of(runtime_.messages, EditorMessage::too_many_values);
+        ValueTableEntry& entry = record.values[count++];
+        const auto range_at = part.find(range_word);
+        entry.kind = range_at == std::string::npos ? ValueTableEntry::Kind::single : ValueTableEntry::Kind::range;
+        if (auto fault = value_of(trimmed(part.substr(0, range_at)), entry.first)) return fault;
+        if (entry.kind == ValueTableEntry::Kind::range) {
+            if (auto fault = value_of(trimmed(part.substr(range_at + range_word.size())), entry.last)) return fault;
+            const bool reversed = characters ? entry.first > entry.last
+                                             : load_padded<BigEndian<std::int64_t>>(entry.first).value() >
+                                                   load_padded<BigEndian<std::int64_t>>(entry.last).value();
+            if (reversed) return editors::text_of(runtime_.messages, EditorMessage::range_reversed, {part});
+        }
+    }
+    record.head.value_count = static_cast<std::uint16_t>(count);
+    return std::nullopt;
+}
+
+std::optional<std::string> DataDefinition::store_values(StoreHandle field, const DbPvaRecord& record) {
+    if (record.head.value_count == 0) {
+        static_cast<void>(checks_.remove(field, ValidationKind::values));  // None to remove is as good.
+        return std::nullopt;
+    }
+    const auto ordered = checks_.ordered(field, record);
+    if (!ordered) return editors::text_of(runtime_.messages, ordered.error());
+    if (const auto done = checks_.store(field, *ordered); !done)
+        return editors::text_of(runtime_.messages, done.error());
+    return std::nullopt;
+}
+
+std::string DataDefinition::values_of(const MasterField& field) {
+    if (!field.record.has_validation || !field.record.validation_kinds.has(ValidationBit::values)) return {};
+    const auto record = checks_.read(field.handle, ValidationKind::values);
+    if (!record) return {};
+    const bool characters = holds_characters(field.record.type);
+    const auto text_of_value = [&](const ValidationValue& value) {
+        return characters ? std::string(trim_right(as_text(value)))
+                          : text_of_number(load_padded<BigEndian<std::int64_t>>(value), field.record.decimals);
+    };
+    std::string text;
+    for (const ValueTableEntry& entry :
+         std::span(record->values).first(std::min<std::size_t>(record->head.value_count, most_validation_values))) {
+        if (!text.empty()) text += ", ";
+        text += text_of_value(entry.first);
+        if (entry.kind == ValueTableEntry::Kind::range) text += std::string(range_word) + text_of_value(entry.last);
+    }
+    return text;
+}
+
+void DataDefinition::load(StoreHandle select) {
+    list_ = fields_.all().value_or({});
+    std::erase_if(list_, [](const MasterField& field) { return field.record.type == FieldType::data_only; });
+    std::map<StoreHandle, std::uint8_t> levels;
+    for (std::size_t i = 0; i < list_.size(); ++i) {
+        const MasterField& field = list_[i];
+        const auto parent = levels.find(field.parent);
+        const std::uint8_t level = parent == levels.end() ? 0 : static_cast<std::uint8_t>(parent->second + 1);
+        levels[field.handle] = level;
+        const FieldRow row{.name = field.name.view(),
+                           .type = field.record.type,
+                           .size = field.record.size,
+                           .decimals = field.record.decimals,
+                           .level = level,
+                           .valid_values = values_of(field)};
+        static_cast<void>(heap_->put(i * sizeof row, row));
+        if (field.handle == select) data_.selected = static_cast<std::uint16_t>(i + 1);
+    }
+    data_.row_count = static_cast<std::uint16_t>(list_.size());
+    if (data_.selected > list_.size()) data_.selected = 0;
+}
+
+/// So that a copybook generated before is known to be stale. 0 stands for a data block that never changed.
+void DataDefinition::advance_stamp() {
+    auto header = header_.read();
+    if (!header) return;
+    header->data_block_stamp = header->data_block_stamp == 255 ? 1 : header->data_block_stamp + 1;
+    static_cast<void>(header_.write(*header));
+}
+
+}  // namespace qv

@@ -1,0 +1,47 @@
+// The program `qvdialog`: the dialog of the screenset, of a window or of a control, as text that the person edits
+// freely and stores as a whole. A line that the database refuses is marked with the word at fault, and the text stays
+// as it was typed; text is never thrown away unless the person says so.
+#pragma once
+
+#include "auxiliary/editors/editor_messages.h"
+#include "auxiliary/editors/editor_screen.h"
+#include "database/client/dialog_client.h"
+#include "interfaces/painter/sibling_blocks.h"
+
+namespace qv {
+
+class DialogEditor {
+public:
+    DialogEditor(Runtime& runtime, Loadable<Database>& database)
+        : runtime_(runtime), dialog_(database), heap_(runtime.heaps) {}
+
+    void call(PntToolBlock& tool, ToolObjectBlock& object);
+
+private:
+    using Next = std::optional<std::string_view>;
+
+    /// What the painter asks of an editor that is open, apart from the person's own turn to it.
+    void follow(PntToolBlock& tool, const ToolObjectBlock& object);
+    Next handle(EditorEvent event, PntToolBlock& tool);
+    /// False when a line was refused, which is then marked.
+    bool store(PntToolBlock& tool);
+    void turn_to(const ToolObjectBlock& object);
+    void load();
+    std::string text() const;
+    void put_text(std::string_view text);
+    void refuse(std::size_t line, std::string_view line_text, std::size_t operand, std::string message);
+
+    Runtime& runtime_;
+    DialogClient dialog_;
+    DialogOwner owner_;
+    std::string owner_name_;
+    DialogEditorData data_;
+    ScopedHeap heap_;
+    editors::EditorScreen screen_{runtime_, dialog_editor_screenset, dialog_editor_data_version, bytes_of(data_),
+                                  data_.event};
+};
+
+/// Whose dialog the painter means: the screenset's when nothing that has dialog is current.
+DialogOwner owner_of(const ToolObjectBlock& object);
+
+}  // namespace qv

@@ -1,0 +1,42 @@
+// The screenset `qvdatdef`: the data block's fields and groups as a tree, and a form for the one that is selected.
+#pragma once
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QSpinBox>
+#include <QTreeWidget>
+
+#include "desktop/editors/editor_window.h"
+
+namespace qv::desktop {
+
+class DataDefinitionScreenset : public Screenset {
+public:
+    explicit DataDefinitionScreenset(ScreensetRun& run);
+
+    void hand_over() override { data_.event = EditorEvent::for_other_program; }
+
+private:
+    QWidget* form();
+    QWidget* buttons();
+    void refresh();
+    void show_row(int row);
+    void take_entry();
+    int current_row() const;
+    FieldRow row_at(int row) const;
+    void follow_type();
+
+    ScreensetRun& run_;
+    DataDefinitionData& data_;
+    EditorWindow window_;
+    QTreeWidget* tree_ = new QTreeWidget;
+    QLineEdit* name_ = new QLineEdit;
+    QComboBox* type_ = new QComboBox;
+    QLabel* size_label_ = new QLabel;
+    QSpinBox* size_ = new QSpinBox;
+    QSpinBox* decimals_ = new QSpinBox;
+    QLineEdit* values_ = new QLineEdit;
+    std::vector<QTreeWidgetItem*> items_;  ///< In the order of the rows.
+};
+
+}  // namespace qv::desktop

@@ -1,0 +1,126 @@
+#include "desktop/editors/dialog_editor_screenset.h"
+
+#include <QDialogButtonBox>
+#include <QFontDatabase>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTextBlock>
+#include <QVBoxLayout>
+
+#include "desktop/gui/core/conversions.h"
+
+namespace qv::desktop {
+
+DialogEditorScreenset::DialogEditorScreenset(ScreensetRun& run)
+    : run_(run), data_(run.data_as<DialogEditorData>()), window_(run, data_.event, QObject::tr("Dialog")) {
+    window_.add_editor_menu(EditorEvent::to_data_definition, QObject::tr("&Data definition"));
+    QMenu* const edit = window_.menuBar()->addMenu(QObject::tr("&Dialog"));
+    const auto store = [this] { window_.post(EditorEvent::store, [this] { take_text(); }); };
+    edit->addAction(QObject::tr("&Store"), QKeySequence::Save, &window_, store);
+    window_.add_help_menu();
+
+    text_->setObjectName("text");
+    text_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    text_->setLineWrapMode(QPlainTextEdit::NoWrap);
+    text_->setTabChangesFocus(false);
+    text_->setPlaceholderText(QObject::tr("An event in the first column, its statements indented below it"));
+    QObject::connect(text_->document(), &QTextDocument::modificationChanged, &window_,
+                     [this](bool changed) { window_.setWindowModified(changed); });
+
+    auto* const buttons = new QDialogButtonBox;
+    QPushButton* const store_button = buttons->addButton(QObject::tr("&Store"), QDialogButtonBox::AcceptRole);
+    store_button->setToolTip(QObject::tr("Check the dialog and keep it in the screenset (Ctrl+S)"));
+    QObject::connect(store_button, &QPushButton::clicked, &window_, store);
+    QPushButton* const close_button = buttons->addButton(QDialogButtonBox::Close);
+    QObject::connect(close_button, &QPushButton::clicked, &window_, &QWidget::close);
+
+    auto* const centre = new QWidget;
+    auto* const layout = new QVBoxLayout(centre);
+    layout->addWidget(text_, 1);
+    layout->addWidget(window_.message);
+    layout->addWidget(buttons);
+    window_.setCentralWidget(centre);
+    window_.resize(640, 520);
+    place_beside_painter(window_);
+    window_.may_close = [this] { return may_close(); };
+
+    window_.add_procedures([this] { refresh(); }, [this] { mark_refusal(); });
+    run_.procedures.add({editor_procedure::take_text}, [this] { take_text(); });
+    window_.show();
+    text_->setFocus();
+}
+
+void DialogEditorScreenset::refresh() {
+    window_.setWindowTitle(QObject::tr("Dialog of %1[*]").arg(from_latin1(data_.title.view())));
+    if (!data_.modified) {
+        std::string all(data_.text_length.value(), ' ');
+        if (const VirtualHeap* const heap = run_.gui.runtime.heaps.find(data_.text)) {
+            heap->read(0, {reinterpret_cast<std::uint8_t*>(all.data()), all.size()});
+        }
+        text_->setPlainText(from_latin1(all));
+        text_->document()->setModified(false);
+    }
+    text_->setExtraSelections({});
+    window_.show_message(data_.message.view());
+}
+
+void DialogEditorScreenset::mark_refusal() {
+    window_.show_message(data_.message.view());
+    QList<QTextEdit::ExtraSelection> marks;
+    const QTextBlock line = text_->document()->findBlockByNumber(static_cast<int>(data_.refused_line.value()) - 1);
+    if (line.isValid()) {
+        QTextEdit::ExtraSelection whole;
+        whole.cursor = QTextCursor(line);
+        whole.format.setBackground(QColor(255, 228, 228));
+        whole.format.setProperty(QTextFormat::FullWidthSelection, true);
+        marks.append(whole);
+
+        QTextCursor at(line);
+        if (data_.refused_length > 0) {
+            QTextEdit::ExtraSelection word;
+            word.cursor = QTextCursor(line);
+            word.cursor.setPosition(line.position() + data_.refused_column.value());
+            word.cursor.setPosition(line.position() + data_.refused_column.value() + data_.refused_length.value(),
+                                    QTextCursor::KeepAnchor);
+            word.format.setBackground(QColor(240, 150, 150));
+            word.format.setUnderlineStyle(QTextCharFormat::WaveUnderline);
+            word.format.setUnderlineColor(Qt::darkRed);
+            marks.append(word);
+            at = word.cursor;
+        }
+        text_->setTextCursor(at);
+        text_->ensureCursorVisible();
+    }
+    text_->setExtraSelections(marks);
+    text_->setFocus();
+}
+
+void DialogEditorScreenset::take_text() {
+    const std::string all = to_latin1(text_->toPlainText());
+    std::string ended = all.empty() || all.back() == '\n' ? all : all + '\n';
+    if (run_.gui.runtime.heaps.write(data_.text, 0, as_bytes(ended))) {
+        data_.text_length = static_cast<std::uint32_t>(ended.size());
+    }
+    data_.modified = text_->document()->isModified();
+}
+
+bool DialogEditorScreenset::may_close() {
+    if (!text_->document()->isModified()) return true;
+    const auto answer = QMessageBox::question(
+        &window_, QObject::tr("Dialog"),
+        QObject::tr("The dialog of %1 has changes that are not stored. Store them before closing?")
+            .arg(from_latin1(data_.title.view())),
+        QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes);
+    if (answer == QMessageBox::Yes) {
+        window_.post(EditorEvent::store, [this] {
+            take_text();
+            data_.close_after_store = true;
+        });
+    } else if (answer == QMessageBox::No) {
+        text_->document()->setModified(false);
+        return true;
+    }
+    return false;
+}
+
+}  // namespace qv::desktop

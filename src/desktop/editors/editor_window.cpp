@@ -1,0 +1,78 @@
+#include "desktop/editors/editor_window.h"
+
+#include <QApplication>
+#include <QScreen>
+#include <QWindow>
+
+#include "desktop/gui/core/conversions.h"
+
+namespace qv::desktop {
+
+void place_beside_painter(QWidget& window) {
+    const QScreen* const screen = QApplication::primaryScreen();
+    if (!screen) return;
+    const QRect free = screen->availableGeometry();
+    QRect frame(QPoint(), window.size().boundedTo(free.size()));
+    frame.moveCenter(free.center());
+    window.resize(frame.size());
+    window.move(frame.topLeft());
+}
+
+EditorWindow::EditorWindow(ScreensetRun& run, BigEndian<EditorEvent>& event, const QString& title)
+    : run_(run), event_(event) {
+    setWindowTitle(title);
+    message->setWordWrap(true);
+    message->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    message->setStyleSheet("QLabel { color: #a01010; }");
+    message->hide();
+}
+
+void EditorWindow::post(EditorEvent event, std::function<void()> fill) {
+    run_.post([this, event, fill = std::move(fill)](PntEventBlock&) {
+        event_ = event;
+        if (fill) fill();
+        return Reply::to_program;
+    });
+}
+
+void EditorWindow::show_message(std::string_view text) {
+    message->setText(from_latin1(text));
+    message->setVisible(!text.empty());
+}
+
+QMenu* EditorWindow::add_editor_menu(EditorEvent other_editor, const QString& other_label) {
+    QMenu* const menu = menuBar()->addMenu(tr("&Editor"));
+    menu->addAction(other_label, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E), this,
+                    [this, other_editor] { post(other_editor); });
+    menu->addAction(tr("Back to the &painter"), QKeySequence(Qt::Key_F12), this,
+                    [this] { post(EditorEvent::for_painter); });
+    menu->addSeparator();
+    menu->addAction(tr("&Close"), QKeySequence::Close, this, [this] { close(); });
+    return menu;
+}
+
+void EditorWindow::add_help_menu() {
+    QMenu* const help = menuBar()->addMenu(tr("&Help"));
+    help->addAction(tr("&Help on this editor"), QKeySequence::HelpContents, this, [this] { post(EditorEvent::help); });
+}
+
+void EditorWindow::add_procedures(std::function<void()> refresh, std::function<void()> refused) {
+    const auto add = [this](std::string_view name, std::function<void()> step) {
+        run_.procedures.add({name}, std::move(step), Afterwards::waits);
+    };
+    add(editor_procedure::refresh, std::move(refresh));
+    add(editor_procedure::refused, std::move(refused));
+    add(editor_procedure::grab_focus, [this] {
+        showNormal();
+        raise();
+        activateWindow();
+    });
+    add(editor_procedure::repeat_event, [] {});
+}
+
+void EditorWindow::closeEvent(QCloseEvent* event) {
+    event->ignore();
+    if (may_close()) post(EditorEvent::close);
+}
+
+}  // namespace qv::desktop

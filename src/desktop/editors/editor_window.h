@@ -1,0 +1,43 @@
+// The main window of a definition editor. It stays open beside the painter's; closing it is a request to its program,
+// which may first want to keep what the person wrote.
+#pragma once
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QMainWindow>
+#include <QMenuBar>
+
+#include "desktop/screens/runtime/screenset.h"
+#include "interfaces/editor_data.h"
+
+namespace qv::desktop {
+
+/// Over the middle of the screen, where it is seen whole.
+void place_beside_painter(QWidget& window);
+
+class EditorWindow : public QMainWindow {
+public:
+    EditorWindow(ScreensetRun& run, BigEndian<EditorEvent>& event, const QString& title);
+
+    /// Posts the event; `fill` writes the rest of the data block when the event's turn comes.
+    void post(EditorEvent event, std::function<void()> fill = {});
+    /// Shows a refusal, or clears it with an empty text.
+    void show_message(std::string_view text);
+    /// The menu with the other editor, the way back to the painter, help and close.
+    QMenu* add_editor_menu(EditorEvent other_editor, const QString& other_label);
+    void add_help_menu();
+    void add_procedures(std::function<void()> refresh, std::function<void()> refused);
+
+    QLabel* message = new QLabel;
+    /// Asked before a close is posted; false keeps the window open.
+    std::function<bool()> may_close = [] { return true; };
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    ScreensetRun& run_;
+    BigEndian<EditorEvent>& event_;
+};
+
+}  // namespace qv::desktop

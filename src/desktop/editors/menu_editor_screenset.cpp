@@ -1,0 +1,209 @@
+#include "desktop/editors/menu_editor_screenset.h"
+
+#include <QDialogButtonBox>
+#include <QGridLayout>
+#include <QHeaderView>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "desktop/gui/core/conversions.h"
+
+namespace qv::desktop {
+namespace {
+
+enum Column { text_column, name_column };
+constexpr int separator_role = Qt::UserRole + 1;
+const QString separator_text = QStringLiteral("----------------");
+
+void make_separator(QTreeWidgetItem& item) {
+    item.setData(text_column, separator_role, true);
+    item.setText(text_column, separator_text);
+    item.setText(name_column, {});
+    item.setFlags(item.flags() & ~Qt::ItemIsEditable);
+}
+
+bool is_separator(const QTreeWidgetItem& item) {
+    return item.data(text_column, separator_role).toBool();
+}
+
+QTreeWidgetItem* parent_or_root(QTreeWidget& tree, QTreeWidgetItem& item) {
+    return item.parent() ? item.parent() : tree.invisibleRootItem();
+}
+
+}  // namespace
+
+MenuEditorScreenset::MenuEditorScreenset(ScreensetRun& run)
+    : run_(run), data_(run.data_as<MenuEditorData>()), window_(run, data_.event, QObject::tr("Menus")) {
+    window_.setWindowModality(Qt::ApplicationModal);
+    tree_->setObjectName("menus");
+    tree_->setHeaderLabels({QObject::tr("Text"), QObject::tr("Name")});
+    tree_->setColumnWidth(text_column, 260);
+    tree_->header()->setStretchLastSection(true);
+    tree_->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                           QAbstractItemView::AnyKeyPressed);
+    tree_->setToolTip(QObject::tr("Press F2 to change a text or a name. \"~\" goes before the mnemonic."));
+
+    auto* const centre = new QWidget;
+    auto* const layout = new QVBoxLayout(centre);
+    auto* const row = new QHBoxLayout;
+    row->addWidget(tree_, 1);
+    row->addWidget(buttons());
+    layout->addLayout(row, 1);
+    layout->addWidget(window_.message);
+
+    auto* const box = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Help);
+    QObject::connect(box, &QDialogButtonBox::accepted, &window_,
+                     [this] { window_.post(EditorEvent::store, [this] { take_rows(); }); });
+    QObject::connect(box, &QDialogButtonBox::rejected, &window_, [this] { window_.post(EditorEvent::close); });
+    QObject::connect(box, &QDialogButtonBox::helpRequested, &window_, [this] { window_.post(EditorEvent::help); });
+    layout->addWidget(box);
+    window_.setCentralWidget(centre);
+    window_.resize(560, 420);
+    place_beside_painter(window_);
+
+    window_.add_procedures([this] { refresh(); }, [this] { window_.show_message(data_.message.view()); });
+    window_.show();
+}
+
+QWidget* MenuEditorScreenset::buttons() {
+    struct ButtonRow {
+        const char* label;
+        QKeySequence keys;
+        std::function<void()> act;
+    };
+    const ButtonRow rows[] = {
+        {"&Add item", QKeySequence(Qt::Key_Insert), [this] { add_item(false, false); }},
+        {"Add &sub-item", QKeySequence(Qt::SHIFT | Qt::Key_Insert), [this] { add_item(false, true); }},
+        {"Add se&parator", QKeySequence(), [this] { add_item(true, false); }},
+        {"&Delete", QKeySequence(Qt::Key_Delete), [this] { remove_item(); }},
+        {"Move &up", QKeySequence(Qt::CTRL | Qt::Key_Up), [this] { move(-1); }},
+        {"Move d&own", QKeySequence(Qt::CTRL | Qt::Key_Down), [this] { move(+1); }},
+        {"&Indent", QKeySequence(Qt::CTRL | Qt::Key_Right), [this] { indent(); }},
+        {"Ou&tdent", QKeySequence(Qt::CTRL | Qt::Key_Left), [this] { outdent(); }},
+    };
+    auto* const box = new QWidget;
+    auto* const column = new QVBoxLayout(box);
+    column->setContentsMargins(0, 0, 0, 0);
+    for (const ButtonRow& row : rows) {
+        auto* const button = new QPushButton(QObject::tr(row.label));
+        if (!row.keys.isEmpty()) {
+            button->setToolTip(row.keys.toString(QKeySequence::NativeText));
+            auto* const shortcut = new QAction(button);
+            shortcut->setShortcut(row.keys);
+            window_.addAction(shortcut);
+            QObject::connect(shortcut, &QAction::triggered, &window_, row.act);
+        }
+        QObject::connect(button, &QPushButton::clicked, &window_, row.act);
+        column->addWidget(button);
+    }
+    column->addStretch();
+    return box;
+}
+
+void MenuEditorScreenset::refresh() {
+    window_.setWindowTitle(QObject::tr("Menus of %1").arg(from_latin1(data_.title.view())));
+    tree_->clear();
+    const VirtualHeap* const heap = run_.gui.runtime.heaps.find(data_.rows);
+    std::vector<QTreeWidgetItem*> open;
+    for (std::size_t i = 0; heap && i < data_.row_count; ++i) {
+        const auto row = heap->get<MenuRow>(i * sizeof(MenuRow));
+        open.resize(std::min<std::size_t>(open.size(), row.level));
+        auto* const item = open.empty() ? new QTreeWidgetItem(tree_) : new QTreeWidgetItem(open.back());
+        item->setFlags(item->flags() | Qt::ItemIsEditable);
+        item->setText(text_column, from_latin1(row.text.view()));
+        item->setText(name_column, from_latin1(row.name.view()));
+        if (row.separator) make_separator(*item);
+        open.push_back(item);
+    }
+    tree_->expandAll();
+    if (tree_->topLevelItemCount() > 0) tree_->setCurrentItem(tree_->topLevelItem(0));
+    window_.show_message(data_.message.view());
+}
+
+void MenuEditorScreenset::take_rows() {
+    // A text that is still being typed counts too: losing the focus hands it to the tree.
+    tree_->setFocus();
+    VirtualHeap* const heap = run_.gui.runtime.heaps.find(data_.rows);
+    std::uint16_t count = 0;
+    const std::function<void(QTreeWidgetItem&, std::uint8_t)> write = [&](QTreeWidgetItem& parent, std::uint8_t level) {
+        for (int i = 0; i < parent.childCount(); ++i) {
+            QTreeWidgetItem& item = *parent.child(i);
+            const MenuRow row{.level = level,
+                              .text = to_latin1(is_separator(item) ? QString() : item.text(text_column).trimmed()),
+                              .name = to_latin1(item.text(name_column).trimmed()),
+                              .separator = is_separator(item)};
+            if (heap && heap->put(std::size_t{count} * sizeof row, row)) ++count;
+            write(item, static_cast<std::uint8_t>(level + 1));
+        }
+    };
+    write(*tree_->invisibleRootItem(), 0);
+    data_.row_count = count;
+}
+
+QTreeWidgetItem* MenuEditorScreenset::add_item(bool separator, bool below) {
+    QTreeWidgetItem* const current = tree_->currentItem();
+    auto* const item = new QTreeWidgetItem;
+    item->setFlags(item->flags() | Qt::ItemIsEditable);
+    item->setText(text_column, separator ? QString() : QObject::tr("New item"));
+    if (separator) make_separator(*item);
+    if (!current) {
+        tree_->addTopLevelItem(item);
+    } else if (below) {
+        current->insertChild(0, item);
+        current->setExpanded(true);
+    } else {
+        QTreeWidgetItem* const parent = parent_or_root(*tree_, *current);
+        parent->insertChild(parent->indexOfChild(current) + 1, item);
+    }
+    tree_->setCurrentItem(item);
+    if (!separator) tree_->editItem(item, text_column);
+    return item;
+}
+
+void MenuEditorScreenset::remove_item() {
+    QTreeWidgetItem* const current = tree_->currentItem();
+    if (!current) return;
+    QTreeWidgetItem* const parent = parent_or_root(*tree_, *current);
+    const int at = parent->indexOfChild(current);
+    delete current;
+    QTreeWidgetItem* const next = parent->child(std::min(at, parent->childCount() - 1));
+    tree_->setCurrentItem(next ? next : (parent == tree_->invisibleRootItem() ? nullptr : parent));
+}
+
+void MenuEditorScreenset::move(int step) {
+    QTreeWidgetItem* const current = tree_->currentItem();
+    if (!current) return;
+    QTreeWidgetItem* const parent = parent_or_root(*tree_, *current);
+    const int at = parent->indexOfChild(current);
+    if (at + step < 0 || at + step >= parent->childCount()) return;
+    const bool expanded = current->isExpanded();
+    parent->takeChild(at);
+    parent->insertChild(at + step, current);
+    current->setExpanded(expanded);
+    tree_->setCurrentItem(current);
+}
+
+void MenuEditorScreenset::indent() {
+    QTreeWidgetItem* const current = tree_->currentItem();
+    if (!current) return;
+    QTreeWidgetItem* const parent = parent_or_root(*tree_, *current);
+    const int at = parent->indexOfChild(current);
+    if (at == 0) return;
+    QTreeWidgetItem* const above = parent->child(at - 1);
+    parent->takeChild(at);
+    above->addChild(current);
+    above->setExpanded(true);
+    tree_->setCurrentItem(current);
+}
+
+void MenuEditorScreenset::outdent() {
+    QTreeWidgetItem* const current = tree_->currentItem();
+    if (!current || !current->parent()) return;
+    QTreeWidgetItem* const parent = current->parent();
+    QTreeWidgetItem* const grand = parent_or_root(*tree_, *parent);
+    parent->takeChild(parent->indexOfChild(current));
+    grand->insertChild(grand->indexOfChild(parent) + 1, current);
+    tree_->setCurrentItem(current);
+}
+
+}  // namespace qv::desktop

@@ -1,0 +1,105 @@
+#include "painter/exchange/transfers.h"
+
+namespace qv::painter {
+
+void Transfers::export_screenset() {
+    if (!siblings_.require(ToolLibrary::exporters)) return;
+    notices_.send(Notice::flush_edits);
+    ExportBlock block{.mode = ExportMode::screenset};
+    ToolObjectBlock object = tools_.current_object();
+    ToolFileName name = file_.name_with(options_.text_extension);
+    tools_.call("qvexport", {bytes_of(tool_), bytes_of(block), bytes_of(object), bytes_of(name)});
+}
+
+void Transfers::copy() {
+    if (current_.kind == ObjectKind::nothing || !siblings_.require(ToolLibrary::exporters)) return;
+    notices_.send(Notice::flush_edits);
+    ExportBlock block{.selection = current_.heaps.members,
+                      .clip = clip_.id(),
+                      .selection_count = current_.heaps.member_count,
+                      .mode = ExportMode::current_object};
+    ToolObjectBlock object = tools_.current_object();
+    ToolFileName name;
+    copied_ = tools_.call("qvexport", {bytes_of(tool_), bytes_of(block), bytes_of(object), bytes_of(name)}) &&
+              block.failed == 0;
+}
+
+void Transfers::paste() {
+    if (!copied_ || !siblings_.require(ToolLibrary::importers)) return messages_.warn(Message::nothing_to_paste);
+    ImportBlock block{.object_import = 1,
+                      .window_list = windows_.id(),
+                      .listed = static_cast<std::uint16_t>(number_of(clip_.id())),
+                      .new_names = 1,
+                      .measure_only = 1};
+    ToolObjectBlock object = tools_.current_object();
+    ToolFileName name;
+    // The first call only says what would come, and where it can go.
+    if (!tools_.call("qvimport", {bytes_of(tool_), bytes_of(block), bytes_of(object), bytes_of(name)}) ||
+        block.failed == 1 ||
+        (block.outline.width == 0 && block.outline.height == 0 && block.place != PastePlace::unseen)) {
+        return messages_.warn(Message::nothing_to_paste);
+    }
+    if (block.place == PastePlace::in_window && current_.window.record == 0) {
+        return messages_.warn(Message::no_window_to_paste_into);
+    }
+    const auto moved = place(block);
+    if (!moved) return;
+    block.measure_only = 0;
+    block.listed = static_cast<std::uint16_t>(number_of(clip_.id()));
+    block.outline.x = moved->x;
+    block.outline.y = moved->y;
+    if (!tools_.call("qvimport", {bytes_of(tool_), bytes_of(block), bytes_of(object), bytes_of(name)}) ||
+        block.failed == 1) {
+        return;
+    }
+    show_imported(block);
+}
+
+std::optional<GuiPoint> Transfers::place(const ImportBlock& block) {
+    // A message box is never on the surface, and an object of a fixed place is not moved.
+    if (block.place == PastePlace::unseen || block.place == PastePlace::fixed) return GuiPoint{};
+    FemParmBlock& editor = editor_.block();
+    editor.parent = block.place == PastePlace::in_window ? current_.window.handle : GuiHandle::none;
+    editor.object = GuiHandle::none;
+    editor.geometry.x = block.outline.x;
+    editor.geometry.y = block.outline.y;
+    editor.geometry.width = static_cast<std::int16_t>(block.outline.width.value());
+    editor.geometry.height = static_cast<std::int16_t>(block.outline.height.value());
+    editor.area<CopyArea>() = {};
+    const FemStatus status = editor_.call(FemFunction::track_copy);
+    if (status == FemStatus::cancelled || !editor_.check(status)) return std::nullopt;
+    return GuiPoint{editor.dragged_x(), editor.dragged_y()};
+}
+
+void Transfers::import_file() {
+    if (!siblings_.require(ToolLibrary::importers)) return;
+    notices_.send(Notice::flush_edits);
+    ImportBlock block{.window_list = windows_.id()};
+    ToolObjectBlock object = tools_.current_object();
+    ToolFileName name = "*." + std::string(options_.text_extension);
+    if (!tools_.call("qvimport", {bytes_of(tool_), bytes_of(block), bytes_of(object), bytes_of(name)}) ||
+        block.failed == 1 || block.changed == 0) {
+        return;
+    }
+    file_.mark_changed();
+    view_.open();
+}
+
+void Transfers::show_imported(const ImportBlock& block) {
+    file_.mark_changed();
+    if (block.place == PastePlace::on_surface && block.listed == 1) {
+        // A new window: built, shown and made current.
+        const VirtualHeap* const heap = runtime_.heaps.find(windows_.id());
+        if (heap) windows_selection_.show(heap->get<RecordHandle>(1));
+        notices_.send(Notice::windows_changed);
+        return;
+    }
+    FemParmBlock& editor = editor_.block();
+    editor.heap = windows_.id();
+    editor.listed_windows = block.listed;
+    editor.select_built = 1;
+    editor_.check(editor_.call(FemFunction::window_rebuild_listed));
+    if (block.place == PastePlace::unseen) notices_.send(Notice::windows_changed);
+}
+
+}  // namespace qv::painter

@@ -1,0 +1,58 @@
+// Export and import of the whole screenset in its text form, and copy and paste of the current object, which travels
+// in that form through a heap that the painter keeps.
+#pragma once
+
+#include "interfaces/painter/exchange_blocks.h"
+#include "painter/files/screenset_view.h"
+#include "painter/siblings/tool_calls.h"
+
+namespace qv::painter {
+
+class Transfers {
+public:
+    Transfers(Runtime& runtime, SiblingPrograms& siblings, ToolCalls& tools, FormEditorClient& editor,
+              PntToolBlock& tool, const Options& options, CurrentObject& current, FileState& file, ScreensetView& view,
+              WindowSelection& windows, Messages& messages, const Notices& notices)
+        : runtime_(runtime),
+          siblings_(siblings),
+          tools_(tools),
+          editor_(editor),
+          tool_(tool),
+          options_(options),
+          current_(current),
+          file_(file),
+          view_(view),
+          windows_selection_(windows),
+          messages_(messages),
+          notices_(notices) {}
+
+    void export_screenset();
+    void import_file();
+    void copy();
+    void paste();
+
+    bool has_copy() const { return copied_; }
+
+private:
+    /// The person places the outline of what is pasted; nothing when they give up.
+    std::optional<GuiPoint> place(const ImportBlock& block);
+    void show_imported(const ImportBlock& block);
+
+    Runtime& runtime_;
+    SiblingPrograms& siblings_;
+    ToolCalls& tools_;
+    FormEditorClient& editor_;
+    PntToolBlock& tool_;
+    const Options& options_;
+    CurrentObject& current_;
+    FileState& file_;
+    ScreensetView& view_;
+    WindowSelection& windows_selection_;
+    Messages& messages_;
+    const Notices& notices_;
+    ScopedHeap clip_{runtime_.heaps};
+    ScopedHeap windows_{runtime_.heaps};
+    bool copied_ = false;
+};
+
+}  // namespace qv::painter

@@ -1,0 +1,244 @@
+#include "painter/siblings/switch_editor.h"
+
+#include "interfaces/painter/data/main_window.h"
+#include "interfaces/painter/data/properties.h"
+
+namespace qv::painter {
+namespace {
+
+/// The data tool's program for each system; on any other there is none.
+std::optional<std::string_view> data_tool_program(std::uint16_t os_type) {
+    switch (os_type) {
+    case 5:
+    case 10: return "qvdatw";
+    case 0: return "qvdatpm";
+    case 131: return "qvdatnt";
+    case 130: return "qvdatp32";
+    default: return std::nullopt;
+    }
+}
+
+std::string handle_digits(GuiHandle handle) {
+    return std::string(Digits<10>(number_of(handle)).view());
+}
+
+}  // namespace
+
+void SwitchEditor::run(std::string_view editor) {
+    tool_.editor_name = editor;
+    for (bool again = true; again;) {
+        again = false;
+        const std::string name = tool_.editor_name.str();
+        // An editor clears it when it is called; one that was not called must not have the loop go round again.
+        tool_.handing_over = 0;
+        if (!hand_over(name, again)) break;
+        if (tool_.editor_name == editor_name::painter) break;
+        if (tool_.handing_over != 0) again = true;
+    }
+
+    screens_.make_current();
+    if (tool_.handing_over != 1) after_close(tool_.editor_name.view());
+    tool_.handing_over = 0;
+}
+
+bool SwitchEditor::hand_over(std::string_view editor, bool& again) {
+    if (editor == editor_name::data_definition) {
+        data_definition(again);
+    } else if (editor == editor_name::dialog) {
+        dialog_editor();
+    } else if (editor == editor_name::manager) {
+        manager();
+    } else if (editor == editor_name::colours) {
+        colours();
+    } else if (editor == editor_name::data_tool) {
+        data_tool();
+    } else {
+        return false;
+    }
+    return true;
+}
+
+void SwitchEditor::data_definition(bool& again) {
+    if (!editors_.data_definition_open) {
+        if (!siblings_.require(ToolLibrary::data_dialogs)) return;
+        editors_.data_definition_open = true;
+    }
+    if (!editors_.run_data_definition(DataDefinitionMode::edit)) return;
+    if (tool_.definitions_changed != 1) return;
+
+    screens_.make_current();
+    catch_up();
+    // An open property dialog offers the fields of the data block, which have changed.
+    if (screens_[pnt::fields_on_offer]) screens_.run(procedure::update_mfs);
+    tool_.definitions_changed = 0;
+    again = true;
+}
+
+void SwitchEditor::dialog_editor() {
+    if (!siblings_.require(ToolLibrary::data_dialogs)) return;
+    const bool was_open = editors_.dialog_editor_open;
+    // With nothing current, the person means the screenset's own dialog.
+    const bool whole_screenset = dialog_second_mode_ || (!manager_object_ && !current_.exists());
+    editors_.dialog_scope = whole_screenset ? DialogScope::screenset : DialogScope::current_object;
+    const bool called = editors_.run_dialog_editor(DialogEditorRequest::ordinary, std::exchange(manager_object_, {}));
+    editors_.dialog_scope = DialogScope::current_object;
+    if (called && !was_open) editors_.dialog_editor_open = true;
+    dialog_second_mode_ = false;
+}
+
+void SwitchEditor::manager() {
+    if (!siblings_.require("qvmanage")) return;
+    if (!manager_open) {
+        manager_open = true;
+    } else {
+        tool_.handing_over = 1;
+    }
+    ToolObjectBlock object = tools_.current_object();
+    Native<GuiHandle> manager_window;
+    editor_.deselect();
+    siblings_.call("qvmanage",
+                   {bytes_of(tool_), bytes_of(manager_request_), bytes_of(object), bytes_of(manager_window)});
+    while (manager_request_.code != ManagerRequestCode::none) {
+        const ManagerRequestCode code = manager_request_.code;
+        serve_manager_request();
+        if (code == manager_request_.code && code != ManagerRequestCode::again) break;
+        if (manager_request_.code == ManagerRequestCode::again) break;
+    }
+    const StoreHandle record = editor_.reselect();
+    if (record != 0) current_.record = record;
+    manager_request_.code = ManagerRequestCode::none;
+    if (manager_request_.closed == 1) {
+        manager_open = false;
+        siblings_.cancel("qvmanage");
+    }
+}
+
+/// The manager names the window by its record, and the object by its record and kind.
+void SwitchEditor::serve_manager_request() {
+    ManagerRequest& request = manager_request_;
+    const ManagerRequestCode code = request.code;
+    editor_.block().object = GuiHandle::none;
+    ToolObjectBlock object{.record = request.window_record.value(),
+                           .window_record = request.window_record.value(),
+                           .name = request.window_name.view(),
+                           .kind = request.window_kind};
+
+    switch (code) {
+    case ManagerRequestCode::window_properties:
+        if (request.window_kind == ObjectKind::message_box) {
+            windows_.select_message_box(request.window_name.str(), request.window_record);
+        } else if (!windows_.show(request.window_record)) {
+            break;
+        }
+        properties_.amend();
+        break;
+    case ManagerRequestCode::show_window: windows_.show(request.window_record); break;
+    case ManagerRequestCode::hide_window:
+        editor_.block().record = request.window_record.value();
+        editor_.call(FemFunction::window_hide);
+        break;
+    case ManagerRequestCode::object_properties: {
+        if (!windows_.show(request.window_record)) break;
+        const auto selected = editor_.select_by_record(request.object_record.value(), current_.window.handle);
+        if (!selected) break;
+        properties_.amend();
+        break;
+    }
+    case ManagerRequestCode::window_dialog:
+    case ManagerRequestCode::window_data_definition:
+        manager_object_ = object;
+        tool_.return_editor = editor_name::manager;
+        request.code = ManagerRequestCode::none;
+        run(code == ManagerRequestCode::window_dialog ? editor_name::dialog : editor_name::data_definition);
+        return;
+    case ManagerRequestCode::object_dialog:
+    case ManagerRequestCode::object_dialog_too:
+    case ManagerRequestCode::object_dialog_second_mode:
+        tool_.handing_over = 1;
+        object.record = request.object_record.value();
+        object.kind = static_cast<ObjectKind>(request.object_kind.value());
+        object.name = request.object_name.view();
+        manager_object_ = object;
+        dialog_second_mode_ = code == ManagerRequestCode::object_dialog_second_mode;
+        tool_.return_editor = editor_name::manager;
+        request.code = ManagerRequestCode::none;
+        run(editor_name::dialog);
+        return;
+    default: break;
+    }
+
+    request.code = ManagerRequestCode::none;
+    if (!manager_open) return;
+    request.code = ManagerRequestCode::again;
+    tool_.handing_over = 1;
+    ToolObjectBlock current = tools_.current_object();
+    Native<GuiHandle> manager_window;
+    siblings_.call("qvmanage", {bytes_of(tool_), bytes_of(request), bytes_of(current), bytes_of(manager_window)});
+}
+
+void SwitchEditor::colours() {
+    colours_open = true;
+    colour_dialog_.run();
+    // The dialog that turned to another editor, or to the painter, is still open.
+    if (!(tool_.editor_name == editor_name::colours)) tool_.handing_over = 1;
+}
+
+void SwitchEditor::data_tool() {
+    const auto program = data_tool_program(tool_.os_type);
+    if (!program) {
+        messages_.warn(Message::program_not_started, {std::string(editor_name::data_tool)});
+        return;
+    }
+    data_tool_started = true;
+    std::string command(*program);
+    command.resize(9, ' ');
+    command += handle_digits(tool_.main_window) + " " + handle_digits(screens_[pnt::data_tool_window]);
+    auto started = Process::start(split_command(command), runtime_.environment);
+    if (!started) {
+        data_tool_started = false;
+        messages_.warn(Message::program_not_started, {std::string(*program)});
+        return;
+    }
+    std::erase_if(started_, [](Process& process) { return !process.running(); });
+    started_.push_back(*std::move(started));
+}
+
+void SwitchEditor::after_close(std::string_view editor) {
+    if (editor == editor_name::data_definition) {
+        editors_.data_definition_open = false;
+        header_.read();
+        catch_up();
+    } else if (editor == editor_name::dialog) {
+        editors_.dialog_editor_open = false;
+        if (current_.kind == ObjectKind::window && current_.window.has_menu_bar) screens_.run(procedure::enable_act);
+        catch_up();
+    } else if (editor == editor_name::manager) {
+        manager_open = false;
+        siblings_.cancel("qvmanage");
+    } else if (editor == editor_name::colours) {
+        colours_open = false;
+        catch_up();
+    } else if (editor == editor_name::data_tool) {
+        data_tool_started = false;
+    }
+}
+
+void SwitchEditor::catch_up() {
+    tools_.take_changes();
+}
+
+void SwitchEditor::dialog_definition() {
+    if (editors_.dialog_editor_open && !dialog_editor_active_) tool_.tool_command = ToolCommand::show_current_object;
+    dialog_editor_active_ = true;
+    // The menu offers it as the dialog of the screenset as a whole; the Edit menu has the current object's.
+    dialog_second_mode_ = true;
+    run(editor_name::dialog);
+}
+
+void SwitchEditor::edit_object_dialog() {
+    if (editors_.dialog_editor_open) tool_.tool_command = ToolCommand::show_current_object;
+    dialog_editor_active_ = false;
+    run(editor_name::dialog);
+}
+
+}  // namespace qv::painter

@@ -1,0 +1,165 @@
+#include "platform/bridge/object_server.h"
+
+#include <sys/prctl.h>
+#include <unistd.h>
+
+#include <csignal>
+
+#include "interfaces/test_control_block.h"
+
+namespace qv::platform {
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr std::string_view identity_switch = "/SHMID=";
+constexpr auto lock_patience = 5s;
+/// How often the server looks whether the process that started it is still there.
+constexpr auto glance = 200ms;
+constexpr std::size_t control_part = 220;
+
+std::optional<std::uint32_t> identity_of(std::span<const std::string> arguments) {
+    for (const std::string& word : arguments) {
+        if (!word.starts_with(identity_switch)) continue;
+        const std::string digits = word.substr(identity_switch.size());
+        if (digits.empty() || digits.find_first_not_of("0123456789") != std::string::npos) return std::nullopt;
+        return static_cast<std::uint32_t>(std::stoull(digits));
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+bool ObjectServer::serve(std::span<const std::string> arguments) {
+    const auto identity = identity_of(arguments);
+    if (!identity) return false;
+    auto opened = blocks_.open_block(SharedId{*identity});
+    if (!opened) return false;
+    request_block_ = *opened;
+
+    OocallRequestBlock request = load_padded<OocallRequestBlock>(runtime_.addresses.resolve(opened->address));
+    const auto parent = static_cast<pid_t>(request.second_id);
+    // The server has no work of its own: it ends with the process that it serves.
+    ::prctl(PR_SET_PDEATHSIG, SIGTERM);
+    if (request.function != OoFunction::connect || ::getppid() != parent) return false;
+
+    reply_event_ = SharedId{std::uint32_t{request.block_id}};
+    const auto request_event = blocks_.create_event();
+    const auto signal_event = blocks_.create_event();
+    if (blocks_.open_event(reply_event_) != SharingError::none || !request_event || !signal_event) return false;
+    request_event_ = *request_event;
+    signal_event_ = *signal_event;
+
+    const bool connected = exchange([&](OocallRequestBlock& block) {
+        block.status = OoStatus::done;
+        block.block_id = number_of(request_event_);
+        block.second_id = number_of(signal_event_);
+    });
+    if (!connected) return false;
+    blocks_.signal(reply_event_)->set();
+    blocks_.signal(signal_event_)->set();
+
+    while (::getppid() == parent) {
+        if (!blocks_.signal(request_event_)->take(glance)) continue;
+        bool long_job = false;
+        if (!exchange([&](OocallRequestBlock& block) { long_job = answer(block); })) continue;
+        blocks_.signal(reply_event_)->set();
+        if (long_job) play();
+        blocks_.signal(signal_event_)->set();
+    }
+    return true;
+}
+
+/// Runs `work` on the request block while holding its lock.
+bool ObjectServer::exchange(const std::function<void(OocallRequestBlock&)>& work) {
+    SharedSignal* lock = blocks_.signal(request_block_->id);
+    if (!lock || !lock->take(lock_patience)) return false;
+    const Bytes view = runtime_.addresses.resolve(request_block_->address);
+    OocallRequestBlock block = load_padded<OocallRequestBlock>(view);
+    work(block);
+    std::ranges::copy(bytes_of(block), view.begin());
+    lock->set();
+    return true;
+}
+
+bool ObjectServer::answer(OocallRequestBlock& request) {
+    request.status = OoStatus::done;
+    switch (request.function) {
+    case OoFunction::connect:
+    case OoFunction::prepare_test:
+    case OoFunction::test_state: return false;
+    case OoFunction::acknowledge:
+        request.status = last_job_.status;
+        request.block_id = last_job_.block_id;
+        request.second_id = last_job_.second_id;
+        request.block_size = last_job_.block_size;
+        last_job_ = {};
+        return false;
+    case OoFunction::send_heaps: take_heaps(request); return false;
+    case OoFunction::run_test:
+    case OoFunction::run_test_second_form: prepare_run(request); return pending_run_.has_value();
+    case OoFunction::end_test:
+        image_ = {};
+        names_ = {};
+        return false;
+    case OoFunction::start_wizard: {
+        // No wizard is installed with this server, so it is always cancelled.
+        constexpr std::string_view cancelled = "cancelled";
+        request.block_id = request.second_id = 0;
+        request.block_size = 1;
+        std::ranges::fill(request.request_data, ' ');
+        std::ranges::copy(cancelled, request.request_data.begin());
+        last_job_ = request;
+        return false;
+    }
+    default: request.status = OoStatus::not_served; return false;
+    }
+}
+
+/// Keeps a copy of both heaps, which the bridge closes as soon as it has the answer.
+void ObjectServer::take_heaps(OocallRequestBlock& request) {
+    const auto image = blocks_.open_block(SharedId{std::uint32_t{request.block_id}});
+    const auto names = blocks_.open_block(SharedId{std::uint32_t{request.second_id}});
+    if (image && names) {
+        image_ = ScopedHeap(runtime_.heaps);
+        names_ = ScopedHeap(runtime_.heaps);
+        const bool copied = image_ && names_ && image_->write(0, runtime_.addresses.resolve(image->address)) &&
+                            names_->write(1, runtime_.addresses.resolve(names->address));
+        if (!copied) request.status = OoStatus::block_not_created;
+    } else {
+        request.status = OoStatus::block_not_found;
+    }
+    if (image) blocks_.close_block(image->id);
+    if (names) blocks_.close_block(names->id);
+}
+
+void ObjectServer::prepare_run(OocallRequestBlock& request) {
+    if (!image_ || !names_) {
+        request.status = OoStatus::not_served;
+        return;
+    }
+    pending_run_ = request;
+    last_job_ = {};
+}
+
+/// The test runs in this process's own run-time, on its own copy of the image.
+void ObjectServer::play() {
+    const OocallRequestBlock request = *std::exchange(pending_run_, std::nullopt);
+    std::array<std::uint8_t, sizeof(TestControlBlock)> bytes{};
+    std::ranges::fill(bytes, ' ');
+    std::ranges::copy(std::span(request.request_data).first(control_part), bytes.begin());
+    auto control = load_padded<TestControlBlock>(bytes);
+    control.image_heap = image_.id();
+    control.names_heap = names_.id();
+    control.error_code = RunError::none;
+    control.control_code =
+        request.function == OoFunction::run_test_second_form ? ControlCode::test_second_form : ControlCode::test;
+
+    const bool played = runtime_.programs.call("QVGRUN", {bytes_of(control)}) == CallOutcome::called &&
+                        control.error_code == RunError::none;
+    control.control_code = ControlCode::quit;
+    runtime_.programs.call("QVGRUN", {bytes_of(control)});
+    last_job_.status = played ? OoStatus::done : OoStatus::not_served;
+}
+
+}  // namespace qv::platform

@@ -1,0 +1,40 @@
+// The object-definition server's side: a process of its own, started by the bridge, which answers the requests that
+// the bridge hands over. It plays test runs in the same player as the screenset run-time, and ends with the process
+// that started it.
+#pragma once
+
+#include "interfaces/oocall_request_block.h"
+#include "platform/shared_blocks.h"
+#include "runtime/runtime.h"
+
+namespace qv::platform {
+
+class ObjectServer {
+public:
+    explicit ObjectServer(Runtime& runtime) : runtime_(runtime) {}
+
+    /// Serves until the bridge's process ends. False when the command line names no request block that can be used.
+    bool serve(std::span<const std::string> arguments);
+
+private:
+    /// Whether the answer ends a job that is still to be done before the server is idle again.
+    bool answer(OocallRequestBlock& request);
+    void take_heaps(OocallRequestBlock& request);
+    void prepare_run(OocallRequestBlock& request);
+    void play();
+    bool exchange(const std::function<void(OocallRequestBlock&)>& work);
+
+    Runtime& runtime_;
+    SharedBlocks blocks_{SharingService::bridge, runtime_.addresses};
+    std::optional<SharedBlocks::Block> request_block_;
+    SharedId reply_event_{};
+    SharedId request_event_{};
+    SharedId signal_event_{};
+    ScopedHeap image_;
+    ScopedHeap names_;
+    std::optional<OocallRequestBlock> pending_run_;
+    /// What the acknowledgement after a long job tells.
+    OocallRequestBlock last_job_;
+};
+
+}  // namespace qv::platform

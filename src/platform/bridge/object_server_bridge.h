@@ -1,0 +1,73 @@
+// `QVOOCALL`: the one door to the object-definition server, a process of its own that plays test runs. The bridge
+// starts it on first use, hands each request over through a shared block, waits for the answer while the caller's
+// windows stay alive, and starts a new server when the old one has died.
+#pragma once
+
+#include <optional>
+
+#include "interfaces/oocall_request_block.h"
+#include "platform/shared_blocks.h"
+#include "runtime/process.h"
+#include "runtime/runtime.h"
+
+namespace qv::platform {
+
+/// Keeps the caller's windows alive while the bridge waits.
+class WaitingInput {
+public:
+    virtual ~WaitingInput() = default;
+    /// Lets the windows handle what has come. True when input is waiting for the caller.
+    virtual bool pump() = 0;
+};
+
+class ObjectServerBridge {
+public:
+    /// The server's executable, which is looked for in the installation's `bin` directory only.
+    static constexpr std::string_view server_program = "qvoodef";
+
+    ObjectServerBridge(Runtime& runtime, WaitingInput& input) : runtime_(runtime), input_(input) {}
+    ObjectServerBridge(const ObjectServerBridge&) = delete;
+    ObjectServerBridge& operator=(const ObjectServerBridge&) = delete;
+    ~ObjectServerBridge();
+
+    void call(OocallRequestBlock& block);
+
+    /// The server that runs, if any.
+    std::optional<Process>& server() { return server_; }
+    /// In place of the installed server, for a test.
+    void use_server(std::string program) { server_path_ = std::move(program); }
+
+private:
+    enum class State { nothing, prepared, connected };
+
+    void connect();
+    void start_run_time();
+    bool wait_for_signal();
+    void wait_without_dispatching();
+    void send_and_reply();
+    bool reply_came();
+    void send_heaps();
+    void fill(SharedBlocks::Block block, HeapId heap, std::size_t origin);
+    void create_shared();
+    void open_shared();
+    void close_shared();
+    void server_died();
+    bool copy_into_request_block();
+    bool copy_from_request_block();
+
+    Runtime& runtime_;
+    WaitingInput& input_;
+    SharedBlocks blocks_{SharingService::bridge, runtime_.addresses};
+    OocallRequestBlock own_;
+    State state_ = State::nothing;
+    std::optional<SharedBlocks::Block> request_block_;
+    SharedId reply_event_{};
+    SharedId request_event_{};
+    SharedId signal_event_{};
+    std::optional<Process> server_;
+    std::uint32_t run_time_started_ = 0;
+    bool busy_ = false;
+    std::string server_path_ = installation_directory() + "/bin/" + std::string(server_program);
+};
+
+}  // namespace qv::platform

@@ -1,0 +1,139 @@
+#include "tools/exchange/exchange_programs.h"
+
+#include "interfaces/fem_records.h"
+#include "interfaces/painter/object_kind.h"
+#include "platform/file_chooser_client.h"
+#include "runtime/whole_files.h"
+#include "tools/exchange/text_export.h"
+#include "tools/exchange/text_import.h"
+
+namespace qv {
+namespace {
+
+constexpr std::string_view message_set = "qvexchange";
+constexpr std::string_view text_extension = "txt";
+constexpr MessageStyle warning{.icon = MessageIcon::warning};
+
+bool is_window(ObjectKind kind) {
+    return kind == ObjectKind::window || kind == ObjectKind::dialog_box || kind == ObjectKind::message_box;
+}
+
+}  // namespace
+
+void Exchange::show(Message message, std::vector<std::string> inserts) {
+    messages_.show(message_set, number_of(message), warning, std::move(inserts));
+}
+
+std::optional<std::string> Exchange::file_for(ChooserMode mode, const ToolFileName& file_name) {
+    const std::string given = file_name.str();
+    if (!given.empty() && given.find('*') == std::string::npos) {
+        if (mode == ChooserMode::read) return runtime_.file_names.locate(given, text_extension).value_or(given);
+        const auto path = runtime_.file_names.for_writing(given, text_extension);
+        if (!path) return given;
+        return *path;
+    }
+    return choose_file(runtime_.programs, {.mode = mode,
+                                           .title = mode == ChooserMode::read ? "Import" : "Export",
+                                           .proposal = given.empty() ? "*.txt" : given,
+                                           .extensions = {std::string(text_extension), "imp"}});
+}
+
+void Exchange::export_text(ExportBlock& block, const ToolObjectBlock& object, const ToolFileName& file_name) {
+    block.failed = 1;
+    if (block.mode == ExportMode::current_object) {
+        block.failed = export_object(block, object) ? 0 : 1;
+        return;
+    }
+    const auto path = file_for(ChooserMode::write, file_name);
+    if (!path) return;
+    const auto text = tools::export_screenset(database_);
+    if (!text) return show(Message::not_exported, {std::to_string(number_of(text.error().code))});
+    if (!replace_file(runtime_.files, *path, as_bytes(*text))) return show(Message::not_written, {*path});
+    block.failed = 0;
+}
+
+bool Exchange::export_object(ExportBlock& block, const ToolObjectBlock& object) {
+    VirtualHeap* const clip = runtime_.heaps.find(block.clip);
+    if (!clip || object.kind == ObjectKind::nothing || object.kind == ObjectKind::text) return false;
+    const bool several = object.kind == ObjectKind::multiple_selection || object.kind == ObjectKind::control_group;
+    const auto text =
+        several ? tools::export_controls(database_, object.window_record, selected_slots(block))
+                : tools::export_object(database_, object.window_record, object.name.view(), is_window(object.kind));
+    if (!text) {
+        show(Message::not_exported, {std::to_string(number_of(text.error().code))});
+        return false;
+    }
+    clip->clear();
+    return clip->write(0, as_bytes(*text));
+}
+
+std::vector<StoreHandle> Exchange::selected_slots(const ExportBlock& block) {
+    std::vector<StoreHandle> slots;
+    const VirtualHeap* const heap = runtime_.heaps.find(block.selection);
+    if (!heap) return slots;
+    for (std::size_t i = 0; i < block.selection_count; ++i) {
+        const auto entry = heap->get<SelectionEntry>(i * sizeof(SelectionEntry));
+        // Drawn texts belong to the window, not to its controls.
+        if (entry.window != GuiHandle::none && entry.kind != SelectionEntry::drawn_text) slots.push_back(entry.record);
+    }
+    return slots;
+}
+
+void Exchange::list_windows(ImportBlock& block, std::span<const StoreHandle> windows) {
+    block.listed = 0;
+    VirtualHeap* const heap = runtime_.heaps.find(block.window_list);
+    if (!heap) return;
+    heap->clear();
+    for (std::size_t i = 0; i < windows.size(); ++i) {
+        if (!heap->put(1 + i * sizeof(RecordHandle), RecordHandle{windows[i]})) return;
+    }
+    block.listed = static_cast<std::uint16_t>(windows.size());
+}
+
+void Exchange::import_text(ImportBlock& block, const ToolObjectBlock& object, const ToolFileName& file_name) {
+    block.failed = 1;
+    block.changed = 0;
+    block.failure = 0;
+    std::string text;
+    std::string source = "the copied object";
+    if (block.object_import == 1) {
+        const VirtualHeap* const clip = runtime_.heaps.find(static_cast<HeapId>(block.listed.value()));
+        if (!clip) return;
+        text = as_text(clip->contents());
+    } else {
+        const auto path = file_for(ChooserMode::read, file_name);
+        if (!path) return;
+        const auto contents = read_file(runtime_.files, *path);
+        if (!contents) {
+            block.failure = 1;
+            return show(Message::not_read, {*path});
+        }
+        text = as_text(*contents);
+        source = *path;
+    }
+
+    const StoreHandle window = object.window_record != 0 ? object.window_record.value() : block.window.value();
+    const bool measuring = block.object_import == 1 && block.measure_only == 1;
+    const auto imported =
+        block.object_import == 1
+            ? tools::import_object(
+                  database_, text,
+                  {.measure_only = measuring, .window = window, .move_x = block.outline.x, .move_y = block.outline.y})
+            : tools::import_screenset(database_, text);
+    if (!imported) {
+        block.failure = static_cast<std::uint32_t>(std::max<std::size_t>(imported.error().line, 1));
+        if (measuring) return;
+        if (imported.error().line == 0) return show(Message::refused, {source, imported.error().reason});
+        return show(Message::bad_line, {source, std::to_string(imported.error().line), imported.error().reason});
+    }
+    block.failed = 0;
+    if (measuring) {
+        block.outline = imported->outline;
+        block.place = imported->place;
+        return;
+    }
+    block.changed = 1;
+    list_windows(block, imported->windows);
+}
+
+}  // namespace qv

@@ -1,0 +1,42 @@
+// The programs `qvexport` and `qvimport`: a screenset, or the painter's current object, to the text form and back.
+// A whole screenset goes to and comes from a file; a copied object travels in a heap that the painter keeps.
+#pragma once
+
+#include "database/database.h"
+#include "interfaces/file_chooser_block.h"
+#include "interfaces/painter/exchange_blocks.h"
+#include "platform/message_client.h"
+
+namespace qv {
+
+class Exchange {
+public:
+    Exchange(Runtime& runtime, Loadable<Database>& database)
+        : runtime_(runtime), database_(database), messages_(runtime) {}
+
+    void export_text(ExportBlock& block, const ToolObjectBlock& object, const ToolFileName& file_name);
+    void import_text(ImportBlock& block, const ToolObjectBlock& object, const ToolFileName& file_name);
+
+private:
+    /// The numbers of the message set "qvexchange".
+    enum class Message : unsigned {
+        not_written = 1,
+        not_read = 2,
+        bad_line = 3,
+        refused = 4,
+        not_exported = 5,
+    };
+
+    /// The name as given, or the one that the person chooses when it is a pattern or blank.
+    std::optional<std::string> file_for(ChooserMode mode, const ToolFileName& file_name);
+    bool export_object(ExportBlock& block, const ToolObjectBlock& object);
+    std::vector<StoreHandle> selected_slots(const ExportBlock& block);
+    void list_windows(ImportBlock& block, std::span<const StoreHandle> windows);
+    void show(Message message, std::vector<std::string> inserts);
+
+    Runtime& runtime_;
+    Loadable<Database>& database_;
+    MessageClient messages_;
+};
+
+}  // namespace qv

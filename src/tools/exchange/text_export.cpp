@@ -1,0 +1,396 @@
+#include "tools/exchange/text_export.h"
+
+#include <map>
+
+#include "database/client/action_bar_client.h"
+#include "database/client/blob_client.h"
+#include "database/client/color_client.h"
+#include "database/client/control_client.h"
+#include "database/client/dialog_client.h"
+#include "database/client/field_client.h"
+#include "database/client/font_client.h"
+#include "database/client/header_client.h"
+#include "database/client/name_client.h"
+#include "database/client/validation_client.h"
+#include "database/client/window_client.h"
+#include "database/dialog/line_text.h"
+#include "interfaces/stored_items.h"
+#include "interfaces/text_list.h"
+#include "tools/exchange/record_members.h"
+#include "tools/exchange/vocabulary.h"
+
+namespace qv::tools {
+namespace {
+
+constexpr std::uint8_t highest_color_index = 255;
+
+std::string name_of(const FsiName& name) {
+    return std::string(before_nul(name.view()));
+}
+
+class Exporter {
+public:
+    explicit Exporter(Loadable<Database>& database) : database_(database) {}
+
+    DbOutcome header();
+    DbOutcome fonts_and_colors();
+    DbOutcome fields();
+    DbOutcome dialog(const DialogOwner& owner);
+    DbOutcome window(const StoredObject& object, bool with_parent);
+    DbOutcome control(StoreHandle window, const StoredControl& control, const std::string& container);
+    /// The control and, for a group, all its members.
+    DbOutcome control_tree(StoreHandle window, const std::vector<StoredControl>& all, const StoredControl& top);
+
+    std::string text;
+
+private:
+    DbOutcome data(LineWriter& line, ConstBytes bytes, ControlKind kind, std::vector<ByteBuffer>& blobs);
+    DbResult<std::string> name_at(StoreHandle name_handle);
+    std::string field_name(StoreHandle field) const;
+
+    void add(const LineWriter& line) { text += line.str(); }
+
+    Loadable<Database>& database_;
+    std::map<StoreHandle, std::string> field_names_;
+    std::map<StoreHandle, std::string> slot_names_;  ///< Within the window being written: "1", "2", ...
+};
+
+DbOutcome Exporter::header() {
+    HeaderClient header(database_);
+    const auto record = header.read();
+    if (!record) return record.error();
+    LineWriter line("screenset");
+    line.text("id", record->screenset_id.view())
+        .text("first-window", record->first_window.view())
+        .text("run-time-field", record->run_time_field.view())
+        .text("currency", std::string(1, record->currency_sign))
+        .text("decimal-point", std::string(1, record->decimal_point))
+        .text("thousands", std::string(1, record->thousands_separator))
+        .bytes("copybook", bytes_of(record->copybook))
+        .number("copybook-options-set", record->copybook_options_set)
+        .bytes("created-on", bytes_of(record->created_on))
+        .number("default-font", record->default_font)
+        .number("shift", number_of(record->shift_handling))
+        .number("texts-written", record->texts_written)
+        .text("ole-prefix", record->ole_prefix.view())
+        .bytes("ole-numbers", record->number_map)
+        .bytes("run-time-options", record->run_time_options)
+        .bytes("more-run-time-options", record->more_run_time_options);
+    add(line);
+    for (const Word<HeaderText>& which : header_text_words) {
+        if (!record->has(which.value)) continue;
+        const auto value = header.text(which.value);
+        if (!value) return value.error();
+        add(LineWriter("resource").choice("kind", which.word).text("file", *value));
+    }
+    return Done{};
+}
+
+DbOutcome Exporter::fonts_and_colors() {
+    const auto fonts = FontClient(database_).all();
+    if (!fonts) return fonts.error();
+    for (const StoredFont& font : *fonts) {
+        const DbFontRecord& r = font.record;
+        add(LineWriter("font")
+                .number("index", r.index)
+                .text("style", r.style_name.view())
+                .text("face", font.face)
+                .number("size", r.point_size)
+                .number("attributes", r.attributes)
+                .number("platform", r.platform)
+                .number("platform-value", r.platform_value));
+    }
+    ColorClient colors(database_);
+    for (std::uint32_t index = 1; index <= highest_color_index; ++index) {
+        const auto color = colors.read(index);
+        if (!color) continue;
+        add(LineWriter("color")
+                .number("index", index)
+                .text("name", color->name)
+                .number("value", color->record.value)
+                .number("attributes", color->record.attributes));
+    }
+    return Done{};
+}
+
+DbOutcome Exporter::fields() {
+    const auto all = FieldClient(database_).all();
+    if (!all) return all.error();
+    ValidationClient checks(database_);
+    for (const MasterField& field : *all) {
+        const std::string name = name_of(field.name);
+        field_names_[field.handle] = name;
+        const std::string group = field.parent != 0 ? field_name(field.parent) : "";
+        const DbPmfaRecord& r = field.record;
+        if (r.type == FieldType::group) {
+            LineWriter line("group");
+            line.word(name).number("repeats", r.size);
+            if (!group.empty()) line.text("in", group);
+            add(line);
+            continue;
+        }
+        if (r.type == FieldType::data_only) {
+            LineWriter line("data-only");
+            if (!group.empty()) line.text("in", group);
+            add(line.bytes("bytes", field.data).number("length", static_cast<std::int64_t>(field.data.size())));
+            continue;
+        }
+        const auto type = word_of(field_type_words, r.type);
+        if (!type) return DbFailure{DbError::bad_field_type};
+        LineWriter line("field");
+        line.word(name).choice("type", *type).number("size", r.size);
+        if (r.decimals != 0) line.number("decimals", r.decimals);
+        if (!group.empty()) line.text("in", group);
+        add(line);
+        if (r.has_validation == 0) continue;
+        for (const Word<ValidationKind>& kind : check_words) {
+            const auto check = checks.read(field.handle, kind.value);
+            if (!check) continue;
+            add(LineWriter("check").choice("kind", kind.word).bytes("data", bytes_of(*check)));
+        }
+    }
+    return Done{};
+}
+
+std::string Exporter::field_name(StoreHandle field) const {
+    const auto found = field_names_.find(field);
+    return found != field_names_.end() ? found->second : std::string();
+}
+
+DbResult<std::string> Exporter::name_at(StoreHandle name_handle) {
+    const auto name = NameClient(database_).find(name_handle);
+    if (!name) return name.error();
+    return name_of(name->name);
+}
+
+DbOutcome Exporter::dialog(const DialogOwner& owner) {
+    const auto lines = DialogClient(database_).lines(owner);
+    if (!lines) return lines.error();
+    for (const DbPdaRecord& line : *lines) add(LineWriter("dialog").word(dialog::text_of_line(line)));
+    return Done{};
+}
+
+DbOutcome Exporter::data(LineWriter& line, ConstBytes bytes, ControlKind kind, std::vector<ByteBuffer>& blobs) {
+    if (bytes.empty()) return Done{};
+    const auto data = VariableData::parse(bytes);
+    if (!data) return DbFailure{DbError::bad_count};
+    line.number("blobs", static_cast<std::int64_t>(data->blobs.size()));
+    if (data->number != 0) line.number("number", data->number);
+
+    const bool labelled = kind == ControlKind::push_button || kind == ControlKind::radio_button ||
+                          kind == ControlKind::check_box || kind == ControlKind::user_control ||
+                          kind == ControlKind::bitmap || kind == ControlKind::ole_object;
+    const auto label = labelled ? LabelItem::parse(data->items) : std::nullopt;
+    const auto notebook = kind == ControlKind::notebook ? NotebookItems::parse(data->items) : std::nullopt;
+    if (label && label->encode() == data->items) {
+        line.text("label", label->text);
+    } else if (notebook && notebook->encode() == data->items) {
+        std::string pages;
+        for (const RecordHandle& page : notebook->pages) {
+            const auto name = name_at(page);
+            if (!name) return name.error();
+            pages += (pages.empty() ? "" : " ") + *name;
+        }
+        line.bytes("dimensions", bytes_of(notebook->dimensions)).text("pages", pages);
+    } else if (!data->items.empty()) {
+        line.bytes("items", data->items).number("items-length", static_cast<std::int64_t>(data->items.size()));
+    }
+
+    BlobClient reader(database_);
+    for (std::size_t i = 1; i < data->blobs.size(); ++i) {
+        if (data->blobs[i] == 0) {
+            blobs.emplace_back();
+            continue;
+        }
+        const auto blob = reader.read(data->blobs[i]);
+        if (!blob) return blob.error();
+        blobs.push_back(*blob);
+    }
+    return Done{};
+}
+
+DbOutcome Exporter::window(const StoredObject& object, bool with_parent) {
+    WindowClient windows(database_);
+    const auto object_class = word_of(object_class_words, object.block.object_class());
+    LineWriter line("window");
+    line.word(name_of(object.name)).choice("class", object_class.value_or("window"));
+    if (with_parent && object.parent != 0) {
+        const auto parent = windows.read(object.parent);
+        if (!parent) return parent.error();
+        line.text("parent", name_of(parent->name));
+    }
+    if (!object.title.empty()) line.text("title", object.title);
+    write_members(line, object.block, window_members());
+
+    const auto data = windows.data(object.handle);
+    if (!data) return data.error();
+    std::vector<ByteBuffer> blobs;
+    if (auto outcome = this->data(line, *data, ControlKind::any, blobs); !outcome) return outcome;
+    add(line);
+    for (const ByteBuffer& blob : blobs) add(LineWriter("blob").bytes("data", blob).number("length", blob.size()));
+
+    const auto texts = windows.text_list(object.handle);
+    if (!texts) return texts.error();
+    const auto items = parse_text_list(*texts);
+    if (!items) return DbFailure{DbError::bad_count};
+    for (const TextItem& item : *items) {
+        const TextHeader& h = item.header;
+        add(LineWriter("text")
+                .number("x", h.x)
+                .number("y", h.y)
+                .number("font", h.font_index)
+                .number("text-number", h.text_number)
+                .text("value", item.text));
+    }
+
+    if (object.block.flags.has(ObjectFlag::action_bar)) {
+        const auto menus = ActionBarClient(database_).items(object.handle);
+        if (!menus) return menus.error();
+        for (const MenuItem& item : *menus) {
+            LineWriter menu("menu");
+            menu.number("level", item.level).text("text", item.text);
+            if (!item.name.empty()) menu.text("name", item.name);
+            if (!item.shortcut.empty()) menu.text("shortcut", item.shortcut);
+            if (!item.flags.empty()) menu.number("flags", item.flags.bits());
+            if (item.text_number != 0) menu.number("text-number", item.text_number);
+            add(menu);
+        }
+    }
+    if (auto outcome = dialog({DialogLevel::window, object.handle}); !outcome) return outcome;
+    if (object.block.object_class() == ObjectClass::message_box) return Done{};
+
+    if (auto selected = windows.select(object.handle); !selected) return selected;
+    ControlClient controls(database_);
+    const auto all = controls.all();
+    if (!all) return all.error();
+    slot_names_.clear();
+    for (const StoredControl& control : *all) {
+        const std::string container = control.parent != 0 ? slot_names_[control.parent] : "";
+        if (auto outcome = this->control(object.handle, control, container); !outcome) return outcome;
+    }
+    return Done{};
+}
+
+DbOutcome Exporter::control(StoreHandle window, const StoredControl& control, const std::string& container) {
+    const ControlRecord& r = control.record;
+    const auto kind = word_of(control_kind_words, r.kind.value());
+    if (!kind) return DbFailure{DbError::not_a_control};
+    const std::string number = std::to_string(slot_names_.size() + 1);
+    slot_names_[control.slot] = number;
+
+    LineWriter line("control");
+    line.choice("kind", *kind);
+    if (const std::string name = name_of(control.name); !name.empty()) line.text("name", name);
+    if (!container.empty()) line.choice("in", container);
+    if (r.bound_field != 0) {
+        const auto field = name_at(r.bound_field);
+        if (!field) return field.error();
+        line.text("field", *field);
+    }
+    write_members(line, r, control_members());
+    if (r.sample_character != std::array<char, 2>{}) {
+        line.text("sample", std::string_view(r.sample_character.data(), r.sample_character.size()));
+    }
+
+    std::vector<ByteBuffer> blobs;
+    if (r.kind != ControlKind::control_group) {
+        const auto data = ControlClient(database_).data(control.slot);
+        if (!data && !data.error().is(FsiStatus::no_data)) return data.error();
+        if (data) {
+            if (auto outcome = this->data(line, *data, r.kind, blobs); !outcome) return outcome;
+        }
+    }
+    add(line);
+    for (const ByteBuffer& blob : blobs) add(LineWriter("blob").bytes("data", blob).number("length", blob.size()));
+    if (r.kind == ControlKind::control_group || r.kind == ControlKind::group_field) return Done{};
+    return dialog({DialogLevel::control, window, control.slot});
+}
+
+DbOutcome Exporter::control_tree(StoreHandle window, const std::vector<StoredControl>& all, const StoredControl& top) {
+    // A group is followed by its members, and they by theirs.
+    std::vector<const StoredControl*> run;
+    std::vector<StoreHandle> inside{top.slot};
+    for (const StoredControl& control : all) {
+        if (control.slot == top.slot) {
+            run.push_back(&control);
+        } else if (!run.empty()) {
+            if (std::find(inside.begin(), inside.end(), control.parent) == inside.end()) break;
+            inside.push_back(control.slot);
+            run.push_back(&control);
+        }
+    }
+    for (const StoredControl* member : run) {
+        const StoredControl& control = *member;
+        const std::string container =
+            control.slot != top.slot && control.parent != 0 ? slot_names_[control.parent] : "";
+        if (auto outcome = this->control(window, control, container); !outcome) return outcome;
+    }
+    return Done{};
+}
+
+}  // namespace
+
+DbResult<std::string> export_screenset(Loadable<Database>& database) {
+    Exporter exporter(database);
+    exporter.text = std::string(screenset_form_line) + '\n';
+    if (auto outcome = exporter.header(); !outcome) return outcome.error();
+    if (auto outcome = exporter.fonts_and_colors(); !outcome) return outcome.error();
+    if (auto outcome = exporter.fields(); !outcome) return outcome.error();
+    if (auto outcome = exporter.dialog({}); !outcome) return outcome.error();
+    const auto windows = WindowClient(database).all();
+    if (!windows) return windows.error();
+    for (const StoredObject& object : *windows) {
+        if (auto outcome = exporter.window(object, true); !outcome) return outcome.error();
+    }
+    return exporter.text;
+}
+
+DbResult<std::string> export_controls(Loadable<Database>& database, StoreHandle window,
+                                      std::span<const StoreHandle> slots) {
+    Exporter exporter(database);
+    exporter.text = std::string(object_form_line) + '\n';
+    if (auto selected = WindowClient(database).select(window); !selected) return selected.error();
+    const auto all = ControlClient(database).all();
+    if (!all) return all.error();
+    std::vector<StoreHandle> written;
+    for (const StoredControl& control : *all) {
+        if (std::find(slots.begin(), slots.end(), control.slot) == slots.end()) continue;
+        if (std::find(written.begin(), written.end(), control.parent) != written.end()) continue;
+        if (auto outcome = exporter.control_tree(window, *all, control); !outcome) return outcome.error();
+        written.push_back(control.slot);
+    }
+    if (written.empty()) return DbFailure{DbError::not_a_control};
+    return exporter.text;
+}
+
+DbResult<std::string> export_object(Loadable<Database>& database, StoreHandle window, const DbName& name,
+                                    bool is_window) {
+    Exporter exporter(database);
+    exporter.text = std::string(object_form_line) + '\n';
+    WindowClient windows(database);
+    if (is_window) {
+        const auto object = windows.read(window);
+        if (!object) return object.error();
+        if (auto outcome = exporter.window(*object, false); !outcome) return outcome.error();
+        return exporter.text;
+    }
+    if (auto selected = windows.select(window); !selected) return selected.error();
+    ControlClient controls(database);
+    const auto all = controls.all();
+    if (!all) return all.error();
+    const auto top = std::find_if(all->begin(), all->end(), [&](const StoredControl& control) {
+        return before_nul(control.name.view()) == before_nul(name.view());
+    });
+    if (top == all->end()) return DbFailure{DbError::not_a_control};
+    // A list box's columns belong to the group around it.
+    const StoredControl* copied = &*top;
+    if (top->record.kind == ControlKind::list_box && top->parent != 0) {
+        const auto group = std::find_if(all->begin(), all->end(),
+                                        [&](const StoredControl& control) { return control.slot == top->parent; });
+        if (group != all->end()) copied = &*group;
+    }
+    if (auto outcome = exporter.control_tree(window, *all, *copied); !outcome) return outcome.error();
+    return exporter.text;
+}
+
+}  // namespace qv::tools

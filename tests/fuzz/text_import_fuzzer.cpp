@@ -1,0 +1,36 @@
+// Imports any bytes as the text form of a screenset or of a copied object. What is refused must leave the screenset
+// as it was; what is taken must export again, and the export must import into an empty screenset.
+#include <cstdlib>
+
+#include "support/test_screenset.h"
+#include "tools/exchange/text_export.h"
+#include "tools/exchange/text_import.h"
+
+namespace {
+
+using namespace qv;
+
+void expect(bool condition) {
+    if (!condition) std::abort();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    test::TestScreenset painter;
+    Loadable<Database>& database = painter.library.database();
+    const StoreHandle window = painter.add_window("W");
+    const std::string before = *tools::export_screenset(database);
+    const std::string_view text = as_text({data, size});
+
+    const auto whole = tools::import_screenset(database, text);
+    const auto object = tools::import_object(database, text, {.window = window});
+    const std::string after = *tools::export_screenset(database);
+    if (!whole && !object) {
+        expect(after == before);
+        return 0;
+    }
+    test::TestScreenset fresh;
+    expect(static_cast<bool>(tools::import_screenset(fresh.library.database(), after)));
+    return 0;
+}

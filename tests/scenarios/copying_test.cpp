@@ -1,0 +1,70 @@
+#include "painting.h"
+
+namespace qv::test {
+namespace {
+
+using testing::Contains;
+using testing::HasSubstr;
+using testing::Not;
+
+class Copying : public Painting {};
+
+TEST_F(Copying, APastedListBoxIsPlacedByThePersonAndHasANameOfItsOwn) {
+    start();
+    draw_window({10, 10, 520, 380});
+    draw("List box", "WINDOW1", {20, 20}, {120, 60});
+    choose("Edit", "Paste");
+    EXPECT_THAT(answer(QMessageBox::Ok), HasSubstr("nothing to paste"));
+
+    click("LIST1", {10, 10});
+    choose("Edit", "Copy");
+    choose("Edit", "Paste");
+    click("WINDOW1", {260, 200});
+    ASSERT_NE(handle_of("LIST2"), GuiHandle::none);
+    EXPECT_GT(bounds_of("LIST2").x(), bounds_of("LIST1").x() + 100);
+    EXPECT_EQ(bounds_of("LIST2").size(), bounds_of("LIST1").size());
+
+    // Giving up the placing pastes nothing.
+    choose("Edit", "Paste");
+    main_window().activateWindow();
+    type(Qt::Key_Escape);
+    EXPECT_EQ(handle_of("LIST3"), GuiHandle::none);
+
+    save_as("copied");
+    const SavedScreenset file = saved("copied.gs");
+    EXPECT_THAT(file.controls_of("WINDOW1"), Contains("LIST2"));
+    EXPECT_THAT(file.controls_of("WINDOW1"), Not(Contains("LIST3")));
+}
+
+TEST_F(Copying, APastedWindowBringsItsControls) {
+    start();
+    draw_window({10, 10, 300, 200});
+    draw("Push button", "WINDOW1", {40, 60});
+    click("WINDOW1", {150, 150});
+    choose("Edit", "Copy");
+    choose("Edit", "Paste");
+    click("WINDOW1", {200, 180});
+    ASSERT_NE(handle_of("WINDOW2"), GuiHandle::none);
+    EXPECT_NE(handle_of("BUTTON2"), GuiHandle::none);
+    EXPECT_THAT(status(), HasSubstr("WINDOW2"));
+    save_as("windows");
+    EXPECT_THAT(saved("windows.gs").controls_of("WINDOW2"), testing::ElementsAre("BUTTON2"));
+}
+
+TEST_F(Copying, SeveralSelectedControlsArePastedTogether) {
+    start();
+    draw_window({10, 10, 420, 300});
+    draw("Push button", "WINDOW1", {20, 20});
+    draw("Check box", "WINDOW1", {20, 60});
+    choose("Edit", "Select All");
+    choose("Edit", "Copy");
+    choose("Edit", "Paste");
+    click("WINDOW1", {220, 160});
+    ASSERT_NE(handle_of("BUTTON2"), GuiHandle::none);
+    ASSERT_NE(handle_of("CHECK2"), GuiHandle::none);
+    EXPECT_EQ(bounds_of("CHECK2").topLeft() - bounds_of("BUTTON2").topLeft(),
+              bounds_of("CHECK1").topLeft() - bounds_of("BUTTON1").topLeft());
+}
+
+}  // namespace
+}  // namespace qv::test

@@ -1,0 +1,155 @@
+#include <gmock/gmock.h>
+
+#include "../database/built_image.h"
+#include "database/client/color_client.h"
+#include "database/client/font_client.h"
+#include "database/client/validation_client.h"
+#include "interfaces/painter/exchange_blocks.h"
+#include "interfaces/painter/tool_block.h"
+#include "runtime/whole_files.h"
+
+namespace qv::test {
+namespace {
+
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+/// Runs the exporter and importer by name, as the painter does.
+struct Exchanging : TestScreenset {
+    std::string export_all() {
+        PntToolBlock tool;
+        ExportBlock exported;
+        ToolObjectBlock object;
+        ToolFileName name = directory / "out.txt";
+        runtime.programs.call("qvexport", {bytes_of(tool), bytes_of(exported), bytes_of(object), bytes_of(name)});
+        EXPECT_EQ(exported.failed, 0);
+        return directory.read("out.txt");
+    }
+
+    ImportBlock import_file(const std::string& text) {
+        directory.write("in.txt", text);
+        PntToolBlock tool;
+        ImportBlock imported;
+        ToolObjectBlock object;
+        ToolFileName name = directory / "in.txt";
+        runtime.programs.call("qvimport", {bytes_of(tool), bytes_of(imported), bytes_of(object), bytes_of(name)});
+        return imported;
+    }
+};
+
+class TextForm : public testing::Test, protected Exchanging {
+protected:
+    /// A screenset with every kind of object, dialog and menus.
+    void fill() {
+        change_header([](DbHeadRecord& record) {
+            record.screenset_id = "ORDERS";
+            record.first_window = "MAIN";
+        });
+        ASSERT_TRUE(
+            FontClient(library.database()).add({.point_size = 12, .attributes = 0x104, .style_name = "CODE"}, "Mono"));
+        const auto red = ColorClient(library.database()).add({.value = 0xFF0000, .attributes = 1}, "RED")->record.index;
+        const StoreHandle amount = *fields.add({FieldType::signed_numeric, 7, 2}, "AMOUNT");
+        DbPvaRecord check;
+        check.head.kind = ValidationKind::pattern;
+        check.data()[0] = 'Z';
+        ASSERT_TRUE(ValidationClient(library.database()).store(amount, check));
+        const StoreHandle rows = add_field("ROWS", FieldType::group, 3);
+        add_field("CODE", FieldType::alphanumeric, 4, rows);
+        add_field("PRICE", FieldType::numeric, 5, rows);
+        put_dialog({}, {"AC", "  LEAVE"});
+
+        const StoreHandle main = add_window("MAIN");
+        ASSERT_TRUE(windows.put_title(main, "Orders \"today\""));
+        ASSERT_TRUE(windows.set_color(main, ColorRole::background, red));
+        put_texts(main, {"Customer:", "Caf\xE9"});
+        put_menus(main, {{0, "~File", "FILE-MENU"}, {1, "~Save", "SAVE", "Ctrl+S"}, {0, "~Help", "HELP"}});
+        ASSERT_TRUE(windows.select(main));
+        const StoreHandle ok = add_button("OK", "~OK");
+        add_control("PICK", {ControlKind::radio_button, 4, 30}, {.items = LabelItem{"One"}.encode()});
+        add_control("TICK", {ControlKind::check_box}, {.items = LabelItem{"Tick"}.encode()});
+        add_control("AMT", {.kind = ControlKind::entry_field, .bound_field = name_handle("AMOUNT"), .capacity = 11},
+                    {.items = FieldFormat{0, 1, 0, "s9(7)v99", "-9(7).9(2)", ""}.encode()});
+        add_list_with_columns("LINES", "ROWS", {"CODE", "PRICE"});
+        const ScrollRange range;
+        add_control("BAR", {ControlKind::scroll_bar}, {.items = {bytes_of(range).begin(), bytes_of(range).end()}});
+        add_control("CHOOSE", {ControlKind::selection_box}, {.blobs = {0, *store.write_blob(0, as_bytes("a\nb"))}});
+        add_control("NOTES", {ControlKind::multi_line_entry_field}, {.items = {0, 0}});
+        add_control("LOGO", {ControlKind::bitmap}, {.items = LabelItem{"logo"}.encode()});
+        add_control("FRAME", {ControlKind::user_control}, {.items = LabelItem{"Frame"}.encode()});
+        add_control("DOC", {ControlKind::ole_object}, {.items = LabelItem{"doc.ole"}.encode()});
+        put_dialog({DialogLevel::control, main, ok}, {"BUTTON-PICKED", "  ASSIGN 7 AMOUNT", "  FOCUS AMT"});
+        put_dialog({DialogLevel::window, main}, {"@SAVE", "  LEAVE"});
+
+        const StoreHandle page = add_window("P1", ObjectClass::notebook_page, main);
+        ASSERT_TRUE(windows.select(page));
+        add_button("INSIDE");
+        ASSERT_TRUE(windows.select(main));
+        add_control("BOOK", {.kind = ControlKind::notebook, .capacity = 1},
+                    {.items = NotebookItems{.pages = {name_handle("P1")}}.encode()});
+        add_window("ASK", ObjectClass::message_box);
+        add_window("DETAIL", ObjectClass::dialog_box, main);
+    }
+};
+
+TEST_F(TextForm, AScreensetComesBackAsItWas) {
+    fill();
+    const std::string first = export_all();
+    const BuiltImage before(*this);
+    ASSERT_EQ(before.failure.code, DbError::none);
+
+    Exchanging other;
+    const ImportBlock imported = other.import_file(first);
+    EXPECT_EQ(imported.failed, 0) << testing::PrintToString(other.console.lines);
+    EXPECT_EQ(imported.changed, 1);
+    EXPECT_EQ(other.export_all(), first);
+    const BuiltImage after(other);
+    EXPECT_EQ(after.failure.code, DbError::none);
+    // Both screensets are new, so even the header's counters and stamps agree.
+    EXPECT_EQ(after.dump(0, after.bytes.size()), before.dump(0, before.bytes.size()));
+}
+
+TEST_F(TextForm, ABadLineIsReportedAndChangesNothing) {
+    fill();
+    const std::string good = export_all();
+    const struct {
+        std::string replace;
+        std::string by;
+        std::string line;
+        std::string reason;
+    } cases[] = {
+        {"field AMOUNT type=signed-numeric", "field AMOUNT type=decimal", "line 8", "is not a type"},
+        {"capacity=11", "capacity=70000", "line 29", "not between"},
+        {"label=~OK", "label=\"~OK", "line 23", "closing quotation mark"},
+        {"control kind=bitmap name=LOGO", "control kind=bitmap name=OK", "line 38", "used twice"},
+        {"dialog \"    FOCUS AMT\"", "dialog \"    FOCUS NOWHERE\"", "line 26", "refused"},
+        {"window MAIN class=window", "window MAIN class=window colour=3", "line 15", "colour"},
+        {"parent=MAIN blobs=1\ncontrol", "parent=AMOUNT blobs=1\ncontrol", "line 42", "not among the windows"},
+    };
+    for (const auto& c : cases) {
+        Exchanging other;
+        const std::string before = other.export_all();
+        std::string text = good;
+        ASSERT_NE(text.find(c.replace), std::string::npos) << c.replace;
+        text.replace(text.find(c.replace), c.replace.size(), c.by);
+        EXPECT_EQ(other.import_file(text).failed, 1);
+        EXPECT_THAT(testing::PrintToString(other.console.lines),
+                    testing::AllOf(HasSubstr("in.txt, " + c.line), HasSubstr(c.reason)))
+            << c.by;
+        EXPECT_EQ(other.export_all(), before) << c.by;
+    }
+}
+
+TEST_F(TextForm, TheExampleImports) {
+    const auto text = read_file(files, std::string(QV_EXAMPLES_DIR) + "/orders.txt");
+    ASSERT_TRUE(text);
+    const ImportBlock imported = import_file(std::string(as_text(*text)));
+    ASSERT_EQ(imported.failed, 0) << testing::PrintToString(console.lines);
+    ASSERT_TRUE(windows.select(windows.find("ORDERS")->handle));
+    EXPECT_THAT(control_names(), testing::ElementsAre("CUSTOMER-FIELD", "QUANTITY-FIELD", "DETAILS"));
+    EXPECT_EQ(header.read()->first_window.view(), "ORDERS");
+    const BuiltImage image(*this);
+    EXPECT_EQ(image.failure.code, DbError::none);
+}
+
+}  // namespace
+}  // namespace qv::test
