@@ -91,6 +91,8 @@ public:
     virtual std::string text(ObjectRef bar, unsigned section) = 0;
 };
 
+class SampleClasses;
+
 class ClassLibrary {
 public:
     virtual ~ClassLibrary() = default;
@@ -100,6 +102,7 @@ public:
     virtual ToolBarClasses& tool_bars() = 0;
     virtual StatusBarClasses& status_bars() = 0;
     virtual EmbeddedControls& embedded_controls() = 0;
+    virtual SampleClasses& samples() = 0;
 
     /// On the event, the entry of that name is called with an event object. An item has one entry, the last.
     /// A window calls each of its entries once, since several bars may stand in it.

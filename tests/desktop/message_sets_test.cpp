@@ -14,6 +14,7 @@
 #include "interfaces/fem_codes.h"
 #include "painter/messages/messages.h"
 #include "painter/properties/portability.h"
+#include "platform/ole/ole_container.h"
 #include "platform/platform_messages.h"
 #include "support/test_runtime.h"
 
@@ -97,6 +98,7 @@ const MessageEnumeration enumerations[] = {
     {"src/controls/bars/bar_texts.h", "BarWarning", "bars", -1},
     {"src/controls/activex/activex_texts.h", "ActivexText", "activex", -1},
     {"src/auxiliary/colours/object_colors.cpp", "message", "qvcolor", -1},
+    {"src/platform/ole/ole_container.h", "OleResult", "ole", number_of(OleResult::incomplete_data), {"done"}},
 };
 
 /// Sets whose numbers are data or a single constant, not an enumeration of messages.
