@@ -46,6 +46,7 @@ void FontDialog::serve() {
     case pnt::FontReason::reset: return show(remembered_);
     case pnt::FontReason::close: return void(open_ = false);
     case pnt::FontReason::tag_picked: return show_tag(screens_[pnt::picked_font_tag].str());
+    case pnt::FontReason::tag_typed: return follow_typed_tag();
     case pnt::FontReason::delete_tag: return delete_tag();
     }
 }
@@ -248,6 +249,14 @@ void FontDialog::define_tag() {
     screens_[pnt::font_tag_defined] = !selector_of(tag) && !tag.empty();
     fill_tag_list();
     mark_changed();
+}
+
+/// Only a tag of the screenset's own can be deleted; a name that none has yet is one to define.
+void FontDialog::follow_typed_tag() {
+    const std::string tag = screens_[pnt::font_tag].str();
+    const bool defined = !tag.empty() && !selector_of(tag) && database_.fonts.find(tag);
+    screens_[pnt::font_tag_defined] = defined;
+    if (!defined) screens_[pnt::picked_font_tag] = "";
 }
 
 void FontDialog::delete_tag() {
