@@ -73,7 +73,7 @@ Form with_font_tag(Form form) {
     std::vector<Group>& groups = form.pages.front().groups;
     groups.insert(
         groups.begin() + std::min<std::ptrdiff_t>(1, std::ssize(groups)),
-        {"Font",
+        {"Font and colours",
          {drop_down("Font tag", pnt::font_tag_name, pnt::object_font_tag_list, {.whole_names = true, .characters = 20})
               .tip("The named font of the screenset that the object takes at once; the font dialog "
                    "defines them")
