@@ -201,5 +201,20 @@ TEST_F(Fonts, OpenTheFontDialogFromAPropertyDialog) {
     dialog.cancel();
 }
 
+TEST_F(Fonts, AFontThatATagNamesIsShownWithTheTag) {
+    start_with_window();
+    place("Push Button");
+    const std::string face = first_face();
+    dialog.set("Face", face).set("Size", "14").set("Tag", "HEADING").press("Define Tag").press("Reset");
+    dialog.set("Tags of the screenset", message(159));
+    ASSERT_EQ(dialog.value("Tag"), message(159));
+    dialog.set("Face", face).set("Size", "14");
+    EXPECT_EQ(dialog.value("Tag"), "HEADING");
+    EXPECT_TRUE(dialog.enabled("Delete Tag"));
+    dialog.set("Bold", "yes");
+    EXPECT_EQ(dialog.value("Tag"), "HEADING") << "a changed font keeps the tag, to be defined anew";
+    dialog.cancel();
+}
+
 }  // namespace
 }  // namespace qv::test

@@ -191,8 +191,21 @@ void FontDialog::fill_sizes() {
     screens_[pnt::font_scalable] = true;
 }
 
-/// A built-in tag stands for a font of the interface, which no other face or style is.
+/// A font that a tag of the screenset already names is shown with that tag. A built-in tag stands for a font of the
+/// interface, which no other face or style is.
 void FontDialog::follow_font() {
+    const Lat2FontRecord font = descriptor();
+    if (const auto fonts = database_.fonts.all()) {
+        const auto named = std::ranges::find_if(*fonts, [&](const StoredFont& stored) {
+            return !stored.record.style_name.blank() && stored.face == font.face() &&
+                   stored.record.point_size == font.size.value() && stored.record.attributes == font.flags.bits();
+        });
+        if (named != fonts->end()) {
+            screens_[pnt::font_tag] = named->record.style_name.str();
+            screens_[pnt::font_tag_defined] = true;
+            return;
+        }
+    }
     if (selector_of(screens_[pnt::font_tag].str())) screens_[pnt::font_tag] = "";
 }
 
