@@ -83,6 +83,25 @@ TEST_F(Notebooks, APageNeedsAFreeNameAndRoom) {
     EXPECT_EQ(refusal(), message(49, {"P3"}));
 }
 
+/// Alone or as a member of a selection, a notebook takes its pages' dialogs with it.
+class DeletedNotebooks : public Notebooks, public testing::WithParamInterface<bool> {};
+
+TEST_P(DeletedNotebooks, LetGoOfWhatTheirPagesDialogsReferTo) {
+    start_with_pages({"P1", "P2"});
+    give_dialog("P1", "ASSIGN 1 AMOUNT");
+    give_dialog("P2", "ASSIGN \"A\" REMARKS");
+    ASSERT_EQ(references_to("AMOUNT"), 1U);
+
+    if (GetParam()) choose("Edit", "Select All");
+    choose("Edit", "Delete");
+    answer(QMessageBox::Ok);
+    EXPECT_EQ(references_to("AMOUNT"), 0U);
+    EXPECT_EQ(references_to("REMARKS"), 0U);
+}
+
+INSTANTIATE_TEST_SUITE_P(Notebooks, DeletedNotebooks, testing::Bool(),
+                         [](const auto& test) { return test.param ? "InASelection" : "Alone"; });
+
 TEST_F(Notebooks, TheOlderFormSetsItsDimensionsOnASample) {
     runtime.system.dynamic_memory = false;
     start_with_window();

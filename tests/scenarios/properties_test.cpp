@@ -114,6 +114,21 @@ TEST_F(Properties, AnEntryFieldTakesThePictureOfItsFieldAndRefusesWhatDoesNotFit
     EXPECT_EQ(dialog.problem(), message(9));
 }
 
+TEST_F(Properties, AnEntryFieldsDisplayOptionsMustSuitItsPicture) {
+    start_with_window();
+    place("Entry Field");
+    properties();
+    const std::tuple<std::string, std::string, unsigned> cases[] = {
+        {"ZZ9.99", "yes", 57}, {"X(256)", "yes", 58}, {"X(250)B(6)", "no", 59}};
+    for (const auto& [picture, option, number] : cases) {
+        dialog.set("Picture", picture).set("Display option 4", option);
+        EXPECT_EQ(refusal(), message(number)) << picture;
+        EXPECT_EQ(dialog.value("Picture"), picture);
+    }
+    dialog.set("Picture", "X(255)").set("Display option 4", "yes").ok();
+    EXPECT_THAT(properties().values(), IsSupersetOf({Pair("Picture", "X(255)"), Pair("Display option 4", "yes")}));
+}
+
 TEST_F(Properties, ANameIsCheckedAndTakenOnlyWithTheRest) {
     start_with_window();
     place("Entry Field");
@@ -198,6 +213,16 @@ TEST_F(Properties, AListBoxShowsItsColumnsAfterEveryConfirmation) {
     EXPECT_EQ(line(), "   ^^");
 }
 
+TEST_F(Properties, AColumnsPictureMustSuitItsField) {
+    start_with_window();
+    place("List Box", box);
+    properties().press("A group of the data block").press("Columns...");
+    dialog.set("Field", "UNIT").set("Picture", "9(4)").press("Add");
+    EXPECT_EQ(answer(QMessageBox::Ok), message(50, {"9(4)", "UNIT"}));
+    EXPECT_EQ(dialog.value("Picture"), "9(4)");
+    EXPECT_EQ(dialog.items("Columns, from left to right").size(), 1U) << "Only the line for a new column";
+}
+
 TEST_F(Properties, AWindowCannotBelongToItsOwnChild) {
     start();
     draw_window({20, 20, 200, 150});
@@ -219,6 +244,29 @@ TEST_F(Properties, AWindowCannotBelongToItsOwnChild) {
     draw_window({300, 220, 200, 100}, "Dialog Box");
     properties().set("Parent", "DESKTOP").press("The application waits").ok();
     EXPECT_EQ(dialog.problem(), message(15));
+}
+
+TEST_F(Properties, ADialogBoxKeepsFollowingTheCurrentWindowThroughSavingAndOpening) {
+    struct Case {
+        std::string file;
+        std::string modality;
+        std::string parent;
+    };
+    const Case cases[] = {{"free", "Other windows can be used", "$WINDOW"},
+                          {"alone", "Other windows can be used", "DESKTOP"},
+                          {"waiting", "The application waits", "$WINDOW"}};
+    start();
+    for (const Case& wanted : cases) {
+        draw_window({20, 20, 200, 150}, "Dialog Box");
+        properties().press(wanted.modality).set("Parent", wanted.parent).ok();
+        ASSERT_EQ(dialog.title(), "") << wanted.file << ": " << dialog.problem();
+        save_as(wanted.file);
+        choose("File", "New");
+        open(wanted.file + ".gs");
+        EXPECT_EQ(properties().value("Parent"), wanted.parent) << wanted.file;
+        dialog.cancel();
+        choose("File", "New");
+    }
 }
 
 TEST_F(Properties, CancellingANewObjectsDialogRemovesIt) {
@@ -246,6 +294,16 @@ TEST_F(Properties, APortabilityWarningCanKeepTheDialogOpen) {
     dialog.ok();
     answer(QMessageBox::Yes);
     EXPECT_EQ(properties().value("Alignment"), "Right");
+}
+
+TEST_F(Properties, ACheckBoxTakesOnlyANumericField) {
+    start_with_window();
+    place("Check Box");
+    properties().set("Master field", "REMARKS");
+    EXPECT_EQ(refusal(), message(45, {"REMARKS"}));
+    EXPECT_EQ(dialog.value("Master field"), "REMARKS");
+    dialog.set("Master field", "AMOUNT").ok();
+    EXPECT_EQ(dialog.title(), "") << dialog.problem();
 }
 
 TEST_F(Properties, AUserControlNeedsItsFieldAndItsProgram) {

@@ -5,6 +5,7 @@
 #include "interfaces/ccp_parm_block.h"
 #include "interfaces/fem_records.h"
 #include "interfaces/painter/data/status_line.h"
+#include "painter/properties/notebook/notebook_pages.h"
 
 namespace qv::painter {
 namespace {
@@ -45,6 +46,10 @@ void Deletion::delete_current() {
         file_.mark_changed();
         return;
     }
+    case ObjectKind::notebook:
+        if (!may_delete()) return;
+        drop_page_dialogs(current_.handle);
+        break;
     default:
         if (!may_delete()) return;
     }
@@ -89,11 +94,14 @@ bool Deletion::may_delete_members() {
     if (!messages_.check(database_.windows.select(current_.window.record))) return true;
 
     std::vector<StoreHandle> members;
+    std::vector<GuiHandle> notebooks;
     const SelectionHeaps& heaps = current_.heaps;
     for (std::size_t i = 0; i < heaps.member_count; ++i) {
         SelectionEntry member;
         if (!runtime_.heaps.read(heaps.members, i * sizeof member, bytes_of(member))) break;
-        if (may_be_referred_to(member, controls)) members.push_back(member.record);
+        if (!may_be_referred_to(member, controls)) continue;
+        members.push_back(member.record);
+        if (ControlKind{member.kind} == ControlKind::notebook) notebooks.push_back(member.window);
     }
     for (const StoreHandle member : members) {
         const auto stored = controls.read(member);
@@ -104,7 +112,12 @@ bool Deletion::may_delete_members() {
     for (const StoreHandle member : members) {
         messages_.check(database_.dialogs.drop_dependencies({DialogLevel::control, current_.window.record, member}));
     }
+    for (const GuiHandle notebook : notebooks) drop_page_dialogs(notebook);
     return true;
+}
+
+void Deletion::drop_page_dialogs(GuiHandle notebook) {
+    NotebookPages(runtime_.heaps, editor_, database_, messages_, current_).drop_dialogs(notebook);
 }
 
 bool Deletion::is_referred_to(const std::string& name) {

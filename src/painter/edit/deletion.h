@@ -37,6 +37,8 @@ private:
     /// Also drops what the object's own dialog refers to. False when the person keeps it.
     bool may_delete(bool asked_already = false);
     bool may_delete_members();
+    /// A notebook's pages go with it, and so must the dialogs that the screenset keeps for them.
+    void drop_page_dialogs(GuiHandle notebook);
     bool is_referred_to(const std::string& name);
     void drop_dialog_dependencies();
     void remove_current();

@@ -11,11 +11,11 @@ std::size_t heap_offset(std::size_t index) {
 
 }  // namespace
 
-EditorResult<NotebookPages::Records> NotebookPages::list() {
+EditorResult<NotebookPages::Records> NotebookPages::list(GuiHandle notebook) {
     const ScopedHeap heap(heaps_);
     if (!heap) return FemStatus::no_heap;
     editor_.block().heap = heap.id();
-    const auto listed = editor_.act(FemFunction::notebook_list_pages, current_.handle, current_.window.handle);
+    const auto listed = editor_.act(FemFunction::notebook_list_pages, notebook, current_.window.handle);
     if (!listed) return listed.error();
 
     Records pages(heap->size() / sizeof(NotebookPageRecord));
@@ -48,8 +48,8 @@ FemStatus NotebookPages::replace(GuiHandle notebook, const Records& pages) {
     return FemStatus::ok;
 }
 
-void NotebookPages::drop_dialogs() {
-    const auto pages = list();
+void NotebookPages::drop_dialogs(GuiHandle notebook) {
+    const auto pages = list(notebook);
     if (editor_.check(pages)) drop_dialogs(*pages);
 }
 

@@ -15,13 +15,14 @@ public:
     explicit NotebookPages(SheetTools& tools)
         : NotebookPages(tools.runtime.heaps, tools.editor, tools.database, tools.messages, tools.current) {}
 
-    EditorResult<Records> list();
+    EditorResult<Records> list() { return list(current_.handle); }
+    EditorResult<Records> list(GuiHandle notebook);
     /// Gives it these pages, less those marked as deleted. `notebook` is its real window, which an apply may have
     /// renewed.
     FemStatus replace(GuiHandle notebook, const Records& pages);
 
     /// Before it is deleted, so that no name is left with a dependency on the dialog of its pages.
-    void drop_dialogs();
+    void drop_dialogs(GuiHandle notebook);
 
 private:
     void drop_dialogs(const Records& pages);
