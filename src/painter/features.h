@@ -62,6 +62,7 @@ struct Features {
     FormEditorClient editor{runtime, screens, messages};
     SiblingPrograms siblings{runtime.programs, messages};
     Pointer pointer{gui, screens, editor};
+    Help help{siblings, screens, pointer, notices};
 
     // Settings.
     MouseButtons mouse_buttons{data, labels};
@@ -77,7 +78,7 @@ struct Features {
     Workspace workspace{runtime.system, gui, screens, editor, options, current, windows};
     SurfaceHandler surface{gui, screens, editor, current, file, windows, controls, notices, perform};
     ModalWait modal_wait{gui, screens, tool, surface, perform};
-    ObjectList object_list{gui, screens, database, labels, current, windows, surface, notices, perform};
+    ObjectList object_list{gui, screens, database, labels, current, windows, surface, help, notices, perform};
 
     // Files.
     Header header{database, data, messages};
@@ -94,7 +95,6 @@ struct Features {
     ScreensetProperties screenset_properties{screens, database, header, options, mouse_buttons, file, messages};
 
     // Siblings.
-    Help help{siblings, screens, pointer, notices};
     ToolCalls tools{siblings, screens, editor, tool, current, file};
     ColourDialog colour_dialog{siblings, tools, tool, current};
     DefinitionEditors definition_editors{tools, data, tool, options, notices};

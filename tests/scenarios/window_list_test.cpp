@@ -1,3 +1,6 @@
+#include <QApplication>
+#include <QListWidget>
+
 #include "amending.h"
 
 namespace qv::test {
@@ -55,6 +58,24 @@ TEST_F(WindowList, FollowsTheSurfaceAndMakesAPickedWindowCurrent) {
     EXPECT_FALSE(dialog.enabled("Hide"));
     dialog.press("Show");
     EXPECT_NE(handle_of("C"), GuiHandle::none);
+    dialog.press("Close");
+}
+
+TEST_F(WindowList, HelpOpensThePageOnTheListAndKeepsTheSelection) {
+    start_with_family();
+    object_list().press("By name").set("Windows", "A").press("Help");
+    settle();
+    const auto windows = QApplication::topLevelWidgets();
+    const auto help = std::ranges::find_if(
+        windows, [](const QWidget* window) { return window->isVisible() && window->windowTitle() == "Quovant Help"; });
+    ASSERT_NE(help, windows.end());
+    const auto* const pages = (*help)->findChild<QListWidget*>();
+    ASSERT_TRUE(pages && pages->currentItem());
+    EXPECT_EQ(pages->currentItem()->text().toStdString(), "The list of windows");
+
+    EXPECT_THAT(dialog.value("Windows"), testing::StartsWith("A "));
+    EXPECT_TRUE(dialog.enabled("Hide"));
+    (*help)->close();
     dialog.press("Close");
 }
 

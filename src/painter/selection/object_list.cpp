@@ -44,8 +44,8 @@ void fill_window_list(GuiClient& gui, GuiHandle list, const std::vector<WindowLi
 }
 
 ObjectList::ObjectList(GuiClient& gui, Screens& screens, DatabaseClient& database, const Labels& labels,
-                       CurrentObject& current, WindowSelection& windows, SurfaceHandler& surface, Notices& notices,
-                       const Perform& perform)
+                       CurrentObject& current, WindowSelection& windows, SurfaceHandler& surface, Help& help,
+                       Notices& notices, const Perform& perform)
     : gui_(gui),
       screens_(screens),
       database_(database),
@@ -53,6 +53,7 @@ ObjectList::ObjectList(GuiClient& gui, Screens& screens, DatabaseClient& databas
       current_(current),
       windows_(windows),
       surface_(surface),
+      help_(help),
       perform_(perform) {
     for (const Notice notice : {Notice::windows_changed, Notice::window_hidden, Notice::properties_changed,
                                 Notice::screenset_replaced, Notice::screenset_closed, Notice::saved}) {
@@ -77,7 +78,7 @@ void ObjectList::serve() {
     case Reason::properties: return open_properties();
     case Reason::delete_window: return delete_selected();
     case Reason::redraw: return rebuild();
-    case Reason::help: return;
+    case Reason::help: return show_help();
     }
 }
 
@@ -163,6 +164,11 @@ void ObjectList::open_properties() {
 
 void ObjectList::delete_selected() {
     if (make_current(true)) perform_(Command::delete_object);
+}
+
+void ObjectList::show_help() {
+    help_.show(HelpAction::topic, window_list_topic);
+    show_line(screens_[pnt::listed_line]);
 }
 
 }  // namespace qv::painter

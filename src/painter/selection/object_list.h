@@ -5,6 +5,7 @@
 #include "painter/commands/perform.h"
 #include "painter/selection/window_selection.h"
 #include "painter/selection/window_tree.h"
+#include "painter/siblings/help.h"
 #include "painter/workspace/surface_handler.h"
 
 namespace qv::painter {
@@ -18,7 +19,7 @@ void fill_window_list(GuiClient& gui, GuiHandle list, const std::vector<WindowLi
 class ObjectList {
 public:
     ObjectList(GuiClient& gui, Screens& screens, DatabaseClient& database, const Labels& labels, CurrentObject& current,
-               WindowSelection& windows, SurfaceHandler& surface, Notices& notices, const Perform& perform);
+               WindowSelection& windows, SurfaceHandler& surface, Help& help, Notices& notices, const Perform& perform);
 
     /// A request of its window.
     void serve();
@@ -36,6 +37,7 @@ private:
     void hide_selected();
     void open_properties();
     void delete_selected();
+    void show_help();
 
     GuiClient& gui_;
     Screens& screens_;
@@ -44,6 +46,7 @@ private:
     CurrentObject& current_;
     WindowSelection& windows_;
     SurfaceHandler& surface_;
+    Help& help_;
     const Perform& perform_;
 
     bool open_ = false;

@@ -9,6 +9,9 @@
 
 namespace qv::painter {
 
+/// The page on the list of windows.
+inline constexpr std::uint16_t window_list_topic = 557;
+
 class Help {
 public:
     Help(SiblingPrograms& siblings, Screens& screens, Pointer& pointer, Notices& notices);

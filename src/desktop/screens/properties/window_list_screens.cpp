@@ -30,6 +30,7 @@ Form object_list_form() {
             .pages = {{.groups = {windows}}},
             .opening = {list_step(ObjectListReason::open)},
             .cancel = {list_step(ObjectListReason::close)},
+            .help = {list_step(ObjectListReason::help)},
             .buttons = {{"Go To", {list_step(ObjectListReason::make_current)}, any},
                         {"Show", {list_step(ObjectListReason::show)}, is(pnt::listed_state, ListedState::hidden)},
                         {"Hide", {list_step(ObjectListReason::hide)}, is(pnt::listed_state, ListedState::shown)},
