@@ -65,14 +65,14 @@ FemStatus Editor::dispatch(FemFunction function, const Call& call) {
     case Section::texts: return text(function, call);
     case Section::selection: return selection(function, call);
     case Section::fonts: return function == F::font_set ? fonts_.set(call) : fonts_.apply(call);
-    case Section::ole_objects: return FemStatus::ole_not_available;
+    case Section::ole_objects: return ole_object(function, call);
     default: return control(function, call);
     }
 }
 
 FemStatus Editor::general(FemFunction function, const Call& call) {
     switch (function) {
-    case F::initialise: return workspace_.initialise(call);
+    case F::initialise: return initialise(call);
     case F::terminate: return terminate();
     case F::window_of_record: return windows_.window_of_record(call);
     case F::name_of_window: return windows_.name_of_window(call);
@@ -220,6 +220,29 @@ FemStatus Editor::common_control(FemFunction function, const Call& call) {
     case ControlOperation::select: return controls_.select(kind_sought(request.kind, call.block), call);
     case ControlOperation::move: return controls_.move();
     default: return controls_.size(call);
+    }
+}
+
+FemStatus Editor::initialise(const Call& call) {
+    const bool ole_wanted = call.block.area<InitialisationArea>().ole;
+    const FemStatus status = workspace_.initialise(call);
+    if (!failed(status) && ole_wanted && !ole_objects_.active()) ole_objects_.start(surface_.workspace.frame());
+    call.block.area<InitialisationArea>().ole = ole_wanted && ole_objects_.active();
+    return status;
+}
+
+FemStatus Editor::ole_object(FemFunction function, const Call& call) {
+    switch (function) {
+    case F::ole_edit_links: return ole_objects_.edit_links(call);
+    case F::ole_empty_site: return ole_objects_.empty_site(call);
+    case F::ole_set_verbs: return ole_objects_.set_verbs(call);
+    case F::ole_save: return ole_objects_.save(call);
+    case F::ole_take_extents: return ole_objects_.take_extents(call);
+    case F::ole_is_container: return ole_objects_.is_container(call);
+    case F::ole_get_type: return ole_objects_.object_type(call);
+    case F::ole_insert_into_site: return ole_objects_.insert_into_site(call);
+    case F::ole_load: return ole_objects_.load(call);
+    default: return common_control(function, call);
     }
 }
 

@@ -50,6 +50,8 @@ private:
     FemStatus control(FemFunction function, const Call& call);
     FemStatus common_control(FemFunction function, const Call& call);
     FemStatus terminate();
+    FemStatus initialise(const Call& call);
+    FemStatus ole_object(FemFunction function, const Call& call);
 
     Surface surface_;
     ControlBuilder builder_{surface_};

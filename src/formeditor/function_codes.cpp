@@ -21,7 +21,7 @@ struct ControlSection {
     std::array<FemFunction, 7> functions;  ///< By `ControlOperation`.
 };
 
-constexpr std::array<ControlSection, 9> control_sections{{
+constexpr std::array<ControlSection, 10> control_sections{{
     {ControlKind::push_button,
      {button_create, button_delete, button_get, button_apply, button_select, button_move, button_size}},
     {ControlKind::scroll_bar,
@@ -42,6 +42,7 @@ constexpr std::array<ControlSection, 9> control_sections{{
     {ControlKind::bitmap, {bitmap_create, bitmap_delete, bitmap_get, bitmap_apply, bitmap_select, bitmap_move}},
     {ControlKind::notebook,
      {notebook_create, notebook_delete, notebook_get, notebook_apply, notebook_select, notebook_move, notebook_size}},
+    {ControlKind::ole_object, {ole_insert, ole_delete, ole_get, ole_apply, ole_select, ole_move, ole_size}},
 }};
 
 }  // namespace

@@ -19,6 +19,32 @@ struct BarCallRecord {
 };
 static_assert(sizeof(BarCallRecord) == 574 && offsetof(BarCallRecord, text) == 62);
 
+/// What `addocxtool` adds to the bar of control classes: a menu item and its tool.
+struct BarItemDefinition {
+    static constexpr std::uint32_t refused = 99;  ///< In the call record's result: the class is on the bar already.
+
+    Text<2> reserved_first;
+    Text<32> callback_name;
+    Text<6> accelerators;  ///< Two numbers of three digits; a second of 0 means none.
+    Text<256> label;
+    Text<256> status_text;  ///< The class's identifier, by which a second offer is known.
+    Text<256> reserved_second;
+    Text<5> reserved_third;
+    Text<256> tip_text;
+    Text<2> reserved_fourth;
+    Text<256> reserved_last;
+
+    static BarItemDefinition blank() {
+        BarItemDefinition item;
+        item.reserved_first = "00";
+        item.accelerators = "000000";
+        item.reserved_third = "00000";
+        item.reserved_fourth = "00";
+        return item;
+    }
+};
+static_assert(sizeof(BarItemDefinition) == 1327 && offsetof(BarItemDefinition, tip_text) == 813);
+
 /// Of the create and resize entries. The run-time's record may be longer.
 struct BarCreateRecord {
     Native<std::uint32_t> control_id;

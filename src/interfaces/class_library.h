@@ -9,6 +9,8 @@
 
 namespace qv {
 
+class EmbeddedControls;
+
 /// Never reused.
 enum class ObjectRef : std::uint32_t { none = 0 };
 
@@ -43,6 +45,8 @@ public:
     virtual void set_visible(ObjectRef object, bool visible) = 0;
     virtual void set_enabled(ObjectRef object, bool enabled) = 0;
     virtual void set_focus(ObjectRef object) = 0;
+    virtual void place_on_top(ObjectRef window) = 0;
+    virtual void place_on_bottom(ObjectRef window) = 0;
     /// Answers the font. `style` has 1 for bold and 2 for italic.
     virtual ObjectRef set_font(ObjectRef object, std::string_view face, int points, unsigned style) = 0;
 
@@ -87,6 +91,8 @@ public:
     virtual std::string text(ObjectRef bar, unsigned section) = 0;
 };
 
+class SampleClasses;
+
 class ClassLibrary {
 public:
     virtual ~ClassLibrary() = default;
@@ -95,6 +101,8 @@ public:
     virtual MenuClasses& menus() = 0;
     virtual ToolBarClasses& tool_bars() = 0;
     virtual StatusBarClasses& status_bars() = 0;
+    virtual EmbeddedControls& embedded_controls() = 0;
+    virtual SampleClasses& samples() = 0;
 
     /// On the event, the entry of that name is called with an event object. An item has one entry, the last.
     /// A window calls each of its entries once, since several bars may stand in it.

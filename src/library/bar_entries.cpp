@@ -26,7 +26,8 @@ BarPrograms::BarPrograms(Runtime& runtime, DesktopLoader& desktop)
     : tool_bar_(runtime, desktop, controls::main_tool_bar()),
       action_bar_(runtime, desktop, controls::action_bar()),
       palette_(runtime, desktop, controls::object_palette()),
-      status_bar_(runtime, desktop) {
+      status_bar_(runtime, desktop),
+      control_classes_(runtime, desktop) {
     ProgramTable& programs = runtime.programs;
     programs.add("QVSBAR", entry([this](Bytes, BarCallRecord& record) { status_bar_->call(record); }),
                  status_bar_.canceller());
@@ -34,6 +35,21 @@ BarPrograms::BarPrograms(Runtime& runtime, DesktopLoader& desktop)
     programs.add("RQVSBAR", entry([this](const BarCreateRecord& record) { status_bar_->resize(record); }));
     // The control keeps no window between calls, so it has none to forget.
     programs.add("QVSBARClosedWindow", entry([](Object) {}));
+
+    const std::string classes(ControlClassBar::name);
+    programs.add(classes, entry([this](Bytes, BarCallRecord& record) { control_classes_->call(record); }),
+                 control_classes_.canceller());
+    programs.add("C" + classes, entry([this](BarCreateRecord& record) { control_classes_->create(record); }));
+    programs.add("R" + classes, entry([](const BarCreateRecord&) {}));
+    programs.add(classes + std::string(BarTemplate::item_selected_entry),
+                 entry([this](Object event) { control_classes_->item_selected(event); }));
+    for (const std::string_view ending : {BarTemplate::window_closed_entry, std::string_view("ClosedWindow")}) {
+        programs.add(classes + std::string(ending),
+                     entry([this](Object event) { control_classes_->window_closed(event); }));
+    }
+    programs.add("addocxtool", entry([this](BarCallRecord& record, const BarItemDefinition& definition) {
+                     control_classes_->add_tool(record, definition);
+                 }));
 }
 
 }  // namespace qv

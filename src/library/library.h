@@ -4,9 +4,12 @@
 #include "database/database.h"
 #include "formeditor/form_editor.h"
 #include "formeditor/menu_bars.h"
+#include "library/activex_entries.h"
 #include "library/auxiliary_entries.h"
 #include "library/bar_entries.h"
+#include "library/ole_entries.h"
 #include "library/platform_entries.h"
+#include "library/sample_entries.h"
 #include "painter/painter.h"
 #include "runtime/runtime.h"
 #include "store/store_client.h"
@@ -40,6 +43,9 @@ private:
     Loadable<FormEditor> form_editor_{runtime_, store_};
     AuxiliaryPrograms auxiliary_{runtime_, database_};
     BarPrograms bars_{runtime_, platform_.desktop()};
+    ActivexPrograms activex_{runtime_, platform_.desktop()};
+    SamplePrograms samples_{runtime_, platform_.desktop()};
+    OlePrograms ole_{runtime_};
     Loadable<Painter> painter_{runtime_, config_, database_};
     Loadable<MacroProcessor> macros_{runtime_};
     Loadable<ActionBarService> action_bars_{runtime_, database_};

@@ -134,7 +134,8 @@ struct Features {
     // Creation.
     NewObjects new_objects{editor, database, options};
     WindowCreator window_creator{screens, editor, current, workspace, new_objects, windows, properties, first_window};
-    UserControls user_controls{gui, siblings, screens, editor, database, messages, labels, new_objects};
+    ActivexControls activex{runtime, siblings, editor, file, messages, screens, current, notices};
+    UserControls user_controls{gui, siblings, screens, editor, database, messages, labels, new_objects, activex};
     ControlCreator control_creator{screens,       editor,  messages, current,    new_objects,
                                    user_controls, windows, controls, properties, portability};
     ObjectCreator creator{screens, file, status_line, window_creator, control_creator, notices};

@@ -14,6 +14,7 @@
 #include "interfaces/fem_codes.h"
 #include "painter/messages/messages.h"
 #include "painter/properties/portability.h"
+#include "platform/ole/ole_container.h"
 #include "platform/platform_messages.h"
 #include "support/test_runtime.h"
 
@@ -95,7 +96,9 @@ const MessageEnumeration enumerations[] = {
     {"src/tools/exchange/exchange_programs.h", "Message", "qvexchange", -1},
     {"src/auxiliary/editors/editor_messages.h", "EditorMessage", "editors", -1},
     {"src/controls/bars/bar_texts.h", "BarWarning", "bars", -1},
+    {"src/controls/activex/activex_texts.h", "ActivexText", "activex", -1},
     {"src/auxiliary/colours/object_colors.cpp", "message", "qvcolor", -1},
+    {"src/platform/ole/ole_container.h", "OleResult", "ole", number_of(OleResult::incomplete_data), {"done"}},
 };
 
 /// Sets whose numbers are data or a single constant, not an enumeration of messages.

@@ -26,6 +26,7 @@ KindFunctions functions_of(Type type) {
     case Type::mle: return {F{13001}, F{13002}, F{13003}, F{13004}, F{13005}, F{13006}, F{13007}};
     case Type::bitmap: return {F{14001}, F{14002}, F{14005}, F{14006}, F{14004}, F{14003}, F{}};
     case Type::notebook: return {F{15001}, F{15002}, F{15006}, F{15007}, F{15005}, F{15003}, F{15004}};
+    case Type::ole_object: return {F{17001}, F{17002}, F{17006}, F{17007}, F{17005}, F{17003}, F{17004}};
     default: return {F{5001}, F{5002}, F{5004}, F{5003}, F{5007}, F{5005}, F{5006}};
     }
 }

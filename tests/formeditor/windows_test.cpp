@@ -347,7 +347,7 @@ TEST_F(Windows, ASecondStartMakesNothingAndTheEndTakesEverythingDown) {
     const std::size_t heaps = runtime.heaps.open_count();
     EXPECT_EQ(call(F{999}), FemStatus::ok);
     EXPECT_EQ(block.object, workspace);
-    EXPECT_EQ(call(F::ole_insert), FemStatus::ole_not_available);
+    EXPECT_EQ(number_of(call(F::ole_insert)), 437);  // The object container was not asked for.
     EXPECT_EQ(call(F::terminate), FemStatus::ok);
     EXPECT_FALSE(exists(window));
     EXPECT_EQ(runtime.heaps.open_count(), heaps - 2);

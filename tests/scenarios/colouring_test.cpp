@@ -6,6 +6,7 @@
 #include "database/client/control_client.h"
 #include "database/client/screenset_client.h"
 #include "database/client/window_client.h"
+#include "dialog_driver.h"
 #include "painting.h"
 
 namespace qv::test {
@@ -117,6 +118,24 @@ TEST_F(Colouring, ApplyAndCloseStillWorkAfterThePersonHasBeenBackInThePainter) {
     choose("File", "Exit");
     EXPECT_THAT(answer(QMessageBox::No), testing::HasSubstr("a.gs"));
     EXPECT_FALSE(running());
+}
+
+TEST_F(Colouring, APropertyDialogOpensTheColoursOfItsObject) {
+    write_screenset(directory / "a.gs", {{"ORDERS", {"OK"}}});
+    start({"a"});
+    click("OK", {20, 10});
+    choose("Edit", "Properties");
+    DialogDriver properties{*this};
+    properties.press("Colours...");
+    press("Red");
+    press("Apply");
+    press("Close");
+    const GuiColour red = *gui.colours.find("RED");
+    EXPECT_EQ(background_of("OK"), red);
+    ASSERT_EQ(properties.title(), "Push Button Properties");
+    properties.ok();
+    EXPECT_EQ(properties.title(), "");
+    EXPECT_EQ(background_of("OK"), red) << "confirming the properties keeps the colour";
 }
 
 }  // namespace

@@ -172,5 +172,49 @@ TEST_F(Fonts, TakeATagInThePropertyDialog) {
     EXPECT_THAT(status(), HasSubstr("HEADING"));
 }
 
+TEST_F(Fonts, OnlyATypedTagThatTheScreensetHasCanBeDeleted) {
+    start_with_window();
+    place("Push Button");
+    font_dialog().set("Face", first_face()).set("Tag", "SPARE").press("Define Tag");
+    const std::pair<std::string, bool> cases[] = {{"OTHER", false}, {"SPARE", true}, {message(159), false}};
+    for (const auto& [typed, deletable] : cases) {
+        dialog.set("Tag", typed);
+        EXPECT_EQ(dialog.enabled("Delete Tag"), deletable) << typed;
+    }
+    dialog.cancel();
+}
+
+TEST_F(Fonts, OpenTheFontDialogFromAPropertyDialog) {
+    start_with_window();
+    place("Push Button");
+    properties().press("Font...");
+    ASSERT_EQ(dialog.title(), "Font");
+    const std::string face = dialog.items("Face").front();
+    dialog.set("Face", face).set("Size", "14").set("Tag", "HEADING").press("Define Tag").ok();
+    EXPECT_EQ(dialog.value("Font tag"), "HEADING") << "the property dialog shows the tag given";
+    dialog.ok();
+    ASSERT_EQ(dialog.title(), "");
+    EXPECT_THAT(status(), HasSubstr("HEADING"));
+    font_dialog();
+    EXPECT_EQ(dialog.value("Face"), face);
+    EXPECT_EQ(dialog.value("Size"), "14");
+    dialog.cancel();
+}
+
+TEST_F(Fonts, AFontThatATagNamesIsShownWithTheTag) {
+    start_with_window();
+    place("Push Button");
+    const std::string face = first_face();
+    dialog.set("Face", face).set("Size", "14").set("Tag", "HEADING").press("Define Tag").press("Reset");
+    dialog.set("Tags of the screenset", message(159));
+    ASSERT_EQ(dialog.value("Tag"), message(159));
+    dialog.set("Face", face).set("Size", "14");
+    EXPECT_EQ(dialog.value("Tag"), "HEADING");
+    EXPECT_TRUE(dialog.enabled("Delete Tag"));
+    dialog.set("Bold", "yes");
+    EXPECT_EQ(dialog.value("Tag"), "HEADING") << "a changed font keeps the tag, to be defined anew";
+    dialog.cancel();
+}
+
 }  // namespace
 }  // namespace qv::test

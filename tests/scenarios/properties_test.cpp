@@ -1,3 +1,7 @@
+#include <QCalendarWidget>
+#include <QTableWidget>
+#include <QToolBar>
+
 #include "amending.h"
 
 namespace qv::test {
@@ -312,6 +316,51 @@ TEST_F(Properties, AUserControlNeedsItsFieldAndItsProgram) {
     EXPECT_EQ(refusal(), message(73));
     dialog.set("Master field", "WIDGET");
     EXPECT_EQ(refusal(), message(74));
+}
+
+}  // namespace
+}  // namespace qv::test
+
+namespace qv::test {
+namespace {
+
+using Activex = Amending;
+
+TEST_F(Activex, AnInsertedClassIsPlacedFromItsToolAndItsDataSurvivesASave) {
+    start_with_window();
+    choose("Create", "ActiveX Control");
+    auto* const chooser = qobject_cast<QDialog*>(front_dialog());
+    ASSERT_NE(chooser, nullptr);
+    chooser->accept();
+    settle();
+    QAction* tool = nullptr;
+    for (QToolBar* const bar : main_window().findChildren<QToolBar*>()) {
+        if (bar->windowTitle() == "Control classes" && !bar->actions().isEmpty()) tool = bar->actions().front();
+    }
+    ASSERT_NE(tool, nullptr);
+    tool->trigger();
+    settle();
+    drag("WINDOW1", {40, 60}, {200, 160});
+    dialog.set("Master field", "WIDGET");
+    dialog.set("Program", "DATES");
+    dialog.ok();
+    settle();
+
+    ASSERT_NE(main_window().findChild<QCalendarWidget*>(), nullptr);
+    click("WINDOW1", {300, 20});
+    click("WINDOW1", {60, 80});
+    QTableWidget* viewer = nullptr;
+    for (QTableWidget* const table : main_window().findChildren<QTableWidget*>()) {
+        if (!table->findItems("Year", Qt::MatchExactly).isEmpty() && table->window()->isVisible()) viewer = table;
+    }
+    ASSERT_NE(viewer, nullptr);
+    viewer->item(viewer->findItems("Year", Qt::MatchExactly).front()->row(), 1)->setText("1999");
+    EXPECT_EQ(main_window().findChild<QCalendarWidget*>()->selectedDate().year(), 1999);
+
+    save_and_reopen();
+    const auto* const reopened = main_window().findChild<QCalendarWidget*>();
+    ASSERT_NE(reopened, nullptr);
+    EXPECT_EQ(reopened->selectedDate().year(), 1999);
 }
 
 }  // namespace

@@ -6,7 +6,14 @@
 
 namespace qv::controls {
 
-enum class BarWarning : std::uint16_t { template_in_use = 2, second_button = 3 };
+enum class BarWarning : std::uint16_t {
+    template_in_use = 2,
+    second_button = 3,
+    too_many_items = 4,
+    index_out_of_range = 5,
+    no_reference_item = 6,
+    too_many_buttons = 7,
+};
 
 class BarTexts {
 public:

@@ -3,7 +3,9 @@
 
 #include <set>
 
+#include "desktop/classes/qt_embedded_controls.h"
 #include "desktop/classes/qt_menus.h"
+#include "desktop/classes/qt_samples.h"
 #include "desktop/classes/qt_status_bars.h"
 #include "desktop/classes/qt_tool_bars.h"
 #include "desktop/classes/qt_windows.h"
@@ -18,6 +20,8 @@ public:
     MenuClasses& menus() override { return menus_; }
     ToolBarClasses& tool_bars() override { return tool_bars_; }
     StatusBarClasses& status_bars() override { return status_bars_; }
+    EmbeddedControls& embedded_controls() override { return embedded_controls_; }
+    SampleClasses& samples() override { return samples_; }
 
     void set_event(ObjectRef object, ClassEvent event, std::string_view entry) override;
     ObjectRef source_of(ObjectRef event) override;
@@ -40,6 +44,8 @@ private:
     QtMenus menus_{objects_};
     QtToolBars tool_bars_{gui_.runtime, objects_};
     QtStatusBars status_bars_{objects_};
+    QtEmbeddedControls embedded_controls_{gui_, objects_};
+    QtSamples samples_{gui_, objects_};
     std::map<Tie, std::set<std::string>> entries_;
     QObject watching_;  ///< The connections end with it, so windows that outlive the library call nobody.
 };

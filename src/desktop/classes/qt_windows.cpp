@@ -45,6 +45,14 @@ void QtWindows::set_focus(ObjectRef object) {
     if (auto* const widget = objects_.find<QWidget>(object)) widget->setFocus();
 }
 
+void QtWindows::place_on_top(ObjectRef window) {
+    if (auto* const widget = objects_.find<QWidget>(window)) widget->raise();
+}
+
+void QtWindows::place_on_bottom(ObjectRef window) {
+    if (auto* const widget = objects_.find<QWidget>(window)) widget->lower();
+}
+
 ObjectRef QtWindows::set_font(ObjectRef object, std::string_view face, int points, unsigned style) {
     constexpr unsigned bold = 1;
     constexpr unsigned italic = 2;

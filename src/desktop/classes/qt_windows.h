@@ -19,6 +19,8 @@ public:
     void set_visible(ObjectRef object, bool visible) override;
     void set_enabled(ObjectRef object, bool enabled) override;
     void set_focus(ObjectRef object) override;
+    void place_on_top(ObjectRef window) override;
+    void place_on_bottom(ObjectRef window) override;
     ObjectRef set_font(ObjectRef object, std::string_view face, int points, unsigned style) override;
 
     void show_warning(ObjectRef window, std::string_view title, std::string_view text) override;

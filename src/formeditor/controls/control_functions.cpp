@@ -19,7 +19,9 @@ FemStatus ControlFunctions::create(Kind& kind, const Call& call) {
 
     if (const FemStatus status = builder_.add(*control, parent); failed(status)) {
         surface_.fonts.drop_use(control->record.font);
-        const bool own_status = status == FemStatus::damaged || status == FemStatus::bitmap_not_loaded;
+        // The person's giving up, and the object container's own failures, say more than that nothing was made.
+        const bool own_status = status == FemStatus::damaged || status == FemStatus::bitmap_not_loaded ||
+                                status == FemStatus::cancelled || number_of(status) > 400;
         return own_status ? status : FemStatus::not_created;
     }
     // What goes into a user control is for the caller to choose next.

@@ -41,14 +41,12 @@ void create_activex(Surface& surface, GuiHandle painted_window, GuiHandle contai
         block.function = OcxFunction::create_from_buffer;
         call_activex_support(surface, block);
     } else {
-        const auto shared =
-            call_bridge(surface, {.function = OoFunction::create_shared_block, .block_size = block.data_size});
-        if (!shared) return;
-        copy_padded(saved_data, surface.runtime.addresses.resolve(shared->block_address));
+        // The support reads the data in place, and keeps none of it.
+        ByteBuffer data(saved_data.begin(), saved_data.end());
+        const ScopedAddress address(surface.runtime.addresses, data);
         block.function = OcxFunction::load_saved;
-        block.data = shared->block_address;
+        block.data = address.get();
         call_activex_support(surface, block);
-        call_bridge(surface, {.function = OoFunction::close_shared_block, .block_id = shared->block_id});
     }
     surface.gui.windows.show(container);
 }

@@ -44,6 +44,7 @@ InitialisationArea FormEditorClient::start(const EditorSetUp& set_up) {
     started_ = true;
 
     block_.instance = set_up.instance;
+    block_.live_activex = 1;
     block_.dialog_reference = set_up.dialog_reference;
     block_.sample_character = set_up.sample_character;
     block_.sample_length = set_up.sample_length;

@@ -16,9 +16,10 @@ std::optional<Target> UserControls::make(GuiHandle window) {
         messages_.warn(Message::no_field_for_user_control);
         return std::nullopt;
     }
+    activex_class_ = activex ? std::string(screens_[pnt::chosen_activex_class].view()) : std::string();
     if (activex) {
-        messages_.report_not_available("Creating an ActiveX control");
-        return std::nullopt;
+        screens_[pnt::activex_class] = activex_class_;
+        screens_[pnt::is_activex] = 1;
     }
 
     const auto made =
@@ -28,6 +29,12 @@ std::optional<Target> UserControls::make(GuiHandle window) {
 }
 
 bool UserControls::furnish(const Target& control) {
+    if (!activex_class_.empty()) {
+        screens_[pnt::user_control_description] = labels_[Label::activex_description];
+        if (activex_.create(control.window, control.handle, activex_class_)) return true;
+        messages_.warn(Message::activex_not_created, {activex_class_});
+        return false;
+    }
     const std::uint32_t control_class = screens_[pnt::user_control_class];
     screens_[pnt::user_control_description] = labels_.class_name(control_class);
     if (ControlClass{control_class} != ControlClass::user_control) return add_sample(control.handle, control_class);

@@ -1,6 +1,7 @@
 // What a new user control needs beyond any other control: a master field to live in, and a look for its class.
 #pragma once
 
+#include "painter/create/activex_controls.h"
 #include "painter/create/new_objects.h"
 #include "painter/selection/control_selection.h"
 #include "painter/siblings/sibling_programs.h"
@@ -10,7 +11,8 @@ namespace qv::painter {
 class UserControls {
 public:
     UserControls(GuiClient& gui, SiblingPrograms& siblings, Screens& screens, FormEditorClient& editor,
-                 DatabaseClient& database, Messages& messages, const Labels& labels, NewObjects& new_objects)
+                 DatabaseClient& database, Messages& messages, const Labels& labels, NewObjects& new_objects,
+                 ActivexControls& activex)
         : gui_(gui),
           siblings_(siblings),
           screens_(screens),
@@ -18,7 +20,8 @@ public:
           database_(database),
           messages_(messages),
           labels_(labels),
-          new_objects_(new_objects) {}
+          new_objects_(new_objects),
+          activex_(activex) {}
 
     /// An empty one, of the class that the palette asks for.
     std::optional<Target> make(GuiHandle window);
@@ -40,6 +43,8 @@ private:
     Messages& messages_;
     const Labels& labels_;
     NewObjects& new_objects_;
+    ActivexControls& activex_;
+    std::string activex_class_;  ///< Of the control being made; empty for any other user control.
 };
 
 }  // namespace qv::painter

@@ -46,6 +46,7 @@ void FontDialog::serve() {
     case pnt::FontReason::reset: return show(remembered_);
     case pnt::FontReason::close: return void(open_ = false);
     case pnt::FontReason::tag_picked: return show_tag(screens_[pnt::picked_font_tag].str());
+    case pnt::FontReason::tag_typed: return follow_typed_tag();
     case pnt::FontReason::delete_tag: return delete_tag();
     }
 }
@@ -190,8 +191,21 @@ void FontDialog::fill_sizes() {
     screens_[pnt::font_scalable] = true;
 }
 
-/// A built-in tag stands for a font of the interface, which no other face or style is.
+/// A font that a tag of the screenset already names is shown with that tag. A built-in tag stands for a font of the
+/// interface, which no other face or style is.
 void FontDialog::follow_font() {
+    const Lat2FontRecord font = descriptor();
+    if (const auto fonts = database_.fonts.all()) {
+        const auto named = std::ranges::find_if(*fonts, [&](const StoredFont& stored) {
+            return !stored.record.style_name.blank() && stored.face == font.face() &&
+                   stored.record.point_size == font.size.value() && stored.record.attributes == font.flags.bits();
+        });
+        if (named != fonts->end()) {
+            screens_[pnt::font_tag] = named->record.style_name.str();
+            screens_[pnt::font_tag_defined] = true;
+            return;
+        }
+    }
     if (selector_of(screens_[pnt::font_tag].str())) screens_[pnt::font_tag] = "";
 }
 
@@ -248,6 +262,14 @@ void FontDialog::define_tag() {
     screens_[pnt::font_tag_defined] = !selector_of(tag) && !tag.empty();
     fill_tag_list();
     mark_changed();
+}
+
+/// Only a tag of the screenset's own can be deleted; a name that none has yet is one to define.
+void FontDialog::follow_typed_tag() {
+    const std::string tag = screens_[pnt::font_tag].str();
+    const bool defined = !tag.empty() && !selector_of(tag) && database_.fonts.find(tag);
+    screens_[pnt::font_tag_defined] = defined;
+    if (!defined) screens_[pnt::picked_font_tag] = "";
 }
 
 void FontDialog::delete_tag() {

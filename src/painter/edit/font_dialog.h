@@ -43,6 +43,7 @@ private:
     void follow_font();
     void apply();
     void define_tag();
+    void follow_typed_tag();
     void delete_tag();
 
     void fill_tag_list();

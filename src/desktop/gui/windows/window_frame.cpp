@@ -64,6 +64,12 @@ void WindowFrame::set_emphasis(Emphasis emphasis) {
     if (std::exchange(emphasis_, emphasis) != emphasis) update(QRegion(rect()) - view_->geometry());
 }
 
+void WindowFrame::set_see_through() {
+    see_through_ = true;
+    client_->setAutoFillBackground(false);
+    update();
+}
+
 void WindowFrame::set_managed() {
     managed_ = true;
     client_->setAutoFillBackground(false);

@@ -42,6 +42,8 @@ public:
     /// For the workspace: a layout sizes it, and it has no border.
     void set_managed();
     bool managed() const { return managed_; }
+    /// Paints nothing, so that what lies under it shows; the mouse still reaches it.
+    void set_see_through();
 
     QSize virtual_size() const { return virtual_size_; }
     void set_virtual_size(QSize size);
@@ -83,6 +85,7 @@ private:
     QIcon icon_;
     Emphasis emphasis_ = Emphasis::idle;
     bool managed_ = false;
+    bool see_through_ = false;
     QSize view_size_{0, 0};
     QSize virtual_size_{0, 0};
     QWidget* view_ = new QWidget(this);

@@ -32,6 +32,7 @@ void paint_glyph(QPainter& painter, WindowStyle button, QPoint centre) {
 }  // namespace
 
 void WindowFrame::paintEvent(QPaintEvent*) {
+    if (see_through_) return;
     QPainter painter(this);
     painter.setFont(TextFont().qt());
     if (managed_) {

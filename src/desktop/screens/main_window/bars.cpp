@@ -5,11 +5,14 @@
 #include "interfaces/bar_records.h"
 #include "interfaces/painter/data/main_window.h"
 #include "interfaces/painter/data/options.h"
+#include "interfaces/painter/data/user_controls.h"
 
 namespace qv::desktop {
 namespace {
 
 using enum Item;
+
+constexpr std::uint16_t control_class_picked = 16000;
 
 // In the order of each bar's tools.
 // clang-format off
@@ -62,6 +65,7 @@ Bars::Bars(PainterScreens& screens) : screens_(screens) {
                                           {nullptr, bar_event::action_bar, show_alignment_bar, alignment_items});
     data[pnt::palette_window] =
         add(bar_name::palette, ScreenText::palette, {nullptr, bar_event::palette, show_palette, palette_items});
+    add_control_classes();
 }
 
 void Bars::refresh() {
@@ -75,6 +79,11 @@ void Bars::refresh() {
 std::optional<Reply> Bars::take(const QueuedEvent& queued) {
     const auto* const pick = std::any_cast<UserControlEvent>(&queued.request);
     if (!pick) return std::nullopt;
+    // A class from the bar of control classes is placed as a user control of that class.
+    if (pick->value == control_class_picked) {
+        screens_.data[pnt::palette_request] = pnt::insert_activex_request;
+        return screens_.actions.choose(Item::user_control);
+    }
     for (const Bar& bar : bars_) {
         const std::size_t index = (pick->value - bar.first_event) / bar_event::step;
         if (pick->value < bar.first_event || index >= bar.items.size()) continue;
@@ -106,6 +115,21 @@ GuiHandle Bars::add(std::string_view control, ScreenText title, Bar bar) {
     if (control == bar_name::palette) palette_ = bar.widget;
     bars_.push_back(bar);
     return adopt(screens_.gui, *bar.widget);
+}
+
+/// It shows itself once the person has made a class available. Picks come back in the data block.
+void Bars::add_control_classes() {
+    constexpr std::string_view control = "QVAXBAR";
+    BarCreateRecord record{.control_id = static_cast<std::uint32_t>(bars_.size() + 1),
+                           .window = screens_.window.handle()};
+    screens_.gui.runtime.programs.call("C" + std::string(control), {bytes_of(record)});
+    auto* const bar = screens_.classes.objects().find<QToolBar>(record.created_object);
+    if (!bar) return;
+    bar->setWindowTitle(screen_text(screens_.gui, ScreenText::control_classes));
+    give_flat_style(*bar);
+    BarCallRecord& pick = screens_.data[pnt::control_class_pick];
+    pick.function_name = "REGISTER-RECORD";
+    screens_.gui.runtime.programs.call(control, {Bytes(), bytes_of(pick)});
 }
 
 /// A tool stays pressed while its command is at work, which ends when the painter waits again.

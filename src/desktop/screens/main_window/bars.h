@@ -25,6 +25,7 @@ private:
     };
 
     GuiHandle add(std::string_view control, ScreenText title, Bar bar);
+    void add_control_classes();
     void refresh_tools(const Bar& bar);
     void place_palette();
 

@@ -36,6 +36,7 @@ enum class ScreenText : std::uint16_t {
     tool_bar = 40,
     alignment_bar = 41,
     palette = 42,
+    control_classes = 43,
 };
 
 inline QString screen_text(Gui& gui, ScreenText text, std::initializer_list<std::string_view> inserts = {}) {

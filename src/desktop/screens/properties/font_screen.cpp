@@ -5,6 +5,7 @@
 #include "desktop/gui/drawing/text_font.h"
 #include "desktop/screens/binder/list_rows.h"
 #include "desktop/screens/binder/rows.h"
+#include "desktop/screens/properties/form_parts.h"
 #include "interfaces/painter/data/font_dialog.h"
 
 namespace qv::desktop {
@@ -61,7 +62,8 @@ Form font_form() {
     const Group tags{
         .title = "Font tag",
         .rows = {text("Tag", pnt::font_tag)
-                     .tip("Name the font to define it as a tag: every object that uses the tag follows its changes."),
+                     .tip("Name the font to define it as a tag: every object that uses the tag follows its changes.")
+                     .on_change({font_step(FontReason::tag_typed)}),
                  name_list("Tags of the screenset", pnt::picked_font_tag, pnt::font_tag_list,
                            {.whole_names = true, .lines = 4, .characters = 16})
                      .on_change({font_step(FontReason::tag_picked)})
@@ -78,6 +80,13 @@ Form font_form() {
 }
 
 }  // namespace
+
+Form font_form_over_properties() {
+    Form form = font_form();
+    // Asked of the property dialog, which serves it as the font dialog's opening.
+    form.opening = {ask(PropertyReason::font)};
+    return form;
+}
 
 FontScreen::FontScreen(PainterScreens& screens) : slot_(screens.gui, screens.data) {
     screens.actions.offer(Item::font, [this] {

@@ -6,6 +6,9 @@
 
 namespace qv::desktop {
 
+/// Opened from a property dialog, for its object.
+Form font_form_over_properties();
+
 class FontScreen : public Screen {
 public:
     explicit FontScreen(PainterScreens& screens);

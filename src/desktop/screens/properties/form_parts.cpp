@@ -1,5 +1,6 @@
 #include "desktop/screens/properties/form_parts.h"
 
+#include "desktop/screens/properties/font_screen.h"
 #include "interfaces/painter/data/font_dialog.h"
 #include "interfaces/painter/data/status_line.h"
 
@@ -72,11 +73,13 @@ Form with_font_tag(Form form) {
     std::vector<Group>& groups = form.pages.front().groups;
     groups.insert(
         groups.begin() + std::min<std::ptrdiff_t>(1, std::ssize(groups)),
-        {"Font",
+        {"Font and colours",
          {drop_down("Font tag", pnt::font_tag_name, pnt::object_font_tag_list, {.whole_names = true, .characters = 20})
               .tip("The named font of the screenset that the object takes at once; the font dialog "
                    "defines them")
-              .on_change({follow})}});
+              .on_change({follow})
+              .beside({{.label = "Font...", .opens = font_form_over_properties, .afterwards = {show}},
+                       {.label = "Colours...", .requests = {ask(PropertyReason::colours)}}})}});
     return form;
 }
 

@@ -14,6 +14,7 @@ enum class FontReason : std::uint16_t {
     reset = 5,
     close = 6,
     tag_picked = 7,
+    tag_typed = 8,
     delete_tag = 9,
 };
 

@@ -1,0 +1,112 @@
+#include "controls/bars/control_class_bar.h"
+
+#include "controls/bars/bar_template.h"
+
+namespace qv {
+
+using controls::BarWarning;
+
+void ControlClassBar::call(BarCallRecord& record) {
+    if (!serving_) return;
+    if (to_upper(record.function_name.view()) == "REGISTER-CALLBACKS") return register_callbacks();
+    serving_->registered = &record;
+}
+
+void ControlClassBar::create(BarCreateRecord& record) {
+    record.created_object = ObjectRef::none;
+    if (serving_ || !desktop_.running()) return;
+    ClassLibrary& classes = desktop_.running()->classes();
+    const ObjectRef window = classes.windows().from_handle(record.window);
+    if (window == ObjectRef::none) return;
+
+    const ObjectRef pull_down = classes.menus().add_submenu(window, "");
+    serving_.emplace(Service{
+        classes, window, record.control_id, classes.tool_bars().create(window, false), {{pull_down, "", 0, false}}});
+    register_callbacks();
+    record.created_object = serving_->tool_bar;
+}
+
+/// Only a class that is already on the bar is refused in silence; the other refusals are shown once. Whatever the
+/// refusal, the bar stays as it was and the caller learns of it.
+void ControlClassBar::add_tool(BarCallRecord& record, const BarItemDefinition& definition) {
+    if (!serving_ || !add_item(record, definition)) {
+        record.result = BarItemDefinition::refused;
+        return;
+    }
+    record.result = 0;
+    Service& bar = *serving_;
+    ToolBarClasses& tool_bars = bar.classes.tool_bars();
+    Item& item = bar.items.back();
+    const ObjectRef tool = tool_bars.add_tool(bar.tool_bar, record.object, item.object);
+    bar.classes.release(record.object);
+    item.has_tool = true;
+    ++bar.tools;
+    const std::string_view tip = definition.tip_text.view();
+    tool_bars.set_tip(tool, tip.empty() ? texts_[0] : std::string(tip));
+    bar.classes.windows().set_visible(bar.tool_bar, true);
+}
+
+bool ControlClassBar::add_item(BarCallRecord& record, const BarItemDefinition& definition) {
+    Service& bar = *serving_;
+    const auto count = static_cast<unsigned>(bar.items.size());
+    const unsigned reference = record.menu_index;
+    if (count >= most_items || bar.tools >= most_tools) {
+        warn(count >= most_items ? BarWarning::too_many_items : BarWarning::too_many_buttons,
+             {Digits<3>(count >= most_items ? most_items : most_tools).view()});
+        return false;
+    }
+    if (reference < 1 || reference > count) {
+        warn(BarWarning::index_out_of_range, {Digits<3>(count).view()});
+        return false;
+    }
+    if (bar.items[reference - 1].object == ObjectRef::none) {
+        warn(BarWarning::no_reference_item, {Digits<3>(reference).view()});
+        return false;
+    }
+    const std::string_view status = trim_right(before_nul(definition.status_text.padded()));
+    if (!status.empty() &&
+        std::ranges::any_of(bar.items, [&](const Item& item) { return item.status_text == status; })) {
+        return false;
+    }
+
+    MenuClasses& menus = bar.classes.menus();
+    const ObjectRef pull_down = bar.items.front().object;
+    const ObjectRef added = menus.add_item(pull_down, trim_right(before_nul(definition.label.padded())));
+    if (!status.empty()) menus.set_status_text(added, status);
+    bar.items.push_back({added, std::string(status), picked_event, false});
+    bar.classes.set_event(added, ClassEvent::item_selected, trim_right(definition.callback_name.view()));
+    record.menu_index = static_cast<std::uint32_t>(bar.items.size());
+    return true;
+}
+
+void ControlClassBar::item_selected(ObjectRef event) {
+    if (!serving_) return;
+    ClassLibrary& classes = serving_->classes;
+    const ObjectRef source = classes.source_of(event);
+    const auto picked = std::ranges::find(serving_->items, source, &Item::object);
+    if (source == ObjectRef::none || picked == serving_->items.end()) return;
+    if (BarCallRecord* const record = serving_->registered) {
+        record->text = picked->status_text + '\0';
+        record->menu_index = 1;
+    }
+    classes.post({serving_->control_id, classes.windows().handle_of(serving_->window), picked->event_value});
+}
+
+void ControlClassBar::window_closed(ObjectRef event) {
+    if (serving_ && serving_->classes.source_of(event) == serving_->window) serving_.reset();
+}
+
+void ControlClassBar::warn(BarWarning warning, std::initializer_list<std::string_view> inserts) {
+    texts_.warn(serving_->classes.windows(), serving_->window, warning, inserts);
+}
+
+void ControlClassBar::register_callbacks() {
+    const std::string selected = std::string(name).append(BarTemplate::item_selected_entry);
+    for (const Item& item : serving_->items) {
+        serving_->classes.set_event(item.object, ClassEvent::item_selected, selected);
+    }
+    serving_->classes.set_event(serving_->window, ClassEvent::window_closed,
+                                std::string(name).append(BarTemplate::window_closed_entry));
+}
+
+}  // namespace qv

@@ -1,0 +1,54 @@
+// `QVAXBAR`: the bar of the embedded-control classes that the person has made available. It starts with an empty
+// pull-down; `addocxtool` adds an item and a tool for each class, and a pick hands the class's identifier to the
+// screenset run-time in the record that it registered for the window.
+#pragma once
+
+#include "controls/bars/bar_texts.h"
+#include "interfaces/bar_records.h"
+#include "platform/desktop_loader.h"
+
+namespace qv {
+
+class ControlClassBar {
+public:
+    static constexpr std::string_view name = "QVAXBAR";
+    static constexpr std::uint16_t picked_event = 16000;
+    static constexpr unsigned most_items = 17;  ///< The pull-down and one item for each tool.
+    static constexpr unsigned most_tools = 16;
+
+    ControlClassBar(Runtime& runtime, DesktopLoader& desktop) : desktop_(desktop), texts_(runtime.messages, "") {}
+
+    /// Any call but "REGISTER-CALLBACKS" registers the record, which must stay in place while the window is open.
+    void call(BarCallRecord& record);
+    void create(BarCreateRecord& record);
+    void add_tool(BarCallRecord& record, const BarItemDefinition& definition);
+    void item_selected(ObjectRef event);
+    void window_closed(ObjectRef event);
+
+private:
+    struct Item {
+        ObjectRef object;
+        std::string status_text;
+        std::uint16_t event_value = 0;
+        bool has_tool = false;
+    };
+    struct Service {
+        ClassLibrary& classes;
+        ObjectRef window;
+        std::uint32_t control_id;
+        ObjectRef tool_bar;
+        std::vector<Item> items;  ///< The pull-down first.
+        unsigned tools = 0;
+        BarCallRecord* registered = nullptr;
+    };
+
+    bool add_item(BarCallRecord& record, const BarItemDefinition& definition);
+    void warn(controls::BarWarning warning, std::initializer_list<std::string_view> inserts = {});
+    void register_callbacks();
+
+    DesktopLoader& desktop_;
+    controls::BarTexts texts_;
+    std::optional<Service> serving_;
+};
+
+}  // namespace qv

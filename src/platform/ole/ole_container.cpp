@@ -1,0 +1,267 @@
+#include "platform/ole/ole_container.h"
+
+#include "platform/file_chooser_client.h"
+#include "runtime/whole_files.h"
+
+namespace qv {
+namespace {
+
+using Value = const Native<std::uint32_t>&;
+using Answer = Native<std::uint32_t>&;
+
+constexpr std::size_t file_name_area = 255;
+constexpr std::size_t type_area = 255;
+constexpr std::size_t longest_object = std::size_t{64} << 20;
+
+GuiHandle window_in(Value value) {
+    return static_cast<GuiHandle>(value.value());
+}
+
+void put(Answer answer, OleResult result) {
+    answer = number_of(result);
+}
+
+bool is_aspect(std::uint32_t value) {
+    return value == 1 || value == 2 || value == 4 || value == 8;
+}
+
+/// A name ends at its zero byte, or at the end of its area.
+std::string name_in(ConstBytes area) {
+    return std::string(trim_right(before_nul(as_text(area.first(std::min(area.size(), file_name_area))))));
+}
+
+template <typename T>
+void write_native(Bytes area, T value) {
+    if (area.size() >= sizeof(Native<T>)) *view_as<Native<T>>(area) = value;
+}
+
+}  // namespace
+
+OleResult OleContainer::register_container(GuiHandle window) {
+    if (window == GuiHandle::none) return OleResult::bad_argument;
+    containers_.try_emplace(window, 0);
+    return OleResult::done;
+}
+
+/// A site belongs to the container registered last, as the form editor registers each container just before its sites.
+OleResult OleContainer::register_site(GuiHandle window) {
+    if (window == GuiHandle::none) return OleResult::bad_argument;
+    Site& site = sites_[window];
+    site = {};
+    if (!containers_.empty()) site.container = containers_.rbegin()->first;
+    return OleResult::done;
+}
+
+OleResult OleContainer::set_current_site(GuiHandle window) {
+    if (!sites_.contains(window)) return OleResult::no_site;
+    current_ = window;
+    return OleResult::done;
+}
+
+Result<OleContainer::Site*, OleResult> OleContainer::site(GuiHandle window) {
+    const auto found = sites_.find(window == GuiHandle::none ? current_ : window);
+    if (found == sites_.end()) return OleResult::no_site;
+    return &found->second;
+}
+
+Result<OleContainer::Site*, OleResult> OleContainer::object_site(GuiHandle window) {
+    auto found = site(window);
+    if (found && !(*found)->object) return OleResult::empty_site;
+    return found;
+}
+
+Result<bool, OleResult> OleContainer::insert(GuiHandle window, GuiSize extents) {
+    auto found = site(window);
+    if (!found) return found.error();
+    const auto chosen = choose_file(runtime_.programs, {.title = "Insert Object", .extensions = {"*"}});
+    if (!chosen) return false;
+    auto contents = read_file(runtime_.files, *chosen, longest_object);
+    if (!contents) return OleResult::unreadable_file;
+
+    Site& site = **found;
+    site.object = std::move(*contents);
+    site.type = FileNameParts::split(*chosen).base;
+    site.aspect = OleAspect::content;
+    site.extents = extents.width > 0 && extents.height > 0 ? extents : default_extents;
+    return true;
+}
+
+OleResult OleContainer::delete_object(GuiHandle window) {
+    auto found = site(window);
+    if (!found) return found.error();
+    (*found)->object.reset();
+    (*found)->type.clear();
+    return OleResult::done;
+}
+
+Result<std::size_t, OleResult> OleContainer::read_data(GuiHandle window, Bytes buffer, std::uint32_t& offset,
+                                                       std::size_t chunk) {
+    auto found = object_site(window);
+    if (!found) return found.error();
+    const ByteBuffer& data = *(*found)->object;
+    if (chunk == 0) {
+        if (data.size() > buffer.size()) return OleResult::buffer_too_small;
+        std::ranges::copy(data, buffer.begin());
+        return data.size();
+    }
+    if (offset > data.size() || chunk > buffer.size()) return OleResult::bad_argument;
+    const std::size_t length = std::min(chunk, data.size() - offset);
+    std::copy_n(data.begin() + offset, length, buffer.begin());
+    offset = offset + length < data.size() ? static_cast<std::uint32_t>(offset + length) : 0;
+    return length;
+}
+
+OleResult OleContainer::set_data(GuiHandle window, ConstBytes data) {
+    auto found = site(window);
+    if (!found) return found.error();
+    (*found)->object = ByteBuffer(data.begin(), data.end());
+    return OleResult::done;
+}
+
+void OleContainer::start_data(std::size_t total) {
+    pending_.clear();
+    pending_total_ = total;
+}
+
+/// A part that went missing would leave an object that its maker cannot read, so nothing is made of it.
+OleResult OleContainer::finish_data(GuiHandle window) {
+    ByteBuffer data = std::exchange(pending_, {});
+    if (data.size() != pending_total_) return OleResult::incomplete_data;
+    auto found = site(window);
+    if (!found) return found.error();
+    (*found)->object = std::move(data);
+    return OleResult::done;
+}
+
+OleResult OleContainer::save(GuiHandle window, std::string_view file_name) {
+    auto found = object_site(window);
+    if (!found) return found.error();
+    const auto path = runtime_.file_names.for_writing(file_name);
+    if (!path || !replace_file(runtime_.files, *path, *(*found)->object)) return OleResult::unwritable_file;
+    return OleResult::done;
+}
+
+OleResult OleContainer::load(GuiHandle window, std::string_view file_name) {
+    auto found = site(window);
+    if (!found) return found.error();
+    const auto path = runtime_.file_names.locate(file_name);
+    auto contents = path ? read_file(runtime_.files, *path, longest_object) : FileStatus::not_found;
+    if (!contents) return OleResult::unreadable_file;
+    (*found)->object = std::move(*contents);
+    (*found)->type = FileNameParts::split(*path).base;
+    return OleResult::done;
+}
+
+void OleContainer::add_entries(ProgramTable& programs, const std::function<OleContainer&()>& container) {
+    const auto add = [&programs](std::string_view name, Entry entry) { programs.add(name, std::move(entry)); };
+    const auto& c = container;
+
+    add("OLEX_Init", entry([](Value, Value, Answer result) { put(result, OleResult::done); }));
+    add("OLEX_UnInit", entry([](Answer result) { put(result, OleResult::done); }));
+    add("OLEX_RegisterContainer", entry([c](Value window, Value, Value, Answer result) {
+            put(result, c().register_container(window_in(window)));
+        }));
+    add("OLEX_SetContainerStyle", entry([](Value, Answer result) { put(result, OleResult::done); }));
+    add("OLEX_SETCURRENTCONTAINER",
+        entry([c](Value window, Answer result) { put(result, c().register_container(window_in(window))); }));
+    add("OLEX_RegisterSite",
+        entry([c](Value window, Answer result) { put(result, c().register_site(window_in(window))); }));
+    add("OLEX_SetDocumentName", entry([c](ConstBytes name, Answer result) {
+            c().set_document_name(as_text(name));
+            put(result, OleResult::done);
+        }));
+    add("OLEX_SetCurrentSite",
+        entry([c](Value window, Answer result) { put(result, c().set_current_site(window_in(window))); }));
+    add("OLEX_SetSiteSizeMode", entry([c](Value window, Value mode, Answer result) {
+            auto site = c().site(window_in(window));
+            if (site && mode > 3U) return put(result, OleResult::bad_argument);
+            if (site) (*site)->size_mode = mode;
+            put(result, site.error());
+        }));
+    add("OLEX_VerbsOnRButton", entry([c](Value window, Value, Value argument, Value, Answer result) {
+            auto site = c().site(window_in(window));
+            if (site) (*site)->verb_argument = argument;
+            put(result, site.error());
+        }));
+    add("OLEX_ISCONTAINER", entry([c](Value window, Answer answer, Answer result) {
+            answer = c().is_container(window_in(window)) ? 1U : 0U;
+            put(result, OleResult::done);
+        }));
+    add("OLEX_InsertObject", entry([c](Value window, ConstBytes extents, Answer answer, Answer result) {
+            if (extents.size() < 8) return put(result, OleResult::bad_argument);
+            std::array<Native<std::int32_t>, 2> sizes;
+            copy_padded(extents.first(8), bytes_of(sizes));
+            const auto inserted = c().insert(window_in(window), GuiSize{sizes[0], sizes[1]});
+            answer = inserted.value_or(false) ? 1U : 0U;
+            put(result, inserted.error());
+        }));
+    const auto remove = [c](Value window, Answer result) { put(result, c().delete_object(window_in(window))); };
+    add("OLEX_DeleteObject", entry(remove));
+    add("OLEX_GETOBJECTTYPE", entry([c](Value window, Bytes area, Value length, Answer result) {
+            auto site = c().object_site(window_in(window));
+            if (!site) return put(result, site.error());
+            const Bytes text = area.first(std::min<std::size_t>({area.size(), length, type_area}));
+            copy_padded(as_bytes((*site)->type), text, ' ');
+            put(result, OleResult::done);
+        }));
+    add("OLEX_GETOBJECTEXTENTS", entry([c](Value window, Bytes area, Answer result) {
+            auto site = c().object_site(window_in(window));
+            if (site && area.size() < 8) return put(result, OleResult::bad_argument);
+            if (site) {
+                write_native<std::int32_t>(area, (*site)->extents.width);
+                write_native<std::int32_t>(area.subspan(4), (*site)->extents.height);
+            }
+            put(result, site.error());
+        }));
+    add("OLEX_GETASPECT", entry([c](Value window, Answer aspect, Answer result) {
+            auto site = c().site(window_in(window));
+            if (site) aspect = number_of((*site)->aspect);
+            put(result, site.error());
+        }));
+    add("OLEX_SETASPECT", entry([c](Value window, Value aspect, Answer result) {
+            auto site = c().site(window_in(window));
+            if (site && !is_aspect(aspect)) return put(result, OleResult::bad_argument);
+            if (site) (*site)->aspect = static_cast<OleAspect>(aspect.value());
+            put(result, site.error());
+        }));
+    add("OLEX_EditLinks", entry([](Value, Answer links, Answer result) {
+            links = 0U;
+            put(result, OleResult::done);
+        }));
+    add("OLEX_UPDATELINKS", entry([](Value, Answer result) { put(result, OleResult::done); }));
+    add("OLEX_GETOBJECTSIZE", entry([c](Value window, Answer size, Answer result) {
+            auto site = c().site(window_in(window));
+            if (site) size = static_cast<std::uint32_t>((*site)->object ? (*site)->object->size() : 0);
+            put(result, site.error());
+        }));
+    add("OLEX_GETOBJECTDATA", entry([c](Value window, Bytes buffer, Answer offset, Value chunk, Answer result) {
+            std::uint32_t next = offset;
+            const auto read = c().read_data(window_in(window), buffer, next, chunk);
+            if (read) offset = next;
+            put(result, read.error());
+        }));
+    // Names ignore case, so one entry serves both forms: the last value 1 makes the object of the appended parts.
+    add("OLEX_SetObjectData",
+        entry([c](Value window, ConstBytes buffer, Value length, Value from_parts, Answer result) {
+            if (from_parts == 1U) return put(result, c().finish_data(window_in(window)));
+            if (length > buffer.size()) return put(result, OleResult::bad_argument);
+            put(result, c().set_data(window_in(window), buffer.first(length)));
+        }));
+    add("OLEX_INITOBJECTDATA", entry([c](Value total, Answer result) {
+            c().start_data(total);
+            put(result, OleResult::done);
+        }));
+    add("OLEX_AppendObjectData", entry([c](ConstBytes buffer, Value length, Answer result) {
+            if (length > buffer.size()) return put(result, OleResult::bad_argument);
+            c().append_data(buffer.first(length));
+            put(result, OleResult::done);
+        }));
+    add("OLEX_SaveObject", entry([c](Value window, ConstBytes name, Answer result) {
+            put(result, c().save(window_in(window), name_in(name)));
+        }));
+    add("OLEX_LoadObject", entry([c](Value window, ConstBytes name, Value, Answer result) {
+            put(result, c().load(window_in(window), name_in(name)));
+        }));
+}
+
+}  // namespace qv

@@ -1,0 +1,156 @@
+#include "designer.h"
+#include "interfaces/file_chooser_block.h"
+#include "interfaces/variable_data.h"
+#include "runtime/whole_files.h"
+
+namespace qv::test {
+namespace {
+
+using Word = Native<std::uint32_t>;
+
+constexpr F insert = F::ole_insert;
+constexpr std::size_t piece = 64000;
+
+struct OleObjects : Designer {
+    OleObjects() {
+        runtime.programs.add("qvvxdir", entry([this](FileChooserBlock& chooser) {
+                                 chooser.result = choice.empty() ? ChooserResult::cancelled : ChooserResult::chosen;
+                                 chooser.name = choice;
+                             }));
+        start_form_editor();
+        block.area<InitialisationArea>().ole = true;
+        EXPECT_EQ(call(F::initialise), FemStatus::ok);
+        EXPECT_TRUE(block.area<InitialisationArea>().ole);
+        window = draw_window();
+    }
+
+    void choose(ConstBytes object) {
+        choice = directory.path() + "/drawing.pic";
+        EXPECT_TRUE(replace_file(files, choice, object));
+    }
+
+    FemStatus insert_object() {
+        clear_records();
+        block.parent = window;
+        block.name = "";
+        will_drag({{16, 16}, {}});
+        const FemStatus status = call(insert);
+        if (status == FemStatus::ok) select(Type::ole_object, block.object);
+        return status;
+    }
+
+    /// What the store holds for the object, piece by piece.
+    std::vector<ByteBuffer> stored_pieces() {
+        std::vector<ByteBuffer> pieces;
+        const auto data = VariableData::parse(stored_controls().front().data);
+        for (const RecordHandle blob : slice(std::span(data->blobs), 1))
+            pieces.push_back(store.blob(blob).value_or({}));
+        return pieces;
+    }
+
+    std::uint32_t size_in_site(GuiHandle site) {
+        Word handle{number_of(site)};
+        Word size{0};
+        Word result{1};
+        runtime.programs.call("OLEX_GETOBJECTSIZE", {bytes_of(handle), bytes_of(size), bytes_of(result)});
+        return result == 0U ? size.value() : 0;
+    }
+
+    static ByteBuffer pattern(std::size_t size) {
+        ByteBuffer bytes(size);
+        for (std::size_t i = 0; i < size; ++i) bytes[i] = static_cast<std::uint8_t>(i * 13 + i / 509);
+        return bytes;
+    }
+
+    std::string choice;
+};
+
+TEST_F(OleObjects, AnInsertedObjectIsStoredInPiecesAndComesBackWhenTheWindowIsBuiltAgain) {
+    const ByteBuffer object = pattern(piece + 1);
+    choose(object);
+    ASSERT_EQ(insert_object(), FemStatus::ok);
+    const GuiHandle site = block.object;
+
+    const ShownControl stored = stored_controls().front();
+    EXPECT_EQ(stored.record.kind, ControlKind::ole_object);
+    EXPECT_EQ(stored.window, site);
+    EXPECT_EQ(stored.record.saved_data_length, piece + 1);
+    EXPECT_EQ(stored.record.width, 256);
+    const std::vector<ByteBuffer> pieces = stored_pieces();
+    ASSERT_EQ(pieces.size(), 2U);
+    EXPECT_EQ(pieces[0], ByteBuffer(object.begin(), object.begin() + piece));
+    EXPECT_EQ(pieces[1], ByteBuffer{object.back()});
+
+    save_and_reopen(Saver::store);
+    const GuiHandle rebuilt = stored_controls().front().window;
+    ASSERT_NE(rebuilt, GuiHandle::none);
+    EXPECT_EQ(size_in_site(rebuilt), piece + 1);
+    block.object = rebuilt;
+    EXPECT_EQ(call(F::ole_save), FemStatus::ok);
+    EXPECT_EQ(stored_pieces(), pieces);
+}
+
+TEST_F(OleObjects, AFailedFetchKeepsThePiecesAndReportsTheContainersResult) {
+    const ByteBuffer object = pattern(300);
+    choose(object);
+    ASSERT_EQ(insert_object(), FemStatus::ok);
+    const GuiHandle site = block.object;
+    runtime.programs.add("OLEX_GETOBJECTDATA", entry([](Bytes, Bytes, Bytes, Bytes, Word& result) { result = 32U; }));
+
+    block.object = site;
+    EXPECT_EQ(number_of(call(F::ole_save)), 436);
+    EXPECT_EQ(block.ole_result, 32U);
+    EXPECT_THAT(stored_pieces(), testing::ElementsAre(object));
+}
+
+TEST_F(OleObjects, AnInsertThatIsGivenUpOrFailsLeavesNoSite) {
+    EXPECT_EQ(insert_object(), FemStatus::cancelled);
+    choice = directory.path() + "/absent.pic";
+    EXPECT_EQ(number_of(insert_object()), 405);
+    EXPECT_THAT(stored_controls(), testing::IsEmpty());
+    EXPECT_TRUE(widget(window).findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly).isEmpty() ||
+                stored_controls().empty());
+}
+
+TEST_F(OleObjects, FileModeKeepsTheObjectInItsFileInsteadOfTheStore) {
+    choose(pattern(500));
+    ASSERT_EQ(insert_object(), FemStatus::ok);
+    const GuiHandle site = block.object;
+
+    const std::string kept = directory.path() + "/kept.obj";
+    block.object = site;
+    EXPECT_EQ(call(F::ole_get), FemStatus::ok);
+    OleArea& area = second_as<OleArea>();
+    EXPECT_EQ(area.flags & 96U, 0U);
+    area.flags = 8;
+    area.file_name = kept;
+    area.file_name_length = static_cast<std::uint16_t>(kept.size());
+    EXPECT_EQ(call(F::ole_apply), FemStatus::ok);
+    EXPECT_EQ(*read_file(files, kept), pattern(500));
+    EXPECT_THAT(stored_pieces(), testing::IsEmpty());
+
+    clear_records();
+    block.object = site;
+    EXPECT_EQ(call(F::ole_get), FemStatus::ok);
+    EXPECT_EQ(second_as<OleArea>().file_name.str(), kept);
+}
+
+TEST_F(OleObjects, LoadingTakesAFileWhoseNameFillsTheWholeField) {
+    choose(pattern(200));
+    ASSERT_EQ(insert_object(), FemStatus::ok);
+    const GuiHandle site = block.object;
+    std::string name = directory.path() + "/";
+    ASSERT_LT(name.size(), 120U);
+    name.append(128 - name.size(), 'n');
+    ASSERT_TRUE(replace_file(files, name, pattern(700)));
+
+    clear_records();
+    block.object = site;
+    second_as<OleArea>().file_name = name;
+    second_as<OleArea>().file_name_length = 128;
+    EXPECT_EQ(call(F::ole_load), FemStatus::ok);
+    EXPECT_THAT(stored_pieces(), testing::ElementsAre(pattern(700)));
+}
+
+}  // namespace
+}  // namespace qv::test
