@@ -52,6 +52,23 @@ TEST_F(Bridging, TheServerTakesTwoHeapsInBlocksThatTheFirstOneSizes) {
     }
 }
 
+TEST_F(Bridging, HeapsThatFindRoomForOnlyOneBlockLeaveNoBlockBehind) {
+    std::vector<std::uint32_t> made;
+    for (;;) {
+        const OocallRequestBlock created = call({.function = OoFunction::create_shared_block, .block_size = 8});
+        if (created.status != OoStatus::done) break;
+        made.push_back(created.block_id);
+    }
+    ASSERT_FALSE(made.empty());
+    ASSERT_EQ(call({.function = OoFunction::close_shared_block, .block_id = made.back()}).status, OoStatus::done);
+
+    const OocallRequestBlock sent = call({.function = OoFunction::send_heaps,
+                                          .block_id = number_of(image_heap(0, 0)),
+                                          .second_id = number_of(runtime.heaps.open())});
+    EXPECT_EQ(sent.status, OoStatus::block_not_created);
+    EXPECT_EQ(call({.function = OoFunction::create_shared_block, .block_size = 8}).status, OoStatus::done);
+}
+
 TEST_F(Bridging, AKilledServerFailsOneRequestAndTheNextStartsAnother) {
     ASSERT_EQ(call({.function = OoFunction::connect}).status, OoStatus::done);
     ASSERT_TRUE(bridge.server().has_value());
