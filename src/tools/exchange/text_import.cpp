@@ -486,6 +486,22 @@ private:
     std::uint32_t color(std::uint32_t reference) const;
     void undo();
     ImportFault fault_of(const Refused& refused) const;
+    void count_font_uses();
+    /// Carries out the writing steps and counts the fonts that they use; a refusal or a bad line takes it all back.
+    template <typename Steps>
+    std::optional<ImportFault> write_or_undo(Steps&& steps) {
+        try {
+            steps();
+            count_font_uses();
+        } catch (const Refused& refused) {
+            undo();
+            return fault_of(refused);
+        } catch (const LineFault& fault) {
+            undo();
+            return ImportFault{fault.line, fault.reason};
+        }
+        return std::nullopt;
+    }
 
     Loadable<Database>& database_;
     bool new_names_;
@@ -505,6 +521,13 @@ private:
     std::vector<std::uint32_t> new_colors_;
     std::vector<std::uint8_t> font_uses_;
 };
+
+void Writer::count_font_uses() {
+    FontClient fonts(database_);
+    for (const std::uint8_t index : font_uses_) {
+        if (index >= first_font_style) check(fonts.add_use(index), 0);
+    }
+}
 
 ImportFault Writer::fault_of(const Refused& refused) const {
     std::string reason = "the screenset refused it (error " + std::to_string(number_of(refused.failure.code));
@@ -794,7 +817,7 @@ void Writer::undo() {
 }
 
 Result<ImportedObjects, ImportFault> Writer::whole(Plan& plan) {
-    try {
+    const auto fault = write_or_undo([&] {
         reserve_names(plan);
         if (plan.header) write_header(*plan.header);
         HeaderClient header(database_);
@@ -825,17 +848,8 @@ Result<ImportedObjects, ImportFault> Writer::whole(Plan& plan) {
                 store_dialog({DialogLevel::control, window.handle, control.slot}, control.dialog);
             }
         }
-        FontClient fonts(database_);
-        for (const std::uint8_t index : font_uses_) {
-            if (index >= first_font_style) check(fonts.add_use(index), 0);
-        }
-    } catch (const Refused& refused) {
-        undo();
-        return fault_of(refused);
-    } catch (const LineFault& fault) {
-        undo();
-        return ImportFault{fault.line, fault.reason};
-    }
+    });
+    if (fault) return *fault;
     ImportedObjects imported;
     for (const WindowPlan& window : plan.windows) imported.windows.push_back(window.handle);
     return imported;
@@ -871,7 +885,7 @@ Result<ImportedObjects, ImportFault> Writer::object(Plan& plan, const ObjectPast
         imported.place = PastePlace::in_window;
     }
     if (paste.measure_only) return imported;
-    try {
+    const auto fault = write_or_undo([&] {
         reserve_names(plan);
         if (!plan.windows.empty()) {
             WindowPlan& window = plan.windows.front();
@@ -893,17 +907,8 @@ Result<ImportedObjects, ImportFault> Writer::object(Plan& plan, const ObjectPast
             }
             imported.windows.push_back(paste.window);
         }
-        FontClient fonts(database_);
-        for (const std::uint8_t index : font_uses_) {
-            if (index >= first_font_style) check(fonts.add_use(index), 0);
-        }
-    } catch (const Refused& refused) {
-        undo();
-        return fault_of(refused);
-    } catch (const LineFault& fault) {
-        undo();
-        return ImportFault{fault.line, fault.reason};
-    }
+    });
+    if (fault) return *fault;
     return imported;
 }
 
