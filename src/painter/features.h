@@ -119,7 +119,7 @@ struct Features {
                                tool,    current,  file,    windows, properties, colour_dialog,      messages};
 
     // Editing.
-    MoveAndSize move_and_size{editor, current, file, undo, status_line, messages, notices};
+    MoveAndSize move_and_size{editor, transfers, pointer, current, file, undo, status_line, notices};
     Deletion deletion{runtime, screens, editor,  database,     siblings,           messages, pointer,
                       current, file,    windows, first_window, definition_editors, notices};
     WindowCommands window_commands{editor, database, current, windows, surface};

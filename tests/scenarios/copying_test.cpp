@@ -66,5 +66,51 @@ TEST_F(Copying, SeveralSelectedControlsArePastedTogether) {
               bounds_of("CHECK1").topLeft() - bounds_of("BUTTON1").topLeft());
 }
 
+TEST_F(Copying, DraggingAButtonWithControlHeldLeavesItAndMakesTheCopyCurrent) {
+    write_screenset(directory / "a.gs", {{"ORDERS", {"OK"}}});
+    start({"a"});
+    const QRect ok = bounds_of("OK");
+    click("OK");
+    person.hold(Qt::ControlModifier);
+    drag("OK", {10, 10}, {40, 64});
+    person.hold({});
+    EXPECT_EQ(bounds_of("OK"), ok);
+    ASSERT_NE(handle_of("BUTTON1"), GuiHandle::none);
+    EXPECT_EQ(bounds_of("BUTTON1"), ok.translated(40, 64));
+    EXPECT_THAT(status(), HasSubstr("BUTTON1"));
+
+    save_as("copied");
+    EXPECT_THAT(saved("copied.gs").controls_of("ORDERS"), testing::ElementsAre("OK", "BUTTON1"));
+}
+
+TEST_F(Copying, DraggingAWindowWithControlHeldCopiesItWithItsControls) {
+    start();
+    draw_window({10, 10, 300, 200});
+    draw("Push button", "WINDOW1", {40, 60});
+    draw("List box", "WINDOW1", {140, 40}, {100, 80});
+    click("WINDOW1", {150, 150});
+    const QRect first = bounds_of("WINDOW1");
+    person.hold(Qt::ControlModifier);
+    drag("WINDOW1", {150, 150}, {80, 120});
+    person.hold({});
+    EXPECT_EQ(bounds_of("WINDOW1"), first);
+    ASSERT_NE(handle_of("WINDOW2"), GuiHandle::none);
+    EXPECT_EQ(bounds_of("WINDOW2").topLeft(), first.topLeft() + QPoint(80, 120));
+    EXPECT_THAT(status(), HasSubstr("WINDOW2"));
+
+    // A list box is copied with what it holds, beside its source.
+    click("LIST1", {10, 10});
+    person.hold(Qt::ControlModifier);
+    drag("LIST1", {10, 10}, {0, 96});
+    person.hold({});
+    ASSERT_NE(handle_of("LIST3"), GuiHandle::none);
+    EXPECT_EQ(bounds_of("LIST3"), bounds_of("LIST1").translated(0, 96));
+
+    save_as("windows");
+    const SavedScreenset file = saved("windows.gs");
+    EXPECT_THAT(file.controls_of("WINDOW2"), testing::UnorderedElementsAre("BUTTON2", "LIST2"));
+    EXPECT_THAT(file.controls_of("WINDOW1"), testing::UnorderedElementsAre("BUTTON1", "LIST1", "LIST3"));
+}
+
 }  // namespace
 }  // namespace qv::test

@@ -30,10 +30,16 @@ public:
     void import_file();
     void copy();
     void paste();
+    /// Copies what is current, moved by `displacement`, and selects the copy. What Copy took stays for Paste.
+    void duplicate(GuiPoint displacement);
 
     bool has_copy() const { return copied_; }
 
 private:
+    /// Writes the text form of what is current into `heap`.
+    bool export_current(HeapId heap);
+    /// Brings in the text form in `heap`, moved by `displacement` or else placed by the person.
+    void bring_in(HeapId heap, std::optional<GuiPoint> displacement);
     /// The person places the outline of what is pasted; nothing when they give up.
     std::optional<GuiPoint> place(const ImportBlock& block);
     void show_imported(const ImportBlock& block);
