@@ -125,7 +125,7 @@ struct Features {
     WindowCommands window_commands{editor, database, current, windows, surface};
     Alignment alignment{screens, editor, current, file, undo, controls, messages};
     ControlOrder control_order{screens, gui,  editor,  database, messages, labels,
-                               current, file, windows, controls, notices};
+                               current, file, windows, controls, help,     notices};
     OleCommands ole_commands{editor, siblings, messages, labels, current, file};
     KindChange kind_change{screens, editor,  database, messages,    labels, current,
                            file,    windows, controls, status_line, notices};

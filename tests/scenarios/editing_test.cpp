@@ -1,3 +1,6 @@
+#include <QApplication>
+#include <QListWidget>
+
 #include "amending.h"
 
 namespace qv::test {
@@ -167,6 +170,27 @@ TEST_F(Editing, AControlMovedInFrontOfAGroupsLeaderLeadsIt) {
     click("A");
     choose("Screenset", "Control Order");
     EXPECT_EQ(order.items("Tab order")[2], "  D(Push button) D");
+    order.press("Close");
+}
+
+TEST_F(Editing, TheControlOrdersHelpOpensItsPageAndKeepsTheList) {
+    write_screenset(directory / "a.gs", {{"ORDERS", {"OK", "CANCEL"}}});
+    start({"a"});
+    click("CANCEL");
+    choose("Screenset", "Control Order");
+    DialogDriver order(*this);
+    order.press("Help");
+    settle();
+    const auto windows = QApplication::topLevelWidgets();
+    const auto help = std::ranges::find_if(
+        windows, [](const QWidget* window) { return window->isVisible() && window->windowTitle() == "Quovant Help"; });
+    ASSERT_NE(help, windows.end());
+    const auto* const pages = (*help)->findChild<QListWidget*>();
+    ASSERT_TRUE(pages && pages->currentItem());
+    EXPECT_EQ(pages->currentItem()->text().toStdString(), "The order of the controls");
+
+    EXPECT_EQ(order.value("Tab order"), "CANCEL(Push button) CANCEL");
+    (*help)->close();
     order.press("Close");
 }
 
