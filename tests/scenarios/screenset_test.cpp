@@ -1,4 +1,5 @@
 #include "amending.h"
+#include "store/store_client.h"
 
 namespace qv::test {
 namespace {
@@ -33,6 +34,38 @@ TEST_F(ScreensetSettings, RefuseAnIdentifierThatIsNoNameAndKeepWhatWasTyped) {
     dialog.cancel();
     screenset_properties();
     EXPECT_EQ(dialog.value("Identifier"), "");
+    dialog.cancel();
+}
+
+TEST_F(ScreensetSettings, TakeNothingFromTheDialogWhenTheHeaderCannotBeRead) {
+    start_with_window();
+    screenset_properties();
+    const DialogDriver::Values before = dialog.values();
+    dialog.cancel();
+
+    StoreClient store(library.store());
+    const StoreHandle blob = load_padded<RecordHandle>(*store.screenset_data(), 5);
+    const ByteBuffer whole = *store.blob(blob);
+    ByteBuffer cut = whole;
+    cut.pop_back();
+    ASSERT_EQ(store.write_blob(blob, cut).value_or(0), blob);
+
+    const std::string damaged = runtime.messages.text("qv-db", 57, {}).value();
+    screenset_properties();
+    EXPECT_THAT(answer(QMessageBox::Ok), testing::HasSubstr(damaged));
+    dialog.set("Identifier", "ORDERS")
+        .set("Copybook option 5", before.at("Copybook option 5") == "yes" ? "no" : "yes")
+        .ok();
+    EXPECT_THAT(answer(QMessageBox::Ok), testing::HasSubstr(damaged));
+    EXPECT_EQ(dialog.title(), "Screenset Properties");
+    EXPECT_EQ(dialog.value("Identifier"), "ORDERS");
+    dialog.cancel();
+    EXPECT_THAT(answer(QMessageBox::Ok), testing::HasSubstr(damaged));
+    EXPECT_EQ(*store.blob(blob), cut);
+
+    ASSERT_EQ(store.write_blob(blob, whole).value_or(0), blob);
+    screenset_properties();
+    EXPECT_EQ(dialog.values(), before);
     dialog.cancel();
 }
 
