@@ -93,6 +93,32 @@ TEST_F(Editing, AligningASelectionCanBeTakenBackOnce) {
     EXPECT_THAT(saved("undone.gs").controls_of("ORDERS"), ElementsAre("OK", "CANCEL", "HELP"));
 }
 
+TEST_F(Editing, AnArrangementCanBeTakenBackAfterASaveAndThatIsAChangeToSave) {
+    write_screenset(directory / "a.gs", {{"ORDERS", {"OK", "CANCEL", "HELP"}}});
+    start({"a"});
+    const QRect help = bounds_of("HELP");
+    click("OK");
+    choose("Edit", "Select All");
+    choose("Arrange", "Align Left Edges");
+    choose("File", "Save");
+    EXPECT_EQ(saved("a.gs").controls_of("ORDERS"), (Names{"OK", "CANCEL", "HELP"}));
+
+    choose("Edit", "Undo");
+    EXPECT_EQ(bounds_of("HELP"), help);
+    choose("File", "New");
+    EXPECT_THAT(answer(QMessageBox::Yes), HasSubstr("a.gs"));
+    choose_file("undone");
+    open("undone.gs");
+    EXPECT_EQ(bounds_of("HELP"), help);
+
+    // Another selection can no longer take it back.
+    click("OK");
+    choose("Edit", "Select All");
+    choose("Arrange", "Align Left Edges");
+    click("HELP");
+    EXPECT_THROW(choose("Edit", "Undo"), std::logic_error);
+}
+
 TEST_F(Editing, AnArrangementThatLeavesTheWindowIsTakenBackAtOnce) {
     write_screenset(directory / "a.gs", {{"ORDERS", {"B1", "B2", "B3", "B4", "B5", "B6", "B7", "B8"}}});
     start({"a"});
