@@ -32,6 +32,22 @@ TEST_F(Editing, DeletingAButtonThatDialogNamesAsksTwiceAndCancelKeepsIt) {
     EXPECT_THAT(saved("gone.gs").controls_of("ORDERS"), ElementsAre("CANCEL"));
 }
 
+TEST_F(Editing, AQuestionShowsTheQuestionIconAndAWarningTheWarningIcon) {
+    write_screenset(directory / "a.gs", {{"ORDERS", {"OK"}}});
+    start({"a"});
+    const auto icon_of_box = [] {
+        const auto* const box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        return box ? box->icon() : QMessageBox::NoIcon;
+    };
+    click("OK");
+    choose("Edit", "Delete");
+    EXPECT_EQ(icon_of_box(), QMessageBox::Question);
+    answer(QMessageBox::Cancel);
+    choose("Edit", "Paste");
+    EXPECT_EQ(icon_of_box(), QMessageBox::Warning);
+    answer(QMessageBox::Ok);
+}
+
 TEST_F(Editing, DeletingTheFirstWindowMakesTheNextOneFirst) {
     write_screenset(directory / "a.gs", {{"A", {"OK"}}, {"B", {}}});
     start({"a"});
