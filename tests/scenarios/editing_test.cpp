@@ -1,5 +1,8 @@
+#include <set>
+
 #include <QApplication>
 #include <QListWidget>
+#include <QMenuBar>
 
 #include "amending.h"
 
@@ -157,6 +160,31 @@ TEST_F(Editing, DraggingASelectionCanBeUndone) {
     EXPECT_NE(bounds_of("OK"), ok);
     choose("Edit", "Undo");
     EXPECT_EQ(bounds_of("OK"), ok);
+}
+
+TEST_F(Editing, EachKindToChangeToHasALetterOfItsOwn) {
+    write_screenset(directory / "a.gs", {{"ORDERS", {"OK"}}});
+    start({"a"});
+    click("OK");
+    EXPECT_THAT(items_of("Edit"), testing::Contains("Change To"));
+    const auto bar = main_window().menuBar()->actions();
+    const auto edit = std::ranges::find_if(bar, [](const QAction* a) { return a->text().remove('&') == "Edit"; });
+    ASSERT_NE(edit, bar.end());
+    const auto items = (*edit)->menu()->actions();
+    const auto change =
+        std::ranges::find_if(items, [](const QAction* a) { return a->text().remove('&') == "Change To"; });
+    ASSERT_TRUE(change != items.end() && (*change)->menu());
+
+    std::set<QChar> letters;
+    Names kinds;
+    for (const QAction* const kind : (*change)->menu()->actions()) {
+        const QString text = kind->text();
+        const qsizetype mark = text.indexOf('&');
+        ASSERT_TRUE(mark >= 0 && mark + 1 < text.size()) << text.toStdString();
+        EXPECT_TRUE(letters.insert(text[mark + 1].toLower()).second) << text.toStdString();
+        kinds.push_back(QString(text).remove('&').toStdString());
+    }
+    EXPECT_THAT(kinds, testing::UnorderedElementsAre("Radio button", "Check box"));
 }
 
 TEST_F(Editing, AButtonBecomesACheckBoxWithItsNameAndPlace) {
