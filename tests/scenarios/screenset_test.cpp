@@ -97,6 +97,31 @@ TEST_F(ScreensetSettings, LetTheRightButtonMoveWhenEachButtonIsChosen) {
     dialog.cancel();
 }
 
+TEST_F(ScreensetSettings, KeepTheGridOptionsWithTheScreensetAndNotWhenCancelled) {
+    start_with_window();
+    choose("Arrange", "Grid");
+    EXPECT_EQ(dialog.value("Grid option 2"), "no");
+    dialog.set("Grid option 2", "yes").set("Grid option 4", "yes").ok();
+    ASSERT_EQ(dialog.title(), "");
+    choose("Arrange", "Grid");
+    dialog.set("Grid option 2", "no").cancel();
+    save_and_reopen();
+
+    choose("Arrange", "Grid");
+    EXPECT_EQ(dialog.value("Grid option 1"), "no");
+    EXPECT_EQ(dialog.value("Grid option 2"), "yes");
+    EXPECT_EQ(dialog.value("Grid option 3"), "no");
+    EXPECT_EQ(dialog.value("Grid option 4"), "yes");
+    dialog.cancel();
+
+    // A new screenset starts without them.
+    choose("File", "New");
+    if (dialog_is_up()) cancel_dialog();
+    choose("Arrange", "Grid");
+    EXPECT_EQ(dialog.value("Grid option 2"), "no");
+    dialog.cancel();
+}
+
 TEST_F(ScreensetSettings, KeepTheKindsThatAreSizedWithASelection) {
     start_with_window();
     choose("Options", "Scaling");
