@@ -104,8 +104,8 @@ struct Features {
     Generators generators{siblings, tools,  screens,   database, tool,     options,
                           file,     header, screenset, labels,   messages, notices};
     TestRun test_run{runtime, siblings, screens, editor, database, messages, options, tool, file, notices};
-    Transfers transfers{runtime, siblings, tools, editor,  tool,     options,
-                        current, file,     view,  windows, messages, notices};
+    Transfers transfers{runtime, gui,  siblings, tools,   editor,   tool,   options,
+                        current, file, view,     windows, messages, notices};
 
     // Properties.
     Pictures pictures{runtime, gui, screens, siblings, messages, labels, options};

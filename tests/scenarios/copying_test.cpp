@@ -1,3 +1,6 @@
+#include <QApplication>
+#include <QClipboard>
+
 #include "painting.h"
 
 namespace qv::test {
@@ -110,6 +113,27 @@ TEST_F(Copying, DraggingAWindowWithControlHeldCopiesItWithItsControls) {
     const SavedScreenset file = saved("windows.gs");
     EXPECT_THAT(file.controls_of("WINDOW2"), testing::UnorderedElementsAre("BUTTON2", "LIST2"));
     EXPECT_THAT(file.controls_of("WINDOW1"), testing::UnorderedElementsAre("BUTTON1", "LIST1", "LIST3"));
+}
+
+TEST_F(Copying, TheFileNamedOnTheClipboardIsImported) {
+    write_screenset(directory / "a.gs", {{"ORDERS", {"OK"}}});
+    start({"a"});
+    choose("File", "Export");
+    ASSERT_TRUE(std::filesystem::exists(directory / "a.imp"));
+    choose("File", "New");
+    if (dialog_is_up()) cancel_dialog();
+    ASSERT_EQ(handle_of("ORDERS"), GuiHandle::none);
+
+    QApplication::clipboard()->clear();
+    choose("File", "Definitions from the Clipboard's File");
+    EXPECT_THAT(answer(QMessageBox::Ok), HasSubstr("no file name"));
+
+    // A name copied with its line's end.
+    QApplication::clipboard()->setText(QString::fromStdString(directory / "a.imp") + "\n");
+    choose("File", "Definitions from the Clipboard's File");
+    EXPECT_NE(handle_of("ORDERS"), GuiHandle::none);
+    save_as("imported");
+    EXPECT_THAT(saved("imported.gs").controls_of("ORDERS"), testing::ElementsAre("OK"));
 }
 
 }  // namespace

@@ -89,11 +89,32 @@ std::optional<GuiPoint> Transfers::place(const ImportBlock& block) {
 }
 
 void Transfers::import_file() {
+    import_named("*." + std::string(options_.text_extension));
+}
+
+void Transfers::import_by_request(ImportRequest request) {
+    switch (request) {
+    case ImportRequest::importer:
+        import_file();
+        // It is loaded afresh for the next import.
+        return siblings_.cancel("qvimport");
+    case ImportRequest::file_named_on_clipboard: {
+        std::string name = gui_.system.clipboard_text().value_or("");
+        std::ranges::replace(name, '\n', ' ');
+        name = std::string(trim(name));
+        if (name.empty()) return messages_.warn(Message::no_file_name_on_clipboard);
+        if (name.size() > ToolFileName::width) return messages_.warn(Message::file_not_found, {name});
+        return import_named(name);
+    }
+    }
+}
+
+void Transfers::import_named(const std::string& file_name) {
     if (!siblings_.require(ToolLibrary::importers)) return;
     notices_.send(Notice::flush_edits);
     ImportBlock block{.window_list = windows_.id()};
     ToolObjectBlock object = tools_.current_object();
-    ToolFileName name = "*." + std::string(options_.text_extension);
+    ToolFileName name = file_name;
     if (!tools_.call("qvimport", {bytes_of(tool_), bytes_of(block), bytes_of(object), bytes_of(name)}) ||
         block.failed == 1 || block.changed == 0) {
         return;
