@@ -86,6 +86,20 @@ TEST_F(Copying, DraggingAButtonWithControlHeldLeavesItAndMakesTheCopyCurrent) {
     EXPECT_THAT(saved("copied.gs").controls_of("ORDERS"), testing::ElementsAre("OK", "BUTTON1"));
 }
 
+TEST_F(Copying, DraggingASelectionWithControlHeldCopiesEachOfItsMembers) {
+    write_screenset(directory / "a.gs", {{"ORDERS", {"OK", "CANCEL"}}});
+    start({"a"});
+    const QRect ok = bounds_of("OK");
+    click("OK");
+    choose("Edit", "Select All");
+    person.hold(Qt::ControlModifier);
+    drag("OK", {10, 10}, {0, 120});
+    person.hold({});
+    EXPECT_EQ(bounds_of("OK"), ok);
+    save_as("copied");
+    EXPECT_EQ(saved("copied.gs").controls_of("ORDERS").size(), 4U);
+}
+
 TEST_F(Copying, DraggingAWindowWithControlHeldCopiesItWithItsControls) {
     start();
     draw_window({10, 10, 300, 200});
