@@ -61,7 +61,8 @@ MenuEditorScreenset::MenuEditorScreenset(ScreensetRun& run)
     window_.resize(560, 420);
     place_beside_painter(window_);
 
-    window_.add_procedures([this] { refresh(); }, [this] { window_.show_message(data_.message.view()); });
+    window_.add_procedures([this] { refresh(); },
+                           [this] { window_.show_message(data_.message.view(), EditorWindow::Tone::refusal); });
     window_.show();
 }
 
