@@ -354,6 +354,23 @@ TEST_F(MenuEditing, MenusAndItemsAreStoredWithTheirTextsAndNames) {
     EXPECT_FALSE(menus.find_name(window, "EXIT"));
 }
 
+TEST_F(MenuEditing, EscapeLeavesTheItemsEditorFirstAndThenTheMenus) {
+    const auto escape = [](QWidget* widget) {
+        ASSERT_NE(widget, nullptr);
+        QKeyEvent key(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(widget, &key);
+    };
+    then_press("Add item");
+    person.then([=] { escape(qobject_cast<QLineEdit*>(QApplication::focusWidget())); });
+    person.then([=] {
+        ASSERT_NE(editor(), nullptr);
+        escape(&part<QTreeWidget>("menus"));
+    });
+    run();
+    EXPECT_EQ(editor(), nullptr);
+    EXPECT_THAT(items(), IsEmpty());
+}
+
 TEST_F(MenuEditing, AnItemWithoutTextOrWithAUsedNameStoresNothing) {
     then_press("Add item");
     name_new_item("", "");

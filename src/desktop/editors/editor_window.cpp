@@ -70,6 +70,11 @@ void EditorWindow::add_procedures(std::function<void()> refresh, std::function<v
     add(editor_procedure::repeat_event, [] {});
 }
 
+void EditorWindow::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) return void(close());
+    QMainWindow::keyPressEvent(event);
+}
+
 void EditorWindow::closeEvent(QCloseEvent* event) {
     event->ignore();
     if (may_close()) post(EditorEvent::close);

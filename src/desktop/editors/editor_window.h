@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMenuBar>
@@ -36,6 +37,8 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    /// Escape that nothing inside took, such as an item's editor, leaves as closing does.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     ScreensetRun& run_;
