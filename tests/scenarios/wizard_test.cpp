@@ -1,0 +1,183 @@
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+
+#include "painting.h"
+
+extern char** environ;
+
+namespace qv::test {
+namespace {
+
+using testing::Contains;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Not;
+
+/// The windows that a wizard leaves for the painter: the second of them is the one of its second layout.
+constexpr std::string_view wizard_windows =
+    "quovant-screenset 1\n"
+    "screenset first-window=WIN-01\n"
+    "field CUSTOMER type=alphanumeric size=10\n"
+    "window WIN-01 class=window title=\"Customers\" x=400 y=400 width=1600 height=800 style=63\n"
+    "window WIN-02 class=window title=\"Customers\" x=400 y=400 width=1600 height=800 style=63\n";
+
+/// The stand-in wizard, which waits beside the painter until it is told.
+class Wizard {
+public:
+    struct Block {
+        int layout = 1;
+        unsigned kinds = 0x028;
+        int classes = 1;
+        std::string file = "orders.gs";
+        std::size_t size = 781;
+        std::string target;
+        /// In place of this process's own number on the command line.
+        std::optional<int> claimed_process;
+    };
+
+    explicit Wizard(const Block& block) : claimed_(block.claimed_process) {
+        int pipe_ends[2];
+        EXPECT_EQ(::pipe(pipe_ends), 0);
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, pipe_ends[1], STDOUT_FILENO);
+        posix_spawn_file_actions_addclose(&actions, pipe_ends[0]);
+        const std::vector<std::string> words{QV_STAND_IN_WIZARD,
+                                             "7",
+                                             "9",
+                                             std::to_string(block.layout),
+                                             std::to_string(block.kinds),
+                                             std::to_string(block.classes),
+                                             block.file,
+                                             std::to_string(block.size),
+                                             block.target};
+        std::vector<char*> argv;
+        for (const std::string& word : words) argv.push_back(const_cast<char*>(word.c_str()));
+        argv.push_back(nullptr);
+        EXPECT_EQ(::posix_spawn(&process_, argv[0], &actions, nullptr, argv.data(), environ), 0);
+        posix_spawn_file_actions_destroy(&actions);
+        ::close(pipe_ends[1]);
+        // It says so once its block and its event are there.
+        char ready[8] = {};
+        EXPECT_GT(::read(pipe_ends[0], ready, sizeof ready - 1), 0);
+        ::close(pipe_ends[0]);
+    }
+    ~Wizard() {
+        if (process_ != 0) ::kill(process_, SIGKILL), outcome();
+    }
+
+    std::vector<std::string> command_line(bool with_process = true) const {
+        char process[24], block[24];
+        std::snprintf(process, sizeof process, "/PID=%010d", claimed_.value_or(process_));
+        std::snprintf(block, sizeof block, "/ShMem=%010d", 7);
+        if (!with_process) return {"-NS", block};
+        return {"-NS", block, process};
+    }
+
+    /// 0 when the painter told it, 3 when nobody did.
+    int outcome() {
+        int status = 0;
+        ::waitpid(std::exchange(process_, 0), &status, 0);
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+
+private:
+    pid_t process_ = 0;
+    std::optional<int> claimed_;
+};
+
+class HandOver : public Painting {
+public:
+    HandOver() { directory.write("qvwizard.imp", wizard_windows); }
+
+    std::vector<std::string> class_programs() const {
+        std::vector<std::string> names;
+        for (const std::string& name : directory.names()) {
+            if (name.ends_with(".CBL") || name.ends_with(".CPY")) names.push_back(name);
+        }
+        return names;
+    }
+
+    int compile(const std::string& name) {
+        const std::string command = "cd '" + directory.path() + "' && cobc -fsyntax-only '" + name + "' 2>errors";
+        return std::system(command.c_str());
+    }
+};
+
+TEST_F(HandOver, AWizardsScreensetIsCompletedSavedWithItsClassProgramsAndTheWizardIsTold) {
+    Wizard wizard({});
+    start(wizard.command_line());
+    ASSERT_TRUE(running());
+
+    EXPECT_EQ(wizard.outcome(), 0);
+    const SavedScreenset saved = this->saved("orders.gs");
+    EXPECT_EQ(saved.first_window, "WIN-02");
+    for (const std::string name : {"ORDERSSpinBtn.CBL", "ORDERSTBar.CBL"}) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(compile(name), 0) << directory.read("errors");
+    }
+    // A copybook is checked inside a program.
+    directory.write("probe.cbl",
+                    "       IDENTIFICATION DIVISION.\n       PROGRAM-ID. PROBE.\n       DATA DIVISION.\n"
+                    "       WORKING-STORAGE SECTION.\n       COPY \"ORDERSTBarDefn.CPY\".\n"
+                    "       PROCEDURE DIVISION.\n           DISPLAY TB-COUNT\n           STOP RUN.\n");
+    EXPECT_EQ(compile("probe.cbl"), 0) << directory.read("errors");
+    // The wizard's second layout has a tool bar of its own.
+    EXPECT_THAT(directory.read("ORDERSTBarDefn.CPY"), HasSubstr("VALUE \"MDI\""));
+    // Without a target directory the wizard wants no data-block copybook.
+    EXPECT_THAT(directory.names(), Not(Contains("orders.cpb")));
+}
+
+TEST_F(HandOver, TheFirstLayoutWithATargetGetsItsFirstWindowAndACopybookButNoClassPrograms) {
+    Wizard wizard({.layout = 2, .kinds = 0x028, .classes = 0, .target = directory.path()});
+    start(wizard.command_line());
+    EXPECT_EQ(wizard.outcome(), 0);
+    EXPECT_EQ(saved("orders.gs").first_window, "WIN-01");
+    EXPECT_THAT(directory.read("orders.cpb"), HasSubstr("CUSTOMER"));
+    EXPECT_THAT(class_programs(), IsEmpty());
+}
+
+TEST_F(HandOver, AWizardThatCannotBeTrustedOrReachedIsNotUsed) {
+    struct Row {
+        std::string_view what;
+        Wizard::Block block;
+        bool names_process;
+    };
+    for (const Row& row : {Row{"no process number", {}, false}, Row{"a short block", {.size = 780}, true},
+                           Row{"another process", {.claimed_process = 999'999'999}, true}}) {
+        SCOPED_TRACE(row.what);
+        Wizard wizard(row.block);
+        start(wizard.command_line(row.names_process));
+        EXPECT_EQ(answer(QMessageBox::Ok), "Wizard memory synchronization error");
+        ASSERT_TRUE(running());
+        EXPECT_THAT(directory.names(), Not(Contains("orders.gs")));
+        EXPECT_THAT(class_programs(), IsEmpty());
+        choose("File", "Exit");
+        answer(QMessageBox::No);
+    }
+}
+
+TEST_F(HandOver, AScreensetThatCannotBeSavedGetsNoFilesButTheWizardIsStillTold) {
+    Wizard wizard({.file = "nowhere/orders.gs", .target = directory.path()});
+    start(wizard.command_line());
+    answer(QMessageBox::Ok);
+    EXPECT_EQ(wizard.outcome(), 0);
+    EXPECT_THAT(class_programs(), IsEmpty());
+    EXPECT_THAT(directory.names(), Not(Contains("orders.cpb")));
+}
+
+TEST_F(HandOver, ATemplateThatFailsIsReportedAndTheOthersAreWritten) {
+    // A template library of the current directory is used in place of the product's.
+    directory.write("programs.mac", "[SPINBTN]\n       IDENTIFICATION DIVISION.\n");
+    Wizard wizard({});
+    start(wizard.command_line());
+    EXPECT_THAT(answer(QMessageBox::Ok), HasSubstr("could not be written"));
+    EXPECT_EQ(wizard.outcome(), 0);
+    EXPECT_THAT(class_programs(), testing::ElementsAre("ORDERSSpinBtn.CBL"));
+}
+
+}  // namespace
+}  // namespace qv::test
