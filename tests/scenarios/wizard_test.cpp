@@ -4,6 +4,7 @@
 
 #include <cstdio>
 
+#include "interfaces/oocall_request_block.h"
 #include "painting.h"
 
 extern char** environ;
@@ -11,6 +12,7 @@ extern char** environ;
 namespace qv::test {
 namespace {
 
+using testing::AllOf;
 using testing::Contains;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -77,6 +79,8 @@ public:
         return {"-NS", block, process};
     }
 
+    pid_t process() const { return process_; }
+
     /// 0 when the painter told it, 3 when nobody did.
     int outcome() {
         int status = 0;
@@ -126,7 +130,7 @@ TEST_F(HandOver, AWizardsScreensetIsCompletedSavedWithItsClassProgramsAndTheWiza
                     "       PROCEDURE DIVISION.\n           DISPLAY TB-COUNT\n           STOP RUN.\n");
     EXPECT_EQ(compile("probe.cbl"), 0) << directory.read("errors");
     // The wizard's second layout has a tool bar of its own.
-    EXPECT_THAT(directory.read("ORDERSTBarDefn.CPY"), HasSubstr("VALUE \"MDI\""));
+    EXPECT_THAT(directory.read("ORDERSTBarDefn.CPY"), AllOf(HasSubstr("VALUE \"MDI\""), HasSubstr("mode wmn")));
     // Without a target directory the wizard wants no data-block copybook.
     EXPECT_THAT(directory.names(), Not(Contains("orders.cpb")));
 }
@@ -177,6 +181,48 @@ TEST_F(HandOver, ATemplateThatFailsIsReportedAndTheOthersAreWritten) {
     EXPECT_THAT(answer(QMessageBox::Ok), HasSubstr("could not be written"));
     EXPECT_EQ(wizard.outcome(), 0);
     EXPECT_THAT(class_programs(), testing::ElementsAre("ORDERSSpinBtn.CBL"));
+}
+
+TEST_F(HandOver, TheNewCommandHandsOverToTheWizardThatTheServerStartsAndAnnouncesEachClassProgram) {
+    Wizard wizard({});
+    // Stands for the object server: it starts the wizard, and notes what it is told.
+    std::vector<std::pair<OoFunction, std::string>> told;
+    runtime.programs.add("QVOOCALL", [&](Arguments blocks) {
+        auto& block = *view_as<OocallRequestBlock>(blocks[0]);
+        const OoFunction asked = block.function;
+        block.status = OoStatus::done;
+        if (asked != OoFunction::wait_dispatching) {
+            told.emplace_back(asked, trim(as_text(block.request_data)));
+            return CallOutcome::called;
+        }
+        block.function = OoFunction::acknowledge;
+        std::ranges::fill(block.request_data, ' ');
+        if (told.back().first == OoFunction::start_wizard) {
+            block.block_size = 0;
+            block.block_id = static_cast<std::uint32_t>(wizard.process());
+            block.second_id = 7;
+        }
+        return CallOutcome::called;
+    });
+    start();
+    choose("File", "New");
+
+    EXPECT_EQ(wizard.outcome(), 0);
+    EXPECT_EQ(saved("orders.gs").first_window, "WIN-02");
+    using Told = std::pair<OoFunction, std::string>;
+    ASSERT_FALSE(told.empty());
+    EXPECT_EQ(told.front(), Told(OoFunction::start_wizard, std::filesystem::current_path().string()));
+    EXPECT_THAT(told, Contains(Told(OoFunction::announce_file, directory / "ORDERSSpinBtn.CBL")));
+    EXPECT_THAT(told, Contains(Told(OoFunction::announce_file, directory / "ORDERSTBar.CBL")));
+    EXPECT_THAT(told, Not(Contains(Told(OoFunction::announce_file, directory / "ORDERSTBarDefn.CPY"))));
+    EXPECT_EQ(told.back().first, OoFunction::end_generation);
+}
+
+TEST_F(HandOver, TheNewCommandGivesAFreshScreensetWhenNoWizardStarts) {
+    start();
+    choose("File", "New");
+    EXPECT_FALSE(dialog_is_up());
+    EXPECT_EQ(title(), "Quovant - Untitled");
 }
 
 }  // namespace

@@ -67,7 +67,11 @@ void HandOver::complete(WizardLink& link) {
     editor_.block().live_activex = 1;
 
     const std::string named(wizard_text(wizard.file_name));
-    if (!named.empty()) file_.name = screenset_.path_for_writing(named, screenset_extension).value_or(named);
+    // The files that go with it are announced by full names, which mean the same to every process.
+    if (!named.empty()) {
+        file_.name =
+            runtime_.file_names.absolute(screenset_.path_for_writing(named, screenset_extension).value_or(named));
+    }
     screens_[pnt::file_origin] = pnt::FileOrigin::file;
     const bool saved = saver_.save() == SaveOutcome::saved;
     // Files that go with a screenset that is not there would mislead.
