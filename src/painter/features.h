@@ -149,8 +149,10 @@ struct Features {
 
     // Wizards and class programs.
     ClassGeneration classes{runtime, siblings, screens, winx, file, saver, messages};
-    HandOver wizard{runtime,   screens, database, tools,        siblings, editor,  pointer,    tool,    options, file,
-                    screenset, opener,  view,     first_window, saver,    display, generators, classes, messages};
+    WizardGrid wizard_grid{siblings, database, editor, screens, activex};
+    HandOver wizard{runtime, screens, database,   tools,     siblings,    editor,  pointer,
+                    tool,    options, file,       screenset, opener,      view,    first_window,
+                    saver,   display, generators, current,   wizard_grid, classes, messages};
 
     // The run.
     PressTracker press_tracker{gui, winx, mouse_buttons};

@@ -4,6 +4,8 @@
 
 #include <cstdio>
 
+#include <QTableWidget>
+
 #include "interfaces/oocall_request_block.h"
 #include "painting.h"
 
@@ -24,7 +26,8 @@ constexpr std::string_view wizard_windows =
     "screenset first-window=WIN-01\n"
     "field CUSTOMER type=alphanumeric size=10\n"
     "window WIN-01 class=window title=\"Customers\" x=400 y=400 width=1600 height=800 style=63\n"
-    "window WIN-02 class=window title=\"Customers\" x=400 y=400 width=1600 height=800 style=63\n";
+    "window WIN-02 class=window title=\"Customers\" x=400 y=400 width=1600 height=800 style=63\n"
+    "control kind=user-control name=GRID x=64 y=64 width=1200 height=600 blobs=1 label=GRIDPROG\n";
 
 /// The stand-in wizard, which waits beside the painter until it is told.
 class Wizard {
@@ -36,6 +39,8 @@ public:
         std::string file = "orders.gs";
         std::size_t size = 781;
         std::string target;
+        /// Of a data grid: the number that the block gives, and the number listed after it.
+        std::optional<std::pair<int, int>> columns;
         /// In place of this process's own number on the command line.
         std::optional<int> claimed_process;
     };
@@ -47,15 +52,19 @@ public:
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_adddup2(&actions, pipe_ends[1], STDOUT_FILENO);
         posix_spawn_file_actions_addclose(&actions, pipe_ends[0]);
-        const std::vector<std::string> words{QV_STAND_IN_WIZARD,
-                                             "7",
-                                             "9",
-                                             std::to_string(block.layout),
-                                             std::to_string(block.kinds),
-                                             std::to_string(block.classes),
-                                             block.file,
-                                             std::to_string(block.size),
-                                             block.target};
+        std::vector<std::string> words{QV_STAND_IN_WIZARD,
+                                       "7",
+                                       "9",
+                                       std::to_string(block.layout),
+                                       std::to_string(block.kinds),
+                                       std::to_string(block.classes),
+                                       block.file,
+                                       std::to_string(block.size),
+                                       block.target};
+        if (block.columns) {
+            words.push_back(std::to_string(block.columns->first));
+            words.push_back(std::to_string(block.columns->second));
+        }
         std::vector<char*> argv;
         for (const std::string& word : words) argv.push_back(const_cast<char*>(word.c_str()));
         argv.push_back(nullptr);
@@ -181,6 +190,29 @@ TEST_F(HandOver, ATemplateThatFailsIsReportedAndTheOthersAreWritten) {
     EXPECT_THAT(answer(QMessageBox::Ok), HasSubstr("could not be written"));
     EXPECT_EQ(wizard.outcome(), 0);
     EXPECT_THAT(class_programs(), testing::ElementsAre("ORDERSSpinBtn.CBL"));
+}
+
+TEST_F(HandOver, AGridTakesTheWizardsColumnsAsFarAsTheBlockHoldsThem) {
+    struct Row {
+        std::string_view what;
+        std::pair<int, int> columns;
+        QStringList headings;
+    };
+    for (const Row& row : {Row{"as listed", {3, 3}, {"COL1", "COL2", "COL3"}},
+                           Row{"a count beyond the block", {200, 2}, {"COL1", "COL2"}}}) {
+        SCOPED_TRACE(row.what);
+        Wizard wizard({.classes = 0, .size = 1024, .columns = row.columns});
+        start(wizard.command_line());
+        EXPECT_EQ(wizard.outcome(), 0);
+        QTableWidget* grid = main_window().findChild<QTableWidget*>();
+        ASSERT_NE(grid, nullptr);
+        QStringList headings;
+        for (int column = 0; column < grid->columnCount(); ++column) {
+            headings << grid->horizontalHeaderItem(column)->text();
+        }
+        EXPECT_EQ(headings, row.headings);
+        choose("File", "Exit");
+    }
 }
 
 TEST_F(HandOver, TheNewCommandHandsOverToTheWizardThatTheServerStartsAndAnnouncesEachClassProgram) {

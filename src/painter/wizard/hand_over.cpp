@@ -65,6 +65,7 @@ void HandOver::complete(WizardLink& link) {
     editor_.block().live_activex = 0;
     first_window_.show();
     editor_.block().live_activex = 1;
+    if (wizard.data_grid == 1) grid_.add(current_.window, wizard.column_count, link.columns());
 
     const std::string named(wizard_text(wizard.file_name));
     // The files that go with it are announced by full names, which mean the same to every process.

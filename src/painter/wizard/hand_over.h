@@ -8,6 +8,7 @@
 #include "painter/files/opener.h"
 #include "painter/files/saver.h"
 #include "painter/wizard/class_generation.h"
+#include "painter/wizard/wizard_grid.h"
 #include "painter/wizard/wizard_link.h"
 
 namespace qv::painter {
@@ -20,7 +21,8 @@ public:
     HandOver(Runtime& runtime, Screens& screens, DatabaseClient& database, ToolCalls& tools, SiblingPrograms& siblings,
              FormEditorClient& editor, Pointer& pointer, PntToolBlock& tool, const Options& options, FileState& file,
              ScreensetFile& screenset, Opener& opener, ScreensetView& view, FirstWindow& first_window, Saver& saver,
-             FileDisplay& display, Generators& generators, ClassGeneration& classes, Messages& messages)
+             FileDisplay& display, Generators& generators, const CurrentObject& current, WizardGrid& grid,
+             ClassGeneration& classes, Messages& messages)
         : runtime_(runtime),
           screens_(screens),
           database_(database),
@@ -38,6 +40,8 @@ public:
           saver_(saver),
           display_(display),
           generators_(generators),
+          current_(current),
+          grid_(grid),
           classes_(classes),
           messages_(messages) {}
 
@@ -69,6 +73,8 @@ private:
     Saver& saver_;
     FileDisplay& display_;
     Generators& generators_;
+    const CurrentObject& current_;
+    WizardGrid& grid_;
     ClassGeneration& classes_;
     Messages& messages_;
     GenerationServer server_{runtime_.programs};
