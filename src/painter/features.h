@@ -149,7 +149,7 @@ struct Features {
 
     // Wizards and class programs.
     ClassGeneration classes{runtime, siblings, screens, winx, file, saver, messages};
-    WizardGrid wizard_grid{siblings, database, editor, screens, activex};
+    WizardGrid wizard_grid{siblings, database, editor, screens, controls, current, activex};
     HandOver wizard{runtime, screens, database,   tools,     siblings,    editor,  pointer,
                     tool,    options, file,       screenset, opener,      view,    first_window,
                     saver,   display, generators, current,   wizard_grid, classes, messages};

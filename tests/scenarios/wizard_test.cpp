@@ -27,7 +27,7 @@ constexpr std::string_view wizard_windows =
     "field CUSTOMER type=alphanumeric size=10\n"
     "window WIN-01 class=window title=\"Customers\" x=400 y=400 width=1600 height=800 style=63\n"
     "window WIN-02 class=window title=\"Customers\" x=400 y=400 width=1600 height=800 style=63\n"
-    "control kind=user-control name=GRID x=64 y=64 width=1200 height=600 blobs=1 label=GRIDPROG\n";
+    "control kind=user-control name=GRID x=64 y=64 width=1200 height=600 style=1 blobs=1 label=GRIDPROG\n";
 
 /// The stand-in wizard, which waits beside the painter until it is told.
 class Wizard {
@@ -204,13 +204,18 @@ TEST_F(HandOver, AGridTakesTheWizardsColumnsAsFarAsTheBlockHoldsThem) {
         Wizard wizard({.classes = 0, .size = 1024, .columns = row.columns});
         start(wizard.command_line());
         EXPECT_EQ(wizard.outcome(), 0);
-        QTableWidget* grid = main_window().findChild<QTableWidget*>();
-        ASSERT_NE(grid, nullptr);
-        QStringList headings;
-        for (int column = 0; column < grid->columnCount(); ++column) {
-            headings << grid->horizontalHeaderItem(column)->text();
+        // The grid keeps its columns in the saved screenset.
+        for (const bool reopened : {false, true}) {
+            SCOPED_TRACE(reopened ? "reopened" : "handed over");
+            if (reopened) open("orders.gs");
+            QTableWidget* grid = main_window().findChild<QTableWidget*>();
+            ASSERT_NE(grid, nullptr);
+            QStringList headings;
+            for (int column = 0; column < grid->columnCount(); ++column) {
+                headings << grid->horizontalHeaderItem(column)->text();
+            }
+            EXPECT_EQ(headings, row.headings);
         }
-        EXPECT_EQ(headings, row.headings);
         choose("File", "Exit");
     }
 }

@@ -10,9 +10,9 @@ void WizardGrid::add(const CurrentWindow& window, std::size_t column_count, Cons
     if (!database_.windows.select(window.record)) return;
     const auto stored = ControlClient(database_.program).next(0, ControlKind::user_control);
     if (!stored) return;
-    const auto found = editor_.select_by_record(stored->slot, window.handle);
-    if (!found || found->handle == GuiHandle::none) return;
-    const GuiHandle control = found->handle;
+    // It becomes the current object, as a control that is picked does.
+    if (!controls_.select_by_record(stored->slot, window.handle) || current_.handle == GuiHandle::none) return;
+    const GuiHandle control = current_.handle;
 
     const auto pixels = [](std::int16_t units) { return static_cast<std::int16_t>(units / units_per_pixel); };
     const FemGeometry& geometry = editor_.geometry();

@@ -5,6 +5,7 @@
 #include "interfaces/progocx_parm_block.h"
 #include "painter/clients/database_client.h"
 #include "painter/create/activex_controls.h"
+#include "painter/selection/control_selection.h"
 
 namespace qv::painter {
 
@@ -13,8 +14,14 @@ inline constexpr std::string_view grid_class = "GridControl.DataGrid.5";
 class WizardGrid {
 public:
     WizardGrid(SiblingPrograms& siblings, DatabaseClient& database, FormEditorClient& editor, Screens& screens,
-               ActivexControls& activex)
-        : siblings_(siblings), database_(database), editor_(editor), screens_(screens), activex_(activex) {}
+               ControlSelection& controls, const CurrentObject& current, ActivexControls& activex)
+        : siblings_(siblings),
+          database_(database),
+          editor_(editor),
+          screens_(screens),
+          controls_(controls),
+          current_(current),
+          activex_(activex) {}
 
     /// In the first control of `window`, which must be a user control; nothing happens without one.
     void add(const CurrentWindow& window, std::size_t column_count, ConstBytes columns);
@@ -27,6 +34,8 @@ private:
     DatabaseClient& database_;
     FormEditorClient& editor_;
     Screens& screens_;
+    ControlSelection& controls_;
+    const CurrentObject& current_;
     ActivexControls& activex_;
     OcxPlacementText placement_;
 };
