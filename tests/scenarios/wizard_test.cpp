@@ -6,6 +6,7 @@
 
 #include <QTableWidget>
 
+#include "dialog_driver.h"
 #include "interfaces/oocall_request_block.h"
 #include "painting.h"
 
@@ -26,6 +27,7 @@ constexpr std::string_view wizard_windows =
     "screenset first-window=WIN-01\n"
     "field CUSTOMER type=alphanumeric size=10\n"
     "window WIN-01 class=window title=\"Customers\" x=400 y=400 width=1600 height=800 style=63\n"
+    "control kind=user-control name=TOOLS x=64 y=64 width=800 height=100 style=8 blobs=1 label=TOOLS\n"
     "window WIN-02 class=window title=\"Customers\" x=400 y=400 width=1600 height=800 style=63\n"
     "control kind=user-control name=GRID x=64 y=64 width=1200 height=600 style=1 blobs=1 label=GRIDPROG\n";
 
@@ -104,6 +106,8 @@ private:
 
 class HandOver : public Painting {
 public:
+    DialogDriver dialog{*this};
+
     HandOver() { directory.write("qvwizard.imp", wizard_windows); }
 
     std::vector<std::string> class_programs() const {
@@ -218,6 +222,19 @@ TEST_F(HandOver, AGridTakesTheWizardsColumnsAsFarAsTheBlockHoldsThem) {
         }
         choose("File", "Exit");
     }
+}
+
+TEST_F(HandOver, AToolBarsClassProgramComesWithItsDefinitionCopybook) {
+    Wizard wizard({.layout = 2, .classes = 0});
+    start(wizard.command_line());
+    EXPECT_EQ(wizard.outcome(), 0);
+    click("TOOLS");
+    choose("Edit", "Properties");
+    dialog.set("Program", "Tools").press("Generate Class Program");
+    EXPECT_EQ(answer(QMessageBox::Ok), runtime.messages.text("qvpaint", 407, {directory / "Tools.cbl"}).value());
+    EXPECT_THAT(directory.read("Tools.cbl"), AllOf(HasSubstr("PROGRAM-ID. Tools."), HasSubstr("mode gns")));
+    EXPECT_THAT(directory.read("ToolsDefn.CPY"), AllOf(HasSubstr("VALUE \"SDI\""), HasSubstr("mode gns")));
+    dialog.cancel();
 }
 
 TEST_F(HandOver, TheNewCommandHandsOverToTheWizardThatTheServerStartsAndAnnouncesEachClassProgram) {
