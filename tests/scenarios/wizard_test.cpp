@@ -41,6 +41,8 @@ public:
         std::string file = "orders.gs";
         std::size_t size = 781;
         std::string target;
+        int data_access = 0;
+        std::string data_access_text;
         /// Of a data grid: the number that the block gives, and the number listed after it.
         std::optional<std::pair<int, int>> columns;
         /// In place of this process's own number on the command line.
@@ -55,17 +57,19 @@ public:
         posix_spawn_file_actions_adddup2(&actions, pipe_ends[1], STDOUT_FILENO);
         posix_spawn_file_actions_addclose(&actions, pipe_ends[0]);
         std::vector<std::string> words{QV_STAND_IN_WIZARD,
-                                       "7",
-                                       "9",
-                                       std::to_string(block.layout),
-                                       std::to_string(block.kinds),
-                                       std::to_string(block.classes),
-                                       block.file,
-                                       std::to_string(block.size),
-                                       block.target};
+                                       "block=7",
+                                       "event=9",
+                                       "layout=" + std::to_string(block.layout),
+                                       "kinds=" + std::to_string(block.kinds),
+                                       "classes=" + std::to_string(block.classes),
+                                       "file=" + block.file,
+                                       "size=" + std::to_string(block.size),
+                                       "target=" + block.target,
+                                       "data=" + std::to_string(block.data_access),
+                                       "text=" + block.data_access_text};
         if (block.columns) {
-            words.push_back(std::to_string(block.columns->first));
-            words.push_back(std::to_string(block.columns->second));
+            words.push_back("count=" + std::to_string(block.columns->first));
+            words.push_back("columns=" + std::to_string(block.columns->second));
         }
         std::vector<char*> argv;
         for (const std::string& word : words) argv.push_back(const_cast<char*>(word.c_str()));
@@ -104,9 +108,37 @@ private:
     std::optional<int> claimed_;
 };
 
+using Told = std::pair<OoFunction, std::string>;
+
 class HandOver : public Painting {
 public:
     DialogDriver dialog{*this};
+
+    /// Stands for the object server: it starts the wizard, notes what it is told, and ends a generation with
+    /// `compiler` as its answer.
+    std::shared_ptr<std::vector<Told>> serve(const Wizard& wizard, const std::string& compiler = {}) {
+        auto told = std::make_shared<std::vector<Told>>();
+        runtime.programs.add("QVOOCALL", [=, &wizard](Arguments blocks) {
+            auto& block = *view_as<OocallRequestBlock>(blocks[0]);
+            const OoFunction asked = block.function;
+            block.status = OoStatus::done;
+            if (asked != OoFunction::wait_dispatching) {
+                told->emplace_back(asked, trim(as_text(block.request_data)));
+                return CallOutcome::called;
+            }
+            block.function = OoFunction::acknowledge;
+            std::ranges::fill(block.request_data, ' ');
+            if (told->back().first == OoFunction::start_wizard) {
+                block.block_size = 0;
+                block.block_id = static_cast<std::uint32_t>(wizard.process());
+                block.second_id = 7;
+            }
+            if (told->back().first == OoFunction::end_generation)
+                std::ranges::copy(compiler, block.request_data.begin());
+            return CallOutcome::called;
+        });
+        return told;
+    }
 
     HandOver() { directory.write("qvwizard.imp", wizard_windows); }
 
@@ -239,37 +271,39 @@ TEST_F(HandOver, AToolBarsClassProgramComesWithItsDefinitionCopybook) {
 
 TEST_F(HandOver, TheNewCommandHandsOverToTheWizardThatTheServerStartsAndAnnouncesEachClassProgram) {
     Wizard wizard({});
-    // Stands for the object server: it starts the wizard, and notes what it is told.
-    std::vector<std::pair<OoFunction, std::string>> told;
-    runtime.programs.add("QVOOCALL", [&](Arguments blocks) {
-        auto& block = *view_as<OocallRequestBlock>(blocks[0]);
-        const OoFunction asked = block.function;
-        block.status = OoStatus::done;
-        if (asked != OoFunction::wait_dispatching) {
-            told.emplace_back(asked, trim(as_text(block.request_data)));
-            return CallOutcome::called;
-        }
-        block.function = OoFunction::acknowledge;
-        std::ranges::fill(block.request_data, ' ');
-        if (told.back().first == OoFunction::start_wizard) {
-            block.block_size = 0;
-            block.block_id = static_cast<std::uint32_t>(wizard.process());
-            block.second_id = 7;
-        }
-        return CallOutcome::called;
-    });
+    const auto told = serve(wizard);
     start();
     choose("File", "New");
 
     EXPECT_EQ(wizard.outcome(), 0);
     EXPECT_EQ(saved("orders.gs").first_window, "WIN-02");
-    using Told = std::pair<OoFunction, std::string>;
-    ASSERT_FALSE(told.empty());
-    EXPECT_EQ(told.front(), Told(OoFunction::start_wizard, std::filesystem::current_path().string()));
-    EXPECT_THAT(told, Contains(Told(OoFunction::announce_file, directory / "ORDERSSpinBtn.CBL")));
-    EXPECT_THAT(told, Contains(Told(OoFunction::announce_file, directory / "ORDERSTBar.CBL")));
-    EXPECT_THAT(told, Not(Contains(Told(OoFunction::announce_file, directory / "ORDERSTBarDefn.CPY"))));
-    EXPECT_EQ(told.back().first, OoFunction::end_generation);
+    ASSERT_FALSE(told->empty());
+    EXPECT_EQ(told->front(), Told(OoFunction::start_wizard, std::filesystem::current_path().string()));
+    EXPECT_THAT(*told, Contains(Told(OoFunction::announce_file, directory / "ORDERSSpinBtn.CBL")));
+    EXPECT_THAT(*told, Contains(Told(OoFunction::announce_file, directory / "ORDERSTBar.CBL")));
+    EXPECT_THAT(*told, Not(Contains(Told(OoFunction::announce_file, directory / "ORDERSTBarDefn.CPY"))));
+    EXPECT_EQ(told->back().first, OoFunction::end_generation);
+}
+
+TEST_F(HandOver, DataAccessBringsItsClassesAndTheCompilersConverter) {
+    const std::string compiler = directory / "compiler";
+    std::filesystem::create_directories(compiler + "/lib");
+    directory.write("compiler/lib/nmcnvrto.obj", "converter");
+    runtime.environment.set("COBDIR", compiler);
+    Wizard wizard({.kinds = 0, .target = directory / "project", .data_access = 1, .data_access_text = "Customers"});
+    const auto told = serve(wizard, "/opt/compiler");
+    start(wizard.command_line());
+    EXPECT_EQ(wizard.outcome(), 0);
+
+    EXPECT_EQ(directory.read("nmcnvrto.obj"), "converter");
+    EXPECT_THAT(class_programs(), testing::ElementsAre("ORDERSDAListBx.CBL", "ORDERSDAWindow.CBL"));
+    EXPECT_THAT(*told, testing::IsSupersetOf({Told(OoFunction::announce_file, directory / "project"),
+                                              Told(OoFunction::announce_project, "project"),
+                                              Told(OoFunction::announce_file, "Customers"),
+                                              Told(OoFunction::announce_file, "rowclln.cbl"),
+                                              Told(OoFunction::announce_object_file, "nmcnvrto.obj")}));
+    // The server's answer at the end says where the compiler is from now on.
+    EXPECT_EQ(runtime.environment.get("COBDIR"), "/opt/compiler");
 }
 
 TEST_F(HandOver, TheNewCommandGivesAFreshScreensetWhenNoWizardStarts) {
