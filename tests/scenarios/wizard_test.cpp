@@ -4,6 +4,8 @@
 
 #include <cstdio>
 
+#include <QAbstractButton>
+#include <QMessageBox>
 #include <QTableWidget>
 
 #include "dialog_driver.h"
@@ -267,6 +269,26 @@ TEST_F(HandOver, AToolBarsClassProgramComesWithItsDefinitionCopybook) {
     EXPECT_THAT(directory.read("Tools.cbl"), AllOf(HasSubstr("PROGRAM-ID. Tools."), HasSubstr("mode gns")));
     EXPECT_THAT(directory.read("ToolsDefn.CPY"), AllOf(HasSubstr("VALUE \"SDI\""), HasSubstr("mode gns")));
     dialog.cancel();
+}
+
+TEST_F(HandOver, AnActivexControlsClassProgramNamesItsClass) {
+    Wizard wizard({.classes = 0, .size = 1024, .columns = std::pair(1, 1)});
+    start(wizard.command_line());
+    EXPECT_EQ(wizard.outcome(), 0);
+    click("GRID");
+    choose("Edit", "Properties");
+    dialog.set("Program", "GridProg").press("Generate Class Program");
+    // The box stands beside the control's property viewer, which lets the painter go on.
+    auto* const box = qobject_cast<QMessageBox*>(front_dialog());
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->text().toStdString(), runtime.messages.text("qvpaint", 407, {directory / "GridProg.cbl"}).value());
+    box->button(QMessageBox::Ok)->click();
+    settle();
+    EXPECT_THAT(directory.read("GridProg.cbl"),
+                AllOf(HasSubstr("PROGRAM-ID. GridProg."), HasSubstr("\"GridControl.DataGrid.5\"")));
+    dialog.cancel();
+    // The viewer goes with the control.
+    choose("File", "New");
 }
 
 TEST_F(HandOver, TheNewCommandHandsOverToTheWizardThatTheServerStartsAndAnnouncesEachClassProgram) {

@@ -84,11 +84,12 @@ void ClassGeneration::generate_current(bool for_server) {
     const std::string path = in_directory(directory, program + ".cbl");
     const bool activex = screens_[pnt::is_activex] != 0;
     const std::uint32_t kind = screens_[pnt::user_control_class].value();
-    bool written = false;
     if (!runtime_.files.info(path) ||
         messages_.ask(Message::class_program_exists, MessageButtons::yes_no, {path}) == MessageAnswer::yes) {
+        std::optional<Failure> failed;
         if (activex) {
-            written = generate_activex(path, program);
+            failed = generate_activex(path, program);
+            if (!failed && announced) server_.announce(path);
         } else if (kind >= 1 && kind <= control_templates.size()) {
             const std::string mode =
                 std::string(screens_[pnt::prefix_fields_by_id] ? "gp" : "gn") + (kind == tool_bar_kind ? "s" : "");
@@ -96,22 +97,28 @@ void ClassGeneration::generate_current(bool for_server) {
             if (kind == tool_bar_kind) {
                 outputs.push_back({"TBARDEFN", mode, in_directory(directory, program + "Defn.CPY"), false});
             }
-            written = expand_all(outputs, values_for(program), announced ? &server_ : nullptr);
+            failed = expand_all(outputs, values_for(program), announced ? &server_ : nullptr);
+        } else {
+            failed = Failure{path, "there is no template for a control of class " + std::to_string(kind)};
         }
-        if (!written) messages_.warn(Message::class_program_failed, {path, expander_.reason()});
-        if (written) messages_.note(Message::class_program_written, {path});
+        if (failed) messages_.warn(Message::class_program_failed, {failed->path, failed->reason});
+        if (!failed) messages_.note(Message::class_program_written, {path});
     }
     if (announced) server_.end();
 }
 
-bool ClassGeneration::generate_activex(const std::string& path, const std::string& program) {
-    if (!siblings_.require(class_generator)) return false;
+auto ClassGeneration::generate_activex(const std::string& path, const std::string& program) -> std::optional<Failure> {
+    if (!siblings_.require(class_generator)) return Failure{path, "the class generator is not installed"};
     ClassTemplateRequest request{.template_file = activex_template,
                                  .output_file = path,
                                  .class_name = screens_[pnt::activex_class].view(),
                                  .screenset = FileNameParts::split(file_.name).base,
                                  .prefix = values_for(program).prefix};
-    return siblings_.call(class_generator, {bytes_of(request)}) && request.result == 0;
+    if (!siblings_.call(class_generator, {bytes_of(request)}) || request.result == 1) {
+        return Failure{path, "the template " + std::string(activex_template) + " was not found"};
+    }
+    if (request.result != 0) return Failure{path, "it could not be replaced"};
+    return std::nullopt;
 }
 
 void ClassGeneration::generate_for_wizard(const WizardBlock& wizard) {
@@ -156,8 +163,8 @@ void ClassGeneration::generate_for_wizard(const WizardBlock& wizard) {
             outputs.push_back({"DALISTBX", "wn", output("DAListBx.CBL"), true});
             outputs.push_back({"DAWINDOW", "wn", output("DAWindow.CBL"), true});
         }
-        if (!expand_all(outputs, values_for(id), &server_)) {
-            messages_.warn(Message::class_program_failed, {screenset.directory, expander_.reason()});
+        if (const auto failed = expand_all(outputs, values_for(id), &server_)) {
+            messages_.warn(Message::class_program_failed, {failed->path, failed->reason});
         }
     }
 
@@ -165,18 +172,19 @@ void ClassGeneration::generate_for_wizard(const WizardBlock& wizard) {
     if (!compiler_directory.empty()) runtime_.environment.set("COBDIR", compiler_directory);
 }
 
-bool ClassGeneration::expand_all(const std::vector<Output>& outputs, const TemplateValues& values,
-                                 GenerationServer* server) {
-    if (!expander_.start()) return false;
-    bool all = true;
+/// Goes on after a failure, and reports the first.
+auto ClassGeneration::expand_all(const std::vector<Output>& outputs, const TemplateValues& values,
+                                 GenerationServer* server) -> std::optional<Failure> {
+    if (!expander_.start()) return Failure{outputs.front().path, "the macro processor is not installed"};
+    std::optional<Failure> first;
     for (const Output& each : outputs) {
         TemplateValues these = values;
         these.program = FileNameParts::split(each.path).base;
         const bool written = expander_.expand(each.template_name, each.mode, each.path, these);
         if (written && each.announced && server) server->announce(each.path);
-        all = all && written;
+        if (!written && !first) first = Failure{each.path, expander_.reason()};
     }
-    return all;
+    return first;
 }
 
 TemplateValues ClassGeneration::values_for(const std::string& program) const {

@@ -38,9 +38,15 @@ private:
         bool announced = false;
     };
 
-    /// False when any file could not be written; the reason has not been shown yet.
-    bool expand_all(const std::vector<Output>& outputs, const TemplateValues& values, GenerationServer* server);
-    bool generate_activex(const std::string& path, const std::string& program);
+    /// A file that could not be written, and why; not shown yet.
+    struct Failure {
+        std::string path;
+        std::string reason;
+    };
+
+    std::optional<Failure> expand_all(const std::vector<Output>& outputs, const TemplateValues& values,
+                                      GenerationServer* server);
+    std::optional<Failure> generate_activex(const std::string& path, const std::string& program);
     TemplateValues values_for(const std::string& program) const;
     void copy_converter();
 
