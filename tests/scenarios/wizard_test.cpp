@@ -88,9 +88,10 @@ public:
         if (process_ != 0) ::kill(process_, SIGKILL), outcome();
     }
 
-    std::vector<std::string> command_line(bool with_process = true) const {
+    /// `process_switch` is "/PID" unless a test says otherwise.
+    std::vector<std::string> command_line(bool with_process = true, const char* process_switch = "/PID") const {
         char process[24], block[24];
-        std::snprintf(process, sizeof process, "/PID=%010d", claimed_.value_or(process_));
+        std::snprintf(process, sizeof process, "%s=%010d", process_switch, claimed_.value_or(process_));
         std::snprintf(block, sizeof block, "/ShMem=%010d", 7);
         if (!with_process) return {"-NS", block};
         return {"-NS", block, process};
@@ -196,12 +197,14 @@ TEST_F(HandOver, AWizardThatCannotBeTrustedOrReachedIsNotUsed) {
         std::string_view what;
         Wizard::Block block;
         bool names_process;
+        const char* process_switch = "/PID";
     };
     for (const Row& row : {Row{"no process number", {}, false}, Row{"a short block", {.size = 780}, true},
-                           Row{"another process", {.claimed_process = 999'999'999}, true}}) {
+                           Row{"another process", {.claimed_process = 999'999'999}, true},
+                           Row{"a switch in other letters", {}, true, "/pid"}}) {
         SCOPED_TRACE(row.what);
         Wizard wizard(row.block);
-        start(wizard.command_line(row.names_process));
+        start(wizard.command_line(row.names_process, row.process_switch));
         EXPECT_EQ(answer(QMessageBox::Ok), "Wizard memory synchronization error");
         ASSERT_TRUE(running());
         EXPECT_THAT(directory.names(), Not(Contains("orders.gs")));
@@ -209,6 +212,16 @@ TEST_F(HandOver, AWizardThatCannotBeTrustedOrReachedIsNotUsed) {
         choose("File", "Exit");
         answer(QMessageBox::No);
     }
+}
+
+TEST_F(HandOver, AnImportWithoutWindowsGetsNoFirstWindow) {
+    directory.write("qvwizard.imp", "quovant-screenset 1\nfield CUSTOMER type=alphanumeric size=10\n");
+    Wizard wizard({.classes = 0});
+    start(wizard.command_line());
+    EXPECT_EQ(wizard.outcome(), 0);
+    const SavedScreenset saved = this->saved("orders.gs");
+    EXPECT_TRUE(saved.loaded);
+    EXPECT_EQ(saved.first_window, "");
 }
 
 TEST_F(HandOver, AScreensetThatCannotBeSavedGetsNoFilesButTheWizardIsStillTold) {
