@@ -120,8 +120,9 @@ struct Features {
 
     // Editing.
     MoveAndSize move_and_size{editor, current, file, undo, status_line, messages, notices};
-    Deletion deletion{runtime, screens, editor,  database,     siblings,           messages, pointer,
-                      current, file,    windows, first_window, definition_editors, notices};
+    OleNumbers ole_numbers{database, messages, screens, notices};
+    Deletion deletion{runtime, screens, editor,  database,     siblings,           messages,    pointer,
+                      current, file,    windows, first_window, definition_editors, ole_numbers, notices};
     WindowCommands window_commands{editor, database, current, windows, surface};
     Alignment alignment{screens, editor, current, file, undo, controls, messages};
     ControlOrder control_order{screens, gui,  editor,  database, messages, labels,
@@ -136,13 +137,13 @@ struct Features {
     WindowCreator window_creator{screens, editor, current, workspace, new_objects, windows, properties, first_window};
     ActivexControls activex{runtime, siblings, editor, file, messages, screens, current, notices};
     UserControls user_controls{gui, siblings, screens, editor, database, messages, labels, new_objects, activex};
-    ControlCreator control_creator{screens,       editor,  messages, current,    new_objects,
-                                   user_controls, windows, controls, properties, portability};
+    ControlCreator control_creator{screens, editor,   messages,   current,     new_objects, user_controls,
+                                   windows, controls, properties, portability, ole_numbers};
     ObjectCreator creator{screens, file, status_line, window_creator, control_creator, notices};
 
     // The run.
     PressTracker press_tracker{gui, winx, mouse_buttons};
-    MouseHandler mouse{screens, editor, current, press_tracker, windows, controls, move_and_size, perform};
+    MouseHandler mouse{screens, editor, current, press_tracker, windows, controls, move_and_size, activex, perform};
     Desktop desktop{gui, data, tool, current, file, definition_editors};
     BatchRun batch{runtime.files, siblings, database, tool, options, screenset, generators, optional_tools, messages};
     MainLoop main_loop{gui, screens, file_commands, mouse, surface, backup, notices, perform};

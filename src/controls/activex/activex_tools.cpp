@@ -48,6 +48,23 @@ void ActivexSupport::do_verb(Call& call) {
     request_viewer(ViewerFunction::show, call.window());
 }
 
+/// The verbs follow what the menu has already, with the commands that a verb expects.
+void ActivexSupport::verb_menu(Call& call) {
+    const ObjectRef control = look_up(call.window());
+    call.block.status = ocx_status::cancelled;
+    EmbeddedControls* const host = controls();
+    if (control == ObjectRef::none || !host) return;
+
+    ClassLibrary& library = *classes();
+    const ObjectRef menu = library.windows().from_handle(call.block.menu);
+    const std::vector<std::string> verbs = host->verbs(control);
+    std::uint32_t command = first_verb_command;
+    for (const std::string& verb : verbs) {
+        if (library.menus().add_command(menu, verb, command++) == ObjectRef::none) return;
+    }
+    if (!verbs.empty()) call.block.status = ocx_status::done;
+}
+
 void ActivexSupport::grid_defaults(Call& call) {
     EmbeddedControls* const host = controls();
     if (!host || current_ == ObjectRef::none) return;

@@ -155,6 +155,7 @@ void Deletion::drop_dialog_dependencies() {
 void Deletion::remove_current() {
     const ObjectKind kind = current_.kind;
     const GuiHandle window = current_.window.handle;
+    const GuiHandle removed = current_.handle;
     FemStatus status{};
     {
         WaitPointer waiting(pointer_);
@@ -167,6 +168,8 @@ void Deletion::remove_current() {
     // What could not be deleted stays current, and the first window stays what it was.
     if (!editor_.check(status)) return;
 
+    // A deleted object's document number is free for the next one.
+    if (kind == ObjectKind::ole_object) ole_numbers_.release(removed);
     file_.mark_changed();
     if (is_top_level(kind) || kind == ObjectKind::notebook_page) {
         const bool was_first = is_window_kind(kind) && current_.name == first_window_.name();
