@@ -125,7 +125,7 @@ Outcome<GuiHandle> OleObjects::make_window(Control& control, GuiHandle parent) {
     if (!active_) return GuiHandle::none;
     const auto site = surface_.gui.windows.create(
         parent, {.bounds = bounds_for(control),
-                 .style = WindowStyle::clipped,
+                 .style = {WindowStyle::clipped, WindowStyle::border},
                  .tag = as_window_tag({.letter = TagLetter::ole_site, .id = RecordHandle(control.slot)})});
     if (!site) return FemStatus::not_created;
     surface_.marks.adopt_window(*site);
