@@ -39,6 +39,16 @@ TEST_F(Embedding, AnObjectHoldsTheLowestFreeNumberUntilItIsDeleted) {
     EXPECT_EQ(first_numbers(), 0xC0);
 }
 
+TEST_F(Embedding, ClearingTheWindowFreesTheNumbersOfItsObjects) {
+    start_with_window();
+    insert_object(30);
+    insert_object(40);
+    ASSERT_EQ(first_numbers(), 0xC0);
+    choose("Edit", "Clear Window");
+    answer(QMessageBox::Ok);
+    EXPECT_EQ(first_numbers(), 0);
+}
+
 TEST_F(Embedding, WithoutAFreeNumberNothingIsPlaced) {
     start_with_window();
     HeaderClient header(library.database());

@@ -159,7 +159,7 @@ void ActivexControls::pass_to_clipboard() {
 }
 
 bool ActivexControls::show_verb_menu() {
-    if (!current_.is_user_control() || !screens_.started()) return false;
+    if (!screens_.started() || !current_class(false)) return false;
     screens_.run(procedure::make_special_menu, ControlCode::build_menu);
     const GuiHandle menu = screens_[pnt::special_menu].value();
     if (menu == GuiHandle::none || !add_verbs(menu)) return false;
@@ -169,7 +169,6 @@ bool ActivexControls::show_verb_menu() {
 }
 
 bool ActivexControls::add_verbs(GuiHandle menu) {
-    if (!current_class(false)) return false;
     ProgocxParmBlock request{
         .function = OcxFunction::verb_menu, .status = ocx_status::cancelled, .menu = menu, .control = current_.handle};
     runtime_.programs.call("PROGOCX", {bytes_of(request)});

@@ -84,7 +84,7 @@ bool ControlCreator::create_ole_object() {
         editor_.check(made);
         return false;
     }
-    ole_numbers_.keep(made->handle, document->number);
+    ole_numbers_.keep(window, made->handle, document->number);
 
     // The right button offers the object's verbs from the painter's own menu.
     area.verb_argument = number_of(screens_[pnt::special_menu].value());

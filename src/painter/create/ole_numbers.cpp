@@ -32,8 +32,19 @@ void OleNumbers::give_back(std::uint32_t number) {
 void OleNumbers::release(GuiHandle site) {
     const auto held = held_.find(site);
     if (held == held_.end()) return;
-    give_back(held->second);
+    give_back(held->second.number);
     held_.erase(held);
+}
+
+void OleNumbers::release_all_in(GuiHandle window) {
+    for (auto held = held_.begin(); held != held_.end();) {
+        if (held->second.window != window) {
+            ++held;
+            continue;
+        }
+        give_back(held->second.number);
+        held = held_.erase(held);
+    }
 }
 
 std::string OleNumbers::document_name(std::string_view prefix, std::uint32_t number) {

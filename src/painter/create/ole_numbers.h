@@ -24,9 +24,11 @@ public:
     std::optional<OleDocument> take();
     void give_back(std::uint32_t number);
 
-    /// The object in the site holds the number until it is deleted.
-    void keep(GuiHandle site, std::uint32_t number) { held_[site] = number; }
+    /// The object in the site holds the number until it, or its window, is deleted.
+    void keep(GuiHandle window, GuiHandle site, std::uint32_t number) { held_[site] = {window, number}; }
     void release(GuiHandle site);
+    /// For each object of the window.
+    void release_all_in(GuiHandle window);
 
     static std::string document_name(std::string_view prefix, std::uint32_t number);
 
@@ -34,7 +36,11 @@ private:
     DatabaseClient& database_;
     Messages& messages_;
     Screens& screens_;
-    std::map<GuiHandle, std::uint32_t> held_;
+    struct Held {
+        GuiHandle window = GuiHandle::none;
+        std::uint32_t number = 0;
+    };
+    std::map<GuiHandle, Held> held_;
 };
 
 }  // namespace qv::painter
