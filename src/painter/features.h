@@ -104,8 +104,8 @@ struct Features {
     Generators generators{siblings, tools,  screens,   database, tool,     options,
                           file,     header, screenset, labels,   messages, notices};
     TestRun test_run{runtime, siblings, screens, editor, database, messages, options, tool, file, notices};
-    Transfers transfers{runtime, siblings, tools, editor,  tool,     options,
-                        current, file,     view,  windows, messages, notices};
+    Transfers transfers{runtime, gui,  siblings, tools,   editor,   tool,   options,
+                        current, file, view,     windows, messages, notices};
 
     // Properties.
     Pictures pictures{runtime, gui, screens, siblings, messages, labels, options};
@@ -119,14 +119,14 @@ struct Features {
                                tool,    current,  file,    windows, properties, colour_dialog,      messages};
 
     // Editing.
-    MoveAndSize move_and_size{editor, current, file, undo, status_line, messages, notices};
+    MoveAndSize move_and_size{editor, transfers, pointer, current, file, undo, status_line, notices};
     OleNumbers ole_numbers{database, messages, screens, notices};
     Deletion deletion{runtime, screens, editor,  database,     siblings,           messages,    pointer,
                       current, file,    windows, first_window, definition_editors, ole_numbers, notices};
     WindowCommands window_commands{editor, database, current, windows, surface};
-    Alignment alignment{screens, editor, current, file, undo, controls, messages};
+    Alignment alignment{screens, editor, header, current, file, undo, controls, messages};
     ControlOrder control_order{screens, gui,  editor,  database, messages, labels,
-                               current, file, windows, controls, notices};
+                               current, file, windows, controls, help,     notices};
     OleCommands ole_commands{editor, siblings, messages, labels, current, file};
     KindChange kind_change{screens, editor,  database, messages,    labels, current,
                            file,    windows, controls, status_line, notices};
