@@ -127,8 +127,9 @@ struct Features {
 
     // Editing.
     MoveAndSize move_and_size{editor, transfers, pointer, current, file, undo, status_line, notices};
-    Deletion deletion{runtime, screens, editor,  database,     siblings,           messages, pointer,
-                      current, file,    windows, first_window, definition_editors, notices};
+    OleNumbers ole_numbers{database, messages, screens, notices};
+    Deletion deletion{runtime, screens, editor,  database,     siblings,           messages,    pointer,
+                      current, file,    windows, first_window, definition_editors, ole_numbers, notices};
     WindowCommands window_commands{editor, database, current, windows, surface};
     Alignment alignment{screens, editor, header, current, file, undo, controls, messages};
     ControlOrder control_order{screens, gui,  editor,  database, messages, labels,
@@ -143,20 +144,20 @@ struct Features {
     WindowCreator window_creator{screens, editor, current, workspace, new_objects, windows, properties, first_window};
     ActivexControls activex{runtime, siblings, editor, file, messages, screens, current, notices};
     UserControls user_controls{gui, siblings, screens, editor, database, messages, labels, new_objects, activex};
-    ControlCreator control_creator{screens,       editor,  messages, current,    new_objects,
-                                   user_controls, windows, controls, properties, portability};
+    ControlCreator control_creator{screens, editor,   messages,   current,     new_objects, user_controls,
+                                   windows, controls, properties, portability, ole_numbers};
     ObjectCreator creator{screens, file, status_line, window_creator, control_creator, notices};
 
     // Wizards and class programs.
     ClassGeneration classes{runtime, siblings, screens, winx, file, saver, messages};
-    WizardGrid wizard_grid{siblings, database, editor, screens, controls, current, activex};
+    WizardGrid wizard_grid{database, screens, controls, current, activex};
     HandOver wizard{runtime, screens, database,   tools,     siblings,    editor,  pointer,
                     tool,    options, file,       screenset, opener,      view,    first_window,
                     saver,   display, generators, current,   wizard_grid, classes, messages};
 
     // The run.
     PressTracker press_tracker{gui, winx, mouse_buttons};
-    MouseHandler mouse{screens, editor, current, press_tracker, windows, controls, move_and_size, perform};
+    MouseHandler mouse{screens, editor, current, press_tracker, windows, controls, move_and_size, activex, perform};
     Desktop desktop{gui, data, tool, current, file, definition_editors};
     BatchRun batch{runtime.files, siblings, database, tool, options, screenset, generators, optional_tools, messages};
     MainLoop main_loop{gui, screens, file_commands, mouse, surface, backup, notices, perform};
