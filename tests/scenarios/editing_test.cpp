@@ -5,6 +5,9 @@
 #include <QMenuBar>
 
 #include "amending.h"
+#include "database/client/dialog_client.h"
+#include "database/client/window_client.h"
+#include "database/dialog/line_text.h"
 
 namespace qv::test {
 namespace {
@@ -15,6 +18,7 @@ using testing::HasSubstr;
 using testing::IsEmpty;
 
 class Editing : public Painting {};
+using Deleting = Amending;
 
 TEST_F(Editing, DeletingAButtonThatDialogNamesAsksTwiceAndCancelKeepsIt) {
     write_screenset(directory / "a.gs", {{"ORDERS", {"OK", "CANCEL"}, {{"CANCEL", {"BUTTON-PICKED", "  FOCUS OK"}}}}});
@@ -33,6 +37,24 @@ TEST_F(Editing, DeletingAButtonThatDialogNamesAsksTwiceAndCancelKeepsIt) {
     EXPECT_THAT(status(), HasSubstr("ORDERS"));
     save_as("gone");
     EXPECT_THAT(saved("gone.gs").controls_of("ORDERS"), ElementsAre("CANCEL"));
+}
+
+TEST_F(Deleting, AUserControlThatADialogNamesAsksFirstAndCancelKeepsIt) {
+    start_with_window();
+    place("User Control", {160, 90});
+    const std::string name = "PAD";
+    dialog.set("Name", name).set("Master field", "WIDGET").set("Program", "drawer").ok();
+    ASSERT_EQ(dialog.title(), "") << dialog.problem();
+    std::vector<DbPdaRecord> lines;
+    for (const std::string& line : Names{"ESC", "    FOCUS " + name}) lines.push_back(*dialog::split_line(line));
+    const StoreHandle window = WindowClient(library.database()).find("WINDOW1")->handle;
+    ASSERT_TRUE(DialogClient(library.database()).replace({DialogLevel::window, window}, lines));
+
+    choose("Edit", "Delete");
+    EXPECT_THAT(answer(QMessageBox::Ok), HasSubstr("Delete " + name));
+    EXPECT_THAT(answer(QMessageBox::Cancel), HasSubstr("dialog refers to " + name));
+    save_as("kept");
+    EXPECT_THAT(saved("kept.gs").controls_of("WINDOW1"), ElementsAre(name));
 }
 
 TEST_F(Editing, AQuestionShowsTheQuestionIconAndAWarningTheWarningIcon) {

@@ -9,6 +9,8 @@ using Direction = ArrangeDirection;
 using Spacing = ArrangeSpacing;
 using Align = ArrangeAlignment;
 
+constexpr std::size_t grid_option_count = std::tuple_size_v<decltype(DbHeadRecord::grid_options)>;
+
 /// The grid's steps are two digits; no step is 0.
 std::uint16_t grid_step(const Digits<2>& digits) {
     return static_cast<std::uint16_t>(std::max<unsigned>(static_cast<unsigned>(digits), 1));
@@ -115,14 +117,15 @@ void Alignment::grid() {
 
 void Alignment::show_grid_options() {
     const auto header = header_.read();
-    for (std::size_t i = 0; i < 4; ++i) {
+    for (std::size_t i = 0; i < grid_option_count; ++i) {
         screens_[pnt::grid_options][i] = header && header->grid_options_set == 1 && header->grid_options[i] != 0;
     }
 }
 
 void Alignment::keep_grid_options() {
     header_.update([this](DbHeadRecord& header) {
-        for (std::size_t i = 0; i < 4; ++i) header.grid_options[i] = screens_[pnt::grid_options][i] ? 1 : 0;
+        for (std::size_t i = 0; i < grid_option_count; ++i)
+            header.grid_options[i] = screens_[pnt::grid_options][i] ? 1 : 0;
         header.grid_options_set = 1;
     });
 }

@@ -21,6 +21,8 @@ bool copies_through_text_form(ObjectKind kind) {
     }
 }
 
+constexpr std::size_t blob_list_room = 511;
+
 std::int16_t as_word(int value) {
     return static_cast<std::int16_t>(std::clamp<int>(value, INT16_MIN, INT16_MAX));
 }
@@ -28,7 +30,10 @@ std::int16_t as_word(int value) {
 }  // namespace
 
 void MoveAndSize::move() {
-    track(info_of(current_.kind).move, Label::moving);
+    const FemFunction function = info_of(current_.kind).move;
+    // A move counts as a change even when nothing could move, as a message box or a page cannot.
+    if (function == no_function && current_.exists()) return file_.mark_changed();
+    track(function, Label::moving);
 }
 
 void MoveAndSize::drag_copy() {
@@ -55,6 +60,8 @@ void MoveAndSize::track(FemFunction function, Label help) {
     if (function == no_function) return;
     status_line_.show_help(help);
     const auto tracked = editor_.act(function, current_.handle, current_.window.handle);
+    // The form editor may have moved part of the way before it failed.
+    file_.mark_changed();
     if (!editor_.check(tracked)) return status_line_.refresh();
 
     // A bitmap, and a dialog box's text, may have been moved by being made anew.
@@ -63,7 +70,6 @@ void MoveAndSize::track(FemFunction function, Label help) {
         std::exchange(current_.handle, tracked->handle) != tracked->handle) {
         notices_.send(Notice::controls_changed);
     }
-    file_.mark_changed();
     status_line_.refresh();
     if (is_group(current_.kind)) undo_.set(Undoable::move_or_size);
 }
@@ -87,7 +93,8 @@ std::optional<GuiPoint> MoveAndSize::track_copy() {
 }
 
 bool MoveAndSize::is_plain_control() {
-    std::array<std::uint8_t, 511> answer{};
+    // Room for the list of what is stored beside the record, which comes first; the rest of the data is not needed.
+    std::array<std::uint8_t, blob_list_room> answer{};
     if (editor_.call(FemFunction::get_control_data, answer) != FemStatus::ok) return false;
     const auto data = VariableData::parse(answer);
     return data && std::ranges::all_of(data->blobs, [](RecordHandle blob) { return blob == 0U; });
