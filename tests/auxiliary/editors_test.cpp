@@ -18,6 +18,7 @@
 #include "database/client/validation_client.h"
 #include "database/client/window_client.h"
 #include "database/dialog/line_text.h"
+#include "database/header/screenset_data_block.h"
 #include "desktop_support/test_desktop.h"
 #include "interfaces/actbar_call_block.h"
 #include "interfaces/painter/sibling_blocks.h"
@@ -65,6 +66,7 @@ struct Editors : ::testing::Test, TestDesktop {
     }
 
     ScreensetClient screenset{library.database()};
+    StoreClient store{library.store()};
     HeaderClient header{library.database()};
     FieldClient fields{library.database()};
     PntToolBlock tool;
@@ -178,6 +180,19 @@ TEST_F(DataDefinition, ARefusalIsShownBesideWhatWasTypedAndStoresNothing) {
     run();
     EXPECT_THAT(data_block(), IsEmpty());
     EXPECT_EQ(tool.screenset_changed, 0);
+}
+
+TEST_F(DataDefinition, AChangeThatTheStampCannotRecordIsStoredAndThePersonIsTold) {
+    const StoreHandle stored_header = database::read_screenset_data(store)->header;
+    ASSERT_EQ(*store.write_blob(stored_header, as_bytes("?")), stored_header);
+    type_field("ONE", FieldType::alphanumeric, 1);
+    then_press("Add");
+    person.then([this] {
+        EXPECT_THAT(message(), HasSubstr("generate the copybook again"));
+        editor()->close();
+    });
+    run();
+    EXPECT_THAT(data_block(), ElementsAre("ONE 1 1.0"));
 }
 
 TEST_F(DataDefinition, TheStampSkipsZeroWhenItComesRound) {
