@@ -283,6 +283,34 @@ TEST_F(DialogEditing, ClosingWithTextThatIsNotStoredAsksFirst) {
     EXPECT_THAT(stored(), ElementsAre("WINDOW-CLOSED", "    LEAVE"));
 }
 
+TEST_F(DialogEditing, TextRefusedWhenThePainterEndsStaysUntilThePersonMendsOrDropsIt) {
+    type("BUTTON-PICKED\n    ADD 1 TITLE\n");
+    person.then([] { choose("Back to the painter"); });
+    run();
+    object.request = DialogEditorRequest::end;
+    person.then([&] {
+        ASSERT_NE(editor(), nullptr);
+        EXPECT_EQ(part<QPlainTextEdit>("text").textCursor().selectedText(), "TITLE");
+    });
+    type("BUTTON-PICKED\n    ADD 1 QTY\n");
+    person.then([] { press("Store"); });
+    person.then([] { editor()->close(); });
+    run();
+    EXPECT_EQ(editor(), nullptr);
+    EXPECT_THAT(stored(), ElementsAre("BUTTON-PICKED", "    ADD 1 QTY"));
+
+    type("BUTTON-PICKED\n    ADD 1 TITLE\n");
+    person.then([] { choose("Back to the painter"); });
+    object.request = DialogEditorRequest::ordinary;
+    run();
+    object.request = DialogEditorRequest::end;
+    person.then([] { editor()->close(); });
+    person.answer(QMessageBox::No);
+    run();
+    EXPECT_EQ(editor(), nullptr);
+    EXPECT_THAT(stored(), ElementsAre("BUTTON-PICKED", "    ADD 1 QTY"));
+}
+
 TEST_F(DialogEditing, BeforeASaveTheTextTypedMeanwhileIsStored) {
     type("WINDOW-CLOSED\n    LEAVE\n");
     person.then([] { choose("Back to the painter"); });

@@ -72,10 +72,7 @@ void DialogEditor::call(PntToolBlock& tool, ToolObjectBlock& object) {
 
     // The person may have typed while the painter had the turn.
     screen_.show(editor_procedure::take_text);
-    if (request == DialogEditorRequest::end) {
-        if (screen_.is_open() && data_.modified) store(tool);
-        return screen_.close();
-    }
+    if (request == DialogEditorRequest::end) return end(tool);
     const ToolCommand command = tool.tool_command;
     const bool only_told =
         command == ToolCommand::flush || command == ToolCommand::reload || command == ToolCommand::object_deleted;
@@ -92,6 +89,17 @@ void DialogEditor::call(PntToolBlock& tool, ToolObjectBlock& object) {
     }
     screen_.run(tool, opening ? editor_procedure::refresh : editor_procedure::grab_focus,
                 [&](EditorEvent event) { return handle(event, tool); });
+}
+
+/// The painter is ending. Text that the database refuses is shown with its fault until the person mends and stores it,
+/// or closes the editor and says to drop it.
+void DialogEditor::end(PntToolBlock& tool) {
+    while (screen_.is_open() && data_.modified && !store(tool)) {
+        const editors::Ending ending =
+            screen_.run(tool, editor_procedure::refused, [&](EditorEvent event) { return handle(event, tool); });
+        if (ending == editors::Ending::closed || ending == editors::Ending::failed) break;
+    }
+    screen_.close();
 }
 
 void DialogEditor::follow(PntToolBlock& tool, const ToolObjectBlock& object) {
