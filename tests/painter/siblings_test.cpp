@@ -22,20 +22,29 @@ protected:
     Features painter{runtime, config, library.database()};
 };
 
-TEST_F(Siblings, AMissingOneIsNamedAndCostsNoWork) {
+TEST_F(Siblings, AMissingOneIsNamedAndTheRunEndsOnceThePersonMaySave) {
     const std::pair<Command, std::string> cases[] = {{Command::query, "qvquery"},
                                                      {Command::edit_options, "qvconfig"},
                                                      {Command::error_file_definition, "qverrdef"},
                                                      {Command::help_index, "qvhelp"},
-                                                     {Command::save_as, "qvvxdir"}};
-    painter.file.mark_changed();
+                                                     {Command::save_as, "qvvxdir"},
+                                                     {Command::import_bms_maps, "qv3270g"},
+                                                     {Command::generate_screenset, "qvcgener"},
+                                                     {Command::manage_screenset, "qvmanage"}};
     for (const auto& [command, program] : cases) {
         runtime.programs.remove(program);
         console.lines.clear();
+        painter.file.mark_changed();
         painter.perform(command);
         EXPECT_THAT(console.lines, ElementsAre(HasSubstr(program + " is not installed")));
+        // Without a display the question about saving is answered with Cancel, and the work goes on.
+        EXPECT_FALSE(painter.file_commands.run_ends()) << program;
+        EXPECT_TRUE(painter.file.changed());
     }
-    EXPECT_TRUE(painter.file.changed());
+    painter.perform(Command::query);
+    painter.file.mark_saved();
+    EXPECT_TRUE(painter.file_commands.run_ends());
+    EXPECT_TRUE(painter.file_commands.ended_for_missing_program());
 }
 
 TEST_F(Siblings, TheOptionsEditorGetsOnlyAFileOfThePersonsOwn) {

@@ -10,15 +10,17 @@ namespace qv::painter {
 
 class Transfers {
 public:
-    Transfers(Runtime& runtime, SiblingPrograms& siblings, ToolCalls& tools, FormEditorClient& editor,
-              PntToolBlock& tool, const Options& options, CurrentObject& current, FileState& file, ScreensetView& view,
-              WindowSelection& windows, Messages& messages, const Notices& notices)
+    Transfers(Runtime& runtime, GuiClient& gui, SiblingPrograms& siblings, ToolCalls& tools, FormEditorClient& editor,
+              PntToolBlock& tool, const Options& options, const Labels& labels, CurrentObject& current, FileState& file,
+              ScreensetView& view, WindowSelection& windows, Messages& messages, const Notices& notices)
         : runtime_(runtime),
+          gui_(gui),
           siblings_(siblings),
           tools_(tools),
           editor_(editor),
           tool_(tool),
           options_(options),
+          labels_(labels),
           current_(current),
           file_(file),
           view_(view),
@@ -28,6 +30,13 @@ public:
 
     void export_screenset();
     void import_file();
+    /// The importer that the event names: the one for files of definitions, or the text import of the name that the
+    /// clipboard holds.
+    void import_dropped(ImportSource source);
+    /// From a file of screen maps, which the person chooses.
+    void import_maps(MapKind kind);
+    /// From character screens, which the generator finds for itself.
+    void generate_screenset();
     void copy();
     void paste();
 
@@ -37,13 +46,18 @@ private:
     /// The person places the outline of what is pasted; nothing when they give up.
     std::optional<GuiPoint> place(const ImportBlock& block);
     void show_imported(const ImportBlock& block);
+    void import_named(const std::string& name);
+    /// What an importer added or changed through the database is shown.
+    void apply(const ImportBlock& block);
 
     Runtime& runtime_;
+    GuiClient& gui_;
     SiblingPrograms& siblings_;
     ToolCalls& tools_;
     FormEditorClient& editor_;
     PntToolBlock& tool_;
     const Options& options_;
+    const Labels& labels_;
     CurrentObject& current_;
     FileState& file_;
     ScreensetView& view_;

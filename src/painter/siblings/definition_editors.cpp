@@ -14,6 +14,8 @@ DefinitionEditors::DefinitionEditors(ToolCalls& tools, PntDataBlock& data, PntTo
                                      Notices& notices)
     : tools_(tools), data_(data), tool_(tool), options_(options) {
     notices.on(Notice::flush_edits, [this] { tell_both(ToolCommand::flush, DataDefinitionMode::flush); });
+    // Dialog typed in its editor counts as a change only once it is stored.
+    notices.on(Notice::leaving, [this] { tell_dialog_editor(ToolCommand::flush); });
     notices.on(Notice::screenset_replaced, [this] { tell_both(ToolCommand::reload, DataDefinitionMode::reload); });
     notices.on(Notice::ending, [this] {
         if (dialog_editor_open) run_dialog_editor(DialogEditorRequest::end);
