@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "interfaces/painter/data/options.h"
 #include "library/library.h"
 #include "painter/features.h"
 #include "support/test_runtime.h"
@@ -121,7 +122,9 @@ TEST_F(Siblings, TheManagerCanOpenTheDialogOfAWindowAndIsCalledAgainAfterwards) 
     std::vector<std::string> called;
     runtime.programs.add("qvmanage", entry([&](PntToolBlock& tool, ManagerRequest& request) {
                              tool.handing_over = 0;  // As every sibling must, or the painter calls it again.
-                             called.push_back("manager " + std::to_string(static_cast<int>(request.code)));
+                             called.push_back("manager " + std::to_string(static_cast<int>(request.code)) + " " +
+                                              std::to_string(request.option) +
+                                              std::to_string(request.screenset_option));
                              if (called.size() == 1) {
                                  request.code = ManagerRequestCode::window_dialog;
                                  request.window_record = 77;
@@ -138,9 +141,11 @@ TEST_F(Siblings, TheManagerCanOpenTheDialogOfAWindowAndIsCalledAgainAfterwards) 
                              tool.editor_name = editor_name::painter;
                              tool.handing_over = 1;
                          }));
+    painter.data[pnt::manager_option] = true;
     painter.perform(Command::switch_to_manager);
-    painter.perform(Command::switch_to_manager);
-    EXPECT_THAT(called, ElementsAre("manager 0", "dialog ORDERS 77 QVMANAGE", "manager 0"));
+    painter.data[pnt::manager_option] = false;
+    painter.perform(Command::manage_screenset);
+    EXPECT_THAT(called, ElementsAre("manager 0 10", "dialog ORDERS 77 QVMANAGE", "manager 0 00"));
     EXPECT_FALSE(painter.switch_editor.manager_open);
 }
 
