@@ -311,6 +311,26 @@ TEST_F(DialogEditing, TextRefusedWhenThePainterEndsStaysUntilThePersonMendsOrDro
     EXPECT_THAT(stored(), ElementsAre("BUTTON-PICKED", "    ADD 1 QTY"));
 }
 
+TEST_F(DialogEditing, BeforeThePainterAsksAboutSavingRefusedTextIsMendedKeptOrDropped) {
+    type("BUTTON-PICKED\n    ADD 1 TITLE\n");
+    person.then([] { choose("Back to the painter"); });
+    run();
+    object.request = DialogEditorRequest::settle;
+    person.then([] { choose("Back to the painter"); });
+    run();
+    ASSERT_NE(editor(), nullptr);
+    EXPECT_EQ(object.request, DialogEditorRequest::ordinary);
+    EXPECT_EQ(tool.handing_over, 0);
+
+    object.request = DialogEditorRequest::settle;
+    person.then([] { editor()->close(); });
+    person.answer(QMessageBox::No);
+    run();
+    EXPECT_EQ(editor(), nullptr);
+    EXPECT_EQ(object.request, DialogEditorRequest::settle);
+    EXPECT_THAT(stored(), IsEmpty());
+}
+
 TEST_F(DialogEditing, BeforeASaveTheTextTypedMeanwhileIsStored) {
     type("WINDOW-CLOSED\n    LEAVE\n");
     person.then([] { choose("Back to the painter"); });

@@ -9,6 +9,7 @@
 namespace qv::painter {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -46,6 +47,18 @@ TEST_F(Siblings, AMissingOneIsNamedAndTheRunEndsOnceThePersonMaySave) {
     painter.file.mark_saved();
     EXPECT_TRUE(painter.file_commands.run_ends());
     EXPECT_TRUE(painter.file_commands.ended_for_missing_program());
+}
+
+TEST_F(Siblings, DialogThatIsTypedButNotStoredCountsBeforeExitAsksAboutSaving) {
+    runtime.programs.add("qvdialog", entry([](PntToolBlock& tool, ToolObjectBlock& object) {
+                             if (object.request == DialogEditorRequest::settle) tool.screenset_changed = 1;
+                             object.request = DialogEditorRequest::ordinary;
+                         }));
+    painter.definition_editors.dialog_editor_open = true;
+    painter.perform(Command::exit);
+    EXPECT_THAT(console.lines, Contains(HasSubstr("not saved")));
+    EXPECT_FALSE(painter.file_commands.exit_confirmed());
+    EXPECT_TRUE(painter.definition_editors.dialog_editor_open);
 }
 
 TEST_F(Siblings, TheOptionsEditorGetsOnlyAFileOfThePersonsOwn) {

@@ -72,7 +72,16 @@ void DialogEditor::call(PntToolBlock& tool, ToolObjectBlock& object) {
 
     // The person may have typed while the painter had the turn.
     screen_.show(editor_procedure::take_text);
-    if (request == DialogEditorRequest::end) return end(tool);
+    if (request == DialogEditorRequest::settle) {
+        settle(tool, false);
+        // Left unanswered, the request tells the painter that the person closed the editor.
+        if (!screen_.is_open()) object.request = DialogEditorRequest::settle;
+        return;
+    }
+    if (request == DialogEditorRequest::end) {
+        settle(tool, true);
+        return screen_.close();
+    }
     const ToolCommand command = tool.tool_command;
     const bool only_told =
         command == ToolCommand::flush || command == ToolCommand::reload || command == ToolCommand::object_deleted;
@@ -91,15 +100,18 @@ void DialogEditor::call(PntToolBlock& tool, ToolObjectBlock& object) {
                 [&](EditorEvent event) { return handle(event, tool); });
 }
 
-/// The painter is ending. Text that the database refuses is shown with its fault until the person mends and stores it,
-/// or closes the editor and says to drop it.
-void DialogEditor::end(PntToolBlock& tool) {
+/// Text that the database refuses is shown with its fault until the person mends and stores it, or closes the editor
+/// and says to drop it. Before an end that is all they can do; otherwise they may also turn back to the painter and
+/// keep the text as it is.
+void DialogEditor::settle(PntToolBlock& tool, bool ending) {
     while (screen_.is_open() && data_.modified && !store(tool)) {
-        const editors::Ending ending =
+        screen_.show(editor_procedure::grab_focus);
+        const editors::Ending ending_of_run =
             screen_.run(tool, editor_procedure::refused, [&](EditorEvent event) { return handle(event, tool); });
-        if (ending == editors::Ending::closed || ending == editors::Ending::failed) break;
+        if (ending_of_run == editors::Ending::closed || ending_of_run == editors::Ending::failed) break;
+        if (!ending && ending_of_run == editors::Ending::handed_over) break;
     }
-    screen_.close();
+    tool.handing_over = 0;
 }
 
 void DialogEditor::follow(PntToolBlock& tool, const ToolObjectBlock& object) {
