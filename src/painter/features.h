@@ -119,13 +119,13 @@ struct Features {
                                tool,    current,  file,    windows, properties, colour_dialog,      messages};
 
     // Editing.
-    MoveAndSize move_and_size{editor, current, file, undo, status_line, messages, notices};
+    MoveAndSize move_and_size{editor, transfers, pointer, current, file, undo, status_line, notices};
     Deletion deletion{runtime, screens, editor,  database,     siblings,           messages, pointer,
                       current, file,    windows, first_window, definition_editors, notices};
     WindowCommands window_commands{editor, database, current, windows, surface};
-    Alignment alignment{screens, editor, current, file, undo, controls, messages};
+    Alignment alignment{screens, editor, header, current, file, undo, controls, messages};
     ControlOrder control_order{screens, gui,  editor,  database, messages, labels,
-                               current, file, windows, controls, notices};
+                               current, file, windows, controls, help,     notices};
     OleCommands ole_commands{editor, siblings, messages, labels, current, file};
     KindChange kind_change{screens, editor,  database, messages,    labels, current,
                            file,    windows, controls, status_line, notices};

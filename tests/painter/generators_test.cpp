@@ -124,8 +124,8 @@ TEST_F(Generating, TheImportersGetTheirBlocksAndWhatTheyAddIsShown) {
     choice = "maps.mfs";
     painter.perform(Command::import_mfs_maps);
     painter.perform(Command::generate_screenset);
-    painter.screens.event().record.source = static_cast<GuiObjectType>(ImportSource::definitions);
-    painter.perform(Command::import_dropped);
+    set_import_request(painter.screens.event(), ImportRequest::importer);
+    painter.perform(Command::tool_import);
 
     EXPECT_THAT(heard, ElementsAre("*.bms", "*.bms", "maps.bms 1", "*.mfs", "maps.mfs 2", "generated", "*.imp"));
     EXPECT_TRUE(painter.file.changed());

@@ -5,9 +5,6 @@
 
 namespace qv {
 
-/// Where the file to import is named, with `Command::import_dropped`.
-enum class ImportSource : char { definitions = '1', clipboard = '2' };
-
 /// The run-time passes on the events of windows that are not its own, with their handles as the interface gave them.
 /// The keys that were down meanwhile are still to be had from the interface.
 struct PntEventBlock {
@@ -17,10 +14,20 @@ struct PntEventBlock {
     Text<8> name;  ///< With `Command::switch_editor`: one of `editor_name`.
     Reserved<8> reserved_after_name;
     Lat2EventRecord record;
-
-    /// With `Command::import_dropped` the screenset puts it where the record says the kind of source object.
-    ImportSource import_source() const { return static_cast<ImportSource>(record.source); }
 };
 static_assert(sizeof(PntEventBlock) == 54 && offsetof(PntEventBlock, record) == 32);
+
+/// What `Command::tool_import` asks for. It travels as a character in the event block, where a control event has the
+/// kind of its source.
+enum class ImportRequest : char { importer = '1', file_named_on_clipboard = '2' };
+
+inline constexpr std::size_t import_request_at = 38;
+
+inline ImportRequest import_request_of(const PntEventBlock& event) {
+    return static_cast<ImportRequest>(bytes_of(event)[import_request_at]);
+}
+inline void set_import_request(PntEventBlock& event, ImportRequest request) {
+    bytes_of(event)[import_request_at] = static_cast<std::uint8_t>(request);
+}
 
 }  // namespace qv

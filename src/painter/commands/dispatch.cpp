@@ -158,7 +158,7 @@ void tools_command(Features& painter, Command command) {
     case Command::tool_limit_reached: return painter.user_tools.report_tool_limit();
     case Command::client_server_binding: return painter.user_tools.run(">>qvcsbind");
 
-    case Command::import_dropped: return painter.transfers.import_dropped(painter.screens.event().import_source());
+    case Command::tool_import: return painter.transfers.import_by_request(import_request_of(painter.screens.event()));
     case Command::connections: return painter.optional_tools.edit_connections();
     default: return;
     }

@@ -35,8 +35,9 @@ void Alignment::align() {
     case AlignReason::bottom_edges: return arrange(Direction::row, Spacing::keep, Align::bottom);
     case AlignReason::top_edges: return arrange(Direction::row, Spacing::keep, Align::top);
     case AlignReason::grid:
-        if (screens_[pnt::dialog_ok]) grid();
-        return;
+        if (!screens_[pnt::dialog_ok]) return show_grid_options();
+        grid();
+        return keep_grid_options();
     case AlignReason::space_in_row: return arrange(Direction::row, Spacing::even, Align::none);
     case AlignReason::space_in_column: return arrange(Direction::column, Spacing::even, Align::none);
     case AlignReason::pack_in_column: return arrange(Direction::column, Spacing::packed, Align::none);
@@ -110,6 +111,20 @@ void Alignment::grid() {
     screens_[pnt::grid_x] = grid_step(screens_[pnt::grid_x]);
     screens_[pnt::grid_y] = grid_step(screens_[pnt::grid_y]);
     file_.mark_changed();
+}
+
+void Alignment::show_grid_options() {
+    const auto header = header_.read();
+    for (std::size_t i = 0; i < 4; ++i) {
+        screens_[pnt::grid_options][i] = header && header->grid_options_set == 1 && header->grid_options[i] != 0;
+    }
+}
+
+void Alignment::keep_grid_options() {
+    header_.update([this](DbHeadRecord& header) {
+        for (std::size_t i = 0; i < 4; ++i) header.grid_options[i] = screens_[pnt::grid_options][i] ? 1 : 0;
+        header.grid_options_set = 1;
+    });
 }
 
 void Alignment::bring_to_front() {

@@ -29,24 +29,29 @@ public:
           notices_(notices) {}
 
     void export_screenset();
+    /// The person picks the file.
     void import_file();
-    /// The importer that the event names: the one for files of definitions, or the text import of the name that the
-    /// clipboard holds.
-    void import_dropped(ImportSource source);
+    void import_by_request(ImportRequest request);
     /// From a file of screen maps, which the person chooses.
     void import_maps(MapKind kind);
     /// From character screens, which the generator finds for itself.
     void generate_screenset();
     void copy();
     void paste();
+    /// Copies what is current, moved by `displacement`, and selects the copy. What Copy took stays for Paste.
+    void duplicate(GuiPoint displacement);
 
     bool has_copy() const { return copied_; }
 
 private:
+    void import_named(const std::string& name);
+    /// Writes the text form of what is current into `heap`.
+    bool export_current(HeapId heap);
+    /// Brings in the text form in `heap`, moved by `displacement` or else placed by the person.
+    void bring_in(HeapId heap, std::optional<GuiPoint> displacement);
     /// The person places the outline of what is pasted; nothing when they give up.
     std::optional<GuiPoint> place(const ImportBlock& block);
     void show_imported(const ImportBlock& block);
-    void import_named(const std::string& name);
     /// What an importer added or changed through the database is shown.
     void apply(const ImportBlock& block);
 

@@ -93,6 +93,7 @@ enum class Message : std::uint16_t {
     too_many_group_fields = 81,
     directory_not_found = 87,
     too_many_columns = 102,
+    no_file_name_on_clipboard = 103,
 };
 
 /// Of the set that the product's programs share.
