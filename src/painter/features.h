@@ -29,13 +29,20 @@
 #include "painter/siblings/test_run.h"
 #include "painter/siblings/user_tools.h"
 #include "painter/state/blocks.h"
+#include "painter/wizard/hand_over.h"
 #include "painter/workspace/desktop.h"
 
 namespace qv::painter {
 
 struct Features {
     Features(Runtime& services, Loadable<VxConfig>& config_service, Loadable<Database>& database_program)
-        : runtime(services), config_file(services, config_service), database(database_program) {}
+        : runtime(services), config_file(services, config_service), database(database_program) {
+        opener.offer_for_new([this] { wizard.offer(); });
+        // A control's class program is generated with the object server when the tests run on it.
+        dialog_loop.generate_class_program = [this] {
+            classes.generate_current(runtime.system.dynamic_memory && options.test_via_trap);
+        };
+    }
     Features(const Features&) = delete;
     Features& operator=(const Features&) = delete;
 
@@ -139,6 +146,13 @@ struct Features {
     ControlCreator control_creator{screens,       editor,  messages, current,    new_objects,
                                    user_controls, windows, controls, properties, portability};
     ObjectCreator creator{screens, file, status_line, window_creator, control_creator, notices};
+
+    // Wizards and class programs.
+    ClassGeneration classes{runtime, siblings, screens, winx, file, saver, messages};
+    WizardGrid wizard_grid{siblings, database, editor, screens, controls, current, activex};
+    HandOver wizard{runtime, screens, database,   tools,     siblings,    editor,  pointer,
+                    tool,    options, file,       screenset, opener,      view,    first_window,
+                    saver,   display, generators, current,   wizard_grid, classes, messages};
 
     // The run.
     PressTracker press_tracker{gui, winx, mouse_buttons};

@@ -1,0 +1,43 @@
+// The data grid that a wizard asks for: an ActiveX control in the user control of the new window, with the columns
+// that the wizard lists after its block.
+#pragma once
+
+#include "interfaces/progocx_parm_block.h"
+#include "painter/clients/database_client.h"
+#include "painter/create/activex_controls.h"
+#include "painter/selection/control_selection.h"
+
+namespace qv::painter {
+
+inline constexpr std::string_view grid_class = "GridControl.DataGrid.5";
+
+class WizardGrid {
+public:
+    WizardGrid(SiblingPrograms& siblings, DatabaseClient& database, FormEditorClient& editor, Screens& screens,
+               ControlSelection& controls, const CurrentObject& current, ActivexControls& activex)
+        : siblings_(siblings),
+          database_(database),
+          editor_(editor),
+          screens_(screens),
+          controls_(controls),
+          current_(current),
+          activex_(activex) {}
+
+    /// In the first control of `window`, which must be a user control; nothing happens without one.
+    void add(const CurrentWindow& window, std::size_t column_count, ConstBytes columns);
+
+private:
+    std::uint32_t call(OcxFunction function, GuiHandle control, ConstBytes text = {});
+    void define_columns(GuiHandle control, std::size_t count, ConstBytes columns);
+
+    SiblingPrograms& siblings_;
+    DatabaseClient& database_;
+    FormEditorClient& editor_;
+    Screens& screens_;
+    ControlSelection& controls_;
+    const CurrentObject& current_;
+    ActivexControls& activex_;
+    OcxPlacementText placement_;
+};
+
+}  // namespace qv::painter
