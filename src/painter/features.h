@@ -97,7 +97,7 @@ struct Features {
     Saver saver{siblings, screens, pointer, labels, file, screenset, display, windows, notices};
     Opener opener{runtime.file_names, database, screens, pointer, file, screenset, display, view};
     FileCommands file_commands{siblings, screens, messages, labels, options, file,
-                               recent,   display, saver,    opener, perform};
+                               recent,   display, saver,    opener, notices, perform};
     TimedBackup backup{runtime, options, file, saver, status_line};
     ScreensetProperties screenset_properties{screens, database, header, options, mouse_buttons, file, messages};
 
@@ -111,8 +111,8 @@ struct Features {
     Generators generators{siblings, tools,  screens,   database, tool,     options,
                           file,     header, screenset, labels,   messages, notices};
     TestRun test_run{runtime, siblings, screens, editor, database, messages, options, tool, file, notices};
-    Transfers transfers{runtime, gui,  siblings, tools,   editor,   tool,   options,
-                        current, file, view,     windows, messages, notices};
+    Transfers transfers{runtime, gui,     siblings, tools, editor,  tool,     options,
+                        labels,  current, file,     view,  windows, messages, notices};
 
     // Properties.
     Pictures pictures{runtime, gui, screens, siblings, messages, labels, options};

@@ -40,7 +40,7 @@ bool run_command_line(Features& features, InteractiveRun& interactive, std::span
     if (job.action == Action::wizard) put_wizard_first(features);
     features.screenset.start_empty();
     interactive.run(job);
-    return true;
+    return !features.file_commands.ended_for_missing_program();
 }
 
 void require(Runtime& runtime, ToolLibrary library) {

@@ -18,6 +18,7 @@
 #include "database/client/validation_client.h"
 #include "database/client/window_client.h"
 #include "database/dialog/line_text.h"
+#include "database/header/screenset_data_block.h"
 #include "desktop_support/test_desktop.h"
 #include "interfaces/actbar_call_block.h"
 #include "interfaces/painter/sibling_blocks.h"
@@ -65,6 +66,7 @@ struct Editors : ::testing::Test, TestDesktop {
     }
 
     ScreensetClient screenset{library.database()};
+    StoreClient store{library.store()};
     HeaderClient header{library.database()};
     FieldClient fields{library.database()};
     PntToolBlock tool;
@@ -180,6 +182,19 @@ TEST_F(DataDefinition, ARefusalIsShownBesideWhatWasTypedAndStoresNothing) {
     EXPECT_EQ(tool.screenset_changed, 0);
 }
 
+TEST_F(DataDefinition, AChangeThatTheStampCannotRecordIsStoredAndThePersonIsTold) {
+    const StoreHandle stored_header = database::read_screenset_data(store)->header;
+    ASSERT_EQ(*store.write_blob(stored_header, as_bytes("?")), stored_header);
+    type_field("ONE", FieldType::alphanumeric, 1);
+    then_press("Add");
+    person.then([this] {
+        EXPECT_THAT(message(), HasSubstr("generate the copybook again"));
+        editor()->close();
+    });
+    run();
+    EXPECT_THAT(data_block(), ElementsAre("ONE 1 1.0"));
+}
+
 TEST_F(DataDefinition, TheStampSkipsZeroWhenItComesRound) {
     DbHeadRecord record = *header.read();
     record.data_block_stamp = 255;
@@ -266,6 +281,54 @@ TEST_F(DialogEditing, ClosingWithTextThatIsNotStoredAsksFirst) {
     person.answer(QMessageBox::No);
     run();
     EXPECT_THAT(stored(), ElementsAre("WINDOW-CLOSED", "    LEAVE"));
+}
+
+TEST_F(DialogEditing, TextRefusedWhenThePainterEndsStaysUntilThePersonMendsOrDropsIt) {
+    type("BUTTON-PICKED\n    ADD 1 TITLE\n");
+    person.then([] { choose("Back to the painter"); });
+    run();
+    object.request = DialogEditorRequest::end;
+    person.then([&] {
+        ASSERT_NE(editor(), nullptr);
+        EXPECT_EQ(part<QPlainTextEdit>("text").textCursor().selectedText(), "TITLE");
+    });
+    type("BUTTON-PICKED\n    ADD 1 QTY\n");
+    person.then([] { press("Store"); });
+    person.then([] { editor()->close(); });
+    run();
+    EXPECT_EQ(editor(), nullptr);
+    EXPECT_THAT(stored(), ElementsAre("BUTTON-PICKED", "    ADD 1 QTY"));
+
+    type("BUTTON-PICKED\n    ADD 1 TITLE\n");
+    person.then([] { choose("Back to the painter"); });
+    object.request = DialogEditorRequest::ordinary;
+    run();
+    object.request = DialogEditorRequest::end;
+    person.then([] { editor()->close(); });
+    person.answer(QMessageBox::No);
+    run();
+    EXPECT_EQ(editor(), nullptr);
+    EXPECT_THAT(stored(), ElementsAre("BUTTON-PICKED", "    ADD 1 QTY"));
+}
+
+TEST_F(DialogEditing, BeforeThePainterAsksAboutSavingRefusedTextIsMendedKeptOrDropped) {
+    type("BUTTON-PICKED\n    ADD 1 TITLE\n");
+    person.then([] { choose("Back to the painter"); });
+    run();
+    object.request = DialogEditorRequest::settle;
+    person.then([] { choose("Back to the painter"); });
+    run();
+    ASSERT_NE(editor(), nullptr);
+    EXPECT_EQ(object.request, DialogEditorRequest::ordinary);
+    EXPECT_EQ(tool.handing_over, 0);
+
+    object.request = DialogEditorRequest::settle;
+    person.then([] { editor()->close(); });
+    person.answer(QMessageBox::No);
+    run();
+    EXPECT_EQ(editor(), nullptr);
+    EXPECT_EQ(object.request, DialogEditorRequest::settle);
+    EXPECT_THAT(stored(), IsEmpty());
 }
 
 TEST_F(DialogEditing, BeforeASaveTheTextTypedMeanwhileIsStored) {

@@ -114,10 +114,15 @@ TEST_F(Batch, ExportsToTheTextFormAndImportsFromIt) {
     EXPECT_EQ(qvpaint({"-I", "b.txt", "c"}), 0) << report();
     EXPECT_THAT(SavedScreenset::read(directory / "c.gs").controls_of("ORDERS"), ElementsAre("OK"));
 
+    for (const std::string form : {"-E3", "-YE"}) {
+        EXPECT_NE(qvpaint({form, "a", "e"}), 0);
+        EXPECT_THAT(report(), AllOf(HasSubstr(form), HasSubstr("not available")));
+    }
+
     directory.write("bad.txt", "quovant-screenset 1\nwindow W class=round\n");
     EXPECT_NE(qvpaint({"-I", "bad.txt", "d"}), 0);
     EXPECT_THAT(report(), AllOf(HasSubstr("bad.txt, line 2"), HasSubstr("round")));
-    EXPECT_THAT(directory.names(), Not(Contains("d.gs")));
+    EXPECT_THAT(directory.names(), AllOf(Not(Contains("d.gs")), Not(Contains("e.tx3")), Not(Contains("e.y20"))));
 }
 
 TEST_F(Batch, GivesUpWhenAToolLibraryIsMissing) {

@@ -95,5 +95,43 @@ TEST_F(Generating, AddedToolsGetTheirBlocks) {
     EXPECT_THAT(heard, ElementsAre("1*.gs", "2a.gs", "a.gs", "a.gs", "OK"));
 }
 
+TEST_F(Generating, TheImportersGetTheirBlocksAndWhatTheyAddIsShown) {
+    // Each adds a window through the database, as an importer does.
+    const auto add_window = [this](ImportBlock& imported) {
+        ASSERT_TRUE(windows.add({}, "W" + std::to_string(heard.size())));
+        imported.changed = 1;
+    };
+    runtime.programs.add("qv3270g", entry([&](PntToolBlock&, ImportBlock& imported, ToolFileName& name, MapKind& kind) {
+                             heard.push_back(name.str() + " " + std::to_string(number_of(kind)));
+                             add_window(imported);
+                         }));
+    runtime.programs.add("qvcgener", entry([&](PntToolBlock&, ImportBlock& imported) {
+                             heard.push_back("generated");
+                             add_window(imported);
+                         }));
+    int imports_cancelled = 0;
+    runtime.programs.add("qvimport", entry([&](PntToolBlock&, ImportBlock&, ToolObjectBlock&, ToolFileName& name) {
+                             heard.push_back(name.str());
+                         }),
+                         [&] { ++imports_cancelled; });
+
+    painter.perform(Command::import_bms_maps);
+    EXPECT_FALSE(painter.file.changed());
+    choice = "maps.bms";
+    painter.perform(Command::import_bms_maps);
+    EXPECT_TRUE(painter.file.changed());
+    painter.file.mark_saved();
+    choice = "maps.mfs";
+    painter.perform(Command::import_mfs_maps);
+    painter.perform(Command::generate_screenset);
+    set_import_request(painter.screens.event(), ImportRequest::importer);
+    painter.perform(Command::tool_import);
+
+    EXPECT_THAT(heard, ElementsAre("*.bms", "*.bms", "maps.bms 1", "*.mfs", "maps.mfs 2", "generated", "*.imp"));
+    EXPECT_TRUE(painter.file.changed());
+    EXPECT_EQ(imports_cancelled, 1);
+    EXPECT_TRUE(windows.find("W3") && windows.find("W5") && windows.find("W6"));
+}
+
 }  // namespace
 }  // namespace qv::painter

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "interfaces/painter/data/options.h"
 #include "library/library.h"
 #include "painter/features.h"
 #include "support/test_runtime.h"
@@ -8,6 +9,7 @@
 namespace qv::painter {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -22,20 +24,41 @@ protected:
     Features painter{runtime, config, library.database()};
 };
 
-TEST_F(Siblings, AMissingOneIsNamedAndCostsNoWork) {
+TEST_F(Siblings, AMissingOneIsNamedAndTheRunEndsOnceThePersonMaySave) {
     const std::pair<Command, std::string> cases[] = {{Command::query, "qvquery"},
                                                      {Command::edit_options, "qvconfig"},
                                                      {Command::error_file_definition, "qverrdef"},
                                                      {Command::help_index, "qvhelp"},
-                                                     {Command::save_as, "qvvxdir"}};
-    painter.file.mark_changed();
+                                                     {Command::save_as, "qvvxdir"},
+                                                     {Command::import_bms_maps, "qv3270g"},
+                                                     {Command::generate_screenset, "qvcgener"},
+                                                     {Command::manage_screenset, "qvmanage"}};
     for (const auto& [command, program] : cases) {
         runtime.programs.remove(program);
         console.lines.clear();
+        painter.file.mark_changed();
         painter.perform(command);
         EXPECT_THAT(console.lines, ElementsAre(HasSubstr(program + " is not installed")));
+        // Without a display the question about saving is answered with Cancel, and the work goes on.
+        EXPECT_FALSE(painter.file_commands.run_ends()) << program;
+        EXPECT_TRUE(painter.file.changed());
     }
-    EXPECT_TRUE(painter.file.changed());
+    painter.perform(Command::query);
+    painter.file.mark_saved();
+    EXPECT_TRUE(painter.file_commands.run_ends());
+    EXPECT_TRUE(painter.file_commands.ended_for_missing_program());
+}
+
+TEST_F(Siblings, DialogThatIsTypedButNotStoredCountsBeforeExitAsksAboutSaving) {
+    runtime.programs.add("qvdialog", entry([](PntToolBlock& tool, ToolObjectBlock& object) {
+                             if (object.request == DialogEditorRequest::settle) tool.screenset_changed = 1;
+                             object.request = DialogEditorRequest::ordinary;
+                         }));
+    painter.definition_editors.dialog_editor_open = true;
+    painter.perform(Command::exit);
+    EXPECT_THAT(console.lines, Contains(HasSubstr("not saved")));
+    EXPECT_FALSE(painter.file_commands.exit_confirmed());
+    EXPECT_TRUE(painter.definition_editors.dialog_editor_open);
 }
 
 TEST_F(Siblings, TheOptionsEditorGetsOnlyAFileOfThePersonsOwn) {
@@ -112,7 +135,9 @@ TEST_F(Siblings, TheManagerCanOpenTheDialogOfAWindowAndIsCalledAgainAfterwards) 
     std::vector<std::string> called;
     runtime.programs.add("qvmanage", entry([&](PntToolBlock& tool, ManagerRequest& request) {
                              tool.handing_over = 0;  // As every sibling must, or the painter calls it again.
-                             called.push_back("manager " + std::to_string(static_cast<int>(request.code)));
+                             called.push_back("manager " + std::to_string(static_cast<int>(request.code)) + " " +
+                                              std::to_string(request.option) +
+                                              std::to_string(request.screenset_option));
                              if (called.size() == 1) {
                                  request.code = ManagerRequestCode::window_dialog;
                                  request.window_record = 77;
@@ -129,9 +154,11 @@ TEST_F(Siblings, TheManagerCanOpenTheDialogOfAWindowAndIsCalledAgainAfterwards) 
                              tool.editor_name = editor_name::painter;
                              tool.handing_over = 1;
                          }));
+    painter.data[pnt::manager_option] = true;
     painter.perform(Command::switch_to_manager);
-    painter.perform(Command::switch_to_manager);
-    EXPECT_THAT(called, ElementsAre("manager 0", "dialog ORDERS 77 QVMANAGE", "manager 0"));
+    painter.data[pnt::manager_option] = false;
+    painter.perform(Command::manage_screenset);
+    EXPECT_THAT(called, ElementsAre("manager 0 10", "dialog ORDERS 77 QVMANAGE", "manager 0 00"));
     EXPECT_FALSE(painter.switch_editor.manager_open);
 }
 

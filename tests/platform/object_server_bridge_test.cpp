@@ -69,6 +69,24 @@ TEST_F(Bridging, HeapsThatFindRoomForOnlyOneBlockLeaveNoBlockBehind) {
     EXPECT_EQ(call({.function = OoFunction::create_shared_block, .block_size = 8}).status, OoStatus::done);
 }
 
+TEST_F(Bridging, AConnectWithRoomForItsBlockButNotItsEventKeepsNeitherAndTheNextMakesBoth) {
+    std::vector<platform::SharedId> filler;
+    while (filler.size() + 1 < platform::SharedBlocks::capacity) filler.push_back(bridge.blocks().create_block(8)->id);
+
+    EXPECT_EQ(call({.function = OoFunction::connect}).status, OoStatus::block_not_created);
+    EXPECT_FALSE(bridge.server().has_value());
+    // The request block was let go again: there is room for one more.
+    const auto room = bridge.blocks().create_block(8);
+    ASSERT_TRUE(room);
+    EXPECT_FALSE(bridge.blocks().create_event());
+
+    bridge.blocks().close_block(room->id);
+    // A connected bridge holds four: the request block and three events.
+    for (int i = 0; i < 3; ++i) bridge.blocks().close_block(filler[i]);
+    EXPECT_EQ(call({.function = OoFunction::connect}).status, OoStatus::done);
+    EXPECT_EQ(call({.function = OoFunction::prepare_test}).status, OoStatus::done);
+}
+
 TEST_F(Bridging, AKilledServerFailsOneRequestAndTheNextStartsAnother) {
     ASSERT_EQ(call({.function = OoFunction::connect}).status, OoStatus::done);
     ASSERT_TRUE(bridge.server().has_value());

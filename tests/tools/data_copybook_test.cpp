@@ -1,4 +1,5 @@
 #include <cstdlib>
+#include <set>
 
 #include <gmock/gmock.h>
 
@@ -14,6 +15,20 @@ using testing::AllOf;
 using testing::ContainsRegex;
 using testing::HasSubstr;
 using testing::Not;
+
+/// The names of the data items of a copybook, in their order, without the record itself.
+std::vector<std::string> data_items_of(const std::string& text) {
+    std::vector<std::string> words;
+    for (const std::string_view line : split_lines(text)) {
+        const std::size_t level = line.find_first_not_of(' ');
+        if (level == std::string_view::npos || line.size() < level + 4 || !std::isdigit(line[level])) continue;
+        const std::string_view number = line.substr(level, 2);
+        if (number == "01" || number == "77" || number == "78" || number == "88") continue;
+        const std::string_view rest = line.substr(level + 3);
+        words.emplace_back(rest.substr(0, std::min(rest.find(' '), rest.find('.'))));
+    }
+    return words;
+}
 
 class DataCopybook : public testing::Test, public TestScreenset {
 protected:
@@ -39,7 +54,8 @@ protected:
                         "       01 ORIGIN PIC 9(18) COMP-5.\n       01 SHOWN PIC 9(5).\n"
                         "       PROCEDURE DIVISION.\n" +
                             statements + "           STOP RUN.\n");
-        const std::string command = "cd '" + directory.path() + "' && cobc -x probe.cob 2>errors && ./probe >output";
+        const std::string command =
+            "cd '" + directory.path() + "' && cobc -x -fword-length=30 probe.cob 2>errors && ./probe >output";
         EXPECT_EQ(std::system(command.c_str()), 0) << directory.read("errors") << directory.read("block.cpb");
         return directory.read("output");
     }
@@ -76,6 +92,15 @@ TEST_F(DataCopybook, CompilesToTheLayoutOfTheRunTimeImage) {
     ASSERT_TRUE(fields.add_group(4, "HOLLOW"));
     const BuiltImage image(*this);
 
+    const std::string text = generate({.level_88_flags = 1,
+                                       .ansi_constants = 1,
+                                       .indexed_by_clauses = 1,
+                                       .prefix_fields_by_id = 1,
+                                       .indexed_by_group_names = 1});
+    for (const std::string_view line : split_lines(text)) EXPECT_LE(line.size(), 72U) << line;
+    const std::vector<std::string> words = data_items_of(text);
+    ASSERT_EQ(words.size(), probes.size()) << text;
+
     const auto five_digits = [](std::uint32_t value) { return std::string(Digits<5>(value).view()) + '\n'; };
     std::string statements =
         "           MOVE LENGTH OF ORDERS-DATA-BLOCK TO SHOWN DISPLAY SHOWN\n"
@@ -85,18 +110,40 @@ TEST_F(DataCopybook, CompilesToTheLayoutOfTheRunTimeImage) {
     EXPECT_EQ(image.dword(139), length);
     std::string expected = five_digits(length) + five_digits(length);
     for (std::size_t i = 0; i < probes.size(); ++i) {
-        statements += "           SET WHERE-AT TO ADDRESS OF\n           ORDERS-" + probes[i].name +
-                      probes[i].subscripts + "\n           COMPUTE SHOWN = THERE - ORIGIN + 1 DISPLAY SHOWN\n";
+        statements += "           SET WHERE-AT TO ADDRESS OF\n           " + words[i] + probes[i].subscripts +
+                      "\n           COMPUTE SHOWN = THERE - ORIGIN + 1 DISPLAY SHOWN\n";
         expected += five_digits(image.dword(image.field(i + 1) + 2));
     }
-
-    const std::string text = generate({.level_88_flags = 1,
-                                       .ansi_constants = 1,
-                                       .indexed_by_clauses = 1,
-                                       .prefix_fields_by_id = 1,
-                                       .indexed_by_group_names = 1});
-    for (const std::string_view line : split_lines(text)) EXPECT_LE(line.size(), 72U) << line;
     EXPECT_EQ(compile_and_run(statements), expected);
+}
+
+TEST_F(DataCopybook, NamesTooLongForCobolAreShortenedAlikeEveryTimeAndStayApart) {
+    const StoreHandle group = *fields.add_group(2, "REPEATED-LINES-OF-THE-ORDER-01");
+    add_field("THE-QUANTITY-OF-THE-ORDER-NO-1", FieldType::numeric, 1, group);
+    add_field("THE-QUANTITY-OF-THE-ORDER-NO-2", FieldType::numeric, 1, group);
+    add_field("SHORT", FieldType::numeric, 1, group);
+    const CopybookOptionFlags options{.level_88_flags = 1,
+                                      .ansi_constants = 1,
+                                      .indexed_by_clauses = 1,
+                                      .prefix_fields_by_id = 1,
+                                      .indexed_by_group_names = 1};
+    const std::string text = generate(options);
+    EXPECT_EQ(generate(options), text);
+    EXPECT_THAT(text, AllOf(HasSubstr("05 ORDERS-SHORT "), HasSubstr("88 ORDERS-SHORT-FALSE ")));
+
+    std::set<std::string> words;
+    std::size_t count = 0;
+    for (const std::string_view line : split_lines(text)) {
+        const std::size_t at = line.find("ORDERS-");
+        if (at == std::string_view::npos) continue;
+        const std::string_view rest = line.substr(at);
+        const std::string word(rest.substr(0, std::min(rest.find(' '), rest.find('.'))));
+        EXPECT_LE(word.size(), 30U) << word;
+        words.insert(word);
+        ++count;
+    }
+    EXPECT_EQ(words.size(), count) << text;
+    compile_and_run("           SET ORDERS-SHORT-TRUE (1) TO TRUE\n");
 }
 
 TEST_F(DataCopybook, HasOnlyWhatTheOptionsAskFor) {

@@ -153,3 +153,44 @@ TEST_F(TextForm, TheExampleImports) {
 
 }  // namespace
 }  // namespace qv::test
+
+namespace qv::test {
+namespace {
+
+struct FontUses : testing::Test, Exchanging {
+    /// A screenset whose style "CODE" is used by one button.
+    static void use_style_once(Exchanging& screenset) {
+        ASSERT_TRUE(FontClient(screenset.library.database())
+                        .add({.point_size = 12, .attributes = 0x104, .style_name = "CODE"}, "Mono"));
+        screenset.add_window("MAIN");
+        screenset.add_button("OK");
+        ASSERT_TRUE(screenset.windows.select(screenset.windows.find("MAIN")->handle));
+        screenset.add_control("CODE-FIELD", {.kind = ControlKind::entry_field, .font = first_font_style});
+    }
+    static unsigned uses_of_style(Exchanging& screenset) {
+        return FontClient(screenset.library.database()).find("CODE")->record.use_count;
+    }
+};
+
+TEST_F(FontUses, AnImportCountsEachUseOnceAndARefusalTakesThemBack) {
+    use_style_once(*this);
+    put_dialog({}, {"AC", "  LEAVE"});
+    put_texts(windows.find("MAIN")->handle, {"Code:"});
+    std::string text = export_all();
+    text.replace(text.find("font=0 text-number"), 6, "font=3");
+
+    Exchanging fresh;
+    ASSERT_EQ(fresh.import_file(text).failed, 0) << testing::PrintToString(fresh.console.lines);
+    EXPECT_EQ(uses_of_style(fresh), 2);
+
+    Exchanging used;
+    use_style_once(used);
+    std::string refused = text;
+    refused.replace(refused.find("MAIN"), 4, "SIDE");
+    refused.replace(refused.find("\"    LEAVE\""), 11, "\"    FOCUS NOWHERE\"");
+    ASSERT_EQ(used.import_file(refused).failed, 1);
+    EXPECT_EQ(uses_of_style(used), 1);
+}
+
+}  // namespace
+}  // namespace qv::test

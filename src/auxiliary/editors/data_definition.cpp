@@ -343,11 +343,17 @@ void DataDefinition::load(StoreHandle select) {
 }
 
 /// So that a copybook generated before is known to be stale. 0 stands for a data block that never changed.
+/// The change itself is stored either way; the person is told when the copybook may look up to date although it is not.
 void DataDefinition::advance_stamp() {
     auto header = header_.read();
-    if (!header) return;
-    header->data_block_stamp = header->data_block_stamp == 255 ? 1 : header->data_block_stamp + 1;
-    static_cast<void>(header_.write(*header));
+    DbOutcome written = outcome_of(header);
+    if (header) {
+        header->data_block_stamp = header->data_block_stamp == 255 ? 1 : header->data_block_stamp + 1;
+        written = header_.write(*header);
+    }
+    data_.message = written ? ""
+                            : editors::text_of(runtime_.messages, EditorMessage::stamp_not_written,
+                                               {editors::text_of(runtime_.messages, written.error())});
 }
 
 }  // namespace qv

@@ -72,8 +72,14 @@ void DialogEditor::call(PntToolBlock& tool, ToolObjectBlock& object) {
 
     // The person may have typed while the painter had the turn.
     screen_.show(editor_procedure::take_text);
+    if (request == DialogEditorRequest::settle) {
+        settle(tool, false);
+        // Left unanswered, the request tells the painter that the person closed the editor.
+        if (!screen_.is_open()) object.request = DialogEditorRequest::settle;
+        return;
+    }
     if (request == DialogEditorRequest::end) {
-        if (screen_.is_open() && data_.modified) store(tool);
+        settle(tool, true);
         return screen_.close();
     }
     const ToolCommand command = tool.tool_command;
@@ -92,6 +98,20 @@ void DialogEditor::call(PntToolBlock& tool, ToolObjectBlock& object) {
     }
     screen_.run(tool, opening ? editor_procedure::refresh : editor_procedure::grab_focus,
                 [&](EditorEvent event) { return handle(event, tool); });
+}
+
+/// Text that the database refuses is shown with its fault until the person mends and stores it, or closes the editor
+/// and says to drop it. Before an end that is all they can do; otherwise they may also turn back to the painter and
+/// keep the text as it is.
+void DialogEditor::settle(PntToolBlock& tool, bool ending) {
+    while (screen_.is_open() && data_.modified && !store(tool)) {
+        screen_.show(editor_procedure::grab_focus);
+        const editors::Ending ending_of_run =
+            screen_.run(tool, editor_procedure::refused, [&](EditorEvent event) { return handle(event, tool); });
+        if (ending_of_run == editors::Ending::closed || ending_of_run == editors::Ending::failed) break;
+        if (!ending && ending_of_run == editors::Ending::handed_over) break;
+    }
+    tool.handing_over = 0;
 }
 
 void DialogEditor::follow(PntToolBlock& tool, const ToolObjectBlock& object) {

@@ -20,6 +20,7 @@ public:
 private:
     using Next = std::optional<std::string_view>;
 
+    void settle(PntToolBlock& tool, bool ending);
     /// What the painter asks of an editor that is open, apart from the person's own turn to it.
     void follow(PntToolBlock& tool, const ToolObjectBlock& object);
     Next handle(EditorEvent event, PntToolBlock& tool);

@@ -22,6 +22,7 @@ enum class EditorMessage : unsigned {
     first_already = 11,
     last_already = 12,
     group_has_no_values = 13,
+    stamp_not_written = 14,
     line_refused = 20,
     word_too_long = 21,
     literal_not_closed = 22,

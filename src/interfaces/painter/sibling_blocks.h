@@ -31,7 +31,13 @@ struct DataDefinitionRequest {
 };
 static_assert(sizeof(DataDefinitionRequest) == 4);
 
-enum class DialogEditorRequest : std::uint16_t { ordinary = 0, resume = 1, end = 2, activate = 3 };
+enum class DialogEditorRequest : std::uint16_t {
+    ordinary = 0,
+    resume = 1,
+    end = 2,
+    activate = 3,
+    settle = 4,  ///< Before the painter asks whether to save: what was typed is stored, or the person says otherwise.
+};
 enum class DialogScope : std::uint16_t { current_object = 0, screenset = 1 };
 
 /// The current object, as the tools see it.

@@ -116,7 +116,10 @@ bool BatchRun::write_output(Action action, const FileArgument& output) {
     if (!path) return false;
     if (action == Action::data_copybook) return generators_.write_data_copybook(*path);
     if (action == Action::export_screenset) return export_text(*path);
-    return action == Action::print ? optional_tools_.print(*path) : not_available("Exporting in this form");
+    if (action == Action::print) return optional_tools_.print(*path);
+    // These forms are the exporter's own, and it has only the text form.
+    return not_available(action == Action::export_year_form ? "Exporting in the year form (-YE)"
+                                                            : "Exporting in the third form (-E3)");
 }
 
 bool BatchRun::export_text(const std::string& path) {

@@ -21,9 +21,9 @@ void file_command(Features& painter, Command command) {
     case Command::test_run: return painter.test_run.test(false);
     case Command::test_run_second_form: return painter.test_run.test(true);
     case Command::import_file: return painter.transfers.import_file();
-    case Command::import_bms_maps:
-    case Command::import_mfs_maps:
-    case Command::generate_screenset: return painter.messages.report_not_available("Importing");
+    case Command::import_bms_maps: return painter.transfers.import_maps(MapKind::bms);
+    case Command::import_mfs_maps: return painter.transfers.import_maps(MapKind::mfs);
+    case Command::generate_screenset: return painter.transfers.generate_screenset();
     case Command::export_file: return painter.transfers.export_screenset();
     case Command::generate_data_copybook: return painter.generators.data_copybook();
     case Command::generate_macro_copybook: return painter.generators.macro_copybook();
@@ -36,7 +36,7 @@ void file_command(Features& painter, Command command) {
 
     case Command::switch_to_manager: return painter.switch_editor.run(editor_name::manager);
     case Command::data_tool: return painter.switch_editor.run(editor_name::data_tool);
-    case Command::manage_screenset: return painter.messages.report_not_available("This tool");
+    case Command::manage_screenset: return painter.switch_editor.run(editor_name::manager);
 
     case Command::insert_activex: return painter.user_controls.offer_activex(painter.current.window.handle);
     default: return;

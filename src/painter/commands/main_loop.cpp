@@ -5,6 +5,7 @@ namespace qv::painter {
 void MainLoop::run() {
     backup_.start_clock();
     screens_.make_current();
+    if (file_commands_.run_ends()) return;
     for (;;) {
         const Command command = screens_.wait();
         if (command != Command::none) {
@@ -14,7 +15,7 @@ void MainLoop::run() {
         }
         screens_[pnt::dialog_in_progress] = false;
 
-        if (file_commands_.exit_confirmed()) return;
+        if (file_commands_.run_ends()) return;
         if (command != Command::switch_editor) backup_.run_if_due();
     }
 }

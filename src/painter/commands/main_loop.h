@@ -10,7 +10,7 @@ namespace qv::painter {
 
 class MainLoop {
 public:
-    MainLoop(GuiClient& gui, Screens& screens, const FileCommands& file_commands, MouseHandler& mouse,
+    MainLoop(GuiClient& gui, Screens& screens, FileCommands& file_commands, MouseHandler& mouse,
              SurfaceHandler& surface, TimedBackup& backup, const Notices& notices, const Perform& perform)
         : gui_(gui),
           screens_(screens),
@@ -29,7 +29,7 @@ private:
 
     GuiClient& gui_;
     Screens& screens_;
-    const FileCommands& file_commands_;
+    FileCommands& file_commands_;
     MouseHandler& mouse_;
     SurfaceHandler& surface_;
     TimedBackup& backup_;

@@ -1,5 +1,7 @@
 #include "painter/exchange/transfers.h"
 
+#include <algorithm>
+
 namespace qv::painter {
 
 void Transfers::export_screenset() {
@@ -115,10 +117,38 @@ void Transfers::import_named(const std::string& file_name) {
     ImportBlock block{.window_list = windows_.id()};
     ToolObjectBlock object = tools_.current_object();
     ToolFileName name = file_name;
-    if (!tools_.call("qvimport", {bytes_of(tool_), bytes_of(block), bytes_of(object), bytes_of(name)}) ||
-        block.failed == 1 || block.changed == 0) {
-        return;
-    }
+    if (tools_.call("qvimport", {bytes_of(tool_), bytes_of(block), bytes_of(object), bytes_of(name)})) apply(block);
+}
+
+void Transfers::import_maps(MapKind kind) {
+    constexpr std::string_view map_importer = "qv3270g";
+    if (!siblings_.require(map_importer)) return;
+    notices_.send(Notice::flush_edits);
+    const std::string extension = kind == MapKind::bms ? "bms" : "mfs";
+    const auto chosen = siblings_.choose_file(
+        {.title = labels_[Label::import_title], .proposal = "*." + extension, .extensions = {extension}});
+    if (!chosen) return;
+    if (chosen->size() > ToolFileName::width) return messages_.warn(Message::file_name_not_valid, {*chosen});
+
+    ImportBlock block{.window_list = windows_.id()};
+    ToolFileName name = *chosen;
+    const bool called = tools_.call(map_importer, {bytes_of(tool_), bytes_of(block), bytes_of(name), bytes_of(kind)});
+    siblings_.cancel(map_importer);
+    if (called) apply(block);
+}
+
+void Transfers::generate_screenset() {
+    constexpr std::string_view generator = "qvcgener";
+    if (!siblings_.require(generator)) return;
+    notices_.send(Notice::flush_edits);
+    ImportBlock block{.window_list = windows_.id()};
+    const bool called = tools_.call(generator, {bytes_of(tool_), bytes_of(block)});
+    siblings_.cancel(generator);
+    if (called) apply(block);
+}
+
+void Transfers::apply(const ImportBlock& block) {
+    if (block.failed == 1 || block.changed == 0) return;
     file_.mark_changed();
     view_.open();
 }

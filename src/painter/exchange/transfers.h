@@ -11,8 +11,8 @@ namespace qv::painter {
 class Transfers {
 public:
     Transfers(Runtime& runtime, GuiClient& gui, SiblingPrograms& siblings, ToolCalls& tools, FormEditorClient& editor,
-              PntToolBlock& tool, const Options& options, CurrentObject& current, FileState& file, ScreensetView& view,
-              WindowSelection& windows, Messages& messages, const Notices& notices)
+              PntToolBlock& tool, const Options& options, const Labels& labels, CurrentObject& current, FileState& file,
+              ScreensetView& view, WindowSelection& windows, Messages& messages, const Notices& notices)
         : runtime_(runtime),
           gui_(gui),
           siblings_(siblings),
@@ -20,6 +20,7 @@ public:
           editor_(editor),
           tool_(tool),
           options_(options),
+          labels_(labels),
           current_(current),
           file_(file),
           view_(view),
@@ -31,6 +32,10 @@ public:
     /// The person picks the file.
     void import_file();
     void import_by_request(ImportRequest request);
+    /// From a file of screen maps, which the person chooses.
+    void import_maps(MapKind kind);
+    /// From character screens, which the generator finds for itself.
+    void generate_screenset();
     void copy();
     void paste();
     /// Copies what is current, moved by `displacement`, and selects the copy. What Copy took stays for Paste.
@@ -47,6 +52,8 @@ private:
     /// The person places the outline of what is pasted; nothing when they give up.
     std::optional<GuiPoint> place(const ImportBlock& block);
     void show_imported(const ImportBlock& block);
+    /// What an importer added or changed through the database is shown.
+    void apply(const ImportBlock& block);
 
     Runtime& runtime_;
     GuiClient& gui_;
@@ -55,6 +62,7 @@ private:
     FormEditorClient& editor_;
     PntToolBlock& tool_;
     const Options& options_;
+    const Labels& labels_;
     CurrentObject& current_;
     FileState& file_;
     ScreensetView& view_;

@@ -6,7 +6,8 @@ namespace qv::painter {
 
 FileCommands::FileCommands(SiblingPrograms& siblings, Screens& screens, Messages& messages, const Labels& labels,
                            const Options& options, const FileState& file, const RecentFiles& recent,
-                           const FileDisplay& display, Saver& saver, Opener& opener, const Perform& perform)
+                           const FileDisplay& display, Saver& saver, Opener& opener, const Notices& notices,
+                           const Perform& perform)
     : siblings_(siblings),
       screens_(screens),
       messages_(messages),
@@ -17,6 +18,7 @@ FileCommands::FileCommands(SiblingPrograms& siblings, Screens& screens, Messages
       display_(display),
       saver_(saver),
       opener_(opener),
+      notices_(notices),
       perform_(perform) {
     screens_.on_abort([this] { return !file_.changed() || saver_.save_as() != SaveOutcome::failed; });
 }
@@ -58,7 +60,16 @@ void FileCommands::exit() {
     exit_confirmed_ = true;
 }
 
+bool FileCommands::run_ends() {
+    if (!exit_confirmed_ && siblings_.one_was_missing()) {
+        siblings_.forget_missing();
+        ended_for_missing_program_ = exit_confirmed_ = may_drop_screenset(Saving::under_its_name);
+    }
+    return exit_confirmed_;
+}
+
 bool FileCommands::may_drop_screenset(Saving saving) {
+    notices_.send(Notice::leaving);
     if (!file_.changed()) return true;
     const MessageAnswer answer =
         messages_.ask(Message::save_question, MessageButtons::yes_no_cancel, {display_.screenset_name()});

@@ -11,7 +11,7 @@ class FileCommands {
 public:
     FileCommands(SiblingPrograms& siblings, Screens& screens, Messages& messages, const Labels& labels,
                  const Options& options, const FileState& file, const RecentFiles& recent, const FileDisplay& display,
-                 Saver& saver, Opener& opener, const Perform& perform);
+                 Saver& saver, Opener& opener, const Notices& notices, const Perform& perform);
 
     void new_screenset();
     void open();
@@ -21,6 +21,10 @@ public:
     void exit();
 
     bool exit_confirmed() const { return exit_confirmed_; }
+    /// After a needed program was missing, the run ends once the person has had the chance to save; one who cancels
+    /// carries on with the work.
+    bool run_ends();
+    bool ended_for_missing_program() const { return ended_for_missing_program_; }
 
 private:
     enum class Saving { under_its_name, with_chooser };
@@ -37,8 +41,10 @@ private:
     const FileDisplay& display_;
     Saver& saver_;
     Opener& opener_;
+    const Notices& notices_;
     const Perform& perform_;
     bool exit_confirmed_ = false;
+    bool ended_for_missing_program_ = false;
 };
 
 }  // namespace qv::painter

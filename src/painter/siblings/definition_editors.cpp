@@ -14,6 +14,10 @@ DefinitionEditors::DefinitionEditors(ToolCalls& tools, PntDataBlock& data, PntTo
                                      Notices& notices)
     : tools_(tools), data_(data), tool_(tool), options_(options) {
     notices.on(Notice::flush_edits, [this] { tell_both(ToolCommand::flush, DataDefinitionMode::flush); });
+    // Dialog typed in its editor counts as a change only once it is stored.
+    notices.on(Notice::leaving, [this] {
+        if (dialog_editor_open) run_dialog_editor(DialogEditorRequest::settle);
+    });
     notices.on(Notice::screenset_replaced, [this] { tell_both(ToolCommand::reload, DataDefinitionMode::reload); });
     notices.on(Notice::ending, [this] {
         if (dialog_editor_open) run_dialog_editor(DialogEditorRequest::end);
@@ -39,8 +43,9 @@ bool DefinitionEditors::run_dialog_editor(DialogEditorRequest request, std::opti
 
     const bool called = tools_.call("qvdialog", {bytes_of(tool_), bytes_of(object)}, ToolButton::dialog);
     tool_.tool_command = ToolCommand::none;
-    // An editor that leaves a request to resume unanswered has been closed.
-    if (!called || object.request == DialogEditorRequest::resume) dialog_editor_open = false;
+    // An editor that leaves a request to resume or to settle unanswered has been closed.
+    if (!called || object.request == DialogEditorRequest::resume || object.request == DialogEditorRequest::settle)
+        dialog_editor_open = false;
     return called;
 }
 

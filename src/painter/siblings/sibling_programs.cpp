@@ -3,8 +3,10 @@
 namespace qv::painter {
 
 bool SiblingPrograms::require(std::string_view name) {
-    if (!installed(name)) messages_.report_missing_program(name);
-    return installed(name);
+    if (installed(name)) return true;
+    messages_.report_missing_program(name);
+    missing_ = true;
+    return false;
 }
 
 bool SiblingPrograms::require(ToolLibrary library) {

@@ -1,5 +1,6 @@
-// Calls the product's other programs, any of which may be absent. Their absence never costs the person's work: it is
-// reported, and the command is given up.
+// Calls the product's other programs, any of which may be absent. A program that a command needs and cannot find is
+// named, the command is given up, and the run is to end; the painter then offers to save first, so that its absence
+// never costs the person's work.
 #pragma once
 
 #include "painter/messages/messages.h"
@@ -31,9 +32,14 @@ public:
 
     std::optional<std::string> choose_file(const FileChoice& choice);
 
+    /// A program that was needed has been named missing since the last `forget_missing`.
+    bool one_was_missing() const { return missing_; }
+    void forget_missing() { missing_ = false; }
+
 private:
     ProgramTable& programs_;
     Messages& messages_;
+    bool missing_ = false;
 };
 
 }  // namespace qv::painter

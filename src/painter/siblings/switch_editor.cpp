@@ -1,7 +1,9 @@
 #include "painter/siblings/switch_editor.h"
 
 #include "interfaces/painter/data/main_window.h"
+#include "interfaces/painter/data/options.h"
 #include "interfaces/painter/data/properties.h"
+#include "interfaces/painter/data/requests.h"
 
 namespace qv::painter {
 namespace {
@@ -96,6 +98,7 @@ void SwitchEditor::manager() {
     ToolObjectBlock object = tools_.current_object();
     Native<GuiHandle> manager_window;
     editor_.deselect();
+    tell_manager_options();
     siblings_.call("qvmanage",
                    {bytes_of(tool_), bytes_of(manager_request_), bytes_of(object), bytes_of(manager_window)});
     while (manager_request_.code != ManagerRequestCode::none) {
@@ -173,7 +176,13 @@ void SwitchEditor::serve_manager_request() {
     tool_.handing_over = 1;
     ToolObjectBlock current = tools_.current_object();
     Native<GuiHandle> manager_window;
+    tell_manager_options();
     siblings_.call("qvmanage", {bytes_of(tool_), bytes_of(request), bytes_of(current), bytes_of(manager_window)});
+}
+
+void SwitchEditor::tell_manager_options() {
+    manager_request_.option = screens_[pnt::manager_option] ? 1 : 0;
+    manager_request_.screenset_option = screens_[pnt::dialog_in_progress] ? 1 : 0;
 }
 
 void SwitchEditor::colours() {

@@ -48,6 +48,8 @@ private:
     void dialog_editor();
     void manager();
     void serve_manager_request();
+    /// Two of the painter's settings travel in the manager's record on every call.
+    void tell_manager_options();
     /// The editor that returned without naming another, or the painter, has been closed.
     void after_close(std::string_view editor);
     void colours();

@@ -21,6 +21,7 @@ enum class Notice {
     surface_event_handled,
 
     flush_edits,  ///< The screenset is about to be saved or read: whoever holds changes must store them.
+    leaving,      ///< Before the painter asks whether to save: typed text that is not stored yet must be stored.
     saving,       ///< Under `FileState::name`, after `flush_edits`. Not for a backup.
     saved,        ///< Also after a backup.
     header_read,  ///< The names of the screenset's resource files are in the data block.

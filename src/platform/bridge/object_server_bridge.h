@@ -34,6 +34,8 @@ public:
 
     /// The server that runs, if any.
     std::optional<Process>& server() { return server_; }
+    /// What the bridge has open; a test fills it up.
+    SharedBlocks& blocks() { return blocks_; }
     /// In place of the installed server, for a test.
     void use_server(std::string program) { server_path_ = std::move(program); }
 

@@ -45,8 +45,12 @@ public:
 
 private:
     DbOutcome data(LineWriter& line, ConstBytes bytes, ControlKind kind, std::vector<ByteBuffer>& blobs);
+    DbOutcome texts(StoreHandle window);
+    DbOutcome menus(StoreHandle window);
+    DbOutcome controls_of(StoreHandle window);
     DbResult<std::string> name_at(StoreHandle name_handle);
     std::string field_name(StoreHandle field) const;
+    std::string slot_name(StoreHandle slot) const;
 
     void add(const LineWriter& line) { text += line.str(); }
 
@@ -152,6 +156,12 @@ DbOutcome Exporter::fields() {
     return Done{};
 }
 
+/// Looking a slot up must not count it among those written, which number the next.
+std::string Exporter::slot_name(StoreHandle slot) const {
+    const auto found = slot_names_.find(slot);
+    return found != slot_names_.end() ? found->second : std::string();
+}
+
 std::string Exporter::field_name(StoreHandle field) const {
     const auto found = field_names_.find(field);
     return found != field_names_.end() ? found->second : std::string();
@@ -229,7 +239,17 @@ DbOutcome Exporter::window(const StoredObject& object, bool with_parent) {
     add(line);
     for (const ByteBuffer& blob : blobs) add(LineWriter("blob").bytes("data", blob).number("length", blob.size()));
 
-    const auto texts = windows.text_list(object.handle);
+    if (auto outcome = texts(object.handle); !outcome) return outcome;
+    if (object.block.flags.has(ObjectFlag::action_bar)) {
+        if (auto outcome = menus(object.handle); !outcome) return outcome;
+    }
+    if (auto outcome = dialog({DialogLevel::window, object.handle}); !outcome) return outcome;
+    if (object.block.object_class() == ObjectClass::message_box) return Done{};
+    return controls_of(object.handle);
+}
+
+DbOutcome Exporter::texts(StoreHandle window) {
+    const auto texts = WindowClient(database_).text_list(window);
     if (!texts) return texts.error();
     const auto items = parse_text_list(*texts);
     if (!items) return DbFailure{DbError::bad_count};
@@ -242,31 +262,32 @@ DbOutcome Exporter::window(const StoredObject& object, bool with_parent) {
                 .number("text-number", h.text_number)
                 .text("value", item.text));
     }
+    return Done{};
+}
 
-    if (object.block.flags.has(ObjectFlag::action_bar)) {
-        const auto menus = ActionBarClient(database_).items(object.handle);
-        if (!menus) return menus.error();
-        for (const MenuItem& item : *menus) {
-            LineWriter menu("menu");
-            menu.number("level", item.level).text("text", item.text);
-            if (!item.name.empty()) menu.text("name", item.name);
-            if (!item.shortcut.empty()) menu.text("shortcut", item.shortcut);
-            if (!item.flags.empty()) menu.number("flags", item.flags.bits());
-            if (item.text_number != 0) menu.number("text-number", item.text_number);
-            add(menu);
-        }
+DbOutcome Exporter::menus(StoreHandle window) {
+    const auto menus = ActionBarClient(database_).items(window);
+    if (!menus) return menus.error();
+    for (const MenuItem& item : *menus) {
+        LineWriter menu("menu");
+        menu.number("level", item.level).text("text", item.text);
+        if (!item.name.empty()) menu.text("name", item.name);
+        if (!item.shortcut.empty()) menu.text("shortcut", item.shortcut);
+        if (!item.flags.empty()) menu.number("flags", item.flags.bits());
+        if (item.text_number != 0) menu.number("text-number", item.text_number);
+        add(menu);
     }
-    if (auto outcome = dialog({DialogLevel::window, object.handle}); !outcome) return outcome;
-    if (object.block.object_class() == ObjectClass::message_box) return Done{};
+    return Done{};
+}
 
-    if (auto selected = windows.select(object.handle); !selected) return selected;
-    ControlClient controls(database_);
-    const auto all = controls.all();
+DbOutcome Exporter::controls_of(StoreHandle window) {
+    if (auto selected = WindowClient(database_).select(window); !selected) return selected;
+    const auto all = ControlClient(database_).all();
     if (!all) return all.error();
     slot_names_.clear();
     for (const StoredControl& control : *all) {
-        const std::string container = control.parent != 0 ? slot_names_[control.parent] : "";
-        if (auto outcome = this->control(object.handle, control, container); !outcome) return outcome;
+        const std::string container = control.parent != 0 ? slot_name(control.parent) : "";
+        if (auto outcome = this->control(window, control, container); !outcome) return outcome;
     }
     return Done{};
 }
@@ -321,8 +342,7 @@ DbOutcome Exporter::control_tree(StoreHandle window, const std::vector<StoredCon
     }
     for (const StoredControl* member : run) {
         const StoredControl& control = *member;
-        const std::string container =
-            control.slot != top.slot && control.parent != 0 ? slot_names_[control.parent] : "";
+        const std::string container = control.slot != top.slot && control.parent != 0 ? slot_name(control.parent) : "";
         if (auto outcome = this->control(window, control, container); !outcome) return outcome;
     }
     return Done{};

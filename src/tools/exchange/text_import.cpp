@@ -486,13 +486,13 @@ private:
     std::uint32_t color(std::uint32_t reference) const;
     void undo();
     ImportFault fault_of(const Refused& refused) const;
-    void count_font_uses();
-    /// Carries out the writing steps and counts the fonts that they use; a refusal or a bad line takes it all back.
+    /// The store counts the uses of a control's font itself, but not those of a window's texts.
+    void count_font_uses(const std::vector<TextItem>& texts);
+    /// Carries out the writing steps; a refusal or a bad line takes it all back.
     template <typename Steps>
     std::optional<ImportFault> write_or_undo(Steps&& steps) {
         try {
             steps();
-            count_font_uses();
         } catch (const Refused& refused) {
             undo();
             return fault_of(refused);
@@ -519,13 +519,16 @@ private:
     std::vector<std::pair<StoreHandle, StoreHandle>> new_controls_;  ///< Window and slot.
     std::vector<std::uint8_t> new_fonts_;
     std::vector<std::uint32_t> new_colors_;
-    std::vector<std::uint8_t> font_uses_;
+    std::vector<std::uint8_t> font_uses_;  ///< Counted for texts.
 };
 
-void Writer::count_font_uses() {
+void Writer::count_font_uses(const std::vector<TextItem>& texts) {
     FontClient fonts(database_);
-    for (const std::uint8_t index : font_uses_) {
-        if (index >= first_font_style) check(fonts.add_use(index), 0);
+    for (const TextItem& text : texts) {
+        const std::uint8_t index = text.header.font_index;
+        if (index < first_font_style) continue;
+        check(fonts.add_use(index), 0);
+        font_uses_.push_back(index);
     }
 }
 
@@ -692,11 +695,9 @@ void Writer::add_window(WindowPlan& window) {
     if (window.data.present) check(windows.put_data(window.handle, encode(window.data, window.line)), window.line);
     if (!window.texts.empty()) {
         std::vector<TextItem> texts = window.texts;
-        for (TextItem& text : texts) {
-            text.header.font_index = font(text.header.font_index);
-            font_uses_.push_back(text.header.font_index);
-        }
+        for (TextItem& text : texts) text.header.font_index = font(text.header.font_index);
         check(windows.put_text_list(window.handle, encode_text_list(texts)), window.line);
+        count_font_uses(texts);
     }
     if (!window.menus.empty()) {
         ActionBarClient menus(database_);
@@ -712,7 +713,6 @@ void Writer::add_control(StoreHandle window, std::vector<ControlPlan>& controls,
     ControlClient client(database_);
     ControlRecord record = control.record;
     record.font = font(record.font);
-    font_uses_.push_back(record.font);
     const std::uint32_t foreground = color(record.foreground);
     const std::uint32_t background = color(record.background);
     record.foreground = 0;
@@ -807,6 +807,7 @@ void Writer::undo() {
     }
     FieldClient fields(database_);
     for (auto it = new_fields_.rbegin(); it != new_fields_.rend(); ++it) (void)fields.remove(*it);
+    for (const std::uint8_t index : font_uses_) (void)fonts.drop_use(index);
     for (const std::uint8_t index : new_fonts_) (void)fonts.remove(index);
     ColorClient colors(database_);
     for (const std::uint32_t index : new_colors_) (void)colors.remove(index);
