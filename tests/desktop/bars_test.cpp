@@ -253,5 +253,40 @@ TEST_F(BarControls, TheStatusBarTakesOnlyColoursOfItsTableAndIgnoresAnUnknownBar
     }
 }
 
+TEST_F(BarControls, AnotherProgramLetsAToolOfThePaintersBarSpringBackUpByItsPlaceAmongItems) {
+    BarCreateRecord record{.window = add_main_window()};
+    runtime.programs.call("C" + std::string(bar_name::tool_bar), {bytes_of(record)});
+    auto* const bar = windows.back()->findChild<QToolBar*>();
+    ASSERT_NE(bar, nullptr);
+    const QList<QAction*> items = bar->actions();
+    const auto release = [&](std::uint32_t position) {
+        std::uint8_t to_object = 0;
+        Native<std::uint32_t> target = number_of(record.created_object.value());
+        Text<256> method = "unCheckToolAtIndex";
+        Native<std::uint32_t> index = position;
+        runtime.programs.call("qvoo", {bytes_of(to_object), bytes_of(target), bytes_of(method), bytes_of(index)});
+    };
+
+    // The places that the painter asks for when its editors are done; separators count.
+    const struct {
+        std::uint32_t position;
+        const char* tip;
+    } tools[] = {{10, "Object dialog"}, {11, "Data block"}, {12, "Edit menus"}, {20, "Colours"}};
+    for (const auto& tool : tools) {
+        SCOPED_TRACE(tool.tip);
+        for (QAction* const item : items) {
+            item->setCheckable(true);
+            item->setChecked(true);
+        }
+        release(0);
+        release(static_cast<std::uint32_t>(items.size()) + 1);
+        release(tool.position);
+        for (qsizetype i = 0; i < items.size(); ++i) {
+            EXPECT_EQ(items[i]->isChecked(), i + 1 != tool.position) << "item " << i + 1;
+        }
+        EXPECT_EQ(items[tool.position - 1]->toolTip().toStdString(), tool.tip);
+    }
+}
+
 }  // namespace
 }  // namespace qv::test
