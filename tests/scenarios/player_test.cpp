@@ -122,20 +122,31 @@ TEST_F(Playing, MenusRunTheirProceduresAndAWrongNumberIsNotTaken) {
 }
 
 /// The order-entry example as it ships, brought in through the importer as a person would.
-TEST_F(Player, TheExamplesDetailsButtonChangesTheQuantityAndShowsTheDetails) {
-    const auto text = read_file(files, std::string(QV_EXAMPLES_DIR) + "/orders.txt");
-    ASSERT_TRUE(text);
-    directory.write("orders.txt", std::string(as_text(*text)));
-    PntToolBlock tool;
-    ImportBlock imported;
-    ToolObjectBlock object;
-    ToolFileName name = directory / "orders.txt";
-    runtime.programs.call("qvimport", {bytes_of(tool), bytes_of(imported), bytes_of(object), bytes_of(name)});
-    ASSERT_EQ(imported.failed, 0) << testing::PrintToString(console.lines);
+class OrderEntryExample : public Player {
+public:
+    OrderEntryExample() {
+        const auto text = read_file(files, std::string(QV_EXAMPLES_DIR) + "/orders.txt");
+        EXPECT_TRUE(text);
+        if (text) directory.write("orders.txt", std::string(as_text(*text)));
+        PntToolBlock tool;
+        ImportBlock imported;
+        ToolObjectBlock object;
+        ToolFileName name = directory / "orders.txt";
+        runtime.programs.call("qvimport", {bytes_of(tool), bytes_of(imported), bytes_of(object), bytes_of(name)});
+        EXPECT_EQ(imported.failed, 0) << testing::PrintToString(console.lines);
+    }
 
+    static bool details_shown() {
+        for (QWidget* shown : QApplication::topLevelWidgets())
+            if (shown->windowTitle() == "Order details" && shown->isVisible()) return true;
+        return false;
+    }
+};
+
+TEST_F(OrderEntryExample, TheDetailsButtonChangesTheQuantityAndShowsTheDetails) {
     auto played = player();
     std::string quantity_shown;
-    bool details_shown = false;
+    bool shown = false;
     play(*played, [&](QMainWindow& first) {
         EXPECT_EQ(first.windowTitle(), "Order entry");
         auto* quantity = first.findChild<QLineEdit*>("QUANTITY-FIELD");
@@ -145,13 +156,26 @@ TEST_F(Player, TheExamplesDetailsButtonChangesTheQuantityAndShowsTheDetails) {
         EXPECT_EQ(quantity->text(), "0");
         QTest::mouseClick(details, Qt::LeftButton);
         quantity_shown = quantity->text().toStdString();
-        for (QWidget* shown : QApplication::topLevelWidgets())
-            if (shown->windowTitle() == "Order details" && shown->isVisible()) details_shown = true;
+        shown = details_shown();
     });
     EXPECT_EQ(quantity_shown, "1");
-    EXPECT_TRUE(details_shown);
+    EXPECT_TRUE(shown);
     EXPECT_EQ(played->data().text_of(2), "1");
     EXPECT_THAT(played->reports(), testing::IsEmpty());
+}
+
+TEST_F(OrderEntryExample, EscapeLeavesTheRunAndTheButtonDoesNoMore) {
+    auto played = player();
+    bool shown = true;
+    play(*played, [&](QMainWindow& first) {
+        QTest::keyClick(&first, Qt::Key_Escape);
+        auto* details = first.findChild<QPushButton*>("DETAILS");
+        ASSERT_NE(details, nullptr);
+        QTest::mouseClick(details, Qt::LeftButton);
+        shown = details_shown();
+    });
+    EXPECT_FALSE(shown);
+    EXPECT_EQ(played->data().text_of(2), "0");
 }
 
 }  // namespace
