@@ -278,10 +278,22 @@ TEST_F(ActivexViewer, AVerbRunsWithTheViewerOffAndEndsWithItShowingTheControl) {
     EXPECT_LT(stacking_of(grid), stacking_of(control));
 }
 
-TEST_F(ActivexViewer, ASetterWithoutAControlSaysSoAndChangesNothing) {
+TEST_F(ActivexViewer, ASetterWithoutAControlOrWithAValueOfAnotherKindChangesNothing) {
     PropertyChange change{.name = "Year", .kind = PropertyChange::Kind::number, .number = 5};
     runtime.programs.call(PropertyViewerWindow::change_entry, {bytes_of(change)});
     EXPECT_THAT(console.lines, testing::Contains("SetProperty: No Dispatch!"));
+
+    const int before = year();
+    change.control = host_reference(control);
+    for (const auto kind : {PropertyChange::Kind::none, PropertyChange::Kind{7}}) {
+        change.kind = kind;
+        runtime.programs.call(PropertyViewerWindow::change_entry, {bytes_of(change)});
+        EXPECT_EQ(year(), before);
+    }
+    change.kind = PropertyChange::Kind::number;
+    change.number = 2004;
+    runtime.programs.call(PropertyViewerWindow::change_entry, {bytes_of(change)});
+    EXPECT_EQ(year(), 2004);
 }
 
 TEST_F(Activex, AGridTakesItsDefaultsAndColumnsWithHeadingsPastTheText) {

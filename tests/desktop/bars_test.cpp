@@ -7,6 +7,7 @@
 
 #include "controls/bars/bar_template.h"
 #include "controls/bars/common_tool_bar.h"
+#include "controls/bars/control_class_bar.h"
 #include "desktop/gui/adoption.h"
 #include "desktop_support/test_desktop.h"
 
@@ -286,6 +287,53 @@ TEST_F(BarControls, AnotherProgramLetsAToolOfThePaintersBarSpringBackUpByItsPlac
         }
         EXPECT_EQ(items[tool.position - 1]->toolTip().toStdString(), tool.tip);
     }
+}
+
+TEST_F(BarControls, TheClassBarRefusesAToolOnceWithoutChangingAndKnowsAClassByItsWholeIdentifier) {
+    const GuiHandle window = add_main_window();
+    BarCreateRecord created{.control_id = 5, .window = window};
+    runtime.programs.call("CQVAXBAR", {bytes_of(created)});
+    ASSERT_NE(created.created_object, ObjectRef::none);
+    const auto tools = [&] { return windows.back()->findChildren<QToolBar*>().front()->actions().size(); };
+    const auto offer = [&](std::string_view identifier, std::uint32_t index) {
+        BarCallRecord record{.object = desktop.classes().tool_bars().load_bitmap(132), .menu_index = index};
+        BarItemDefinition item = BarItemDefinition::blank();
+        item.callback_name = "onPicked";
+        item.status_text = identifier;
+        item.tip_text = "A class";
+        runtime.programs.call("addocxtool", {bytes_of(record), bytes_of(item)});
+        return record.result.value();
+    };
+
+    struct Case {
+        std::string_view identifier;
+        std::uint32_t index;
+        std::uint32_t result;
+        qsizetype tools;
+    };
+    const Case cases[] = {
+        {"Maker.Dial.2", 1, 0, 1},
+        {"Maker.Dial", 2, 0, 2},                                // a shorter identifier is another class
+        {"Maker.Dial.2   ", 3, BarItemDefinition::refused, 2},  // trailing blanks: the same class, refused silently
+        {"", 3, 0, 3},
+        {"", 4, 0, 4},  // a blank identifier is never on the bar yet
+        {"Maker.Gauge", 9, BarItemDefinition::refused, 4},
+        {"Maker.Gauge", 0, BarItemDefinition::refused, 4},
+    };
+    person.answer(QMessageBox::Ok).answer(QMessageBox::Ok);
+    for (const Case& c : cases) {
+        EXPECT_EQ(offer(c.identifier, c.index), c.result) << c.identifier << ' ' << c.index;
+        EXPECT_EQ(tools(), c.tools) << c.identifier << ' ' << c.index;
+    }
+    EXPECT_THAT(person.messages_read, SizeIs(2));
+
+    for (std::uint32_t index = 5; index <= ControlClassBar::most_tools; ++index) {
+        ASSERT_EQ(offer("Maker.Class" + std::to_string(index), index), 0U);
+    }
+    person.answer(QMessageBox::Ok);
+    EXPECT_EQ(offer("Maker.Last", 17), BarItemDefinition::refused);
+    EXPECT_EQ(tools(), ControlClassBar::most_tools);
+    EXPECT_THAT(person.messages_read, SizeIs(3));
 }
 
 }  // namespace

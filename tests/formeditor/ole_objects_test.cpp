@@ -190,5 +190,24 @@ TEST_F(OleObjects, LoadingTakesAFileWhoseNameFillsTheWholeField) {
     EXPECT_THAT(stored_pieces(), testing::ElementsAre(pattern(700)));
 }
 
+TEST_F(OleObjects, AnObjectWithAPieceThatCannotBeReadIsNotBuiltAndKeepsItsData) {
+    choose(pattern(piece + 1));
+    ASSERT_EQ(insert_object(), FemStatus::ok);
+    const StoreHandle owner = record();
+    store.select_object(owner);
+    const auto stored = store.next_control();
+    ASSERT_TRUE(stored);
+    auto data = VariableData::parse(store.control_data(stored->slot).value_or({}));
+    ASSERT_TRUE(data && data->blobs.size() == 3U);
+    data->blobs[2] = RecordHandle{0x7FFFFFF0U};
+    const ByteBuffer damaged = data->encode();
+    ASSERT_EQ(store.put_control_data(stored->slot, damaged), FsiStatus::ok);
+
+    call(F::close_all_windows);
+    EXPECT_EQ(show(owner), FemStatus::damaged);
+    store.select_object(owner);
+    EXPECT_EQ(store.control_data(store.next_control()->slot).value_or({}), damaged);
+}
+
 }  // namespace
 }  // namespace qv::test

@@ -1,5 +1,7 @@
 #include "desktop/classes/qt_property_viewer.h"
 
+#include <algorithm>
+
 #include <QDialog>
 #include <QHeaderView>
 #include <QLabel>
@@ -116,14 +118,18 @@ void QtPropertyViewer::changed(int row) {
     if (dialog_) fill();
 }
 
+/// The place and size are those of the viewer's outer frame, whose title and borders are taken to be as wide as the
+/// owner's: a window that was never shown has no frame to measure yet.
 void QtPropertyViewer::place_beside_owner() {
     const QWidget* const owner = dialog_->parentWidget();
     const QRect frame = owner ? owner->frameGeometry() : QRect();
     const int screen_width = dialog_->screen() ? dialog_->screen()->geometry().width() : 0;
     const int right = frame.x() + frame.width();
     const int border = owner ? (frame.width() - owner->width()) / 2 : 0;
+    const int title = owner ? std::max(0, owner->geometry().y() - frame.y() - border) : 0;
     const int x = (right + viewer_width <= screen_width ? right : screen_width - viewer_width) - border;
-    dialog_->setGeometry(x, viewer_top, viewer_width, viewer_height);
+    dialog_->setGeometry(x + border, viewer_top + border + title, viewer_width - 2 * border,
+                         viewer_height - 2 * border - title);
 }
 
 }  // namespace qv::desktop
