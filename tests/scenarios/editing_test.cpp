@@ -209,6 +209,16 @@ TEST_F(Editing, EachKindToChangeToHasALetterOfItsOwn) {
     EXPECT_THAT(kinds, testing::UnorderedElementsAre("Radio button", "Check box"));
 }
 
+/// Each of a selection's members keeps its kind, so the selection offers none to change to.
+TEST_F(Editing, ASelectionNamesItsKindAndOffersNoOtherKind) {
+    write_screenset(directory / "a.gs", {{"ORDERS", {"OK", "CANCEL", "HELP"}}});
+    start({"a"});
+    click("OK");
+    choose("Edit", "Select All");
+    EXPECT_THAT(status(), HasSubstr("Selection"));
+    EXPECT_THAT(items_of("Change To"), IsEmpty());
+}
+
 TEST_F(Editing, AButtonBecomesACheckBoxWithItsNameAndPlace) {
     write_screenset(directory / "a.gs", {{"ORDERS", {"OK", "CANCEL"}}});
     start({"a"});
