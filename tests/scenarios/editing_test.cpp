@@ -57,6 +57,29 @@ TEST_F(Deleting, AUserControlThatADialogNamesAsksFirstAndCancelKeepsIt) {
     EXPECT_THAT(saved("kept.gs").controls_of("WINDOW1"), ElementsAre(name));
 }
 
+/// Only a user control of a class with a sample has one to take away.
+TEST_F(Deleting, AUserControlTakesItsSampleWithIt) {
+    std::vector<std::pair<ControlClass, CcpFunction>> calls;
+    runtime.programs.add("ccpainter", entry([&calls](CcpParmBlock& request) {
+                             calls.emplace_back(request.type, request.function);
+                         }));
+    const std::vector<std::pair<std::string, ControlClass>> kinds{{"User Control", ControlClass::user_control},
+                                                                  {"Text Entry", ControlClass::text_entry},
+                                                                  {"Status Bar", ControlClass::status_bar},
+                                                                  {"Progress Bar", ControlClass::progress_bar}};
+    start_with_window();
+    for (const auto& [item, control_class] : kinds) {
+        place(item, {160, 40});
+        if (dialog_is_up()) dialog.set("Master field", "WIDGET").set("Program", "drawer").ok();
+        ASSERT_FALSE(dialog_is_up()) << item << ": " << dialog.problem();
+        calls.clear();
+        choose("Edit", "Delete");
+        answer(QMessageBox::Ok);
+        const auto removals = std::ranges::count(calls, std::pair(control_class, CcpFunction::remove));
+        EXPECT_EQ(removals, control_class == ControlClass::user_control ? 0 : 1) << item;
+    }
+}
+
 TEST_F(Editing, AQuestionShowsTheQuestionIconAndAWarningTheWarningIcon) {
     write_screenset(directory / "a.gs", {{"ORDERS", {"OK"}}});
     start({"a"});
