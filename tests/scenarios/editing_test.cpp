@@ -8,6 +8,8 @@
 #include "database/client/dialog_client.h"
 #include "database/client/window_client.h"
 #include "database/dialog/line_text.h"
+#include "interfaces/painter/data/status_line.h"
+#include "interfaces/painter/data_block.h"
 
 namespace qv::test {
 namespace {
@@ -416,6 +418,28 @@ namespace qv::test {
 namespace {
 
 class ChangingKinds : public Amending {};
+
+/// The screen names the chosen kind; a name that the object's kinds do not hold changes nothing.
+TEST_F(ChangingKinds, AKindThatIsNotOfferedChangesNothing) {
+    runtime.programs.add("QVGRUN", [this](Arguments arguments) {
+        const CallOutcome outcome = desktop.programs().call("QVGRUN", arguments);
+        if (arguments.size() == 3 && arguments[1].size() >= sizeof(PntDataBlock)) {
+            Text<22>& chosen = (*view_as<PntDataBlock>(arguments[1]))[pnt::kind_label];
+            if (chosen.str().starts_with("Check box")) chosen = "Wheel";
+        }
+        return outcome;
+    });
+    start_with_window();
+    place("Push Button");
+    if (dialog_is_up()) dialog.ok();
+    save_as("kept");
+    const std::string before = status();
+    ASSERT_THAT(before, HasSubstr("Push button"));
+    choose("Edit", "Check box");
+    EXPECT_EQ(status(), before);
+    EXPECT_EQ(properties().title(), "Push Button Properties");
+    dialog.cancel();
+}
 
 TEST_F(ChangingKinds, AnEntryFieldBecomesAMultiLineFieldWithATextField) {
     start_with_window();
