@@ -330,6 +330,14 @@ namespace {
 struct Activex : Amending {
     /// The first class of the insert dialog, which is the calendar's, placed in the first window.
     void place_calendar() {
+        start_drawing_calendar();
+        dialog.set("Master field", "WIDGET");
+        dialog.set("Program", "DATES");
+        dialog.ok();
+        settle();
+    }
+    /// Leaves its properties dialog up.
+    void start_drawing_calendar() {
         start_with_window();
         choose("Create", "ActiveX Control");
         auto* const chooser = qobject_cast<QDialog*>(front_dialog());
@@ -344,10 +352,6 @@ struct Activex : Amending {
         tool->trigger();
         settle();
         drag("WINDOW1", {40, 60}, {200, 160});
-        dialog.set("Master field", "WIDGET");
-        dialog.set("Program", "DATES");
-        dialog.ok();
-        settle();
     }
 
     QCalendarWidget& calendar() { return *main_window().findChild<QCalendarWidget*>(); }
@@ -378,6 +382,22 @@ TEST_F(Activex, AnInsertedClassIsPlacedFromItsToolAndItsDataSurvivesASave) {
     const auto* const reopened = main_window().findChild<QCalendarWidget*>();
     ASSERT_NE(reopened, nullptr);
     EXPECT_EQ(reopened->selectedDate().year(), 1999);
+}
+
+/// The program's name and the class are stored as one text of at most 255 characters.
+TEST_F(Activex, AProgramNameMustLeaveRoomForTheClass) {
+    start_drawing_calendar();
+    const std::size_t room = 255 - 1 - dialog.value("ActiveX class").size();
+    dialog.set("Master field", "WIDGET").set("Program", std::string(room + 1, 'P'));
+    EXPECT_EQ(refusal(), message(74));
+    EXPECT_EQ(dialog.value("Program"), std::string(room + 1, 'P'));
+    dialog.set("Program", std::string(room, 'P')).ok();
+    settle();
+    EXPECT_NE(dialog.title(), "User Control Properties");
+    EXPECT_THAT(status(), testing::HasSubstr("ActiveX"));
+    // The control's own property viewer follows it.
+    if (QWidget* const viewer = front_dialog()) viewer->close();
+    settle();
 }
 
 TEST_F(Activex, AVerbFromTheControlsMenuChangesItAndTheChangeIsSaved) {
