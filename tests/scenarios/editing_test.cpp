@@ -62,9 +62,8 @@ TEST_F(Deleting, AUserControlThatADialogNamesAsksFirstAndCancelKeepsIt) {
 /// Only a user control of a class with a sample has one to take away.
 TEST_F(Deleting, AUserControlTakesItsSampleWithIt) {
     std::vector<std::pair<ControlClass, CcpFunction>> calls;
-    runtime.programs.add("ccpainter", entry([&calls](CcpParmBlock& request) {
-                             calls.emplace_back(request.type, request.function);
-                         }));
+    runtime.programs.add(
+        "ccpainter", entry([&calls](CcpParmBlock& request) { calls.emplace_back(request.type, request.function); }));
     const std::vector<std::pair<std::string, ControlClass>> kinds{{"User Control", ControlClass::user_control},
                                                                   {"Text Entry", ControlClass::text_entry},
                                                                   {"Status Bar", ControlClass::status_bar},

@@ -6,6 +6,7 @@
 #include <QToolBar>
 
 #include "amending.h"
+#include "runtime/whole_files.h"
 
 namespace qv::test {
 namespace {
@@ -36,7 +37,33 @@ public:
         start_with_window();
         if (kind.item == "Notebook Page") place("Notebook", {200, 150});
         if (kind.item == "Message Box" || kind.item == "Notebook Page") return choose("Create", kind.item);
+        if (kind.item == "Bitmap") return place_bitmap();
+        if (kind.item == "OLE Object") return insert_object();
         if (kind.item != "Window") place(kind.item, kind.size);
+    }
+
+    void place_bitmap() {
+        const std::string file = directory / "logo.bmp";
+        QImage picture(24, 16, QImage::Format_RGB32);
+        picture.fill(Qt::red);
+        picture.save(QString::fromStdString(file), "BMP");
+        choose("Create", "Bitmap");
+        dialog.press("Browse...");
+        choose_file(file);
+        dialog.set("Master field", "REMARKS").ok();
+        click("WINDOW1", {40, 60});
+    }
+
+    void insert_object() {
+        const std::string file = directory / "drawing.pic";
+        ASSERT_TRUE(replace_file(runtime.files, file, ByteBuffer(64, 0x5A)));
+        choose("Create", "OLE Object");
+        const QPoint corner = at(handle_of("WINDOW1"), 40, 60);
+        person.drag(corner, corner + QPoint(120, 80));
+        person.choose_file(file);
+        settle();
+        if (dialog_is_up()) dialog.ok();
+        settle();
     }
 };
 
@@ -80,8 +107,10 @@ INSTANTIATE_TEST_SUITE_P(
                  {{"Master field", "ITEM(3)"}, {"Picture", "X(4)"}, {"Blank when zero", "no"}, {"Measured with", "W"}}},
         KindCase{"Multi-line Field", box, remarks}, KindCase{"Selection Box", box, remarks},
         KindCase{"List Box", box, {{"Items at first, one on each line", "One\nTwo"}}}, KindCase{"Vertical Scroll Bar"},
-        KindCase{"Text"}, KindCase{"Group Box", box}, KindCase{"User Control", box, {{"Master field", "WIDGET"}}},
-        KindCase{"Notebook", box}, KindCase{"Notebook Page"}),
+        KindCase{"Horizontal Scroll Bar"}, KindCase{"Bitmap", {}, {{"Available", "logo"}, {"Master field", "ITEM(2)"}}},
+        KindCase{"OLE Object"}, KindCase{"Text"}, KindCase{"Group Box", box},
+        KindCase{"User Control", box, {{"Master field", "WIDGET"}}}, KindCase{"Notebook", box},
+        KindCase{"Notebook Page"}),
     [](const auto& test) {
         std::string name = test.param.item;
         std::erase_if(name, [](char c) { return !is_letter(c); });
