@@ -8,6 +8,8 @@
 #include "database/client/dialog_client.h"
 #include "database/client/window_client.h"
 #include "database/dialog/line_text.h"
+#include "interfaces/painter/data/status_line.h"
+#include "interfaces/painter/data_block.h"
 
 namespace qv::test {
 namespace {
@@ -55,6 +57,28 @@ TEST_F(Deleting, AUserControlThatADialogNamesAsksFirstAndCancelKeepsIt) {
     EXPECT_THAT(answer(QMessageBox::Cancel), HasSubstr("dialog refers to " + name));
     save_as("kept");
     EXPECT_THAT(saved("kept.gs").controls_of("WINDOW1"), ElementsAre(name));
+}
+
+/// Only a user control of a class with a sample has one to take away.
+TEST_F(Deleting, AUserControlTakesItsSampleWithIt) {
+    std::vector<std::pair<ControlClass, CcpFunction>> calls;
+    runtime.programs.add(
+        "ccpainter", entry([&calls](CcpParmBlock& request) { calls.emplace_back(request.type, request.function); }));
+    const std::vector<std::pair<std::string, ControlClass>> kinds{{"User Control", ControlClass::user_control},
+                                                                  {"Text Entry", ControlClass::text_entry},
+                                                                  {"Status Bar", ControlClass::status_bar},
+                                                                  {"Progress Bar", ControlClass::progress_bar}};
+    start_with_window();
+    for (const auto& [item, control_class] : kinds) {
+        place(item, {160, 40});
+        if (dialog_is_up()) dialog.set("Master field", "WIDGET").set("Program", "drawer").ok();
+        ASSERT_FALSE(dialog_is_up()) << item << ": " << dialog.problem();
+        calls.clear();
+        choose("Edit", "Delete");
+        answer(QMessageBox::Ok);
+        const auto removals = std::ranges::count(calls, std::pair(control_class, CcpFunction::remove));
+        EXPECT_EQ(removals, control_class == ControlClass::user_control ? 0 : 1) << item;
+    }
 }
 
 TEST_F(Editing, AQuestionShowsTheQuestionIconAndAWarningTheWarningIcon) {
@@ -207,6 +231,16 @@ TEST_F(Editing, EachKindToChangeToHasALetterOfItsOwn) {
         kinds.push_back(QString(text).remove('&').toStdString());
     }
     EXPECT_THAT(kinds, testing::UnorderedElementsAre("Radio button", "Check box"));
+}
+
+/// Each of a selection's members keeps its kind, so the selection offers none to change to.
+TEST_F(Editing, ASelectionNamesItsKindAndOffersNoOtherKind) {
+    write_screenset(directory / "a.gs", {{"ORDERS", {"OK", "CANCEL", "HELP"}}});
+    start({"a"});
+    click("OK");
+    choose("Edit", "Select All");
+    EXPECT_THAT(status(), HasSubstr("Selection"));
+    EXPECT_THAT(items_of("Change To"), IsEmpty());
 }
 
 TEST_F(Editing, AButtonBecomesACheckBoxWithItsNameAndPlace) {
@@ -383,6 +417,28 @@ namespace qv::test {
 namespace {
 
 class ChangingKinds : public Amending {};
+
+/// The screen names the chosen kind; a name that the object's kinds do not hold changes nothing.
+TEST_F(ChangingKinds, AKindThatIsNotOfferedChangesNothing) {
+    runtime.programs.add("QVGRUN", [this](Arguments arguments) {
+        const CallOutcome outcome = desktop.programs().call("QVGRUN", arguments);
+        if (arguments.size() == 3 && arguments[1].size() >= sizeof(PntDataBlock)) {
+            Text<22>& chosen = (*view_as<PntDataBlock>(arguments[1]))[pnt::kind_label];
+            if (chosen.str().starts_with("Check box")) chosen = "Wheel";
+        }
+        return outcome;
+    });
+    start_with_window();
+    place("Push Button");
+    if (dialog_is_up()) dialog.ok();
+    save_as("kept");
+    const std::string before = status();
+    ASSERT_THAT(before, HasSubstr("Push button"));
+    choose("Edit", "Check box");
+    EXPECT_EQ(status(), before);
+    EXPECT_EQ(properties().title(), "Push Button Properties");
+    dialog.cancel();
+}
 
 TEST_F(ChangingKinds, AnEntryFieldBecomesAMultiLineFieldWithATextField) {
     start_with_window();

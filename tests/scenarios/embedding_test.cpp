@@ -61,5 +61,24 @@ TEST_F(Embedding, WithoutAFreeNumberNothingIsPlaced) {
     EXPECT_EQ(header.read()->number_map, record.number_map);
 }
 
+/// A file name that does not fit is refused whole: cut short, it would name another file.
+TEST_F(Embedding, AnObjectLoadsFromAFileWhoseNameFits) {
+    start_with_window();
+    insert_object(30);
+    const std::string folder = directory / "";
+    for (const std::size_t length : {std::size_t{128}, std::size_t{129}}) {
+        const std::string file = folder + std::string(length - folder.size() - 4, 'd') + ".pic";
+        ASSERT_TRUE(replace_file(runtime.files, file, ByteBuffer(50, 0x33)));
+        choose("Edit", "Load from File");
+        person.choose_file(file);
+        settle();
+        if (length == 128) {
+            EXPECT_FALSE(dialog_is_up()) << length;
+        } else {
+            EXPECT_EQ(answer(QMessageBox::Ok), message(71, {file}));
+        }
+    }
+}
+
 }  // namespace
 }  // namespace qv::test

@@ -6,6 +6,7 @@
 #include <QToolBar>
 
 #include "amending.h"
+#include "runtime/whole_files.h"
 
 namespace qv::test {
 namespace {
@@ -36,7 +37,33 @@ public:
         start_with_window();
         if (kind.item == "Notebook Page") place("Notebook", {200, 150});
         if (kind.item == "Message Box" || kind.item == "Notebook Page") return choose("Create", kind.item);
+        if (kind.item == "Bitmap") return place_bitmap();
+        if (kind.item == "OLE Object") return insert_object();
         if (kind.item != "Window") place(kind.item, kind.size);
+    }
+
+    void place_bitmap() {
+        const std::string file = directory / "logo.bmp";
+        QImage picture(24, 16, QImage::Format_RGB32);
+        picture.fill(Qt::red);
+        picture.save(QString::fromStdString(file), "BMP");
+        choose("Create", "Bitmap");
+        dialog.press("Browse...");
+        choose_file(file);
+        dialog.set("Master field", "REMARKS").ok();
+        click("WINDOW1", {40, 60});
+    }
+
+    void insert_object() {
+        const std::string file = directory / "drawing.pic";
+        ASSERT_TRUE(replace_file(runtime.files, file, ByteBuffer(64, 0x5A)));
+        choose("Create", "OLE Object");
+        const QPoint corner = at(handle_of("WINDOW1"), 40, 60);
+        person.drag(corner, corner + QPoint(120, 80));
+        person.choose_file(file);
+        settle();
+        if (dialog_is_up()) dialog.ok();
+        settle();
     }
 };
 
@@ -80,8 +107,10 @@ INSTANTIATE_TEST_SUITE_P(
                  {{"Master field", "ITEM(3)"}, {"Picture", "X(4)"}, {"Blank when zero", "no"}, {"Measured with", "W"}}},
         KindCase{"Multi-line Field", box, remarks}, KindCase{"Selection Box", box, remarks},
         KindCase{"List Box", box, {{"Items at first, one on each line", "One\nTwo"}}}, KindCase{"Vertical Scroll Bar"},
-        KindCase{"Text"}, KindCase{"Group Box", box}, KindCase{"User Control", box, {{"Master field", "WIDGET"}}},
-        KindCase{"Notebook", box}, KindCase{"Notebook Page"}),
+        KindCase{"Horizontal Scroll Bar"}, KindCase{"Bitmap", {}, {{"Available", "logo"}, {"Master field", "ITEM(2)"}}},
+        KindCase{"OLE Object"}, KindCase{"Text"}, KindCase{"Group Box", box},
+        KindCase{"User Control", box, {{"Master field", "WIDGET"}}}, KindCase{"Notebook", box},
+        KindCase{"Notebook Page"}),
     [](const auto& test) {
         std::string name = test.param.item;
         std::erase_if(name, [](char c) { return !is_letter(c); });
@@ -330,6 +359,14 @@ namespace {
 struct Activex : Amending {
     /// The first class of the insert dialog, which is the calendar's, placed in the first window.
     void place_calendar() {
+        start_drawing_calendar();
+        dialog.set("Master field", "WIDGET");
+        dialog.set("Program", "DATES");
+        dialog.ok();
+        settle();
+    }
+    /// Leaves its properties dialog up.
+    void start_drawing_calendar() {
         start_with_window();
         choose("Create", "ActiveX Control");
         auto* const chooser = qobject_cast<QDialog*>(front_dialog());
@@ -344,10 +381,6 @@ struct Activex : Amending {
         tool->trigger();
         settle();
         drag("WINDOW1", {40, 60}, {200, 160});
-        dialog.set("Master field", "WIDGET");
-        dialog.set("Program", "DATES");
-        dialog.ok();
-        settle();
     }
 
     QCalendarWidget& calendar() { return *main_window().findChild<QCalendarWidget*>(); }
@@ -378,6 +411,22 @@ TEST_F(Activex, AnInsertedClassIsPlacedFromItsToolAndItsDataSurvivesASave) {
     const auto* const reopened = main_window().findChild<QCalendarWidget*>();
     ASSERT_NE(reopened, nullptr);
     EXPECT_EQ(reopened->selectedDate().year(), 1999);
+}
+
+/// The program's name and the class are stored as one text of at most 255 characters.
+TEST_F(Activex, AProgramNameMustLeaveRoomForTheClass) {
+    start_drawing_calendar();
+    const std::size_t room = 255 - 1 - dialog.value("ActiveX class").size();
+    dialog.set("Master field", "WIDGET").set("Program", std::string(room + 1, 'P'));
+    EXPECT_EQ(refusal(), message(74));
+    EXPECT_EQ(dialog.value("Program"), std::string(room + 1, 'P'));
+    dialog.set("Program", std::string(room, 'P')).ok();
+    settle();
+    EXPECT_NE(dialog.title(), "User Control Properties");
+    EXPECT_THAT(status(), testing::HasSubstr("ActiveX"));
+    // The control's own property viewer follows it.
+    if (QWidget* const viewer = front_dialog()) viewer->close();
+    settle();
 }
 
 TEST_F(Activex, AVerbFromTheControlsMenuChangesItAndTheChangeIsSaved) {

@@ -97,5 +97,28 @@ TEST_F(TestRunning, TheTestSwitchPlaysTheScreensetThroughTheRunTimeAndThePainter
     EXPECT_TRUE(running());
 }
 
+/// The run-time is called with the image alone only to play a test run.
+TEST_F(TestRunning, TheTestSwitchPlaysOnlyAScreensetThatLoaded) {
+    std::size_t test_calls = 0;
+    runtime.programs.add("QVGRUN", [this, &test_calls](Arguments arguments) {
+        if (arguments.size() == 1) ++test_calls;
+        return desktop.programs().call("QVGRUN", arguments);
+    });
+    directory.write("bad.gs", "?");
+    start({"-T", "bad"});
+    EXPECT_THAT(answer(QMessageBox::Ok), testing::HasSubstr("bad.gs"));
+    EXPECT_EQ(test_calls, 0U);
+    EXPECT_TRUE(running());
+    EXPECT_EQ(title(), "Quovant - Untitled");
+
+    write_screenset(directory / "x.gs", {{"ORDERS", {"OK"}}});
+    choose("File", "Exit");
+    start({"-T", "x"});
+    QMainWindow* played = played_window("ORDERS");
+    ASSERT_NE(played, nullptr);
+    close_played(*played);
+    EXPECT_EQ(test_calls, 2U);  // the play and its end
+}
+
 }  // namespace
 }  // namespace qv::test
