@@ -284,6 +284,20 @@ TEST_F(HandOver, AToolBarsClassProgramComesWithItsDefinitionCopybook) {
     dialog.cancel();
 }
 
+TEST_F(HandOver, AToolBarsClassProgramThatFailsIsReportedThoughItsCopybookIsWritten) {
+    Wizard wizard({.layout = 2, .classes = 0});
+    start(wizard.command_line());
+    EXPECT_EQ(wizard.outcome(), 0);
+    // A template library of the current directory is used in place of the product's.
+    directory.write("programs.mac", "[TBARDEFN]\n       01 TB-COUNT PIC 9.\n");
+    click("TOOLS");
+    choose("Edit", "Properties");
+    dialog.set("Program", "Tools").press("Generate Class Program");
+    EXPECT_THAT(answer(QMessageBox::Ok), AllOf(HasSubstr("could not be written"), HasSubstr("Tools.cbl")));
+    EXPECT_THAT(directory.read("ToolsDefn.CPY"), HasSubstr("TB-COUNT"));
+    dialog.cancel();
+}
+
 TEST_F(HandOver, AnActivexControlsClassProgramNamesItsClass) {
     Wizard wizard({.classes = 0, .size = 1024, .columns = std::pair(1, 1)});
     start(wizard.command_line());
