@@ -1,4 +1,5 @@
 #include <spawn.h>
+#include <sys/mman.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -10,6 +11,7 @@
 
 #include "dialog_driver.h"
 #include "interfaces/oocall_request_block.h"
+#include "interfaces/wizard_block.h"
 #include "painting.h"
 
 extern char** environ;
@@ -85,7 +87,12 @@ public:
         ::close(pipe_ends[0]);
     }
     ~Wizard() {
-        if (process_ != 0) ::kill(process_, SIGKILL), outcome();
+        if (process_ == 0) return;
+        const auto process = static_cast<std::uint32_t>(process_);
+        ::kill(process_, SIGKILL), outcome();
+        // Killed, it leaves its block and its event behind, where a later process with its number would meet them.
+        ::shm_unlink(wizard_block_name(process, 7).c_str());
+        ::shm_unlink(wizard_event_name(process, 9).c_str());
     }
 
     /// `process_switch` is "/PID" unless a test says otherwise.

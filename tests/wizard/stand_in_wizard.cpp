@@ -7,6 +7,7 @@
 // With `columns` it asks for a data grid and lists that many columns after its block, as `count` says. It says
 // "ready" once the painter may come, and exits with 0 when the event was set, 3 when nobody set it within a minute,
 // and 2 when it could not start.
+#include <sys/mman.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -54,8 +55,13 @@ int main(int argc, char** argv) {
     const auto process = static_cast<std::uint32_t>(::getpid());
     const std::size_t size = number("size", sizeof(WizardBlock));
 
-    auto event = SharedSignal::create(wizard_event_name(process, number("event")), false);
-    auto memory = SharedMemory::create(wizard_block_name(process, number("block")), size);
+    // Names with this process's number can only be left over from a process that ended without removing them.
+    const std::string event_name = wizard_event_name(process, number("event"));
+    const std::string block_name = wizard_block_name(process, number("block"));
+    ::shm_unlink(event_name.c_str());
+    ::shm_unlink(block_name.c_str());
+    auto event = SharedSignal::create(event_name, false);
+    auto memory = SharedMemory::create(block_name, size);
     if (!event || !memory) return 2;
     if (size >= sizeof(WizardBlock)) {
         WizardBlock& block = *view_as<WizardBlock>(memory->bytes());
