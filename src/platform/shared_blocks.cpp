@@ -111,6 +111,12 @@ SharingError SharedBlocks::open_event(SharedId id) {
     return SharingError::none;
 }
 
+SharingError SharedBlocks::close_orphaned_event(SharedId id) {
+    const SharingError closed = close(id, false);
+    SharedMemory::remove(event_name(id));
+    return closed;
+}
+
 SharedSignal* SharedBlocks::signal(SharedId id) {
     const auto found = std::find_if(entries_.begin(), entries_.end(), [&](const Entry& e) { return e.id == id; });
     return found == entries_.end() ? nullptr : &found->signal;

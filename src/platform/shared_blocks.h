@@ -49,6 +49,8 @@ public:
     Result<SharedId, SharingError> create_event();
     SharingError open_event(SharedId id);
     SharingError close_event(SharedId id) { return close(id, false); }
+    /// Closes an event whose creator has died, and removes its name, which nobody else would.
+    SharingError close_orphaned_event(SharedId id);
 
     /// A block's lock, or an event; null when the id is not open.
     SharedSignal* signal(SharedId id);

@@ -31,6 +31,8 @@ public:
     }
     ~Process() { running(); }
 
+    /// The system's number of the program.
+    int id() const { return id_; }
     /// Also lets the system forget a program that has ended.
     bool running();
     void terminate();

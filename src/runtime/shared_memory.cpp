@@ -60,6 +60,10 @@ SharedMemory& SharedMemory::operator=(SharedMemory&& other) noexcept {
     return *this;
 }
 
+void SharedMemory::remove(const std::string& name) {
+    ::shm_unlink(name.c_str());
+}
+
 bool SharedMemory::close() {
     const Bytes view = std::exchange(view_, {});
     const std::string name = std::exchange(name_to_remove_, {});

@@ -18,6 +18,8 @@ public:
     /// Filled with zeros. A name is "/" and then any characters but that one.
     static Result<SharedMemory, SharingError> create(const std::string& name, std::size_t size);
     static Result<SharedMemory, SharingError> open(const std::string& name);
+    /// Removes a name whose creator can no longer do so; what is open stays usable.
+    static void remove(const std::string& name);
 
     SharedMemory(SharedMemory&& other) noexcept;
     SharedMemory& operator=(SharedMemory&& other) noexcept;

@@ -2,6 +2,9 @@
 
 #include <signal.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include <gmock/gmock.h>
 
 #include "support/test_runtime.h"
@@ -14,6 +17,18 @@ using platform::ObjectServerBridge;
 struct NoWindows : platform::WaitingInput {
     bool pump() override { return false; }
 };
+
+/// The shared names that a process has open, which its maps show as files of the shared-memory directory.
+std::vector<std::string> shared_names_of(const std::string& process) {
+    std::vector<std::string> names;
+    std::ifstream maps("/proc/" + process + "/maps");
+    for (std::string line; std::getline(maps, line);) {
+        const auto at = line.find("/dev/shm/");
+        if (at != std::string::npos && std::ranges::find(names, line.substr(at)) == names.end())
+            names.push_back(line.substr(at));
+    }
+    return names;
+}
 
 class Bridging : public testing::Test, public TestRuntime {
 public:
@@ -123,6 +138,38 @@ TEST_F(Bridging, AGenerationIsOpenedOnceAndOnlyItsFilesAreTaken) {
     EXPECT_EQ(std::string(trim(as_text(proposed.request_data))), "");
     EXPECT_EQ(answered(OoFunction::end_generation).status, OoStatus::done);
     EXPECT_EQ(call({.function = OoFunction::announce_object_file}).status, OoStatus::not_served);
+}
+
+TEST_F(Bridging, AServersNamesDoNotOutliveIt) {
+    // Names that are still there although this process has let them go.
+    const auto left_behind = [](const std::vector<std::string>& names) {
+        const std::vector<std::string> ours = shared_names_of("self");
+        return std::ranges::count_if(names, [&](const std::string& name) {
+            return std::filesystem::exists(name) && std::ranges::find(ours, name) == ours.end();
+        });
+    };
+    std::vector<std::string> names;
+    {
+        ObjectServerBridge own{runtime, input};
+        OocallRequestBlock block{.function = OoFunction::connect};
+        own.call(block);
+        ASSERT_EQ(block.status, OoStatus::done);
+        names = shared_names_of(std::to_string(own.server()->id()));
+        ASSERT_FALSE(names.empty());
+
+        own.server()->terminate();
+        block = {.function = OoFunction::prepare_test};
+        own.call(block);
+        ASSERT_EQ(block.status, OoStatus::server_gone);
+        EXPECT_EQ(left_behind(names), 0) << "of a killed server";
+
+        block = {.function = OoFunction::prepare_test};
+        own.call(block);
+        ASSERT_EQ(block.status, OoStatus::done);
+        names = shared_names_of(std::to_string(own.server()->id()));
+        ASSERT_FALSE(names.empty());
+    }
+    EXPECT_EQ(left_behind(names), 0) << "of a server that ended with its bridge";
 }
 
 TEST_F(Bridging, AServerThatCannotStartIsReportedAtOnce) {

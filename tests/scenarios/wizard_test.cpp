@@ -1,5 +1,4 @@
 #include <spawn.h>
-#include <sys/mman.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -13,6 +12,7 @@
 #include "interfaces/oocall_request_block.h"
 #include "interfaces/wizard_block.h"
 #include "painting.h"
+#include "runtime/shared_memory.h"
 
 extern char** environ;
 
@@ -61,8 +61,8 @@ public:
         posix_spawn_file_actions_adddup2(&actions, pipe_ends[1], STDOUT_FILENO);
         posix_spawn_file_actions_addclose(&actions, pipe_ends[0]);
         std::vector<std::string> words{QV_STAND_IN_WIZARD,
-                                       "block=7",
-                                       "event=9",
+                                       "block=" + std::to_string(block_number),
+                                       "event=" + std::to_string(event_number),
                                        "layout=" + std::to_string(block.layout),
                                        "kinds=" + std::to_string(block.kinds),
                                        "classes=" + std::to_string(block.classes),
@@ -88,18 +88,19 @@ public:
     }
     ~Wizard() {
         if (process_ == 0) return;
-        const auto process = static_cast<std::uint32_t>(process_);
-        ::kill(process_, SIGKILL), outcome();
-        // Killed, it leaves its block and its event behind, where a later process with its number would meet them.
-        ::shm_unlink(wizard_block_name(process, 7).c_str());
-        ::shm_unlink(wizard_event_name(process, 9).c_str());
+        const auto pid = static_cast<std::uint32_t>(process_);
+        ::kill(process_, SIGKILL);
+        outcome();
+        // A killed wizard leaves its names behind.
+        SharedMemory::remove(wizard_block_name(pid, block_number));
+        SharedMemory::remove(wizard_event_name(pid, event_number));
     }
 
     /// `process_switch` is "/PID" unless a test says otherwise.
     std::vector<std::string> command_line(bool with_process = true, const char* process_switch = "/PID") const {
         char process[24], block[24];
         std::snprintf(process, sizeof process, "%s=%010d", process_switch, claimed_.value_or(process_));
-        std::snprintf(block, sizeof block, "/ShMem=%010d", 7);
+        std::snprintf(block, sizeof block, "/ShMem=%010u", block_number);
         if (!with_process) return {"-NS", block};
         return {"-NS", block, process};
     }
@@ -114,6 +115,9 @@ public:
     }
 
 private:
+    static constexpr std::uint32_t block_number = 7;
+    static constexpr std::uint32_t event_number = 9;
+
     pid_t process_ = 0;
     std::optional<int> claimed_;
 };

@@ -7,7 +7,6 @@
 // With `columns` it asks for a data grid and lists that many columns after its block, as `count` says. It says
 // "ready" once the painter may come, and exits with 0 when the event was set, 3 when nobody set it within a minute,
 // and 2 when it could not start.
-#include <sys/mman.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -58,8 +57,8 @@ int main(int argc, char** argv) {
     // Names with this process's number can only be left over from a process that ended without removing them.
     const std::string event_name = wizard_event_name(process, number("event"));
     const std::string block_name = wizard_block_name(process, number("block"));
-    ::shm_unlink(event_name.c_str());
-    ::shm_unlink(block_name.c_str());
+    SharedMemory::remove(event_name);
+    SharedMemory::remove(block_name);
     auto event = SharedSignal::create(event_name, false);
     auto memory = SharedMemory::create(block_name, size);
     if (!event || !memory) return 2;

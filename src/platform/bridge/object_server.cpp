@@ -18,6 +18,13 @@ constexpr auto lock_patience = 5s;
 constexpr auto glance = 200ms;
 constexpr std::size_t control_part = 220;
 
+/// Set when the process that the server serves has ended, so that the server ends in order and takes its names along.
+volatile std::sig_atomic_t parent_ended = 0;
+
+void note_parent_ended(int) {
+    parent_ended = 1;
+}
+
 std::optional<std::uint32_t> identity_of(std::span<const std::string> arguments) {
     for (const std::string& word : arguments) {
         if (!word.starts_with(identity_switch)) continue;
@@ -40,6 +47,10 @@ bool ObjectServer::serve(std::span<const std::string> arguments) {
     OocallRequestBlock request = load_padded<OocallRequestBlock>(runtime_.addresses.resolve(opened->address));
     const auto parent = static_cast<pid_t>(request.second_id);
     // The server has no work of its own: it ends with the process that it serves.
+    struct sigaction ending {};
+    ending.sa_handler = note_parent_ended;
+    ::sigemptyset(&ending.sa_mask);
+    ::sigaction(SIGTERM, &ending, nullptr);
     ::prctl(PR_SET_PDEATHSIG, SIGTERM);
     if (request.function != OoFunction::connect || ::getppid() != parent) return false;
 
@@ -59,7 +70,7 @@ bool ObjectServer::serve(std::span<const std::string> arguments) {
     blocks_.signal(reply_event_)->set();
     blocks_.signal(signal_event_)->set();
 
-    while (::getppid() == parent) {
+    while (::getppid() == parent && !parent_ended) {
         if (!blocks_.signal(request_event_)->take(glance)) continue;
         bool long_job = false;
         if (!exchange([&](OocallRequestBlock& block) { long_job = answer(block); })) continue;

@@ -32,7 +32,11 @@ std::uint16_t big_endian_word(ConstBytes bytes, std::size_t offset) {
 }  // namespace
 
 ObjectServerBridge::~ObjectServerBridge() {
-    if (server_) server_->terminate();
+    if (!server_) return;
+    server_->terminate();
+    // A killed server leaves the names of its events behind.
+    if (request_event_ != SharedId::none) blocks_.close_orphaned_event(request_event_);
+    if (signal_event_ != SharedId::none) blocks_.close_orphaned_event(signal_event_);
 }
 
 void ObjectServerBridge::call(OocallRequestBlock& block) {
@@ -268,8 +272,8 @@ void ObjectServerBridge::close_shared() {
 void ObjectServerBridge::server_died() {
     if (server_) server_->terminate();
     server_.reset();
-    if (request_event_ != SharedId::none) blocks_.close_event(request_event_);
-    if (signal_event_ != SharedId::none) blocks_.close_event(signal_event_);
+    if (request_event_ != SharedId::none) blocks_.close_orphaned_event(request_event_);
+    if (signal_event_ != SharedId::none) blocks_.close_orphaned_event(signal_event_);
     request_event_ = signal_event_ = SharedId::none;
     if (state_ == State::connected) state_ = State::prepared;
     own_.status = OoStatus::server_gone;
