@@ -385,6 +385,17 @@ struct Activex : Amending {
 
     QCalendarWidget& calendar() { return *main_window().findChild<QCalendarWidget*>(); }
 
+    /// Through the property viewer of the calendar, which is current.
+    void set_year(int year) {
+        QTableWidget* viewer = nullptr;
+        for (QTableWidget* const table : main_window().findChildren<QTableWidget*>()) {
+            if (!table->findItems("Year", Qt::MatchExactly).isEmpty() && table->window()->isVisible()) viewer = table;
+        }
+        ASSERT_NE(viewer, nullptr);
+        viewer->item(viewer->findItems("Year", Qt::MatchExactly).front()->row(), 1)->setText(QString::number(year));
+        ASSERT_EQ(calendar().selectedDate().year(), year);
+    }
+
     /// The pop-up menu that is up.
     QMenu* shown_menu() {
         for (QWidget* const widget : QApplication::topLevelWidgets()) {
@@ -399,13 +410,7 @@ TEST_F(Activex, AnInsertedClassIsPlacedFromItsToolAndItsDataSurvivesASave) {
     ASSERT_NE(main_window().findChild<QCalendarWidget*>(), nullptr);
     click("WINDOW1", {300, 20});
     click("WINDOW1", {60, 80});
-    QTableWidget* viewer = nullptr;
-    for (QTableWidget* const table : main_window().findChildren<QTableWidget*>()) {
-        if (!table->findItems("Year", Qt::MatchExactly).isEmpty() && table->window()->isVisible()) viewer = table;
-    }
-    ASSERT_NE(viewer, nullptr);
-    viewer->item(viewer->findItems("Year", Qt::MatchExactly).front()->row(), 1)->setText("1999");
-    EXPECT_EQ(main_window().findChild<QCalendarWidget*>()->selectedDate().year(), 1999);
+    set_year(1999);
 
     save_and_reopen();
     const auto* const reopened = main_window().findChild<QCalendarWidget*>();
@@ -450,6 +455,24 @@ TEST_F(Activex, AVerbFromTheControlsMenuChangesItAndTheChangeIsSaved) {
 
     save_and_reopen();
     EXPECT_EQ(calendar().selectedDate(), QDate::currentDate());
+}
+
+TEST_F(Activex, DataThatFindsNoHeapIsReportedByItsClassAndTheEarlierDataIsSaved) {
+    place_calendar();
+    click("WINDOW1", {300, 20});
+    click("WINDOW1", {60, 80});
+    set_year(1999);
+    save_as("x");
+    set_year(2005);
+
+    runtime.heaps.set_open_limit(static_cast<std::uint16_t>(runtime.heaps.open_count()));
+    choose("File", "Save");
+    runtime.heaps.set_open_limit(UINT16_MAX);
+    EXPECT_EQ(answer(QMessageBox::Ok), message(78, {"Quovant.Calendar.1"}));
+
+    choose("File", "New");
+    open("x.gs");
+    EXPECT_EQ(calendar().selectedDate().year(), 1999);
 }
 
 TEST_F(Activex, AnyOtherControlKeepsItsOwnMenu) {

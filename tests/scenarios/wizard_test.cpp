@@ -5,6 +5,8 @@
 #include <cstdio>
 
 #include <QAbstractButton>
+#include <QMainWindow>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QTableWidget>
 
@@ -21,6 +23,7 @@ namespace {
 
 using testing::AllOf;
 using testing::Contains;
+using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::Not;
@@ -128,6 +131,21 @@ class HandOver : public Painting {
 public:
     DialogDriver dialog{*this};
 
+    /// The recently used files that the File menu offers, without their numbers.
+    std::vector<std::string> recent_files() {
+        std::vector<std::string> names;
+        for (QAction* const menu : main_window().menuBar()->actions()) {
+            if (menu->text().remove('&') != "File" || !menu->menu()) continue;
+            for (QAction* const item : menu->menu()->actions()) {
+                const std::string text = item->text().remove('&').toStdString();
+                if (text.size() > 2 && text[0] >= '1' && text[0] <= '9' && text[1] == ' ') {
+                    names.push_back(text.substr(2));
+                }
+            }
+        }
+        return names;
+    }
+
     /// Stands for the object server: it starts the wizard, notes what it is told, and ends a generation with
     /// `compiler` as its answer.
     std::shared_ptr<std::vector<Told>> serve(const Wizard& wizard, const std::string& compiler = {}) {
@@ -178,6 +196,7 @@ TEST_F(HandOver, AWizardsScreensetIsCompletedSavedWithItsClassProgramsAndTheWiza
     EXPECT_EQ(wizard.outcome(), 0);
     const SavedScreenset saved = this->saved("orders.gs");
     EXPECT_EQ(saved.first_window, "WIN-02");
+    EXPECT_THAT(recent_files(), ElementsAre("orders"));
     for (const std::string name : {"ORDERSSpinBtn.CBL", "ORDERSTBar.CBL"}) {
         SCOPED_TRACE(name);
         EXPECT_EQ(compile(name), 0) << directory.read("errors");
@@ -242,6 +261,7 @@ TEST_F(HandOver, AScreensetThatCannotBeSavedGetsNoFilesButTheWizardIsStillTold) 
     EXPECT_EQ(wizard.outcome(), 0);
     EXPECT_THAT(class_programs(), IsEmpty());
     EXPECT_THAT(directory.names(), Not(Contains("orders.cpb")));
+    EXPECT_THAT(recent_files(), IsEmpty());
 }
 
 TEST_F(HandOver, ATemplateThatFailsIsReportedAndTheOthersAreWritten) {
@@ -292,6 +312,20 @@ TEST_F(HandOver, AToolBarsClassProgramComesWithItsDefinitionCopybook) {
     EXPECT_EQ(answer(QMessageBox::Ok), runtime.messages.text("qvpaint", 407, {directory / "Tools.cbl"}).value());
     EXPECT_THAT(directory.read("Tools.cbl"), AllOf(HasSubstr("PROGRAM-ID. Tools."), HasSubstr("mode gns")));
     EXPECT_THAT(directory.read("ToolsDefn.CPY"), AllOf(HasSubstr("VALUE \"SDI\""), HasSubstr("mode gns")));
+    dialog.cancel();
+}
+
+TEST_F(HandOver, AToolBarsClassProgramThatFailsIsReportedThoughItsCopybookIsWritten) {
+    Wizard wizard({.layout = 2, .classes = 0});
+    start(wizard.command_line());
+    EXPECT_EQ(wizard.outcome(), 0);
+    // A template library of the current directory is used in place of the product's.
+    directory.write("programs.mac", "[TBARDEFN]\n       01 TB-COUNT PIC 9.\n");
+    click("TOOLS");
+    choose("Edit", "Properties");
+    dialog.set("Program", "Tools").press("Generate Class Program");
+    EXPECT_THAT(answer(QMessageBox::Ok), AllOf(HasSubstr("could not be written"), HasSubstr("Tools.cbl")));
+    EXPECT_THAT(directory.read("ToolsDefn.CPY"), HasSubstr("TB-COUNT"));
     dialog.cancel();
 }
 

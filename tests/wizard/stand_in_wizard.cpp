@@ -54,8 +54,13 @@ int main(int argc, char** argv) {
     const auto process = static_cast<std::uint32_t>(::getpid());
     const std::size_t size = number("size", sizeof(WizardBlock));
 
-    auto event = SharedSignal::create(wizard_event_name(process, number("event")), false);
-    auto memory = SharedMemory::create(wizard_block_name(process, number("block")), size);
+    // Names with this process's number can only be left over from a process that ended without removing them.
+    const std::string event_name = wizard_event_name(process, number("event"));
+    const std::string block_name = wizard_block_name(process, number("block"));
+    SharedMemory::remove(event_name);
+    SharedMemory::remove(block_name);
+    auto event = SharedSignal::create(event_name, false);
+    auto memory = SharedMemory::create(block_name, size);
     if (!event || !memory) return 2;
     if (size >= sizeof(WizardBlock)) {
         WizardBlock& block = *view_as<WizardBlock>(memory->bytes());

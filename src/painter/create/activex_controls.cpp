@@ -13,7 +13,6 @@ namespace {
 constexpr char class_separator = '\xFF';
 /// What the ActiveX support reports for a control that it could not make.
 constexpr std::uint32_t saved_data_header_size = 16;
-/// The grid that a wizard sets up for rows that the application fills.
 
 OcxPlacementText placement(std::string_view class_name, const FemGeometry& geometry) {
     const auto pixels = [](std::int16_t units) { return static_cast<std::int16_t>(units / units_per_pixel); };
@@ -219,11 +218,19 @@ bool ActivexControls::save_data(GuiHandle window, GuiHandle control, std::string
     ScopedHeap heap(runtime_.heaps);
     const ConstBytes data = ConstBytes(buffer).first(std::min<std::size_t>(request.data_size, buffer.size()));
     if (!heap || !heap->write(1, data)) {
-        messages_.warn(heap ? Message::activex_data_not_kept : Message::activex_data_no_memory,
-                       {std::string(class_name)});
+        const std::string named = class_name.empty() ? class_of(window, control) : std::string(class_name);
+        messages_.warn(heap ? Message::activex_data_not_kept : Message::activex_data_no_memory, {named});
         return false;
     }
     return store(window, control, class_name, heap.release(), request.data_size) == FemStatus::ok;
+}
+
+/// As its text in the screenset names it.
+std::string ActivexControls::class_of(GuiHandle window, GuiHandle control) {
+    Text<256> text;
+    Lat2GroupBoxRecord record;
+    if (!editor_.act(FemFunction::group_box_get, control, window, bytes_of(record), bytes_of(text))) return {};
+    return std::string(UserControlText::parse(text.view()).activex_class);
 }
 
 FemStatus ActivexControls::store(GuiHandle window, GuiHandle control, std::string_view class_name, HeapId heap,

@@ -44,6 +44,7 @@ public:
 private:
     /// `class_name` gives the control its text; without one it keeps what it has.
     FemStatus store(GuiHandle window, GuiHandle control, std::string_view class_name, HeapId heap, std::uint32_t size);
+    std::string class_of(GuiHandle window, GuiHandle control);
     std::uint32_t make(GuiHandle window, GuiHandle control, std::string_view class_name);
     /// The size of its saved data, 0 for a control that is not an ActiveX control.
     std::uint32_t measure(GuiHandle control);

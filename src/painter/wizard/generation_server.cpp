@@ -6,6 +6,8 @@ namespace qv::painter {
 namespace {
 
 constexpr std::string_view bridge = "QVOOCALL";
+/// The size that marks a request to start the wizard; the answer clears it.
+constexpr std::uint32_t wizard_request_size = 99;
 
 std::string answer_text(const OocallRequestBlock& block) {
     return std::string(trim(before_nul(as_text(block.request_data))));
@@ -14,25 +16,14 @@ std::string answer_text(const OocallRequestBlock& block) {
 }  // namespace
 
 std::optional<WizardNumbers> GenerationServer::start_wizard(std::string_view directory) {
-    OocallRequestBlock block{.block_size = 99};
-    std::ranges::fill(block.request_data, ' ');
     // A directory that does not fit is sent as none.
-    if (directory.size() < 256) {
-        std::ranges::copy(directory, block.request_data.begin());
-    } else {
-        block.request_data[0] = 0;
-    }
-    block.function = OoFunction::start_wizard;
-    block.status = OoStatus::done;
-    if (programs_.call(bridge, {bytes_of(block)}) != CallOutcome::called || block.status != OoStatus::done) {
+    constexpr std::string_view no_directory("\0", 1);
+    const OocallRequestBlock answer =
+        request(OoFunction::start_wizard, directory.size() < 256 ? directory : no_directory, true, wizard_request_size);
+    if (answer.status != OoStatus::done || answer.block_size != 0 || answer.block_id == 0 || answer.second_id == 0) {
         return std::nullopt;
     }
-    block.function = OoFunction::wait_dispatching;
-    if (programs_.call(bridge, {bytes_of(block)}) != CallOutcome::called || block.status != OoStatus::done) {
-        return std::nullopt;
-    }
-    if (block.block_size != 0 || block.block_id == 0 || block.second_id == 0) return std::nullopt;
-    return WizardNumbers{block.block_id, block.second_id};
+    return WizardNumbers{answer.block_id, answer.second_id};
 }
 
 OoStatus GenerationServer::start() {
@@ -61,8 +52,9 @@ std::string GenerationServer::end() {
     return answer.status == OoStatus::done ? answer_text(answer) : std::string();
 }
 
-OocallRequestBlock GenerationServer::request(OoFunction function, std::string_view text, bool wait) {
-    OocallRequestBlock block{.function = function};
+OocallRequestBlock GenerationServer::request(OoFunction function, std::string_view text, bool wait,
+                                             std::uint32_t size) {
+    OocallRequestBlock block{.function = function, .block_size = size};
     std::ranges::fill(block.request_data, ' ');
     std::ranges::copy(text.substr(0, block.request_data.size()), block.request_data.begin());
     if (programs_.call(bridge, {bytes_of(block)}) != CallOutcome::called) block.status = OoStatus::server_gone;

@@ -32,7 +32,7 @@ public:
 
 private:
     /// The answer of the request, or of the wait that follows it.
-    OocallRequestBlock request(OoFunction function, std::string_view text, bool wait);
+    OocallRequestBlock request(OoFunction function, std::string_view text, bool wait, std::uint32_t size = 0);
 
     ProgramTable& programs_;
 };
