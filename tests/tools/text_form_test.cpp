@@ -108,6 +108,14 @@ TEST_F(TextForm, AScreensetComesBackAsItWas) {
     EXPECT_EQ(after.dump(0, after.bytes.size()), before.dump(0, before.bytes.size()));
 }
 
+TEST_F(TextForm, AMessageBoxAsThePainterStoresItIsExported) {
+    // The painter gives a message box no data of its own.
+    FsiObjectBlock record;
+    record.set_object_class(ObjectClass::message_box);
+    ASSERT_TRUE(windows.add(record, "ASK"));
+    EXPECT_THAT(export_all(), HasSubstr("ASK"));
+}
+
 TEST_F(TextForm, ABadLineIsReportedAndChangesNothing) {
     fill();
     const std::string good = export_all();

@@ -222,10 +222,13 @@ DbOutcome Exporter::window(const StoredObject& object, bool with_parent) {
     if (!object.title.empty()) line.text("title", object.title);
     write_members(line, object.block, window_members());
 
+    // A message box keeps no data of its own.
     const auto data = windows.data(object.handle);
-    if (!data) return data.error();
+    if (!data && !data.error().is(FsiStatus::no_data)) return data.error();
     std::vector<ByteBuffer> blobs;
-    if (auto outcome = this->data(line, *data, ControlKind::any, blobs); !outcome) return outcome;
+    if (data) {
+        if (auto outcome = this->data(line, *data, ControlKind::any, blobs); !outcome) return outcome;
+    }
     add(line);
     for (const ByteBuffer& blob : blobs) add(LineWriter("blob").bytes("data", blob).number("length", blob.size()));
 
