@@ -229,12 +229,20 @@ DbOutcome Exporter::window(const StoredObject& object, bool with_parent) {
     if (data) {
         if (auto outcome = this->data(line, *data, ControlKind::any, blobs); !outcome) return outcome;
     }
+    // A message box keeps its title and message where other windows keep their texts.
+    const auto texts = windows.text_list(object.handle);
+    if (!texts) return texts.error();
+    const bool message_box = object.block.object_class() == ObjectClass::message_box;
+    if (message_box) {
+        const auto box = MessageBoxTexts::parse(*texts);
+        if (!box) return DbFailure{DbError::bad_count};
+        if (!box->title.empty()) line.text("message-title", box->title);
+        if (!box->message.empty()) line.text("message", box->message);
+    }
     add(line);
     for (const ByteBuffer& blob : blobs) add(LineWriter("blob").bytes("data", blob).number("length", blob.size()));
 
-    const auto texts = windows.text_list(object.handle);
-    if (!texts) return texts.error();
-    const auto items = parse_text_list(*texts);
+    const auto items = message_box ? std::vector<TextItem>{} : parse_text_list(*texts);
     if (!items) return DbFailure{DbError::bad_count};
     for (const TextItem& item : *items) {
         const TextHeader& h = item.header;

@@ -59,6 +59,7 @@ struct WindowPlan {
     std::string parent;
     std::string title;
     DataPlan data;
+    MessageBoxTexts box_texts;
     std::vector<TextItem> texts;
     std::vector<MenuItem> menus;
     Dialog dialog;
@@ -356,6 +357,12 @@ void Reader::window(const TextLine& line) {
     window.block.set_object_class(value_of(object_class_words, line, "class"));
     window.data = data(line);
     if (window.data.pages) line.fail("only a notebook has pages");
+    window.box_texts = {line.text_or("message-title", ""), line.text_or("message", "")};
+    const bool message_box = window.block.object_class() == ObjectClass::message_box;
+    if (!message_box && !window.box_texts.encode().empty()) line.fail("only a message box has a message");
+    if (window.box_texts.title.size() > 255 || window.box_texts.message.size() > 255) {
+        line.fail("a message box's title and its message have at most 255 characters each");
+    }
     plan_.windows.push_back(std::move(window));
     dialog_ = &plan_.windows.back().dialog;
     blobs_ = &plan_.windows.back().data;
@@ -399,6 +406,9 @@ void Reader::blob(const TextLine& line) {
 
 void Reader::text(const TextLine& line) {
     need_window(line);
+    if (plan_.windows.back().block.object_class() == ObjectClass::message_box) {
+        line.fail("a message box has no texts");
+    }
     TextItem item;
     item.header.x = static_cast<std::int16_t>(line.number_or("x", INT16_MIN, INT16_MAX));
     item.header.y = static_cast<std::int16_t>(line.number_or("y", INT16_MIN, INT16_MAX));
@@ -690,6 +700,9 @@ void Writer::add_window(WindowPlan& window) {
     if (background != 0) check(windows.set_color(window.handle, ColorRole::background, background), window.line);
     if (!window.title.empty()) check(windows.put_title(window.handle, window.title), window.line);
     if (window.data.present) check(windows.put_data(window.handle, encode(window.data, window.line)), window.line);
+    if (const ByteBuffer texts = window.box_texts.encode(); !texts.empty()) {
+        check(windows.put_text_list(window.handle, texts), window.line);
+    }
     if (!window.texts.empty()) {
         std::vector<TextItem> texts = window.texts;
         for (TextItem& text : texts) {
