@@ -74,7 +74,9 @@ void DialogEditor::call(PntToolBlock& tool, ToolObjectBlock& object) {
     screen_.show(editor_procedure::take_text);
     if (request == DialogEditorRequest::end) {
         if (screen_.is_open() && data_.modified) store(tool);
-        return screen_.close();
+        screen_.close();
+        heap_ = {};
+        return;
     }
     const ToolCommand command = tool.tool_command;
     const bool only_told =
@@ -83,15 +85,22 @@ void DialogEditor::call(PntToolBlock& tool, ToolObjectBlock& object) {
 
     const bool opening = !screen_.is_open();
     if (opening) {
+        // The text lives in a heap of its own for as long as the screen is open.
+        heap_ = ScopedHeap(runtime_.heaps);
+        if (!heap_) return;
         data_ = {.text = heap_.id()};
         turn_to(object);
-        if (!screen_.open()) return;
+        if (!screen_.open()) {
+            heap_ = {};
+            return;
+        }
     } else if (!(owner_of(object) == owner_) && (!data_.modified || store(tool))) {
         turn_to(object);
         screen_.show(editor_procedure::refresh);
     }
     screen_.run(tool, opening ? editor_procedure::refresh : editor_procedure::grab_focus,
                 [&](EditorEvent event) { return handle(event, tool); });
+    if (!screen_.is_open()) heap_ = {};
 }
 
 void DialogEditor::follow(PntToolBlock& tool, const ToolObjectBlock& object) {

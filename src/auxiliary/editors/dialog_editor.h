@@ -13,7 +13,7 @@ namespace qv {
 class DialogEditor {
 public:
     DialogEditor(Runtime& runtime, Loadable<Database>& database)
-        : runtime_(runtime), dialog_(database), heap_(runtime.heaps) {}
+        : runtime_(runtime), dialog_(database) {}
 
     void call(PntToolBlock& tool, ToolObjectBlock& object);
 
