@@ -293,16 +293,17 @@ struct MenuEditing : Editors {
         ActbarCallBlock block{.window = window, .name = "ORDERS", .function = ActbarFunction::edit};
         runtime.programs.call("qvactbar", {bytes_of(block), bytes_of(tool)});
     }
-    /// Types into the editor that a new item opens, and gives the item its name.
+    /// Types the text into the editor that a new item opens, and Tab leads on to the name.
     void name_new_item(const char* text, const char* name) {
-        person.then([=] {
+        const auto type = [](const char* typed, Qt::Key last) {
             auto* const typing = qobject_cast<QLineEdit*>(QApplication::focusWidget());
             ASSERT_NE(typing, nullptr);
-            typing->setText(text);
-            QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
-            QApplication::sendEvent(typing, &enter);
-            part<QTreeWidget>("menus").currentItem()->setText(1, name);
-        });
+            typing->setText(typed);
+            QKeyEvent key(QEvent::KeyPress, last, Qt::NoModifier);
+            QApplication::sendEvent(typing, &key);
+        };
+        person.then([=] { type(text, Qt::Key_Tab); });
+        person.then([=] { type(name, Qt::Key_Return); });
     }
     void then_press(const char* label) {
         person.then([=] { press(label); });
@@ -351,6 +352,23 @@ TEST_F(MenuEditing, MenusAndItemsAreStoredWithTheirTextsAndNames) {
     EXPECT_TRUE(menus.find_name(window, "LOAD"));
     EXPECT_FALSE(menus.find_name(window, "OPEN"));
     EXPECT_FALSE(menus.find_name(window, "EXIT"));
+}
+
+TEST_F(MenuEditing, EscapeLeavesTheItemsEditorFirstAndThenTheMenus) {
+    const auto escape = [](QWidget* widget) {
+        ASSERT_NE(widget, nullptr);
+        QKeyEvent key(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(widget, &key);
+    };
+    then_press("Add item");
+    person.then([=] { escape(qobject_cast<QLineEdit*>(QApplication::focusWidget())); });
+    person.then([=] {
+        ASSERT_NE(editor(), nullptr);
+        escape(&part<QTreeWidget>("menus"));
+    });
+    run();
+    EXPECT_EQ(editor(), nullptr);
+    EXPECT_THAT(items(), IsEmpty());
 }
 
 TEST_F(MenuEditing, AnItemWithoutTextOrWithAUsedNameStoresNothing) {

@@ -70,7 +70,8 @@ DataDefinitionScreenset::DataDefinitionScreenset(ScreensetRun& run)
     window_.resize(960, 480);
     place_beside_painter(window_);
 
-    window_.add_procedures([this] { refresh(); }, [this] { window_.show_message(data_.message.view()); });
+    window_.add_procedures([this] { refresh(); },
+                           [this] { window_.show_message(data_.message.view(), EditorWindow::Tone::refusal); });
     window_.show();
 }
 

@@ -65,7 +65,7 @@ void DialogEditorScreenset::refresh() {
 }
 
 void DialogEditorScreenset::mark_refusal() {
-    window_.show_message(data_.message.view());
+    window_.show_message(data_.message.view(), EditorWindow::Tone::refusal);
     QList<QTextEdit::ExtraSelection> marks;
     const QTextBlock line = text_->document()->findBlockByNumber(static_cast<int>(data_.refused_line.value()) - 1);
     if (line.isValid()) {

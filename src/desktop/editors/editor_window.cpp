@@ -23,7 +23,6 @@ EditorWindow::EditorWindow(ScreensetRun& run, BigEndian<EditorEvent>& event, con
     setWindowTitle(title);
     message->setWordWrap(true);
     message->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    message->setStyleSheet("QLabel { color: #a01010; }");
     message->hide();
 }
 
@@ -35,7 +34,8 @@ void EditorWindow::post(EditorEvent event, std::function<void()> fill) {
     });
 }
 
-void EditorWindow::show_message(std::string_view text) {
+void EditorWindow::show_message(std::string_view text, Tone tone) {
+    message->setStyleSheet(tone == Tone::refusal ? "QLabel { color: #a01010; }" : QString());
     message->setText(from_latin1(text));
     message->setVisible(!text.empty());
 }
@@ -68,6 +68,11 @@ void EditorWindow::add_procedures(std::function<void()> refresh, std::function<v
         activateWindow();
     });
     add(editor_procedure::repeat_event, [] {});
+}
+
+void EditorWindow::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) return void(close());
+    QMainWindow::keyPressEvent(event);
 }
 
 void EditorWindow::closeEvent(QCloseEvent* event) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMenuBar>
@@ -21,8 +22,10 @@ public:
 
     /// Posts the event; `fill` writes the rest of the data block when the event's turn comes.
     void post(EditorEvent event, std::function<void()> fill = {});
-    /// Shows a refusal, or clears it with an empty text.
-    void show_message(std::string_view text);
+    /// Whether a message reports what was done or what was refused.
+    enum class Tone { note, refusal };
+    /// Shows the program's message below the editor, or clears it with an empty text.
+    void show_message(std::string_view text, Tone tone = Tone::note);
     /// The menu with the other editor, the way back to the painter, help and close.
     QMenu* add_editor_menu(EditorEvent other_editor, const QString& other_label);
     void add_help_menu();
@@ -34,6 +37,8 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    /// Escape that nothing inside took, such as an item's editor, leaves as closing does.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     ScreensetRun& run_;

@@ -3,7 +3,10 @@
 #include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QPushButton>
+#include <QStyledItemDelegate>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "desktop/gui/core/conversions.h"
@@ -26,6 +29,42 @@ bool is_separator(const QTreeWidgetItem& item) {
     return item.data(text_column, separator_role).toBool();
 }
 
+/// Tab goes from an item's text to its name, and Shift+Tab back, rather than to the next row.
+class TextThenName : public QStyledItemDelegate {
+public:
+    explicit TextThenName(QTreeWidget& tree) : QStyledItemDelegate(&tree), tree_(tree) {}
+
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                          const QModelIndex& index) const override {
+        column_ = index.column();
+        return QStyledItemDelegate::createEditor(parent, option, index);
+    }
+
+protected:
+    bool eventFilter(QObject* object, QEvent* event) override {
+        auto* const editor = qobject_cast<QWidget*>(object);
+        if (editor && event->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            const int next = key == Qt::Key_Tab && column_ == text_column       ? name_column
+                             : key == Qt::Key_Backtab && column_ == name_column ? text_column
+                                                                                : -1;
+            if (next >= 0) {
+                emit commitData(editor);
+                emit closeEditor(editor, NoHint);
+                QTimer::singleShot(0, &tree_, [tree = &tree_, next] {
+                    if (QTreeWidgetItem* const item = tree->currentItem()) tree->editItem(item, next);
+                });
+                return true;
+            }
+        }
+        return QStyledItemDelegate::eventFilter(object, event);
+    }
+
+private:
+    QTreeWidget& tree_;
+    mutable int column_ = text_column;
+};
+
 QTreeWidgetItem* parent_or_root(QTreeWidget& tree, QTreeWidgetItem& item) {
     return item.parent() ? item.parent() : tree.invisibleRootItem();
 }
@@ -41,6 +80,7 @@ MenuEditorScreenset::MenuEditorScreenset(ScreensetRun& run)
     tree_->header()->setStretchLastSection(true);
     tree_->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                            QAbstractItemView::AnyKeyPressed);
+    tree_->setItemDelegate(new TextThenName(*tree_));
     tree_->setToolTip(QObject::tr("Press F2 to change a text or a name. \"~\" goes before the mnemonic."));
 
     auto* const centre = new QWidget;
@@ -61,7 +101,8 @@ MenuEditorScreenset::MenuEditorScreenset(ScreensetRun& run)
     window_.resize(560, 420);
     place_beside_painter(window_);
 
-    window_.add_procedures([this] { refresh(); }, [this] { window_.show_message(data_.message.view()); });
+    window_.add_procedures([this] { refresh(); },
+                           [this] { window_.show_message(data_.message.view(), EditorWindow::Tone::refusal); });
     window_.show();
 }
 

@@ -1,10 +1,28 @@
 #include "painter/create/object_creator.h"
 
 namespace qv::painter {
+namespace {
+
+/// Windows and the controls that hold lists or pages are placed with one click and sized with a second.
+bool is_sized_when_placed(ObjectKind kind) {
+    switch (kind) {
+    case ObjectKind::window:
+    case ObjectKind::child_window:
+    case ObjectKind::untitled_window:
+    case ObjectKind::dialog_box:
+    case ObjectKind::multi_line_field:
+    case ObjectKind::list_box:
+    case ObjectKind::selection_box:
+    case ObjectKind::notebook: return true;
+    default: return false;
+    }
+}
+
+}  // namespace
 
 void ObjectCreator::create(ObjectKind kind) {
     screens_[pnt::dialog_in_progress] = true;
-    status_line_.show_help(Label::placing);
+    status_line_.show_help(is_sized_when_placed(kind) ? Label::placing_and_sizing : Label::placing);
     const bool created = is_top_level(kind) ? windows_.create(kind) : controls_.create(kind);
     if (!created) return status_line_.refresh();
 

@@ -104,6 +104,7 @@ enum class Label : std::uint16_t {
     progress_bar_class = 366,
     user_control_kinds = 374,
     placing = 375,
+    placing_and_sizing = 376,
     ole_file_title = 390,
 };
 
