@@ -215,7 +215,8 @@ void DialogEditor::put_text(std::string_view text) {
     data_.text_length = static_cast<std::uint32_t>(text.size());
 }
 
-void DialogEditor::refuse(std::size_t line, std::string_view line_text, std::size_t operand, std::string message) {
+void DialogEditor::refuse(std::size_t line, std::string_view line_text, std::size_t operand,
+                          const std::string& message) {
     data_.refused_line = static_cast<std::uint32_t>(line);
     data_.refused_column = data_.refused_length = 0;
     const std::vector<Word> words = words_of(line_text);

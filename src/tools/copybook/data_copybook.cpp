@@ -88,12 +88,14 @@ private:
             // COBOL has no item without a size.
             if (length_of(*field) == 0) continue;
             const std::string name = name_of(*field);
+            std::string item = level;
+            item.append(1, ' ').append(name);
             if (field->record.type == FieldType::group) {
-                entry(indent, level + ' ' + name, occurs_clauses(*field));
+                entry(indent, item, occurs_clauses(*field));
                 write_members(field->handle, depth + 1);
                 continue;
             }
-            entry(indent, level + ' ' + name, {"PIC " + picture_of(field->record)});
+            entry(indent, item, {"PIC " + picture_of(field->record)});
             if (!options_.level_88_flags || !is_flag(field->record)) continue;
             entry(indent + 2, "88 " + name + "-TRUE", {"VALUE 1"});
             entry(indent + 2, "88 " + name + "-FALSE", {"VALUE 0"});

@@ -764,9 +764,9 @@ void Writer::add_controls(StoreHandle window, std::vector<ControlPlan>& controls
     check(windows.select(window), controls.empty() ? 0 : controls.front().line);
     // Members come before their group, but a group is made around a member: so each group's first member is added
     // on its own, the group around it, and the rest into the group.
-    for (std::size_t i = 0; i < controls.size(); ++i) {
-        controls[i].record.x = controls[i].record.x + move_x;
-        controls[i].record.y = controls[i].record.y + move_y;
+    for (ControlPlan& control : controls) {
+        control.record.x = control.record.x + move_x;
+        control.record.y = control.record.y + move_y;
     }
     std::vector<bool> done(controls.size());
     const std::function<void(std::size_t)> add = [&](std::size_t i) {
@@ -806,20 +806,22 @@ void Writer::undo() {
     ControlClient controls(database_);
     DialogClient dialogs(database_);
     FontClient fonts(database_);
-    for (auto it = new_controls_.rbegin(); it != new_controls_.rend(); ++it) {
-        if (std::find(new_windows_.begin(), new_windows_.end(), it->first) != new_windows_.end()) continue;
-        if (it->second == 0 || !windows.select(it->first)) continue;
-        (void)dialogs.drop_dependencies({DialogLevel::control, it->first, it->second});
-        (void)controls.remove(it->second);
+    // Newest first, so that nothing is taken away before what was added into it.
+    std::for_each(new_controls_.rbegin(), new_controls_.rend(), [&](const auto& added) {
+        const auto& [window, slot] = added;
+        if (std::find(new_windows_.begin(), new_windows_.end(), window) != new_windows_.end()) return;
+        if (slot == 0 || !windows.select(window)) return;
+        (void)dialogs.drop_dependencies({DialogLevel::control, window, slot});
+        (void)controls.remove(slot);
         (void)windows.store_controls();
-    }
-    for (auto it = new_windows_.rbegin(); it != new_windows_.rend(); ++it) {
-        (void)dialogs.drop_dependencies_of_controls(*it);
-        (void)dialogs.drop_dependencies({DialogLevel::window, *it});
-        (void)windows.remove(*it);
-    }
+    });
+    std::for_each(new_windows_.rbegin(), new_windows_.rend(), [&](StoreHandle window) {
+        (void)dialogs.drop_dependencies_of_controls(window);
+        (void)dialogs.drop_dependencies({DialogLevel::window, window});
+        (void)windows.remove(window);
+    });
     FieldClient fields(database_);
-    for (auto it = new_fields_.rbegin(); it != new_fields_.rend(); ++it) (void)fields.remove(*it);
+    std::for_each(new_fields_.rbegin(), new_fields_.rend(), [&](StoreHandle field) { (void)fields.remove(field); });
     for (const std::uint8_t index : new_fonts_) (void)fonts.remove(index);
     ColorClient colors(database_);
     for (const std::uint32_t index : new_colors_) (void)colors.remove(index);
