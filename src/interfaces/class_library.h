@@ -62,6 +62,8 @@ public:
     virtual ObjectRef add_submenu(ObjectRef menu, std::string_view label) = 0;
     virtual ObjectRef add_separator(ObjectRef menu) = 0;
     virtual void set_status_text(ObjectRef item, std::string_view text) = 0;
+    /// An item of a pop-up menu that answers `command` to whoever shows the menu.
+    virtual ObjectRef add_command(ObjectRef menu, std::string_view label, std::uint32_t command) = 0;
 };
 
 class ToolBarClasses {

@@ -75,11 +75,11 @@ struct DbHeadRecord {
     VersionNumbers saved_by;
     Reserved<1> after_saved_by;
     CopybookOptions copybook;
-    Reserved<4> after_copybook;
+    std::array<std::uint8_t, 4> grid_options{};  ///< The painter's, kept with the grid; they mean nothing here.
     OsDescription created_on;
     OsDescription saved_on;
     std::uint8_t has_font_file = 0;
-    Reserved<1> after_has_font_file;
+    std::uint8_t grid_options_set = 0;      ///< Until it is 1, the grid options are all off.
     std::uint8_t copybook_options_set = 0;  ///< Until it is 1, the painter's own options apply.
     BigEndian<std::uint16_t> default_font;  ///< An index of the font table.
     Reserved<4> after_default_font;

@@ -58,6 +58,7 @@ enum class Lat2Function : std::uint16_t {
     create_colour_bitmap = 927,
 
     open_clipboard = 900,
+    write_clipboard = 901,
     read_clipboard = 902,
 
     next_event = 1001,

@@ -17,7 +17,14 @@ enum class OoFunction : std::uint16_t {
     run_test_second_form = 204,
     end_test = 205,
     test_state = 206,
+    /// A generation of class programs: files are announced between its start and its end.
+    announce_file = 401,
+    start_generation = 402,
+    end_generation = 403,
     start_wizard = 404,
+    class_directory = 405,
+    announce_project = 406,
+    announce_object_file = 407,
     create_shared_block = 1001,
     open_shared_block = 1002,
     close_shared_block = 1003,
@@ -31,6 +38,8 @@ enum class OoStatus : std::uint16_t {
     block_not_created = 5,
     block_not_found = 6,
     input_waiting = 7,
+    /// Another generation is open.
+    generation_busy = 60,
 };
 
 struct OocallRequestBlock {

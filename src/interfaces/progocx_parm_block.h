@@ -49,6 +49,9 @@ struct ProgocxParmBlock {
 };
 static_assert(sizeof(ProgocxParmBlock) == 512 && offsetof(ProgocxParmBlock, text) == 36);
 
+/// The class of the data grid, which a wizard can fill with columns.
+inline constexpr std::string_view data_grid_class = "GridControl.DataGrid.5";
+
 /// The text of most functions: a class, and where its control lies in pixels of its container.
 struct OcxPlacementText {
     Text<80> class_text;

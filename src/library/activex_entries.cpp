@@ -13,6 +13,11 @@ ActivexPrograms::ActivexPrograms(Runtime& runtime, DesktopLoader& desktop)
                      if (support_.loaded()) support_->window_closed(event);
                  }));
 
+    // The class of a control, as text that a person can paste where they write its program.
+    programs.add("axclip", entry([&runtime](const Native<GuiHandle>& /*owner*/, const Text<256>& identifier) {
+                     GuiClient(runtime.programs).system.set_clipboard_text(trim(identifier.view()));
+                 }));
+
     programs.add("QVPRPVW", entry([this](const PrpvwParmBlock& block) { viewer_->call(block); }), viewer_.canceller());
     programs.add(PropertyViewerWindow::change_entry,
                  entry([this](const PropertyChange& change) { viewer_->property_changed(change); }));

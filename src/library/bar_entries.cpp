@@ -27,7 +27,8 @@ BarPrograms::BarPrograms(Runtime& runtime, DesktopLoader& desktop)
       action_bar_(runtime, desktop, controls::action_bar()),
       palette_(runtime, desktop, controls::object_palette()),
       status_bar_(runtime, desktop),
-      control_classes_(runtime, desktop) {
+      control_classes_(runtime, desktop),
+      common_tool_bar_(runtime, desktop) {
     ProgramTable& programs = runtime.programs;
     programs.add("QVSBAR", entry([this](Bytes, BarCallRecord& record) { status_bar_->call(record); }),
                  status_bar_.canceller());
@@ -47,6 +48,16 @@ BarPrograms::BarPrograms(Runtime& runtime, DesktopLoader& desktop)
         programs.add(classes + std::string(ending),
                      entry([this](Object event) { control_classes_->window_closed(event); }));
     }
+    // All that the template does, it does on creation and in its callbacks.
+    const std::string common(CommonToolBar::name);
+    programs.add(common, entry([](Bytes, Bytes) {}), common_tool_bar_.canceller());
+    programs.add("R" + common, entry([](Bytes) {}));
+    programs.add("C" + common, entry([this](Bytes record) { common_tool_bar_->create(record); }));
+    programs.add(common + "processMenu", entry([this](Object menu) { common_tool_bar_->process_menu(menu); }));
+    programs.add(CommonToolBar::item_selected_entry,
+                 entry([this](Object event) { common_tool_bar_->item_selected(event); }));
+    programs.add(CommonToolBar::destroyed_entry, entry([this](Object event) { common_tool_bar_->destroyed(event); }));
+
     programs.add("addocxtool", entry([this](BarCallRecord& record, const BarItemDefinition& definition) {
                      control_classes_->add_tool(record, definition);
                  }));

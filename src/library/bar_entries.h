@@ -2,6 +2,7 @@
 #pragma once
 
 #include "controls/bars/bar_template.h"
+#include "controls/bars/common_tool_bar.h"
 #include "controls/bars/control_class_bar.h"
 #include "controls/bars/status_bar_control.h"
 #include "runtime/loadable.h"
@@ -28,6 +29,7 @@ private:
     BarProgram palette_;
     Loadable<StatusBarControl> status_bar_;
     Loadable<ControlClassBar> control_classes_;
+    Loadable<CommonToolBar> common_tool_bar_;
 };
 
 }  // namespace qv

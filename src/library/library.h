@@ -14,6 +14,7 @@
 #include "runtime/runtime.h"
 #include "store/store_client.h"
 #include "tools/exchange/exchange_programs.h"
+#include "tools/macro/class_generator.h"
 #include "tools/macro/macro_processor.h"
 #include "tools/menus/action_bar_service.h"
 
@@ -48,6 +49,7 @@ private:
     OlePrograms ole_{runtime_};
     Loadable<Painter> painter_{runtime_, config_, database_};
     Loadable<MacroProcessor> macros_{runtime_};
+    Loadable<ClassGenerator> class_generator_{runtime_};
     Loadable<ActionBarService> action_bars_{runtime_, database_};
     Loadable<Exchange> exchange_{runtime_, database_};
 };

@@ -4,9 +4,11 @@
 
 namespace qv {
 
-void add_tools_entries(ProgramTable& programs, Loadable<MacroProcessor>& macros,
+void add_tools_entries(ProgramTable& programs, Loadable<MacroProcessor>& macros, Loadable<ClassGenerator>& classes,
                        Loadable<ActionBarService>& action_bars) {
     programs.add(macro_program, entry([&macros](MacroCallBlock& block) { macros->call(block); }), macros.canceller());
+    programs.add(class_generator, entry([&classes](ClassTemplateRequest& request) { classes->call(request); }),
+                 classes.canceller());
     programs.add(action_bar_program, entry([&action_bars](ActbarCallBlock& block, Bytes second) {
                      return action_bars->call(block, second);
                  }),

@@ -29,13 +29,20 @@
 #include "painter/siblings/test_run.h"
 #include "painter/siblings/user_tools.h"
 #include "painter/state/blocks.h"
+#include "painter/wizard/hand_over.h"
 #include "painter/workspace/desktop.h"
 
 namespace qv::painter {
 
 struct Features {
     Features(Runtime& services, Loadable<VxConfig>& config_service, Loadable<Database>& database_program)
-        : runtime(services), config_file(services, config_service), database(database_program) {}
+        : runtime(services), config_file(services, config_service), database(database_program) {
+        opener.offer_for_new([this] { wizard.offer(); });
+        // A control's class program is generated with the object server when the tests run on it.
+        dialog_loop.generate_class_program = [this] {
+            classes.generate_current(runtime.system.dynamic_memory && options.test_via_trap);
+        };
+    }
     Features(const Features&) = delete;
     Features& operator=(const Features&) = delete;
 
@@ -104,8 +111,8 @@ struct Features {
     Generators generators{siblings, tools,  screens,   database, tool,     options,
                           file,     header, screenset, labels,   messages, notices};
     TestRun test_run{runtime, siblings, screens, editor, database, messages, options, tool, file, notices};
-    Transfers transfers{runtime, siblings, tools, editor,  tool,     options,
-                        current, file,     view,  windows, messages, notices};
+    Transfers transfers{runtime, gui,  siblings, tools,   editor,   tool,   options,
+                        current, file, view,     windows, messages, notices};
 
     // Properties.
     Pictures pictures{runtime, gui, screens, siblings, messages, labels, options};
@@ -119,13 +126,14 @@ struct Features {
                                tool,    current,  file,    windows, properties, colour_dialog,      messages};
 
     // Editing.
-    MoveAndSize move_and_size{editor, current, file, undo, status_line, messages, notices};
-    Deletion deletion{runtime, screens, editor,  database,     siblings,           messages, pointer,
-                      current, file,    windows, first_window, definition_editors, notices};
+    MoveAndSize move_and_size{editor, transfers, pointer, current, file, undo, status_line, notices};
+    OleNumbers ole_numbers{database, messages, screens, notices};
+    Deletion deletion{runtime, screens, editor,  database,     siblings,           messages,    pointer,
+                      current, file,    windows, first_window, definition_editors, ole_numbers, notices};
     WindowCommands window_commands{editor, database, current, windows, surface};
-    Alignment alignment{screens, editor, current, file, undo, controls, messages};
+    Alignment alignment{screens, editor, header, current, file, undo, controls, messages};
     ControlOrder control_order{screens, gui,  editor,  database, messages, labels,
-                               current, file, windows, controls, notices};
+                               current, file, windows, controls, help,     notices};
     OleCommands ole_commands{editor, siblings, messages, labels, current, file};
     KindChange kind_change{screens, editor,  database, messages,    labels, current,
                            file,    windows, controls, status_line, notices};
@@ -136,13 +144,20 @@ struct Features {
     WindowCreator window_creator{screens, editor, current, workspace, new_objects, windows, properties, first_window};
     ActivexControls activex{runtime, siblings, editor, file, messages, screens, current, notices};
     UserControls user_controls{gui, siblings, screens, editor, database, messages, labels, new_objects, activex};
-    ControlCreator control_creator{screens,       editor,  messages, current,    new_objects,
-                                   user_controls, windows, controls, properties, portability};
+    ControlCreator control_creator{screens, editor,   messages,   current,     new_objects, user_controls,
+                                   windows, controls, properties, portability, ole_numbers};
     ObjectCreator creator{screens, file, status_line, window_creator, control_creator, notices};
+
+    // Wizards and class programs.
+    ClassGeneration classes{runtime, siblings, screens, winx, file, saver, messages};
+    WizardGrid wizard_grid{database, screens, controls, current, activex};
+    HandOver wizard{runtime, screens, database,   tools,     siblings,    editor,  pointer,
+                    tool,    options, file,       screenset, opener,      view,    first_window,
+                    saver,   display, generators, current,   wizard_grid, classes, messages};
 
     // The run.
     PressTracker press_tracker{gui, winx, mouse_buttons};
-    MouseHandler mouse{screens, editor, current, press_tracker, windows, controls, move_and_size, perform};
+    MouseHandler mouse{screens, editor, current, press_tracker, windows, controls, move_and_size, activex, perform};
     Desktop desktop{gui, data, tool, current, file, definition_editors};
     BatchRun batch{runtime.files, siblings, database, tool, options, screenset, generators, optional_tools, messages};
     MainLoop main_loop{gui, screens, file_commands, mouse, surface, backup, notices, perform};

@@ -2,6 +2,7 @@
 
 #include <signal.h>
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -89,6 +90,13 @@ void Process::terminate() {
     if (!running()) return;
     ::kill(id_, SIGKILL);
     ::waitpid(std::exchange(id_, 0), nullptr, 0);
+}
+
+bool is_own_process(std::uint32_t id) {
+    // The directory of a process belongs to the user that it runs under.
+    struct stat info {};
+    const std::string directory = "/proc/" + std::to_string(id);
+    return id != 0 && ::stat(directory.c_str(), &info) == 0 && info.st_uid == ::geteuid();
 }
 
 }  // namespace qv

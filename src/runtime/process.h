@@ -13,6 +13,9 @@ namespace qv {
 /// Blanks separate words, except between double quotes, which are dropped.
 std::vector<std::string> split_command(std::string_view command);
 
+/// Whether a process of this number runs now under the user of this one.
+bool is_own_process(std::uint32_t id);
+
 enum class StartError { none, not_found, bad_path, denied, bad_format, other };
 
 /// Destroying this object leaves the program running.

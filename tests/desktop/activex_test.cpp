@@ -2,6 +2,7 @@
 #include <QCalendarWidget>
 #include <QLabel>
 #include <QMainWindow>
+#include <QMenu>
 #include <QTableWidget>
 #include <QToolBar>
 
@@ -342,6 +343,23 @@ TEST_F(Activex, AClassIsOfferedToTheBarOnceAndAPickNamesIt) {
     bar->actions().back()->trigger();
     EXPECT_EQ(before_nul(registered.text.padded()), "GridControl.DataGrid.5");
     EXPECT_EQ(registered.menu_index, 1U);
+}
+
+TEST_F(Activex, AControlsVerbsFollowWhatTheMenuHasWithTheCommandsThatAVerbExpects) {
+    const GuiHandle grid = add_control("GridControl.DataGrid.5");
+    QMenu menu;
+    menu.addAction("Properties");
+    const GuiHandle menu_handle = desktop::adopt(desktop.gui(), menu);
+
+    ProgocxParmBlock refused{.function = OcxFunction::verb_menu, .menu = menu_handle, .control = control_window()};
+    EXPECT_EQ(call(refused).status, ocx_status::cancelled);
+    EXPECT_EQ(menu.actions().size(), 1);
+
+    ProgocxParmBlock request{.function = OcxFunction::verb_menu, .menu = menu_handle, .control = grid};
+    EXPECT_EQ(call(request).status, ocx_status::done);
+    ASSERT_EQ(menu.actions().size(), 2);
+    EXPECT_EQ(menu.actions().back()->text().toStdString(), "&Add a row");
+    EXPECT_EQ(menu.actions().back()->data().toUInt(), first_verb_command);
 }
 
 TEST_F(Activex, AnUnknownFunctionIsReported) {

@@ -2,6 +2,7 @@
 // enumerations in the sources, so a message added to the code without its text fails here.
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -130,6 +131,33 @@ TEST_F(MessageSets, EveryMessageOfTheCodeHasATextInItsSet) {
             const auto text = runtime.messages.text(enumeration.set, static_cast<unsigned>(each.value));
             EXPECT_TRUE(text && !text->empty())
                 << each.name << " (" << each.value << ") has no text in the set " << enumeration.set;
+        }
+    }
+}
+
+/// A number given twice shows one of its two messages with the other's text.
+TEST_F(MessageSets, NoNumberStandsForTwoMessages) {
+    for (const auto& file : std::filesystem::directory_iterator(std::string(QV_SOURCE_DIR) + "/resources/messages")) {
+        std::ifstream lines(file.path());
+        std::set<long> seen;
+        const std::regex numbered("^([0-9]+) ");
+        for (std::string line; std::getline(lines, line);) {
+            std::smatch number;
+            if (!std::regex_search(line, number, numbered)) continue;
+            EXPECT_TRUE(seen.insert(std::stol(number[1].str())).second)
+                << file.path().filename() << " gives " << number[1] << " twice";
+        }
+    }
+
+    std::map<std::string, std::map<long, std::string>> named;
+    for (const MessageEnumeration& enumeration : enumerations) {
+        if (enumeration.set == std::string("qv-db")) continue;  // Takes the store's statuses under their own numbers.
+        for (const Enumerator& each : enumerators_of(enumeration.source, enumeration.name)) {
+            if (std::ranges::find(enumeration.silent, each.name) != enumeration.silent.end()) continue;
+            if (each.value > enumeration.last) continue;
+            const std::string name = std::string(enumeration.name) + "::" + each.name;
+            const auto [at, added] = named[enumeration.set].emplace(each.value, name);
+            EXPECT_TRUE(added) << enumeration.set << " " << each.value << " is both " << at->second << " and " << name;
         }
     }
 }

@@ -524,7 +524,10 @@ struct UserControls : Designer {
 
 TEST_F(UserControls, SavedDataIsKeptInPiecesAndSurvivesARefusedChange) {
     ASSERT_EQ(give_data(64001), FemStatus::ok);
-    EXPECT_EQ(VariableData::parse(stored_controls().front().data)->blobs.size(), 3U);
+    const auto pieces = VariableData::parse(stored_controls().front().data)->blobs;
+    ASSERT_EQ(pieces.size(), 3U);
+    EXPECT_EQ(store.blob(pieces[1]).value_or({}).size(), 64000U);
+    EXPECT_EQ(store.blob(pieces[2]).value_or({}).size(), 1U);
     const ByteBuffer given(heap->contents().begin() + 1, heap->contents().end());
     EXPECT_EQ(give_data(125 * 64000), FemStatus::no_memory);
 

@@ -103,6 +103,44 @@ TEST_F(OleObjects, AFailedFetchKeepsThePiecesAndReportsTheContainersResult) {
     EXPECT_THAT(stored_pieces(), testing::ElementsAre(object));
 }
 
+TEST_F(OleObjects, AFetchThatFailsPartWayKeepsEveryPieceOfALargeObject) {
+    const ByteBuffer object = pattern(piece + 1);
+    choose(object);
+    ASSERT_EQ(insert_object(), FemStatus::ok);
+    const std::vector<ByteBuffer> before = stored_pieces();
+    ASSERT_EQ(before.size(), 2U);
+    int calls = 0;
+    runtime.programs.add("OLEX_GETOBJECTDATA", entry([&calls](Bytes, Bytes buffer, Bytes offset, Bytes, Word& result) {
+                             if (calls++ > 0) {
+                                 result = 32U;
+                                 return;
+                             }
+                             std::ranges::fill(buffer, 0x11);
+                             const Word next{static_cast<std::uint32_t>(piece)};
+                             copy_padded(bytes_of(next), offset);
+                             result = 0U;
+                         }));
+
+    block.object = stored_controls().front().window;
+    EXPECT_EQ(number_of(call(F::ole_save)), 436);
+    EXPECT_EQ(calls, 2);
+    EXPECT_EQ(stored_pieces(), before);
+}
+
+TEST_F(OleObjects, AContainerWithNothingNewToSaveForAnObjectItWasJustGivenIsNoFailure) {
+    choose(pattern(300));
+    runtime.programs.add("OLEX_GETOBJECTSIZE", entry([](Bytes, Bytes, Word& result) { result = 0x80040007U; }));
+    EXPECT_EQ(insert_object(), FemStatus::ok);
+    ASSERT_EQ(stored_controls().size(), 1U);
+    EXPECT_EQ(stored_controls().front().record.kind, ControlKind::ole_object);
+
+    clear_records();
+    block.object = stored_controls().front().window;
+    EXPECT_EQ(call(F::ole_insert_into_site), FemStatus::ok);
+    block.object = stored_controls().front().window;
+    EXPECT_EQ(number_of(call(F::ole_save)), 436);
+}
+
 TEST_F(OleObjects, AnInsertThatIsGivenUpOrFailsLeavesNoSite) {
     EXPECT_EQ(insert_object(), FemStatus::cancelled);
     choice = directory.path() + "/absent.pic";

@@ -90,6 +90,23 @@ TEST_F(Bridging, AWizardIsCancelledAndUnknownRequestsAreRefused) {
     EXPECT_EQ(call({.function = OoFunction{301}}).status, OoStatus::not_served);
 }
 
+TEST_F(Bridging, AGenerationIsOpenedOnceAndOnlyItsFilesAreTaken) {
+    // Each request's answer comes with the wait that follows it.
+    const auto answered = [&](OoFunction function) {
+        EXPECT_EQ(call({.function = function}).status, OoStatus::done);
+        return call({.function = OoFunction::wait_dispatching});
+    };
+    EXPECT_EQ(call({.function = OoFunction::announce_file}).status, OoStatus::not_served);
+    EXPECT_EQ(answered(OoFunction::start_generation).status, OoStatus::done);
+    EXPECT_EQ(call({.function = OoFunction::start_generation}).status, OoStatus::generation_busy);
+    EXPECT_EQ(call({.function = OoFunction::announce_file}).status, OoStatus::done);
+    const OocallRequestBlock proposed = answered(OoFunction::class_directory);
+    EXPECT_EQ(proposed.status, OoStatus::done);
+    EXPECT_EQ(std::string(trim(as_text(proposed.request_data))), "");
+    EXPECT_EQ(answered(OoFunction::end_generation).status, OoStatus::done);
+    EXPECT_EQ(call({.function = OoFunction::announce_object_file}).status, OoStatus::not_served);
+}
+
 TEST_F(Bridging, AServerThatCannotStartIsReportedAtOnce) {
     bridge.use_server(directory.path() + "/no such server");
     const auto start = std::chrono::steady_clock::now();

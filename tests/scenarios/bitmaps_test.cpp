@@ -57,6 +57,17 @@ TEST_F(Bitmaps, AreListedOnceEvenWhenABackupCameBeforeTheIconFile) {
     EXPECT_EQ(properties().value("Master field"), "REMARKS");
 }
 
+TEST_F(Bitmaps, AButtonThatShowsThemSaysSoInTheControlOrder) {
+    start_with_window();
+    place_logo();
+    draw("Push Button", "WINDOW1", {140, 60});
+    properties().press("Bitmaps").set("First", "logo").ok();
+    ASSERT_EQ(dialog.title(), "") << dialog.problem();
+    choose("Screenset", "Control Order");
+    EXPECT_THAT(dialog.items("Tab order"), testing::Contains("BUTTON1(Push button) (bitmaps)"));
+    dialog.press("Close");
+}
+
 TEST_F(Bitmaps, AFileThatCannotBeListedIsRefused) {
     start_with_window();
     choose("Create", "Bitmap");

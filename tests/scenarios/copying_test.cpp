@@ -1,3 +1,6 @@
+#include <QApplication>
+#include <QClipboard>
+
 #include "painting.h"
 
 namespace qv::test {
@@ -64,6 +67,87 @@ TEST_F(Copying, SeveralSelectedControlsArePastedTogether) {
     ASSERT_NE(handle_of("CHECK2"), GuiHandle::none);
     EXPECT_EQ(bounds_of("CHECK2").topLeft() - bounds_of("BUTTON2").topLeft(),
               bounds_of("CHECK1").topLeft() - bounds_of("BUTTON1").topLeft());
+}
+
+TEST_F(Copying, DraggingAButtonWithControlHeldLeavesItAndMakesTheCopyCurrent) {
+    write_screenset(directory / "a.gs", {{"ORDERS", {"OK"}}});
+    start({"a"});
+    const QRect ok = bounds_of("OK");
+    click("OK");
+    person.hold(Qt::ControlModifier);
+    drag("OK", {10, 10}, {40, 64});
+    person.hold({});
+    EXPECT_EQ(bounds_of("OK"), ok);
+    ASSERT_NE(handle_of("BUTTON1"), GuiHandle::none);
+    EXPECT_EQ(bounds_of("BUTTON1"), ok.translated(40, 64));
+    EXPECT_THAT(status(), HasSubstr("BUTTON1"));
+
+    save_as("copied");
+    EXPECT_THAT(saved("copied.gs").controls_of("ORDERS"), testing::ElementsAre("OK", "BUTTON1"));
+}
+
+TEST_F(Copying, DraggingASelectionWithControlHeldCopiesEachOfItsMembers) {
+    write_screenset(directory / "a.gs", {{"ORDERS", {"OK", "CANCEL"}}});
+    start({"a"});
+    const QRect ok = bounds_of("OK");
+    click("OK");
+    choose("Edit", "Select All");
+    person.hold(Qt::ControlModifier);
+    drag("OK", {10, 10}, {0, 120});
+    person.hold({});
+    EXPECT_EQ(bounds_of("OK"), ok);
+    save_as("copied");
+    EXPECT_EQ(saved("copied.gs").controls_of("ORDERS").size(), 4U);
+}
+
+TEST_F(Copying, DraggingAWindowWithControlHeldCopiesItWithItsControls) {
+    start();
+    draw_window({10, 10, 300, 200});
+    draw("Push button", "WINDOW1", {40, 60});
+    draw("List box", "WINDOW1", {140, 40}, {100, 80});
+    click("WINDOW1", {150, 150});
+    const QRect first = bounds_of("WINDOW1");
+    person.hold(Qt::ControlModifier);
+    drag("WINDOW1", {150, 150}, {80, 120});
+    person.hold({});
+    EXPECT_EQ(bounds_of("WINDOW1"), first);
+    ASSERT_NE(handle_of("WINDOW2"), GuiHandle::none);
+    EXPECT_EQ(bounds_of("WINDOW2").topLeft(), first.topLeft() + QPoint(80, 120));
+    EXPECT_THAT(status(), HasSubstr("WINDOW2"));
+
+    // A list box is copied with what it holds, beside its source.
+    click("LIST1", {10, 10});
+    person.hold(Qt::ControlModifier);
+    drag("LIST1", {10, 10}, {0, 96});
+    person.hold({});
+    ASSERT_NE(handle_of("LIST3"), GuiHandle::none);
+    EXPECT_EQ(bounds_of("LIST3"), bounds_of("LIST1").translated(0, 96));
+
+    save_as("windows");
+    const SavedScreenset file = saved("windows.gs");
+    EXPECT_THAT(file.controls_of("WINDOW2"), testing::UnorderedElementsAre("BUTTON2", "LIST2"));
+    EXPECT_THAT(file.controls_of("WINDOW1"), testing::UnorderedElementsAre("BUTTON1", "LIST1", "LIST3"));
+}
+
+TEST_F(Copying, TheFileNamedOnTheClipboardIsImported) {
+    write_screenset(directory / "a.gs", {{"ORDERS", {"OK"}}});
+    start({"a"});
+    choose("File", "Export");
+    ASSERT_TRUE(std::filesystem::exists(directory / "a.imp"));
+    choose("File", "New");
+    if (dialog_is_up()) cancel_dialog();
+    ASSERT_EQ(handle_of("ORDERS"), GuiHandle::none);
+
+    QApplication::clipboard()->clear();
+    choose("File", "Definitions from the Clipboard's File");
+    EXPECT_THAT(answer(QMessageBox::Ok), HasSubstr("no file name"));
+
+    // A name copied with its line's end.
+    QApplication::clipboard()->setText(QString::fromStdString(directory / "a.imp") + "\n");
+    choose("File", "Definitions from the Clipboard's File");
+    EXPECT_NE(handle_of("ORDERS"), GuiHandle::none);
+    save_as("imported");
+    EXPECT_THAT(saved("imported.gs").controls_of("ORDERS"), testing::ElementsAre("OK"));
 }
 
 }  // namespace

@@ -1,4 +1,13 @@
+#include <set>
+
+#include <QApplication>
+#include <QListWidget>
+#include <QMenuBar>
+
 #include "amending.h"
+#include "database/client/dialog_client.h"
+#include "database/client/window_client.h"
+#include "database/dialog/line_text.h"
 
 namespace qv::test {
 namespace {
@@ -9,6 +18,7 @@ using testing::HasSubstr;
 using testing::IsEmpty;
 
 class Editing : public Painting {};
+using Deleting = Amending;
 
 TEST_F(Editing, DeletingAButtonThatDialogNamesAsksTwiceAndCancelKeepsIt) {
     write_screenset(directory / "a.gs", {{"ORDERS", {"OK", "CANCEL"}, {{"CANCEL", {"BUTTON-PICKED", "  FOCUS OK"}}}}});
@@ -27,6 +37,40 @@ TEST_F(Editing, DeletingAButtonThatDialogNamesAsksTwiceAndCancelKeepsIt) {
     EXPECT_THAT(status(), HasSubstr("ORDERS"));
     save_as("gone");
     EXPECT_THAT(saved("gone.gs").controls_of("ORDERS"), ElementsAre("CANCEL"));
+}
+
+TEST_F(Deleting, AUserControlThatADialogNamesAsksFirstAndCancelKeepsIt) {
+    start_with_window();
+    place("User Control", {160, 90});
+    const std::string name = "PAD";
+    dialog.set("Name", name).set("Master field", "WIDGET").set("Program", "drawer").ok();
+    ASSERT_EQ(dialog.title(), "") << dialog.problem();
+    std::vector<DbPdaRecord> lines;
+    for (const std::string& line : Names{"ESC", "    FOCUS " + name}) lines.push_back(*dialog::split_line(line));
+    const StoreHandle window = WindowClient(library.database()).find("WINDOW1")->handle;
+    ASSERT_TRUE(DialogClient(library.database()).replace({DialogLevel::window, window}, lines));
+
+    choose("Edit", "Delete");
+    EXPECT_THAT(answer(QMessageBox::Ok), HasSubstr("Delete " + name));
+    EXPECT_THAT(answer(QMessageBox::Cancel), HasSubstr("dialog refers to " + name));
+    save_as("kept");
+    EXPECT_THAT(saved("kept.gs").controls_of("WINDOW1"), ElementsAre(name));
+}
+
+TEST_F(Editing, AQuestionShowsTheQuestionIconAndAWarningTheWarningIcon) {
+    write_screenset(directory / "a.gs", {{"ORDERS", {"OK"}}});
+    start({"a"});
+    const auto icon_of_box = [] {
+        const auto* const box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        return box ? box->icon() : QMessageBox::NoIcon;
+    };
+    click("OK");
+    choose("Edit", "Delete");
+    EXPECT_EQ(icon_of_box(), QMessageBox::Question);
+    answer(QMessageBox::Cancel);
+    choose("Edit", "Paste");
+    EXPECT_EQ(icon_of_box(), QMessageBox::Warning);
+    answer(QMessageBox::Ok);
 }
 
 TEST_F(Editing, DeletingTheFirstWindowMakesTheNextOneFirst) {
@@ -90,6 +134,32 @@ TEST_F(Editing, AligningASelectionCanBeTakenBackOnce) {
     EXPECT_THAT(saved("undone.gs").controls_of("ORDERS"), ElementsAre("OK", "CANCEL", "HELP"));
 }
 
+TEST_F(Editing, AnArrangementCanBeTakenBackAfterASaveAndThatIsAChangeToSave) {
+    write_screenset(directory / "a.gs", {{"ORDERS", {"OK", "CANCEL", "HELP"}}});
+    start({"a"});
+    const QRect help = bounds_of("HELP");
+    click("OK");
+    choose("Edit", "Select All");
+    choose("Arrange", "Align Left Edges");
+    choose("File", "Save");
+    EXPECT_EQ(saved("a.gs").controls_of("ORDERS"), (Names{"OK", "CANCEL", "HELP"}));
+
+    choose("Edit", "Undo");
+    EXPECT_EQ(bounds_of("HELP"), help);
+    choose("File", "New");
+    EXPECT_THAT(answer(QMessageBox::Yes), HasSubstr("a.gs"));
+    choose_file("undone");
+    open("undone.gs");
+    EXPECT_EQ(bounds_of("HELP"), help);
+
+    // Another selection can no longer take it back.
+    click("OK");
+    choose("Edit", "Select All");
+    choose("Arrange", "Align Left Edges");
+    click("HELP");
+    EXPECT_THROW(choose("Edit", "Undo"), std::logic_error);
+}
+
 TEST_F(Editing, AnArrangementThatLeavesTheWindowIsTakenBackAtOnce) {
     write_screenset(directory / "a.gs", {{"ORDERS", {"B1", "B2", "B3", "B4", "B5", "B6", "B7", "B8"}}});
     start({"a"});
@@ -112,6 +182,31 @@ TEST_F(Editing, DraggingASelectionCanBeUndone) {
     EXPECT_NE(bounds_of("OK"), ok);
     choose("Edit", "Undo");
     EXPECT_EQ(bounds_of("OK"), ok);
+}
+
+TEST_F(Editing, EachKindToChangeToHasALetterOfItsOwn) {
+    write_screenset(directory / "a.gs", {{"ORDERS", {"OK"}}});
+    start({"a"});
+    click("OK");
+    EXPECT_THAT(items_of("Edit"), testing::Contains("Change To"));
+    const auto bar = main_window().menuBar()->actions();
+    const auto edit = std::ranges::find_if(bar, [](const QAction* a) { return a->text().remove('&') == "Edit"; });
+    ASSERT_NE(edit, bar.end());
+    const auto items = (*edit)->menu()->actions();
+    const auto change =
+        std::ranges::find_if(items, [](const QAction* a) { return a->text().remove('&') == "Change To"; });
+    ASSERT_TRUE(change != items.end() && (*change)->menu());
+
+    std::set<QChar> letters;
+    Names kinds;
+    for (const QAction* const kind : (*change)->menu()->actions()) {
+        const QString text = kind->text();
+        const qsizetype mark = text.indexOf('&');
+        ASSERT_TRUE(mark >= 0 && mark + 1 < text.size()) << text.toStdString();
+        EXPECT_TRUE(letters.insert(text[mark + 1].toLower()).second) << text.toStdString();
+        kinds.push_back(QString(text).remove('&').toStdString());
+    }
+    EXPECT_THAT(kinds, testing::UnorderedElementsAre("Radio button", "Check box"));
 }
 
 TEST_F(Editing, AButtonBecomesACheckBoxWithItsNameAndPlace) {
@@ -167,6 +262,27 @@ TEST_F(Editing, AControlMovedInFrontOfAGroupsLeaderLeadsIt) {
     click("A");
     choose("Screenset", "Control Order");
     EXPECT_EQ(order.items("Tab order")[2], "  D(Push button) D");
+    order.press("Close");
+}
+
+TEST_F(Editing, TheControlOrdersHelpOpensItsPageAndKeepsTheList) {
+    write_screenset(directory / "a.gs", {{"ORDERS", {"OK", "CANCEL"}}});
+    start({"a"});
+    click("CANCEL");
+    choose("Screenset", "Control Order");
+    DialogDriver order(*this);
+    order.press("Help");
+    settle();
+    const auto windows = QApplication::topLevelWidgets();
+    const auto help = std::ranges::find_if(
+        windows, [](const QWidget* window) { return window->isVisible() && window->windowTitle() == "Quovant Help"; });
+    ASSERT_NE(help, windows.end());
+    const auto* const pages = (*help)->findChild<QListWidget*>();
+    ASSERT_TRUE(pages && pages->currentItem());
+    EXPECT_EQ(pages->currentItem()->text().toStdString(), "The order of the controls");
+
+    EXPECT_EQ(order.value("Tab order"), "CANCEL(Push button) CANCEL");
+    (*help)->close();
     order.press("Close");
 }
 

@@ -57,7 +57,8 @@ TEST_F(Fonts, KeepADefinedTagThroughSavingAndOpening) {
     start_with_window();
     place("Push Button");
     const std::string face = first_face();
-    dialog.set("Face", face).set("Size", "14").set("Bold", "yes").set("Tag", "HEADING").press("Define Tag");
+    dialog.set("Face", face).set("Size", "14").set("Bold", "yes").set("Underline", "yes").set("Outline", "yes");
+    dialog.set("Tag", "HEADING").press("Define Tag");
     EXPECT_THAT(dialog.items("Tags of the screenset"), Contains("HEADING"));
     dialog.ok();
     ASSERT_EQ(dialog.title(), "");
@@ -72,9 +73,14 @@ TEST_F(Fonts, KeepADefinedTagThroughSavingAndOpening) {
     EXPECT_EQ(dialog.value("Size"), "14");
     EXPECT_EQ(dialog.value("Bold"), "yes");
     EXPECT_EQ(dialog.value("Italic"), "no");
+    EXPECT_EQ(dialog.value("Underline"), "yes");
+    EXPECT_EQ(dialog.value("Strikeout"), "no");
+    EXPECT_EQ(dialog.value("Outline"), "yes");
 
-    dialog.set("Italic", "yes").press("Reset");
+    dialog.set("Italic", "yes").set("Strikeout", "yes").set("Outline", "no").press("Reset");
     EXPECT_EQ(dialog.value("Italic"), "no");
+    EXPECT_EQ(dialog.value("Strikeout"), "no");
+    EXPECT_EQ(dialog.value("Outline"), "yes");
     dialog.cancel();
 }
 

@@ -102,6 +102,20 @@ TEST_P(DeletedNotebooks, LetGoOfWhatTheirPagesDialogsReferTo) {
 INSTANTIATE_TEST_SUITE_P(Notebooks, DeletedNotebooks, testing::Bool(),
                          [](const auto& test) { return test.param ? "InASelection" : "Alone"; });
 
+TEST_F(Notebooks, MovingAPageMovesNothingButLeavesSomethingToSave) {
+    start_with_window();
+    place("Notebook", {200, 150});
+    if (dialog_is_up()) dialog.ok();
+    choose("Create", "Notebook Page");
+    if (dialog_is_up()) dialog.ok();
+    save_as("x");
+    choose("Edit", "Move");
+    choose("File", "Exit");
+    ASSERT_TRUE(running());
+    EXPECT_THAT(answer(QMessageBox::No), testing::HasSubstr("not saved"));
+    EXPECT_FALSE(running());
+}
+
 TEST_F(Notebooks, TheOlderFormSetsItsDimensionsOnASample) {
     runtime.system.dynamic_memory = false;
     start_with_window();

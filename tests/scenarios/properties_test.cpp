@@ -1,4 +1,7 @@
+#include <QApplication>
 #include <QCalendarWidget>
+#include <QClipboard>
+#include <QMenu>
 #include <QTableWidget>
 #include <QToolBar>
 
@@ -324,28 +327,42 @@ TEST_F(Properties, AUserControlNeedsItsFieldAndItsProgram) {
 namespace qv::test {
 namespace {
 
-using Activex = Amending;
+struct Activex : Amending {
+    /// The first class of the insert dialog, which is the calendar's, placed in the first window.
+    void place_calendar() {
+        start_with_window();
+        choose("Create", "ActiveX Control");
+        auto* const chooser = qobject_cast<QDialog*>(front_dialog());
+        ASSERT_NE(chooser, nullptr);
+        chooser->accept();
+        settle();
+        QAction* tool = nullptr;
+        for (QToolBar* const bar : main_window().findChildren<QToolBar*>()) {
+            if (bar->windowTitle() == "Control classes" && !bar->actions().isEmpty()) tool = bar->actions().front();
+        }
+        ASSERT_NE(tool, nullptr);
+        tool->trigger();
+        settle();
+        drag("WINDOW1", {40, 60}, {200, 160});
+        dialog.set("Master field", "WIDGET");
+        dialog.set("Program", "DATES");
+        dialog.ok();
+        settle();
+    }
+
+    QCalendarWidget& calendar() { return *main_window().findChild<QCalendarWidget*>(); }
+
+    /// The pop-up menu that is up.
+    QMenu* shown_menu() {
+        for (QWidget* const widget : QApplication::topLevelWidgets()) {
+            if (auto* const menu = qobject_cast<QMenu*>(widget); menu && menu->isVisible()) return menu;
+        }
+        return nullptr;
+    }
+};
 
 TEST_F(Activex, AnInsertedClassIsPlacedFromItsToolAndItsDataSurvivesASave) {
-    start_with_window();
-    choose("Create", "ActiveX Control");
-    auto* const chooser = qobject_cast<QDialog*>(front_dialog());
-    ASSERT_NE(chooser, nullptr);
-    chooser->accept();
-    settle();
-    QAction* tool = nullptr;
-    for (QToolBar* const bar : main_window().findChildren<QToolBar*>()) {
-        if (bar->windowTitle() == "Control classes" && !bar->actions().isEmpty()) tool = bar->actions().front();
-    }
-    ASSERT_NE(tool, nullptr);
-    tool->trigger();
-    settle();
-    drag("WINDOW1", {40, 60}, {200, 160});
-    dialog.set("Master field", "WIDGET");
-    dialog.set("Program", "DATES");
-    dialog.ok();
-    settle();
-
+    place_calendar();
     ASSERT_NE(main_window().findChild<QCalendarWidget*>(), nullptr);
     click("WINDOW1", {300, 20});
     click("WINDOW1", {60, 80});
@@ -361,6 +378,40 @@ TEST_F(Activex, AnInsertedClassIsPlacedFromItsToolAndItsDataSurvivesASave) {
     const auto* const reopened = main_window().findChild<QCalendarWidget*>();
     ASSERT_NE(reopened, nullptr);
     EXPECT_EQ(reopened->selectedDate().year(), 1999);
+}
+
+TEST_F(Activex, AVerbFromTheControlsMenuChangesItAndTheChangeIsSaved) {
+    place_calendar();
+    ASSERT_NE(main_window().findChild<QCalendarWidget*>(), nullptr);
+    calendar().setSelectedDate(QDate(1999, 5, 1));
+    click("WINDOW1", {60, 80}, Qt::RightButton);
+    QMenu* const menu = shown_menu();
+    ASSERT_NE(menu, nullptr);
+    const QList<QAction*> items = menu->actions();
+    ASSERT_FALSE(items.isEmpty());
+    EXPECT_EQ(items.back()->text().toStdString(), "&Today");
+    EXPECT_TRUE(std::ranges::any_of(items, [](const QAction* item) { return item->text() == "Proper&ties..."; }));
+    menu->hide();
+    items.back()->trigger();
+    settle();
+    EXPECT_EQ(calendar().selectedDate(), QDate::currentDate());
+
+    choose("Edit", "Copy Class Name");
+    EXPECT_EQ(QApplication::clipboard()->text().toStdString(), "Quovant.Calendar.1");
+
+    save_and_reopen();
+    EXPECT_EQ(calendar().selectedDate(), QDate::currentDate());
+}
+
+TEST_F(Activex, AnyOtherControlKeepsItsOwnMenu) {
+    start_with_window();
+    place("Push Button");
+    if (dialog_is_up()) dialog.ok();
+    click("WINDOW1", {44, 64}, Qt::RightButton);
+    QMenu* const menu = shown_menu();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_TRUE(std::ranges::none_of(menu->actions(), [](const QAction* item) { return item->data().isValid(); }));
+    menu->hide();
 }
 
 }  // namespace

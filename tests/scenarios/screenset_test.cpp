@@ -1,4 +1,5 @@
 #include "amending.h"
+#include "store/store_client.h"
 
 namespace qv::test {
 namespace {
@@ -36,6 +37,38 @@ TEST_F(ScreensetSettings, RefuseAnIdentifierThatIsNoNameAndKeepWhatWasTyped) {
     dialog.cancel();
 }
 
+TEST_F(ScreensetSettings, TakeNothingFromTheDialogWhenTheHeaderCannotBeRead) {
+    start_with_window();
+    screenset_properties();
+    const DialogDriver::Values before = dialog.values();
+    dialog.cancel();
+
+    StoreClient store(library.store());
+    const StoreHandle blob = load_padded<RecordHandle>(*store.screenset_data(), 5);
+    const ByteBuffer whole = *store.blob(blob);
+    ByteBuffer cut = whole;
+    cut.pop_back();
+    ASSERT_EQ(store.write_blob(blob, cut).value_or(0), blob);
+
+    const std::string damaged = runtime.messages.text("qv-db", 57, {}).value();
+    screenset_properties();
+    EXPECT_THAT(answer(QMessageBox::Ok), testing::HasSubstr(damaged));
+    dialog.set("Identifier", "ORDERS")
+        .set("Copybook option 5", before.at("Copybook option 5") == "yes" ? "no" : "yes")
+        .ok();
+    EXPECT_THAT(answer(QMessageBox::Ok), testing::HasSubstr(damaged));
+    EXPECT_EQ(dialog.title(), "Screenset Properties");
+    EXPECT_EQ(dialog.value("Identifier"), "ORDERS");
+    dialog.cancel();
+    EXPECT_THAT(answer(QMessageBox::Ok), testing::HasSubstr(damaged));
+    EXPECT_EQ(*store.blob(blob), cut);
+
+    ASSERT_EQ(store.write_blob(blob, whole).value_or(0), blob);
+    screenset_properties();
+    EXPECT_EQ(dialog.values(), before);
+    dialog.cancel();
+}
+
 TEST_F(ScreensetSettings, LeaveTheCopybookOptionsAsTheyWereWhenCancelled) {
     start_with_window();
     screenset_properties();
@@ -61,6 +94,31 @@ TEST_F(ScreensetSettings, LetTheRightButtonMoveWhenEachButtonIsChosen) {
 
     choose("Options", "Mouse Buttons");
     EXPECT_EQ(dialog.value("Right button"), "Move");
+    dialog.cancel();
+}
+
+TEST_F(ScreensetSettings, KeepTheGridOptionsWithTheScreensetAndNotWhenCancelled) {
+    start_with_window();
+    choose("Arrange", "Grid");
+    EXPECT_EQ(dialog.value("Grid option 2"), "no");
+    dialog.set("Grid option 2", "yes").set("Grid option 4", "yes").ok();
+    ASSERT_EQ(dialog.title(), "");
+    choose("Arrange", "Grid");
+    dialog.set("Grid option 2", "no").cancel();
+    save_and_reopen();
+
+    choose("Arrange", "Grid");
+    EXPECT_EQ(dialog.value("Grid option 1"), "no");
+    EXPECT_EQ(dialog.value("Grid option 2"), "yes");
+    EXPECT_EQ(dialog.value("Grid option 3"), "no");
+    EXPECT_EQ(dialog.value("Grid option 4"), "yes");
+    dialog.cancel();
+
+    // A new screenset starts without them.
+    choose("File", "New");
+    if (dialog_is_up()) cancel_dialog();
+    choose("Arrange", "Grid");
+    EXPECT_EQ(dialog.value("Grid option 2"), "no");
     dialog.cancel();
 }
 

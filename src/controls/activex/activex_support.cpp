@@ -27,6 +27,7 @@ void ActivexSupport::perform(Call& call) {
     case OcxFunction::hide_properties: return hide_properties(call);
     case OcxFunction::load_saved: return load_saved(call);
     case OcxFunction::do_verb: return do_verb(call);
+    case OcxFunction::verb_menu: return verb_menu(call);
     case OcxFunction::grid_columns: return grid_columns(call);
     case OcxFunction::grid_defaults: return grid_defaults(call);
     case OcxFunction::insert_dialog: return insert_dialog(call);

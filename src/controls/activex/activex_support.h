@@ -58,6 +58,7 @@ private:
     void grid_defaults(Call& call);
     void grid_columns(Call& call);
     void do_verb(Call& call);
+    void verb_menu(Call& call);
     void show_properties(Call& call);
     void insert_dialog(Call& call);
     void add_by_identifier(Call& call);

@@ -48,10 +48,27 @@ void ActivexSupport::do_verb(Call& call) {
     request_viewer(ViewerFunction::show, call.window());
 }
 
+/// The verbs follow what the menu has already, with the commands that a verb expects.
+void ActivexSupport::verb_menu(Call& call) {
+    const ObjectRef control = look_up(call.window());
+    call.block.status = ocx_status::cancelled;
+    EmbeddedControls* const host = controls();
+    if (control == ObjectRef::none || !host) return;
+
+    ClassLibrary& library = *classes();
+    const ObjectRef menu = library.windows().from_handle(call.block.menu);
+    const std::vector<std::string> verbs = host->verbs(control);
+    std::uint32_t command = first_verb_command;
+    for (const std::string& verb : verbs) {
+        if (library.menus().add_command(menu, verb, command++) == ObjectRef::none) return;
+    }
+    if (!verbs.empty()) call.block.status = ocx_status::done;
+}
+
 void ActivexSupport::grid_defaults(Call& call) {
     EmbeddedControls* const host = controls();
     if (!host || current_ == ObjectRef::none) return;
-    if (call.class_name() == "GridControl.DataGrid.5" && host->set_up_grid(current_)) grid_ = current_;
+    if (call.class_name() == data_grid_class && host->set_up_grid(current_)) grid_ = current_;
     host->show(current_);
 }
 

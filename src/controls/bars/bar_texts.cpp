@@ -6,7 +6,6 @@ namespace qv::controls {
 namespace {
 
 constexpr std::string_view warning_set = "bars";
-constexpr unsigned warning_title = 1;
 constexpr std::size_t longest_text = 254;
 
 }  // namespace
@@ -16,8 +15,8 @@ std::string BarTexts::operator[](std::uint16_t number) const {
 }
 
 void BarTexts::warn(WindowClasses& windows, ObjectRef window, BarWarning warning,
-                    std::initializer_list<std::string_view> inserts) const {
-    windows.show_warning(window, catalogue_.text(warning_set, warning_title).value_or(""),
+                    std::initializer_list<std::string_view> inserts, std::uint16_t title) const {
+    windows.show_warning(window, catalogue_.text(warning_set, title).value_or(""),
                          catalogue_.text(warning_set, number_of(warning), inserts).value_or(""));
 }
 

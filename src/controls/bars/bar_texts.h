@@ -22,8 +22,9 @@ public:
     /// Empty when there is no such message.
     std::string operator[](std::uint16_t number) const;
 
+    /// `title` is a message of the warnings' own set.
     void warn(WindowClasses& windows, ObjectRef window, BarWarning warning,
-              std::initializer_list<std::string_view> inserts) const;
+              std::initializer_list<std::string_view> inserts, std::uint16_t title = 1) const;
 
 private:
     MessageCatalogue& catalogue_;

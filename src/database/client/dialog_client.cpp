@@ -66,6 +66,16 @@ void DialogClient::release(const DialogOwner& owner) {
     call(DbPdaFunction::release_registration, owner);
 }
 
+void DialogClient::rebuild_table() {
+    for (const DbPdaFunction function : {DbPdaFunction::open_table_build, DbPdaFunction::build_and_store_table}) {
+        DbControlBlock block = request(function);
+        block.dialog_state = 0;
+        block.dialog_level = DialogLevel::screenset;
+        DbPdaRecord unused;
+        call(function, block, unused);
+    }
+}
+
 DbControlBlock DialogClient::call(DbPdaFunction function, const DialogOwner& owner, const DbName& name) {
     DbControlBlock block = request(function, owner.window, owner.control, name);
     block.dialog_level = owner.level;

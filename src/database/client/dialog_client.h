@@ -33,6 +33,9 @@ public:
     DbOutcome claim(const DialogOwner& owner, std::string_view editor);
     void release(const DialogOwner& owner);
 
+    /// Builds and stores the screenset's dialog table afresh from what it holds now.
+    void rebuild_table();
+
 private:
     DbControlBlock call(DbPdaFunction function, const DialogOwner& owner, const DbName& name = {});
     DbError call(DbPdaFunction function, DbControlBlock& block, DbPdaRecord& line);

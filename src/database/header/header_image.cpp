@@ -58,9 +58,9 @@ DbHeadRecord HeaderImage::record() const {
     replace_if_blank(record.copybook.indexed_by);
     replace_if_blank(record.copybook.ansi_constants);
     replace_if_blank(record.copybook.prefix_field_names);
-    replace_if_blank(record.after_copybook);
+    replace_if_blank(record.grid_options);
     replace_if_blank(record.has_font_file);
-    replace_if_blank(record.after_has_font_file);
+    replace_if_blank(record.grid_options_set);
     replace_if_blank(record.copybook_options_set);
     replace_if_blank(record.default_font);
     return record;

@@ -14,6 +14,7 @@
 #include "desktop/gui/core/gui_object.h"
 #include "desktop/gui/services/message_box.h"
 #include "desktop/icons.h"
+#include "interfaces/progocx_parm_block.h"
 #include "platform/embedded/control_state.h"
 
 namespace qv::desktop {
@@ -212,7 +213,7 @@ public:
 
     void refresh() {
         if (!kind || !widget) return;
-        if (kind->description.identifier == "GridControl.DataGrid.5") complete_columns(properties);
+        if (kind->description.identifier == data_grid_class) complete_columns(properties);
         kind->show(*widget, properties);
         make_inert(*widget);
     }
@@ -314,7 +315,7 @@ void QtEmbeddedControls::do_verb(ObjectRef reference, int verb) {
 
 bool QtEmbeddedControls::set_up_grid(ObjectRef reference) {
     auto* const control = objects_.find<EmbeddedControl>(reference);
-    if (!control || control->identifier != "GridControl.DataGrid.5" || !control->kind) return false;
+    if (!control || control->identifier != data_grid_class || !control->kind) return false;
     for (const auto& [name, value] :
          std::initializer_list<std::pair<std::string_view, std::int32_t>>{{"Rows", 0},
                                                                           {"AllowResize", 0},
@@ -335,7 +336,7 @@ bool QtEmbeddedControls::set_up_grid(ObjectRef reference) {
 bool QtEmbeddedControls::define_grid_column(ObjectRef reference, const GridColumn& column) {
     auto* const control = objects_.find<EmbeddedControl>(reference);
     const int index = static_cast<int>(column.index);
-    if (!control || control->identifier != "GridControl.DataGrid.5" || !control->kind || index >= most_grid_columns) {
+    if (!control || control->identifier != data_grid_class || !control->kind || index >= most_grid_columns) {
         return false;
     }
     set_number(control->properties, "Columns", std::max(grid_columns(control->properties), index + 1));

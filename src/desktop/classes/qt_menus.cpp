@@ -34,6 +34,15 @@ ObjectRef QtMenus::add_separator(ObjectRef menu) {
     return item;
 }
 
+ObjectRef QtMenus::add_command(ObjectRef menu, std::string_view label, std::uint32_t command) {
+    auto* const pop_up = objects_.find<QMenu>(menu);
+    if (!pop_up) return ObjectRef::none;
+    // A control writes its verbs with "&" before the mnemonic.
+    QAction* const item = pop_up->addAction(from_latin1(label));
+    item->setData(QVariant::fromValue(command));
+    return objects_.reference_to(item);
+}
+
 void QtMenus::set_status_text(ObjectRef item, std::string_view text) {
     if (auto* const action = objects_.find<QAction>(item)) action->setStatusTip(from_latin1(text));
 }

@@ -15,6 +15,8 @@ public:
     ObjectRef add_submenu(ObjectRef menu, std::string_view label) override;
     ObjectRef add_separator(ObjectRef menu) override;
     void set_status_text(ObjectRef item, std::string_view text) override;
+    /// The command is the item's data.
+    ObjectRef add_command(ObjectRef menu, std::string_view label, std::uint32_t command) override;
 
 private:
     QWidget* container_of(ObjectRef menu) const;

@@ -80,8 +80,13 @@ std::uint32_t OleObjects::call_container(std::string_view name, const std::vecto
     areas.reserve(arguments.size() + 1);
     for (const ConstBytes area : arguments) areas.emplace_back(const_cast<std::uint8_t*>(area.data()), area.size());
     areas.push_back(bytes_of(result));
-    if (surface_.runtime.programs.call(name, Arguments(areas)) != CallOutcome::called) return 1;
-    return result;
+    last_result_ = surface_.runtime.programs.call(name, Arguments(areas)) == CallOutcome::called ? result.value() : 1;
+    return last_result_;
+}
+
+/// A container that has nothing new to save for an object that it has just been given is no failure.
+FemStatus OleObjects::saved(FemStatus status) const {
+    return last_result_ == nothing_to_save ? FemStatus::ok : status;
 }
 
 FemStatus OleObjects::mapped(std::uint32_t result) {
@@ -119,7 +124,7 @@ Outcome<GuiHandle> OleObjects::make_window(Control& control, GuiHandle parent) {
     if (!active_) return GuiHandle::none;
     const auto site = surface_.gui.windows.create(
         parent, {.bounds = bounds_for(control),
-                 .style = WindowStyle::clipped,
+                 .style = {WindowStyle::clipped, WindowStyle::border},
                  .tag = as_window_tag({.letter = TagLetter::ole_site, .id = RecordHandle(control.slot)})});
     if (!site) return FemStatus::not_created;
     surface_.marks.adopt_window(*site);
@@ -178,7 +183,11 @@ FemStatus OleObjects::insert(Control& control, GuiHandle site) {
         static_cast<std::uint16_t>((control.record.options & ~OleFlags::aspect) | aspect_bits(aspect));
     control.record.window = number_of(site);
     FemStatus stored = in_file_mode(control.record.options) ? store_file(control, site) : store_object(control);
-    if (stored == FemStatus::ok) keep_first(stored, read_extents(control));
+    if (stored == FemStatus::ok) {
+        keep_first(stored, read_extents(control));
+    } else {
+        stored = saved(stored);
+    }
     if (stored == FemStatus::ok) stored = surface_.controls.update_with_data(control);
     return stored;
 }
@@ -328,13 +337,21 @@ FemStatus OleObjects::save(const Call& call) {
     return surface_.controls.update_with_data(*control);
 }
 
+/// The object may belong to a window other than the one whose controls are open, which are open again afterwards.
 FemStatus OleObjects::take_extents(const Call& call) {
+    const StoreHandle open_before = surface_.controls.window();
     auto control = found(call);
-    if (!control) return control.error();
-    if (!active_) return FemStatus::ole_not_available;
-    read_extents(*control);
-    surface_.gui.windows.place(window_of(*control), stored_box(*control));
-    return surface_.controls.update(*control);
+    FemStatus status = control ? FemStatus::ok : control.error();
+    if (control && !active_) status = FemStatus::ole_not_available;
+    if (status == FemStatus::ok) {
+        read_extents(*control);
+        surface_.gui.windows.place(window_of(*control), stored_box(*control));
+        status = surface_.controls.update(*control);
+    }
+    if (open_before != 0 && surface_.controls.window() != open_before) {
+        keep_first(status, surface_.controls.open(open_before));
+    }
+    return status;
 }
 
 FemStatus OleObjects::empty_site(const Call& call) {
@@ -369,7 +386,11 @@ FemStatus OleObjects::insert_into_site(const Call& call) {
     } else {
         status = store_object(*control);
     }
-    if (!failed(status)) read_extents(*control);
+    if (failed(status)) {
+        status = saved(status);
+    } else {
+        read_extents(*control);
+    }
     keep_first(status, surface_.controls.update_with_data(*control));
     return status;
 }

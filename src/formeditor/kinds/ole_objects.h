@@ -48,6 +48,7 @@ private:
     std::uint32_t call_container(std::string_view name, const std::vector<ConstBytes>& arguments);
     /// Turns the container's result into a status, which the caller's block also learns.
     FemStatus mapped(std::uint32_t result);
+    FemStatus saved(FemStatus status) const;
 
     FemStatus register_site(GuiHandle container, GuiHandle site, std::uint16_t flags);
     FemStatus insert(Control& control, GuiHandle site);
@@ -60,6 +61,7 @@ private:
     bool active_ = false;
     GuiHandle main_window_ = GuiHandle::none;
     std::uint32_t verb_argument_ = 0;
+    std::uint32_t last_result_ = 0;
     GuiHandle last_site_ = GuiHandle::none;
     std::optional<OleArea> inserting_;  ///< The caller's wishes for the object being placed.
     FemParmBlock* block_ = nullptr;     ///< Of the call in hand, for the container's own result.

@@ -137,7 +137,7 @@ enum class Command : std::uint32_t {
     remove_tool = 0x8007,
     run_tool = 0x8008,
     choose_tool_program = 0x8009,
-    import_dropped = 0x8011,
+    tool_import = 0x8011,  ///< With an `ImportRequest` in the event block.
     connections = 0x8013,
     tool_limit_reached = 0x8014,
     rename_tool = 0x8015,

@@ -17,4 +17,17 @@ struct PntEventBlock {
 };
 static_assert(sizeof(PntEventBlock) == 54 && offsetof(PntEventBlock, record) == 32);
 
+/// What `Command::tool_import` asks for. It travels as a character in the event block, where a control event has the
+/// kind of its source.
+enum class ImportRequest : char { importer = '1', file_named_on_clipboard = '2' };
+
+inline constexpr std::size_t import_request_at = 38;
+
+inline ImportRequest import_request_of(const PntEventBlock& event) {
+    return static_cast<ImportRequest>(bytes_of(event)[import_request_at]);
+}
+inline void set_import_request(PntEventBlock& event, ImportRequest request) {
+    bytes_of(event)[import_request_at] = static_cast<std::uint8_t>(request);
+}
+
 }  // namespace qv

@@ -79,8 +79,8 @@ void edit_command(Features& painter, Command command) {
     case Command::convert_ole_object: return painter.ole_commands.insert_object();
     case Command::delete_ole_data: return painter.ole_commands.delete_data();
     case Command::load_ole_object: return painter.ole_commands.load();
-    case Command::run_activex_verb:
-    case Command::copy_activex_control: return painter.messages.report_not_available("Editing an embedded object");
+    case Command::run_activex_verb: return painter.activex.run_verb();
+    case Command::copy_activex_control: return painter.activex.pass_to_clipboard();
     default: return;
     }
 }
@@ -142,7 +142,7 @@ void workspace_command(Features& painter, Command command) {
 
     case Command::switch_editor: return painter.switch_editor.run(event.name.view());
 
-    case Command::activex_verb_chosen: return painter.messages.report_not_available("Editing an embedded object");
+    case Command::activex_verb_chosen: return painter.activex.run_verb();
     default: return;
     }
 }
@@ -158,7 +158,7 @@ void tools_command(Features& painter, Command command) {
     case Command::tool_limit_reached: return painter.user_tools.report_tool_limit();
     case Command::client_server_binding: return painter.user_tools.run(">>qvcsbind");
 
-    case Command::import_dropped: return painter.messages.report_not_available("Importing");
+    case Command::tool_import: return painter.transfers.import_by_request(import_request_of(painter.screens.event()));
     case Command::connections: return painter.optional_tools.edit_connections();
     default: return;
     }

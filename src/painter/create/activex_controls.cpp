@@ -2,7 +2,10 @@
 
 #include "interfaces/lat2_control_records.h"
 #include "interfaces/painter/data/main_window.h"
+#include "interfaces/painter/data/options.h"
+#include "interfaces/painter/data/user_controls.h"
 #include "interfaces/progocx_parm_block.h"
+#include "painter/properties/sheets/user_control_sheet.h"
 
 namespace qv::painter {
 namespace {
@@ -10,6 +13,7 @@ namespace {
 constexpr char class_separator = '\xFF';
 /// What the ActiveX support reports for a control that it could not make.
 constexpr std::uint32_t saved_data_header_size = 16;
+/// The grid that a wizard sets up for rows that the application fills.
 
 OcxPlacementText placement(std::string_view class_name, const FemGeometry& geometry) {
     const auto pixels = [](std::int16_t units) { return static_cast<std::int16_t>(units / units_per_pixel); };
@@ -26,6 +30,7 @@ OcxPlacementText placement(std::string_view class_name, const FemGeometry& geome
 ActivexControls::ActivexControls(Runtime& runtime, SiblingPrograms& siblings, FormEditorClient& editor, FileState& file,
                                  Messages& messages, Screens& screens, const CurrentObject& current, Notices& notices)
     : runtime_(runtime),
+      gui_(runtime.programs),
       siblings_(siblings),
       editor_(editor),
       file_(file),
@@ -42,15 +47,131 @@ ActivexControls::ActivexControls(Runtime& runtime, SiblingPrograms& siblings, Fo
 }
 
 bool ActivexControls::create(GuiHandle window, GuiHandle control, std::string_view class_name) {
+    const std::uint32_t size = make(window, control, class_name);
+    if (size <= saved_data_header_size || !save_data(window, control, class_name, size)) return false;
+    bring_to_top(control);
+    return true;
+}
+
+bool ActivexControls::create_for_wizard(GuiHandle window, GuiHandle control, std::string_view class_name) {
+    if (class_name != data_grid_class) return create(window, control, class_name);
+    if (make(window, control, class_name) <= saved_data_header_size) return false;
+    ProgocxParmBlock defaults{.function = OcxFunction::grid_defaults, .control = control};
+    defaults.text = class_name;
+    siblings_.call("PROGOCX", {bytes_of(defaults)});
+    bring_to_top(control);
+    return true;
+}
+
+/// The size of what it would save, which is no more than a header when nothing could be made.
+std::uint32_t ActivexControls::make(GuiHandle window, GuiHandle control, std::string_view class_name) {
     ProgocxParmBlock request{.function = OcxFunction::open_container, .control = window};
     siblings_.call("PROGOCX", {bytes_of(request)});
 
     request = {.function = OcxFunction::create_from_buffer, .control = control};
     *view_as<OcxPlacementText>(bytes_of(request.text)) = placement(class_name, editor_.geometry());
     siblings_.call("PROGOCX", {bytes_of(request)});
-    if (request.data_size <= saved_data_header_size) return false;
+    if (request.data_size <= saved_data_header_size) return 0;
     known_[control] = window;
-    return save_data(window, control, class_name, request.data_size);
+    made_ = {window, control, std::string(class_name)};
+    return request.data_size;
+}
+
+/// A column's first byte counts from 1 in the wizard's list and from 0 for the grid.
+bool ActivexControls::define_grid_columns(unsigned count, ConstBytes entries) {
+    if (made_.control == GuiHandle::none) return false;
+    for (unsigned column = 0; column < count && entries.size() >= sizeof(GridColumnHead); ++column) {
+        const std::size_t length = sizeof(GridColumnHead) + entries[sizeof(GridColumnHead) - 1];
+        if (length > entries.size()) break;
+        ProgocxParmBlock request{.function = OcxFunction::grid_columns, .control = made_.control};
+        const Bytes room = bytes_of(request).subspan(offsetof(ProgocxParmBlock, text));
+        const ConstBytes entry = entries.first(std::min(length, room.size()));
+        std::ranges::copy(entry, room.begin());
+        room[0] = static_cast<std::uint8_t>(room[0] - 1);
+        siblings_.call("PROGOCX", {bytes_of(request)});
+        entries = entries.subspan(length);
+    }
+
+    ProgocxParmBlock placed{.function = OcxFunction::place_control, .control = made_.control};
+    *view_as<OcxPlacementText>(bytes_of(placed.text)) = placement(made_.class_name, editor_.geometry());
+    siblings_.call("PROGOCX", {bytes_of(placed)});
+    return save_data(made_.window, made_.control, made_.class_name, placed.data_size);
+}
+
+void ActivexControls::bring_to_top(GuiHandle control) {
+    std::uint8_t mode = 1;
+    Text<16> window_class = "window";
+    Text<32> method = "fromhandle";
+    Native<GuiHandle> handle = control;
+    Native<std::uint32_t> window_object{0};
+    runtime_.programs.call(
+        "qvoo", {bytes_of(mode), bytes_of(window_class), bytes_of(method), bytes_of(handle), bytes_of(window_object)});
+    mode = 0;
+    method = "placeontopNoRedraw";
+    Native<std::uint32_t> nothing{0};
+    runtime_.programs.call("qvoo", {bytes_of(mode), bytes_of(window_object), bytes_of(method), bytes_of(nothing)});
+}
+
+std::optional<std::string> ActivexControls::current_class(bool with_saved_data) {
+    FemParmBlock& block = editor_.block();
+    block.saved_data_heap = block.saved_data_length = 0;
+    block.return_saved_data = with_saved_data ? 1 : 0;
+    Text<256> text;
+    Lat2GroupBoxRecord record;
+    const auto read = editor_.act(FemFunction::group_box_get, current_.handle, current_.window.handle, bytes_of(record),
+                                  bytes_of(text));
+    block.return_saved_data = 0;
+    // The verb may change what the control holds; what the screenset has is read again afterwards.
+    runtime_.heaps.close(static_cast<HeapId>(std::exchange(block.saved_data_heap, 0).value()));
+    block.saved_data_length = 0;
+    if (!read || !current_.is_user_control()) return std::nullopt;
+
+    const UserControlText parts = UserControlText::parse(text.view());
+    if (parts.activex_class.empty()) return std::nullopt;
+    screens_[pnt::activex_class] = parts.activex_class;
+    screens_[pnt::is_activex] = 1;
+    return parts.activex_class;
+}
+
+void ActivexControls::run_verb() {
+    editor_.deselect();
+    const auto class_name = current_class(true);
+    if (class_name) {
+        const GuiHandle control = current_.handle;
+        ProgocxParmBlock verb{
+            .function = OcxFunction::do_verb, .control = control, .command = screens_[pnt::chosen_verb].value()};
+        siblings_.call("PROGOCX", {bytes_of(verb)});
+        known_[control] = current_.window.handle;
+        save_data(current_.window.handle, control, *class_name, measure(control));
+    }
+    editor_.reselect();
+}
+
+void ActivexControls::pass_to_clipboard() {
+    editor_.deselect();
+    if (const auto class_name = current_class(false)) {
+        Native<GuiHandle> main_window = screens_[pnt::main_window].value();
+        Text<256> identifier = Text<80>(*class_name).padded();
+        siblings_.call("axclip", {bytes_of(main_window), bytes_of(identifier)});
+    }
+    editor_.reselect();
+}
+
+bool ActivexControls::show_verb_menu() {
+    if (!screens_.started() || !current_class(false)) return false;
+    screens_.run(procedure::make_special_menu, ControlCode::build_menu);
+    const GuiHandle menu = screens_[pnt::special_menu].value();
+    if (menu == GuiHandle::none || !add_verbs(menu)) return false;
+    const GuiHandle window = current_.window.handle;
+    const auto pointer = gui_.input.pointer_in(window);
+    return pointer && gui_.menus.pop_up(menu, window, *pointer) == Lat2Status::ok;
+}
+
+bool ActivexControls::add_verbs(GuiHandle menu) {
+    ProgocxParmBlock request{
+        .function = OcxFunction::verb_menu, .status = ocx_status::cancelled, .menu = menu, .control = current_.handle};
+    runtime_.programs.call("PROGOCX", {bytes_of(request)});
+    return request.status == ocx_status::done;
 }
 
 std::uint32_t ActivexControls::measure(GuiHandle control) {

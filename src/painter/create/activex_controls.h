@@ -8,6 +8,7 @@
 #include "painter/state/current_object.h"
 #include "painter/state/file_state.h"
 #include "painter/state/notices.h"
+#include "platform/gui_client.h"
 
 namespace qv::painter {
 
@@ -23,15 +24,44 @@ public:
     /// After the control may have changed, which it tells by its size: 0 stores nothing.
     bool save_data(GuiHandle window, GuiHandle control, std::string_view class_name, std::uint32_t size);
 
+    /// As `create`, for a wizard that fills the screenset: a grid then takes the settings that suit one whose rows
+    /// the application fills, and is stored only once its columns are defined.
+    bool create_for_wizard(GuiHandle window, GuiHandle control, std::string_view class_name);
+    /// Gives the grid made last its columns, from a wizard's list of `count` entries: each an 11-byte head whose
+    /// last byte is the length of the heading that follows, and whose first is the column's number from 1. Reading
+    /// stops at the end of `entries`. Then the grid is placed and stored.
+    bool define_grid_columns(unsigned count, ConstBytes entries);
+
+    /// The verb that the person picked from the current control's menu. Anything but an ActiveX control is only
+    /// read back.
+    void run_verb();
+    /// Hands the current ActiveX control's class to the program that puts it on the clipboard.
+    void pass_to_clipboard();
+    /// The menu of the current ActiveX control, with its verbs, at the pointer. False for any other object, and for
+    /// a control without verbs.
+    bool show_verb_menu();
+
 private:
     /// `class_name` gives the control its text; without one it keeps what it has.
     FemStatus store(GuiHandle window, GuiHandle control, std::string_view class_name, HeapId heap, std::uint32_t size);
+    std::uint32_t make(GuiHandle window, GuiHandle control, std::string_view class_name);
     /// The size of its saved data, 0 for a control that is not an ActiveX control.
     std::uint32_t measure(GuiHandle control);
     void follow_selection();
     void collect();
+    /// The class of the current control when it is an ActiveX control; the painter's block then says so too.
+    std::optional<std::string> current_class(bool with_saved_data);
+    void bring_to_top(GuiHandle control);
+    bool add_verbs(GuiHandle menu);
+
+    struct Made {
+        GuiHandle window = GuiHandle::none;
+        GuiHandle control = GuiHandle::none;
+        std::string class_name;
+    };
 
     Runtime& runtime_;
+    GuiClient gui_;
     SiblingPrograms& siblings_;
     FormEditorClient& editor_;
     FileState& file_;
@@ -40,6 +70,7 @@ private:
     const CurrentObject& current_;
     /// Each ActiveX control that was made or selected, with its window: those whose data may have changed.
     std::map<GuiHandle, GuiHandle> known_;
+    Made made_;  ///< The control made last, whose grid a wizard may set up.
 };
 
 }  // namespace qv::painter

@@ -1,5 +1,6 @@
 #include "painter/create/control_creator.h"
 
+#include "interfaces/painter/data/main_window.h"
 #include "interfaces/painter/data/options.h"
 #include "interfaces/painter/data/product.h"
 #include "interfaces/painter/data/selection.h"
@@ -12,7 +13,7 @@ bool ControlCreator::create(ObjectKind kind) {
     case ObjectKind::bitmap: return create_bitmap();
     case ObjectKind::notebook: return create_notebook();
     case ObjectKind::notebook_page: return create_page();
-    case ObjectKind::ole_object: return not_available("Creating an OLE object");
+    case ObjectKind::ole_object: return create_ole_object();
     case ObjectKind::user_control: return create_user_control();
     default: return info_of(kind).create != no_function && create_plain(kind);
     }
@@ -23,7 +24,10 @@ bool ControlCreator::create_plain(ObjectKind kind) {
     const auto made = new_objects_.make_control(kind, window);
     if (!editor_.check(made)) return false;
 
-    const Target target{kind, made->handle, window};
+    return take({kind, made->handle, window});
+}
+
+bool ControlCreator::take(const Target& target) {
     if (!screens_[pnt::auto_properties]) return !controls_.select(target) || confirm();
     screens_[pnt::group_mode] ? controls_.toggle(target, true) : void(controls_.select(target));
     return true;
@@ -65,9 +69,28 @@ bool ControlCreator::create_user_control() {
     return false;
 }
 
-bool ControlCreator::not_available(std::string_view feature) {
-    messages_.report_not_available(feature);
-    return false;
+/// The object's document number is its own from here until it is deleted; a number that no object got is given
+/// back. Without a number there is no name that no other object uses, so nothing is placed.
+bool ControlCreator::create_ole_object() {
+    if (!portability_.allows(Unportable::ole_object)) return false;
+    const auto document = ole_numbers_.take();
+    if (!document) return false;
+
+    const GuiHandle window = current_.window.handle;
+    OleArea area{.file_name_length = static_cast<std::uint16_t>(document->name.size()), .file_name = document->name};
+    const auto made = new_objects_.make_ole_object(window, area);
+    if (!made) {
+        ole_numbers_.give_back(document->number);
+        editor_.check(made);
+        return false;
+    }
+    ole_numbers_.keep(window, made->handle, document->number);
+
+    // The right button offers the object's verbs from the painter's own menu.
+    area.verb_argument = number_of(screens_[pnt::special_menu].value());
+    editor_.block().area<OleArea>() = area;
+    if (!editor_.check(editor_.act(FemFunction::ole_set_verbs, made->handle, window, bytes_of(area)))) return false;
+    return take({ObjectKind::ole_object, made->handle, window});
 }
 
 bool ControlCreator::confirm() {
@@ -78,7 +101,11 @@ bool ControlCreator::confirm() {
 
 void ControlCreator::discard() {
     const GuiHandle window = current_.window.handle;
-    editor_.check(editor_.act(info_of(current_.kind).remove, current_.handle, window));
+    const GuiHandle discarded = current_.handle;
+    if (editor_.check(editor_.act(info_of(current_.kind).remove, discarded, window)) &&
+        current_.kind == ObjectKind::ole_object) {
+        ole_numbers_.release(discarded);
+    }
     editor_.deselect();
     windows_.select(window);
 }

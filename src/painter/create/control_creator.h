@@ -1,6 +1,7 @@
 // Creates controls and texts in the current window.
 #pragma once
 
+#include "painter/create/ole_numbers.h"
 #include "painter/create/user_controls.h"
 #include "painter/properties/property_dialogs.h"
 #include "painter/selection/control_selection.h"
@@ -11,7 +12,8 @@ class ControlCreator {
 public:
     ControlCreator(Screens& screens, FormEditorClient& editor, Messages& messages, const CurrentObject& current,
                    NewObjects& new_objects, UserControls& user_controls, WindowSelection& windows,
-                   ControlSelection& controls, PropertyDialogs& properties, Portability& portability)
+                   ControlSelection& controls, PropertyDialogs& properties, Portability& portability,
+                   OleNumbers& ole_numbers)
         : screens_(screens),
           editor_(editor),
           messages_(messages),
@@ -21,7 +23,8 @@ public:
           windows_(windows),
           controls_(controls),
           properties_(properties),
-          portability_(portability) {}
+          portability_(portability),
+          ole_numbers_(ole_numbers) {}
 
     /// False when nothing has come of it.
     bool create(ObjectKind kind);
@@ -32,7 +35,9 @@ private:
     bool create_notebook();
     bool create_page();
     bool create_user_control();
-    bool not_available(std::string_view feature);
+    bool create_ole_object();
+    /// Selects what was made, and asks for its properties unless the person wants them later.
+    bool take(const Target& target);
     /// Runs the new object's dialog, and removes the object when that is cancelled.
     bool confirm();
     void discard();
@@ -47,6 +52,7 @@ private:
     ControlSelection& controls_;
     PropertyDialogs& properties_;
     Portability& portability_;
+    OleNumbers& ole_numbers_;
 };
 
 }  // namespace qv::painter

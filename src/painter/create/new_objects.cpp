@@ -1,5 +1,6 @@
 #include "painter/create/new_objects.h"
 
+#include "interfaces/fem_kind_areas.h"
 #include "interfaces/lat2_control_records.h"
 #include "interfaces/lat2_text_records.h"
 #include "painter/create/default_picture.h"
@@ -71,6 +72,13 @@ EditorResult<EditorObject> NewObjects::make_control(ObjectKind kind, GuiHandle w
     case ObjectKind::notebook: return make(kind, window, NotebookArea{});
     default: return make_field(kind, window);
     }
+}
+
+EditorResult<EditorObject> NewObjects::make_ole_object(GuiHandle window, const OleArea& area) {
+    prepare(ObjectKind::ole_object);
+    OleArea& shared = editor_.block().area<OleArea>() = area;
+    Text<128> text;
+    return make(ObjectKind::ole_object, window, shared, bytes_of(text));
 }
 
 EditorResult<EditorObject> NewObjects::make_page(GuiHandle notebook) {

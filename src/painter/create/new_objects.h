@@ -16,6 +16,8 @@ public:
     EditorResult<EditorObject> make_window(ObjectKind kind, const CurrentWindow& parent, GuiPoint origin);
     /// For the kinds of control that need no more than their defaults.
     EditorResult<EditorObject> make_control(ObjectKind kind, GuiHandle window, std::uint8_t control_class = 0);
+    /// An embedded object, which the person chooses once it is placed. `area` names its document.
+    EditorResult<EditorObject> make_ole_object(GuiHandle window, const OleArea& area);
     /// The last of the notebook, which must be current itself or through one of its pages.
     EditorResult<EditorObject> make_page(GuiHandle notebook);
 

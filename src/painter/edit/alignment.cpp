@@ -9,6 +9,8 @@ using Direction = ArrangeDirection;
 using Spacing = ArrangeSpacing;
 using Align = ArrangeAlignment;
 
+constexpr std::size_t grid_option_count = std::tuple_size_v<decltype(DbHeadRecord::grid_options)>;
+
 /// The grid's steps are two digits; no step is 0.
 std::uint16_t grid_step(const Digits<2>& digits) {
     return static_cast<std::uint16_t>(std::max<unsigned>(static_cast<unsigned>(digits), 1));
@@ -35,8 +37,9 @@ void Alignment::align() {
     case AlignReason::bottom_edges: return arrange(Direction::row, Spacing::keep, Align::bottom);
     case AlignReason::top_edges: return arrange(Direction::row, Spacing::keep, Align::top);
     case AlignReason::grid:
-        if (screens_[pnt::dialog_ok]) grid();
-        return;
+        if (!screens_[pnt::dialog_ok]) return show_grid_options();
+        grid();
+        return keep_grid_options();
     case AlignReason::space_in_row: return arrange(Direction::row, Spacing::even, Align::none);
     case AlignReason::space_in_column: return arrange(Direction::column, Spacing::even, Align::none);
     case AlignReason::pack_in_column: return arrange(Direction::column, Spacing::packed, Align::none);
@@ -110,6 +113,21 @@ void Alignment::grid() {
     screens_[pnt::grid_x] = grid_step(screens_[pnt::grid_x]);
     screens_[pnt::grid_y] = grid_step(screens_[pnt::grid_y]);
     file_.mark_changed();
+}
+
+void Alignment::show_grid_options() {
+    const auto header = header_.read();
+    for (std::size_t i = 0; i < grid_option_count; ++i) {
+        screens_[pnt::grid_options][i] = header && header->grid_options_set == 1 && header->grid_options[i] != 0;
+    }
+}
+
+void Alignment::keep_grid_options() {
+    header_.update([this](DbHeadRecord& header) {
+        for (std::size_t i = 0; i < grid_option_count; ++i)
+            header.grid_options[i] = screens_[pnt::grid_options][i] ? 1 : 0;
+        header.grid_options_set = 1;
+    });
 }
 
 void Alignment::bring_to_front() {

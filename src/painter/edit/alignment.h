@@ -1,16 +1,18 @@
 // Lines up, spaces and sizes the selected objects of a window, sets the grid, and takes the last such change back.
 #pragma once
 
+#include "painter/files/header.h"
 #include "painter/selection/control_selection.h"
 
 namespace qv::painter {
 
 class Alignment {
 public:
-    Alignment(Screens& screens, FormEditorClient& editor, CurrentObject& current, FileState& file, UndoState& undo,
-              ControlSelection& controls, Messages& messages)
+    Alignment(Screens& screens, FormEditorClient& editor, Header& header, CurrentObject& current, FileState& file,
+              UndoState& undo, ControlSelection& controls, Messages& messages)
         : screens_(screens),
           editor_(editor),
+          header_(header),
           current_(current),
           file_(file),
           undo_(undo),
@@ -32,10 +34,14 @@ private:
     void arrange_selection();
     bool take_back();
     void grid();
+    /// The grid dialog shows the options that the header keeps, and its OK keeps them there.
+    void show_grid_options();
+    void keep_grid_options();
     void restack(FemFunction function);
 
     Screens& screens_;
     FormEditorClient& editor_;
+    Header& header_;
     CurrentObject& current_;
     FileState& file_;
     UndoState& undo_;

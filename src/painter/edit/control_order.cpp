@@ -41,7 +41,7 @@ ObjectKind selected_kind(ObjectKind listed) {
 
 ControlOrder::ControlOrder(Screens& screens, GuiClient& gui, FormEditorClient& editor, DatabaseClient& database,
                            Messages& messages, const Labels& labels, CurrentObject& current, FileState& file,
-                           WindowSelection& windows, ControlSelection& controls, Notices& notices)
+                           WindowSelection& windows, ControlSelection& controls, Help& help, Notices& notices)
     : screens_(screens),
       gui_(gui),
       editor_(editor),
@@ -51,7 +51,8 @@ ControlOrder::ControlOrder(Screens& screens, GuiClient& gui, FormEditorClient& e
       current_(current),
       file_(file),
       windows_(windows),
-      controls_(controls) {
+      controls_(controls),
+      help_(help) {
     notices.on(Notice::current_changed, [this] { refresh(); });
     for (const Notice changed : {Notice::properties_changed, Notice::controls_changed, Notice::object_created}) {
         notices.on(changed, [this] {
@@ -68,7 +69,7 @@ void ControlOrder::serve() {
     case ControlOrderRequest::entry_picked: return pick(screens_[pnt::control_order_target]);
     case ControlOrderRequest::entry_moved:
         return move(screens_[pnt::control_order_moved], screens_[pnt::control_order_target]);
-    case ControlOrderRequest::help: return;
+    case ControlOrderRequest::help: return help_.show(HelpAction::topic, control_order_topic);
     case ControlOrderRequest::ungroup: return ungroup();
     case ControlOrderRequest::close: return close();
     }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "painter/selection/control_selection.h"
+#include "painter/siblings/help.h"
 
 namespace qv::painter {
 
@@ -10,7 +11,7 @@ class ControlOrder {
 public:
     ControlOrder(Screens& screens, GuiClient& gui, FormEditorClient& editor, DatabaseClient& database,
                  Messages& messages, const Labels& labels, CurrentObject& current, FileState& file,
-                 WindowSelection& windows, ControlSelection& controls, Notices& notices);
+                 WindowSelection& windows, ControlSelection& controls, Help& help, Notices& notices);
 
     /// What the control-order window asks for.
     void serve();
@@ -56,6 +57,7 @@ private:
     FileState& file_;
     WindowSelection& windows_;
     ControlSelection& controls_;
+    Help& help_;
 
     GuiHandle listed_window_{};  ///< None: the list is to be built afresh.
     std::vector<Entry> entries_;

@@ -75,7 +75,8 @@ void Deletion::clear_window(bool texts_only) {
     if (texts_only || may_delete()) {
         WaitPointer waiting(pointer_);
         editor_.block().keep_controls() = texts_only ? 1 : 0;
-        editor_.check(editor_.act(FemFunction::window_clear, current_.handle, GuiHandle::none));
+        const bool cleared = editor_.check(editor_.act(FemFunction::window_clear, current_.handle, GuiHandle::none));
+        if (cleared && !texts_only) ole_numbers_.release_all_in(current_.window.handle);
         file_.mark_changed();
     }
     clearing_ = false;
@@ -155,6 +156,7 @@ void Deletion::drop_dialog_dependencies() {
 void Deletion::remove_current() {
     const ObjectKind kind = current_.kind;
     const GuiHandle window = current_.window.handle;
+    const GuiHandle removed = current_.handle;
     FemStatus status{};
     {
         WaitPointer waiting(pointer_);
@@ -167,6 +169,9 @@ void Deletion::remove_current() {
     // What could not be deleted stays current, and the first window stays what it was.
     if (!editor_.check(status)) return;
 
+    // A deleted object's document number is free for the next one.
+    if (kind == ObjectKind::ole_object) ole_numbers_.release(removed);
+    if (is_top_level(kind)) ole_numbers_.release_all_in(removed);
     file_.mark_changed();
     if (is_top_level(kind) || kind == ObjectKind::notebook_page) {
         const bool was_first = is_window_kind(kind) && current_.name == first_window_.name();

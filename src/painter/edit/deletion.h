@@ -2,6 +2,7 @@
 #pragma once
 
 #include "painter/clients/pointer.h"
+#include "painter/create/ole_numbers.h"
 #include "painter/files/first_window.h"
 #include "painter/siblings/definition_editors.h"
 #include "painter/siblings/sibling_programs.h"
@@ -13,7 +14,7 @@ public:
     Deletion(Runtime& runtime, Screens& screens, FormEditorClient& editor, DatabaseClient& database,
              SiblingPrograms& siblings, Messages& messages, Pointer& pointer, CurrentObject& current, FileState& file,
              WindowSelection& windows, FirstWindow& first_window, DefinitionEditors& definition_editors,
-             const Notices& notices)
+             OleNumbers& ole_numbers, const Notices& notices)
         : runtime_(runtime),
           screens_(screens),
           editor_(editor),
@@ -26,6 +27,7 @@ public:
           windows_(windows),
           first_window_(first_window),
           definition_editors_(definition_editors),
+          ole_numbers_(ole_numbers),
           notices_(notices) {}
 
     /// Asks first, and asks again when other objects refer to it.
@@ -58,6 +60,7 @@ private:
     WindowSelection& windows_;
     FirstWindow& first_window_;
     DefinitionEditors& definition_editors_;
+    OleNumbers& ole_numbers_;
     const Notices& notices_;
     bool clearing_ = false;
 };

@@ -1,13 +1,54 @@
 #include "painter/edit/move_and_size.h"
 
+#include "interfaces/variable_data.h"
+
 namespace qv::painter {
+namespace {
+
+/// Kinds whose copy must bring what belongs to them: windows their controls, a list box its columns, a notebook its
+/// pages, a selection its members. They are copied through their text form.
+bool copies_through_text_form(ObjectKind kind) {
+    switch (kind) {
+    case ObjectKind::window:
+    case ObjectKind::dialog_box:
+    case ObjectKind::message_box:
+    case ObjectKind::multiple_selection:
+    case ObjectKind::control_group:
+    case ObjectKind::list_box:
+    case ObjectKind::notebook:
+    case ObjectKind::text: return true;
+    default: return false;
+    }
+}
+
+constexpr std::size_t blob_list_room = 511;
+
+std::int16_t as_word(int value) {
+    return static_cast<std::int16_t>(std::clamp<int>(value, INT16_MIN, INT16_MAX));
+}
+
+}  // namespace
 
 void MoveAndSize::move() {
-    track(info_of(current_.kind).move, Label::moving);
+    const FemFunction function = info_of(current_.kind).move;
+    // A move counts as a change even when nothing could move, as a message box or a page cannot.
+    if (function == no_function && current_.exists()) return file_.mark_changed();
+    track(function, Label::moving);
 }
 
 void MoveAndSize::drag_copy() {
-    messages_.report_not_available("Copying");
+    const ObjectKind kind = current_.kind;
+    if (kind == ObjectKind::notebook_page || kind == ObjectKind::nothing || kind == ObjectKind::unknown) return;
+    const bool through_text_form = copies_through_text_form(kind) || !is_plain_control();
+    const FemGeometry from = editor_.geometry();
+    const auto dragged = track_copy();
+    if (!dragged) return status_line_.refresh();
+
+    if (through_text_form) {
+        const WaitPointer busy{pointer_};
+        return transfers_.duplicate(*dragged);
+    }
+    duplicate_control({from.x + dragged->x, from.y + dragged->y});
 }
 
 void MoveAndSize::size(TrackFlags edges) {
@@ -19,6 +60,8 @@ void MoveAndSize::track(FemFunction function, Label help) {
     if (function == no_function) return;
     status_line_.show_help(help);
     const auto tracked = editor_.act(function, current_.handle, current_.window.handle);
+    // The form editor may have moved part of the way before it failed.
+    file_.mark_changed();
     if (!editor_.check(tracked)) return status_line_.refresh();
 
     // A bitmap, and a dialog box's text, may have been moved by being made anew.
@@ -27,9 +70,50 @@ void MoveAndSize::track(FemFunction function, Label help) {
         std::exchange(current_.handle, tracked->handle) != tracked->handle) {
         notices_.send(Notice::controls_changed);
     }
-    file_.mark_changed();
     status_line_.refresh();
     if (is_group(current_.kind)) undo_.set(Undoable::move_or_size);
+}
+
+std::optional<GuiPoint> MoveAndSize::track_copy() {
+    status_line_.show_help(Label::moving);
+    FemParmBlock& block = editor_.block();
+    block.area<CopyArea>() = {};
+    if (is_top_level(current_.kind)) {
+        // The outline of the whole window follows the pointer.
+        block.area<CopyArea>().tracked = CopyArea::whole_window;
+        block.object = current_.handle;
+        block.parent = GuiHandle::none;
+    } else {
+        block.object = GuiHandle::none;
+        block.parent = current_.window.handle;
+    }
+    const FemStatus status = editor_.call(FemFunction::track_copy);
+    if (status == FemStatus::cancelled || !editor_.check(status)) return std::nullopt;
+    return GuiPoint{block.dragged_x(), block.dragged_y()};
+}
+
+bool MoveAndSize::is_plain_control() {
+    // Room for the list of what is stored beside the record, which comes first; the rest of the data is not needed.
+    std::array<std::uint8_t, blob_list_room> answer{};
+    if (editor_.call(FemFunction::get_control_data, answer) != FemStatus::ok) return false;
+    const auto data = VariableData::parse(answer);
+    return data && std::ranges::all_of(data->blobs, [](RecordHandle blob) { return blob == 0U; });
+}
+
+void MoveAndSize::duplicate_control(GuiPoint place) {
+    FemParmBlock& block = editor_.block();
+    block.geometry.x = as_word(place.x);
+    block.geometry.y = as_word(place.y);
+    block.area<CopyArea>() = {};
+    const auto copied = editor_.act(FemFunction::copy_control, current_.handle, current_.window.handle);
+    if (!editor_.check(copied)) return status_line_.refresh();
+
+    current_.handle = copied->handle;
+    current_.record = copied->record;
+    current_.name = copied->name;
+    notices_.send(Notice::controls_changed);
+    file_.mark_changed();
+    status_line_.refresh();
 }
 
 }  // namespace qv::painter

@@ -13,22 +13,39 @@ void Transfers::export_screenset() {
 
 void Transfers::copy() {
     if (current_.kind == ObjectKind::nothing || !siblings_.require(ToolLibrary::exporters)) return;
-    notices_.send(Notice::flush_edits);
-    ExportBlock block{.selection = current_.heaps.members,
-                      .clip = clip_.id(),
-                      .selection_count = current_.heaps.member_count,
-                      .mode = ExportMode::current_object};
-    ToolObjectBlock object = tools_.current_object();
-    ToolFileName name;
-    copied_ = tools_.call("qvexport", {bytes_of(tool_), bytes_of(block), bytes_of(object), bytes_of(name)}) &&
-              block.failed == 0;
+    copied_ = export_current(clip_.id());
 }
 
 void Transfers::paste() {
     if (!copied_ || !siblings_.require(ToolLibrary::importers)) return messages_.warn(Message::nothing_to_paste);
+    bring_in(clip_.id(), std::nullopt);
+}
+
+void Transfers::duplicate(GuiPoint displacement) {
+    if (current_.kind == ObjectKind::nothing || !siblings_.require(ToolLibrary::exporters) ||
+        !siblings_.require(ToolLibrary::importers)) {
+        return;
+    }
+    const ScopedHeap copy{runtime_.heaps};
+    if (export_current(copy.id())) bring_in(copy.id(), displacement);
+}
+
+bool Transfers::export_current(HeapId heap) {
+    notices_.send(Notice::flush_edits);
+    ExportBlock block{.selection = current_.heaps.members,
+                      .clip = heap,
+                      .selection_count = current_.heaps.member_count,
+                      .mode = ExportMode::current_object};
+    ToolObjectBlock object = tools_.current_object();
+    ToolFileName name;
+    return tools_.call("qvexport", {bytes_of(tool_), bytes_of(block), bytes_of(object), bytes_of(name)}) &&
+           block.failed == 0;
+}
+
+void Transfers::bring_in(HeapId heap, std::optional<GuiPoint> displacement) {
     ImportBlock block{.object_import = 1,
                       .window_list = windows_.id(),
-                      .listed = static_cast<std::uint16_t>(number_of(clip_.id())),
+                      .listed = static_cast<std::uint16_t>(number_of(heap)),
                       .new_names = 1,
                       .measure_only = 1};
     ToolObjectBlock object = tools_.current_object();
@@ -42,12 +59,12 @@ void Transfers::paste() {
     if (block.place == PastePlace::in_window && current_.window.record == 0) {
         return messages_.warn(Message::no_window_to_paste_into);
     }
-    const auto moved = place(block);
+    const auto moved = displacement ? displacement : place(block);
     if (!moved) return;
     block.measure_only = 0;
-    block.listed = static_cast<std::uint16_t>(number_of(clip_.id()));
-    block.outline.x = moved->x;
-    block.outline.y = moved->y;
+    block.listed = static_cast<std::uint16_t>(number_of(heap));
+    block.outline.x = static_cast<std::int16_t>(moved->x);
+    block.outline.y = static_cast<std::int16_t>(moved->y);
     if (!tools_.call("qvimport", {bytes_of(tool_), bytes_of(block), bytes_of(object), bytes_of(name)}) ||
         block.failed == 1) {
         return;
@@ -72,11 +89,32 @@ std::optional<GuiPoint> Transfers::place(const ImportBlock& block) {
 }
 
 void Transfers::import_file() {
+    import_named("*." + std::string(options_.text_extension));
+}
+
+void Transfers::import_by_request(ImportRequest request) {
+    switch (request) {
+    case ImportRequest::importer:
+        import_file();
+        // It is loaded afresh for the next import.
+        return siblings_.cancel("qvimport");
+    case ImportRequest::file_named_on_clipboard: {
+        std::string name = gui_.system.clipboard_text().value_or("");
+        std::ranges::replace(name, '\n', ' ');
+        name = std::string(trim(name));
+        if (name.empty()) return messages_.warn(Message::no_file_name_on_clipboard);
+        if (name.size() > ToolFileName::width) return messages_.warn(Message::file_not_found, {name});
+        return import_named(name);
+    }
+    }
+}
+
+void Transfers::import_named(const std::string& file_name) {
     if (!siblings_.require(ToolLibrary::importers)) return;
     notices_.send(Notice::flush_edits);
     ImportBlock block{.window_list = windows_.id()};
     ToolObjectBlock object = tools_.current_object();
-    ToolFileName name = "*." + std::string(options_.text_extension);
+    ToolFileName name = file_name;
     if (!tools_.call("qvimport", {bytes_of(tool_), bytes_of(block), bytes_of(object), bytes_of(name)}) ||
         block.failed == 1 || block.changed == 0) {
         return;

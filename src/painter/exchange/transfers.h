@@ -10,10 +10,11 @@ namespace qv::painter {
 
 class Transfers {
 public:
-    Transfers(Runtime& runtime, SiblingPrograms& siblings, ToolCalls& tools, FormEditorClient& editor,
+    Transfers(Runtime& runtime, GuiClient& gui, SiblingPrograms& siblings, ToolCalls& tools, FormEditorClient& editor,
               PntToolBlock& tool, const Options& options, CurrentObject& current, FileState& file, ScreensetView& view,
               WindowSelection& windows, Messages& messages, const Notices& notices)
         : runtime_(runtime),
+          gui_(gui),
           siblings_(siblings),
           tools_(tools),
           editor_(editor),
@@ -27,18 +28,28 @@ public:
           notices_(notices) {}
 
     void export_screenset();
+    /// The person picks the file.
     void import_file();
+    void import_by_request(ImportRequest request);
     void copy();
     void paste();
+    /// Copies what is current, moved by `displacement`, and selects the copy. What Copy took stays for Paste.
+    void duplicate(GuiPoint displacement);
 
     bool has_copy() const { return copied_; }
 
 private:
+    void import_named(const std::string& name);
+    /// Writes the text form of what is current into `heap`.
+    bool export_current(HeapId heap);
+    /// Brings in the text form in `heap`, moved by `displacement` or else placed by the person.
+    void bring_in(HeapId heap, std::optional<GuiPoint> displacement);
     /// The person places the outline of what is pasted; nothing when they give up.
     std::optional<GuiPoint> place(const ImportBlock& block);
     void show_imported(const ImportBlock& block);
 
     Runtime& runtime_;
+    GuiClient& gui_;
     SiblingPrograms& siblings_;
     ToolCalls& tools_;
     FormEditorClient& editor_;

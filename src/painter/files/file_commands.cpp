@@ -22,7 +22,7 @@ FileCommands::FileCommands(SiblingPrograms& siblings, Screens& screens, Messages
 }
 
 void FileCommands::new_screenset() {
-    if (may_drop_screenset(Saving::with_chooser)) opener_.start_fresh();
+    if (may_drop_screenset(Saving::with_chooser)) opener_.start_new();
 }
 
 void FileCommands::open() {

@@ -27,6 +27,9 @@ public:
           view_(view) {}
 
     void start_fresh();
+    /// A fresh screenset, and whatever else is offered for a new one.
+    void start_new() { offer_new_ ? offer_new_() : start_fresh(); }
+    void offer_for_new(std::function<void()> offer) { offer_new_ = std::move(offer); }
     /// A failure, which has been shown, leaves an empty screenset and never the old one.
     bool open(const std::string& name, OpenAs as = OpenAs::file, const Focus& focus = {});
 
@@ -39,6 +42,7 @@ private:
     ScreensetFile& screenset_;
     FileDisplay& display_;
     ScreensetView& view_;
+    std::function<void()> offer_new_;
 };
 
 }  // namespace qv::painter

@@ -48,14 +48,17 @@ void ScreensetProperties::apply() {
     }
     screens_[pnt::screenset_id] = id;
 
+    const std::string emulation = screens_[pnt::emulation].str();
+    // A header that cannot be read or written has been reported. Nothing is taken, and the dialog stays open with
+    // what the person typed, so that it can be confirmed again or left.
+    if (!header_.update([this](DbHeadRecord& header) { take_dialog(header); })) {
+        screens_[pnt::dialog_result] = DialogResult::refused;
+        return;
+    }
     options_.copybook.level_88_flags = byte_of(screens_[pnt::level_88_flags]);
     options_.copybook.screenset_option = byte_of(screens_[pnt::screenset_copybook_option]);
     options_.copybook.ansi_constants = byte_of(screens_[pnt::ansi_constants]);
     options_.copybook.indexed_by_clauses = byte_of(screens_[pnt::indexed_by_clauses]);
-
-    const std::string emulation = screens_[pnt::emulation].str();
-    // A header that cannot be read or written keeps what the person typed in the dialog.
-    if (!header_.update([this](DbHeadRecord& header) { take_dialog(header); })) return;
     messages_.check(database_.header.write_text(HeaderText::base_library, emulation));
     header_.read_emulation();
     file_.mark_changed();
@@ -82,7 +85,10 @@ void ScreensetProperties::restore() {
     screens_[pnt::ansi_constants] = options_.copybook.ansi_constants != 0;
     screens_[pnt::indexed_by_clauses] = options_.copybook.indexed_by_clauses != 0;
     // A screenset that has copybook options of its own shows those, or the next OK would overwrite them.
-    if (const auto header = header_.read()) header_.take_copybook_options(*header);
+    // A header that cannot be read has been reported once.
+    const auto header = header_.read();
+    if (!header) return;
+    header_.take_copybook_options(*header);
     header_.read_emulation();
 }
 

@@ -21,7 +21,7 @@ void Messages::note(Message message, Inserts inserts) {
 }
 
 MessageAnswer Messages::ask(Message message, MessageButtons buttons, Inserts inserts) {
-    return client_.show(painter_message_set, number_of(message), {buttons, MessageIcon::warning}, std::move(inserts));
+    return client_.show(painter_message_set, number_of(message), {buttons, MessageIcon::question}, std::move(inserts));
 }
 
 void Messages::show(const DbFailure& failure) {

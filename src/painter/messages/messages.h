@@ -87,12 +87,24 @@ enum class Message : std::uint16_t {
     control_without_field = 73,
     control_without_program = 74,
     control_without_class = 75,
-    activex_not_created = 76,
+    activex_not_created = 104,
     activex_data_not_kept = 77,
     activex_data_no_memory = 78,
     too_many_group_fields = 81,
     directory_not_found = 87,
     too_many_columns = 102,
+    no_file_name_on_clipboard = 103,
+
+    // Wizards and class programs.
+    wizard_not_imported = 400,
+    wizard_not_reached = 401,
+    generation_busy = 402,
+    class_program_failed = 403,
+    class_program_exists = 404,
+    class_program_needs_file = 405,
+    class_program_unnamed = 406,
+    class_program_written = 407,
+    class_program_name_long = 408,
 };
 
 /// Of the set that the product's programs share.

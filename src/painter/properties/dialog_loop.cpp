@@ -48,7 +48,9 @@ Verdict DialogLoop::serve(PropertySheet& sheet) {
     case PropertyReason::font_of_dialog: perform_(Command::font); return {};
     case PropertyReason::colours: perform_(Command::colours); return {};
     case PropertyReason::connections: perform_(Command::connections); return {};
-    case PropertyReason::generate_classes: perform_(Command::generate_classes); return {};
+    case PropertyReason::generate_classes:
+        if (generate_class_program) generate_class_program();
+        return {};
     default: return sheet.serve(reason);
     }
 }

@@ -23,6 +23,9 @@ public:
     /// The object's name as it is to be stored; nothing after Cancel. The dialog has closed, and nothing is applied.
     std::optional<std::string> run(PropertySheet& sheet);
 
+    /// The dialog of a user control asks for the control's class program.
+    std::function<void()> generate_class_program;
+
 private:
     void wait_for_dialog();
     bool is_request() const;

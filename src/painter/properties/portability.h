@@ -21,6 +21,7 @@ enum class Unportable : std::uint16_t {
     list_without_sideways_scrolling = 19,
     list_option = 20,
     list_of_any_height = 21,
+    ole_object = 26,
 };
 
 class Portability {

@@ -34,8 +34,12 @@ std::optional<Label> related_kinds(ObjectKind kind) {
 }  // namespace
 
 void StatusLine::refresh() {
-    if (is_group(last_kind_) && undo_.what() != Undoable::nothing) undo_.set(Undoable::nothing);
+    const bool same_group =
+        current_.kind == last_kind_ && current_.handle == last_handle_ && current_.window.handle == last_window_;
+    if (is_group(last_kind_) && !same_group && undo_.what() != Undoable::nothing) undo_.set(Undoable::nothing);
     last_kind_ = current_.kind;
+    last_handle_ = current_.handle;
+    last_window_ = current_.window.handle;
     screens_[pnt::current_kind] = current_.kind;
     screens_[pnt::current_window_kind] = current_.window.kind;
     current_.exists() ? describe_object() : describe_nothing();

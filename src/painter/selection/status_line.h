@@ -46,7 +46,11 @@ private:
     CurrentObject& current_;
     const FileState& file_;
     UndoState& undo_;
+    /// What was current at the last refresh. While the same group stays current, as through a save, its last change
+    /// can still be taken back.
     ObjectKind last_kind_ = ObjectKind::nothing;
+    GuiHandle last_handle_{};
+    GuiHandle last_window_{};
 };
 
 }  // namespace qv::painter

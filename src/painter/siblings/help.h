@@ -11,6 +11,8 @@ namespace qv::painter {
 
 /// The page on the list of windows.
 inline constexpr std::uint16_t window_list_topic = 557;
+/// The page on the order in which Tab visits a window's controls.
+inline constexpr std::uint16_t control_order_topic = 578;
 
 class Help {
 public:

@@ -105,10 +105,7 @@ bool InteractiveRun::show_product_box() {
 void InteractiveRun::open_first_screenset(const Job& job) {
     Opener& opener = painter_.opener;
     const FileArgument& named = job.files[job.action == Action::add_directory ? 1 : 0];
-    if (job.action == Action::wizard) {
-        opener.start_fresh();
-        return painter_.messages.report_not_available("The wizard");
-    }
+    if (job.action == Action::wizard) return painter_.wizard.take_over(job.files);
     if (named.given()) {
         if (job.action == Action::test) painter_.options.test_via_trap = false;
         if (opener.open(named.full_name()) && job.action == Action::test) painter_.perform(Command::test_run);

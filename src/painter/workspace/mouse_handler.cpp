@@ -28,7 +28,9 @@ void MouseHandler::press(const SurfaceEvent& event) {
 
     if (gesture.kind == Gesture::Kind::move) return event.copies() ? move_and_size_.drag_copy() : move_and_size_.move();
     if (gesture.kind == Gesture::Kind::size) return move_and_size_.size();
-    if (event.record.mouse().action == MouseAction::right_press) show_context_menu(screens_, current_);
+    if (event.record.mouse().action != MouseAction::right_press) return;
+    // An ActiveX control offers its verbs beside what any user control offers.
+    if (!activex_.show_verb_menu()) show_context_menu(screens_, current_);
 }
 
 std::optional<Target> MouseHandler::target_of(const SurfaceEvent& event) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "painter/commands/perform.h"
+#include "painter/create/activex_controls.h"
 #include "painter/edit/move_and_size.h"
 #include "painter/workspace/press_tracker.h"
 
@@ -11,7 +12,7 @@ class MouseHandler {
 public:
     MouseHandler(Screens& screens, FormEditorClient& editor, const CurrentObject& current, PressTracker& tracker,
                  WindowSelection& windows, ControlSelection& controls, MoveAndSize& move_and_size,
-                 const Perform& perform)
+                 ActivexControls& activex, const Perform& perform)
         : screens_(screens),
           editor_(editor),
           current_(current),
@@ -19,6 +20,7 @@ public:
           windows_(windows),
           controls_(controls),
           move_and_size_(move_and_size),
+          activex_(activex),
           perform_(perform) {}
 
     void handle(const SurfaceEvent& event);
@@ -39,6 +41,7 @@ private:
     WindowSelection& windows_;
     ControlSelection& controls_;
     MoveAndSize& move_and_size_;
+    ActivexControls& activex_;
     const Perform& perform_;
 };
 

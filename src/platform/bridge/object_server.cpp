@@ -93,6 +93,8 @@ bool ObjectServer::answer(OocallRequestBlock& request) {
         request.block_id = last_job_.block_id;
         request.second_id = last_job_.second_id;
         request.block_size = last_job_.block_size;
+        // The wizard and the generation answer with a text.
+        if (number_of(last_job_.function.value()) / 100 == 4) request.request_data = last_job_.request_data;
         last_job_ = {};
         return false;
     case OoFunction::send_heaps: take_heaps(request); return false;
@@ -112,8 +114,33 @@ bool ObjectServer::answer(OocallRequestBlock& request) {
         last_job_ = request;
         return false;
     }
+    case OoFunction::start_generation:
+    case OoFunction::announce_file:
+    case OoFunction::announce_project:
+    case OoFunction::announce_object_file:
+    case OoFunction::class_directory:
+    case OoFunction::end_generation: generate(request); return false;
     default: request.status = OoStatus::not_served; return false;
     }
+}
+
+/// The server keeps no project of its own: it takes note of what a generation writes, and proposes no directory.
+void ObjectServer::generate(OocallRequestBlock& request) {
+    const bool open = generation_.has_value();
+    if (request.function == OoFunction::start_generation) {
+        if (open) request.status = OoStatus::generation_busy;
+        if (!open) generation_.emplace();
+    } else if (!open) {
+        request.status = OoStatus::not_served;
+    } else if (request.function == OoFunction::class_directory) {
+        std::ranges::fill(request.request_data, ' ');
+    } else if (request.function == OoFunction::end_generation) {
+        generation_.reset();
+        std::ranges::fill(request.request_data, ' ');
+    } else {
+        generation_->push_back(std::string(trim(as_text(request.request_data))));
+    }
+    last_job_ = request;
 }
 
 /// Keeps a copy of both heaps, which the bridge closes as soon as it has the answer.

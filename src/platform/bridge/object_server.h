@@ -22,6 +22,7 @@ private:
     void take_heaps(OocallRequestBlock& request);
     void prepare_run(OocallRequestBlock& request);
     void play();
+    void generate(OocallRequestBlock& request);
     bool exchange(const std::function<void(OocallRequestBlock&)>& work);
 
     Runtime& runtime_;
@@ -35,6 +36,8 @@ private:
     std::optional<OocallRequestBlock> pending_run_;
     /// What the acknowledgement after a long job tells.
     OocallRequestBlock last_job_;
+    /// The files announced since the generation was started.
+    std::optional<std::vector<std::string>> generation_;
 };
 
 }  // namespace qv::platform

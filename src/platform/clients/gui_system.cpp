@@ -47,6 +47,12 @@ GuiResult<std::string> GuiSystem::clipboard_text() {
     return text.first(*length);
 }
 
+Lat2Status GuiSystem::set_clipboard_text(std::string_view text) {
+    GuiText area(text);
+    Native<std::uint16_t> length{area.length()};
+    return gui_.call(Lat2Function::write_clipboard, GuiHandle::none, bytes_of(length), area);
+}
+
 GuiResult<MessageAnswer> GuiSystem::message_box(GuiHandle owner, std::uint32_t style_bits, std::string_view title,
                                                 std::string_view text) {
     GuiText heading(title);

@@ -22,6 +22,7 @@ public:
     GuiPoint convert(GuiPoint point, UnitConversion conversion);
     GuiResult<int> colour_depth();
     GuiResult<std::string> clipboard_text();
+    Lat2Status set_clipboard_text(std::string_view text);
 
     /// Waits for the answer.
     GuiResult<MessageAnswer> message_box(GuiHandle owner, std::uint32_t style_bits, std::string_view title,

@@ -1,6 +1,7 @@
 #include "platform/ole/ole_container.h"
 
 #include "platform/file_chooser_client.h"
+#include "platform/gui_client.h"
 #include "runtime/whole_files.h"
 
 namespace qv {
@@ -83,7 +84,20 @@ Result<bool, OleResult> OleContainer::insert(GuiHandle window, GuiSize extents) 
     site.type = FileNameParts::split(*chosen).base;
     site.aspect = OleAspect::content;
     site.extents = extents.width > 0 && extents.height > 0 ? extents : default_extents;
+    label(window);
     return true;
+}
+
+/// A site shows what kind of object it holds, which is all that can be seen of the object here.
+void OleContainer::label(GuiHandle window) {
+    constexpr GuiPoint base_line{16, 56};
+    const GuiHandle shown = window == GuiHandle::none ? current_ : window;
+    const auto found = sites_.find(shown);
+    if (found == sites_.end()) return;
+    GuiClient gui(runtime_.programs);
+    gui.texts.erase(shown, base_line);
+    if (!found->second.object) return;
+    gui.texts.draw(shown, base_line, found->second.type.empty() ? "Object" : found->second.type);
 }
 
 OleResult OleContainer::delete_object(GuiHandle window) {
@@ -91,6 +105,7 @@ OleResult OleContainer::delete_object(GuiHandle window) {
     if (!found) return found.error();
     (*found)->object.reset();
     (*found)->type.clear();
+    label(window);
     return OleResult::done;
 }
 
@@ -115,6 +130,7 @@ OleResult OleContainer::set_data(GuiHandle window, ConstBytes data) {
     auto found = site(window);
     if (!found) return found.error();
     (*found)->object = ByteBuffer(data.begin(), data.end());
+    label(window);
     return OleResult::done;
 }
 
@@ -130,6 +146,7 @@ OleResult OleContainer::finish_data(GuiHandle window) {
     auto found = site(window);
     if (!found) return found.error();
     (*found)->object = std::move(data);
+    label(window);
     return OleResult::done;
 }
 
@@ -149,6 +166,7 @@ OleResult OleContainer::load(GuiHandle window, std::string_view file_name) {
     if (!contents) return OleResult::unreadable_file;
     (*found)->object = std::move(*contents);
     (*found)->type = FileNameParts::split(*path).base;
+    label(window);
     return OleResult::done;
 }
 

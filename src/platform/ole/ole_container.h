@@ -72,6 +72,8 @@ public:
     OleResult load(GuiHandle window, std::string_view file_name);
 
 private:
+    void label(GuiHandle window);
+
     Runtime& runtime_;
     std::map<GuiHandle, Site> sites_;
     std::map<GuiHandle, std::uint32_t> containers_;

@@ -96,7 +96,10 @@ void Exchange::import_text(ImportBlock& block, const ToolObjectBlock& object, co
     block.failure = 0;
     std::string text;
     std::string source = "the copied object";
-    if (block.object_import == 1) {
+    // A wizard leaves its screenset in the text form in a file, and passes no copied object.
+    const bool from_file = block.object_import == 0 || block.listed == 0;
+    const bool object_import = block.object_import == 1 && !from_file;
+    if (object_import) {
         const VirtualHeap* const clip = runtime_.heaps.find(static_cast<HeapId>(block.listed.value()));
         if (!clip) return;
         text = as_text(clip->contents());
@@ -113,9 +116,9 @@ void Exchange::import_text(ImportBlock& block, const ToolObjectBlock& object, co
     }
 
     const StoreHandle window = object.window_record != 0 ? object.window_record.value() : block.window.value();
-    const bool measuring = block.object_import == 1 && block.measure_only == 1;
+    const bool measuring = object_import && block.measure_only == 1;
     const auto imported =
-        block.object_import == 1
+        object_import
             ? tools::import_object(
                   database_, text,
                   {.measure_only = measuring, .window = window, .move_x = block.outline.x, .move_y = block.outline.y})

@@ -33,7 +33,11 @@ auto MacroProcessor::perform(const MacroCallBlock& block) -> std::optional<Fault
     case MacroFunction::open_macro_file: return open_macro_file(bare_file_name(block.macro_file.padded()));
     case MacroFunction::prepare: return std::nullopt;
     case MacroFunction::open_output: return open_output(bare_file_name(block.output_file.padded()));
-    case MacroFunction::take_values: take_values(block.values); return std::nullopt;
+    case MacroFunction::take_values:
+        take_values(block.values);
+        // A template may say in which mode it was written.
+        values_["MODE"] = content_of(block.mode);
+        return std::nullopt;
     case MacroFunction::expand: return expand(content_of(block.section));
     case MacroFunction::finish: return finish();
     }

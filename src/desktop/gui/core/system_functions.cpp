@@ -64,6 +64,10 @@ void read_clipboard(Native<std::uint16_t>& length, Bytes text) {
     length = put_text(QApplication::clipboard()->text(), text, length);
 }
 
+void write_clipboard(const Native<std::uint16_t>& length, Bytes text) {
+    QApplication::clipboard()->setText(text_in(text, length));
+}
+
 void message_box(Gui& gui, const Lat2ParmBlock& block, Lat2MessageBoxRecord& record, Bytes title, Bytes text) {
     record.answer = run_message_box(gui, block.handle_2, MessageStyle::from_bits(record.style),
                                     bytes_in(title, record.title_length), bytes_in(text, record.text_length));
@@ -80,6 +84,7 @@ void add_system_functions(FunctionTable& table) {
     table.add(Lat2Function::convert_units, convert_units);
     table.add(Lat2Function::display_properties, display_properties);
     table.add(Lat2Function::open_clipboard, open_clipboard);
+    table.add(Lat2Function::write_clipboard, write_clipboard);
     table.add(Lat2Function::read_clipboard, read_clipboard);
     table.add(Lat2Function::message_box, message_box);
 }

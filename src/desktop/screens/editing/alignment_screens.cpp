@@ -27,8 +27,12 @@ Form grid_form() {
     const Group steps{.title = "Steps, in pixels",
                       .rows = {number("Across", pnt::grid_x, 1, 99), number("Down", pnt::grid_y, 1, 99),
                                note("Objects are placed and sized in these steps.")}};
+    Group advanced{.title = "Advanced", .columns = 2};
+    for (std::size_t i = 0; i < 4; ++i) {
+        advanced.rows.push_back(check(QString("Grid option %1").arg(i + 1), NumberField(pnt::grid_options, i)));
+    }
     return {.title = "Grid",
-            .pages = {{.groups = {steps}}},
+            .pages = {{.groups = {steps, advanced}}},
             .opening = {align(AlignReason::grid)},
             .ok = Requests{align(AlignReason::grid).with(pnt::dialog_ok)},
             .help = {ask(Command::help_on_dialog).with(pnt::help_on, HelpRequest::grid)}};

@@ -39,6 +39,7 @@ Form control_order_form() {
             .pages = {{.groups = {entries}}},
             .opening = {order(ControlOrderRequest::open)},
             .cancel = {order(ControlOrderRequest::close)},
+            .help = {order(ControlOrderRequest::help)},
             .modality = Modality::modeless};
 }
 

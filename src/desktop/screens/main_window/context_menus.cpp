@@ -2,6 +2,7 @@
 
 #include "desktop/gui/adoption.h"
 #include "interfaces/painter/data/main_window.h"
+#include "interfaces/painter/data/user_controls.h"
 
 namespace qv::desktop {
 namespace {
@@ -45,10 +46,28 @@ ContextMenus::ContextMenus(PainterScreens& screens) : screens_(screens) {
     add(procedure::invoke_bitmap_cm, for_control({object_dialog}));
     add(procedure::invoke_common_control_cm, for_control({change_kind_menu}));
 
+    // The menu of an embedded control keeps its handle: the control's verbs are added to it after what any user
+    // control offers.
     screens.procedures.add(procedure::make_special_menu, [this] {
-        verbs_ = std::make_unique<QMenu>(&screens_.window);
+        if (!verbs_) {
+            verbs_ = std::make_unique<QMenu>(&screens_.window);
+            QObject::connect(verbs_.get(), &QMenu::triggered, verbs_.get(),
+                             [this](QAction* item) { pick_verb(*item); });
+        }
+        verbs_->clear();
+        add_entries(screens_, *verbs_, for_control({change_kind_menu}));
+        verbs_->addSeparator();
+        screens_.actions.refresh();
+        refresh_submenus(*verbs_);
+        screens_.gui.hover_cursor.clear();
         screens_.data[pnt::special_menu] = adopt(screens_.gui, *verbs_);
     });
+}
+
+void ContextMenus::pick_verb(const QAction& item) {
+    if (!item.data().isValid()) return;
+    const std::uint32_t command = item.data().toUInt();
+    screens_.actions.post(Command::activex_verb_chosen, [this, command] { screens_.data[pnt::chosen_verb] = command; });
 }
 
 void ContextMenus::pop_up(const std::vector<MenuEntry>& entries) {

@@ -11,6 +11,8 @@ public:
 
 private:
     void pop_up(const std::vector<MenuEntry>& entries);
+    /// A verb of an embedded control goes to the painter as a command of its own.
+    void pick_verb(const QAction& item);
 
     PainterScreens& screens_;
     std::unique_ptr<QMenu> menu_;

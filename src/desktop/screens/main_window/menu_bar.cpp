@@ -16,7 +16,8 @@ std::vector<MenuEntry> menus() {
         {file_menu, {
             new_screenset, open, separator,
             save, save_as, save_as_run_time, separator,
-            {import_menu, {import_file, import_bms_maps, import_mfs_maps, generate_screenset}}, export_file,
+            {import_menu, {import_file, import_file_named_on_clipboard, import_bms_maps, import_mfs_maps,
+                           generate_screenset}}, export_file,
             {generate_menu, {generate_data_copybook, generate_macro_copybook, generate_text_resources,
                              generate_font_files, generate_classes}},
             {version_control_menu, {check_out, check_in}}, print, separator}},

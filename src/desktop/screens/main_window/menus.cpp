@@ -1,5 +1,6 @@
 #include "desktop/screens/main_window/menus.h"
 
+#include "desktop/screens/binder/mnemonics.h"
 #include "desktop/screens/painter/screen_text.h"
 #include "interfaces/painter/data/status_line.h"
 
@@ -18,15 +19,16 @@ public:
         if (std::exchange(shown_, choices + current) == choices + current) return;
 
         clear();
+        Mnemonics mnemonics;
         const QStringList kinds = choices.split('\n', Qt::SkipEmptyParts);
         for (qsizetype i = 0; i < kinds.size(); ++i) {
-            if (kinds[i] != current) add_kind(kinds[i], static_cast<std::uint16_t>(i + 1));
+            if (kinds[i] != current) add_kind(kinds[i], mnemonics.mark(kinds[i]), static_cast<std::uint16_t>(i + 1));
         }
     }
 
 private:
-    void add_kind(const QString& kind, std::uint16_t position) {
-        addAction(literally(kind), this, [&screens = screens_, kind, position] {
+    void add_kind(const QString& kind, const QString& label, std::uint16_t position) {
+        addAction(label, this, [&screens = screens_, kind, position] {
             screens.actions.post(Command::change_kind, [&screens, kind, position] {
                 screens.data[pnt::kind_label] = to_latin1(kind);
                 screens.data[pnt::chosen_kind_position] = position;

@@ -27,8 +27,13 @@ void Actions::add(const ItemRow& row, QWidget& window) {
     action->setVisible(row.program.empty() || runtime.programs.contains(row.program));
 
     entries_[row.item] = {&row, action};
-    QObject::connect(action, &QAction::triggered, action,
-                     [this, item = row.item] { run_.post([this, item](PntEventBlock&) { return choose(item); }); });
+    QObject::connect(action, &QAction::triggered, action, [this, item = row.item, detail = row.effect.event_detail] {
+        run_.post([this, item, detail](PntEventBlock& event) {
+            const Reply reply = choose(item);
+            if (reply == Reply::to_program && detail) detail(event);
+            return reply;
+        });
+    });
 }
 
 void Actions::offer(Item item, std::function<Reply()> open) {

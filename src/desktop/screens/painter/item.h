@@ -148,6 +148,7 @@ enum class Item : std::uint16_t {
     client_server_binding,
     run_program,
     edit_tools,
+    import_file_named_on_clipboard,
 
     auto_properties = 900,
     group_mode,

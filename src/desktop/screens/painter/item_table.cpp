@@ -157,6 +157,13 @@ constexpr ItemRow rows[] = {
     {Item::data_tool, {Command::data_tool}, Need::nothing, "", "", "qvdat"},
     {Item::connections, {Command::connections}, Need::events, "", "", "qvconn"},
     {Item::client_server_binding, {Command::client_server_binding}, Need::nothing, "", "", "qvcsbind"},
+    {Item::import_file_named_on_clipboard,
+     {.command = Command::tool_import,
+      .event_detail = [](PntEventBlock& event) { set_import_request(event, ImportRequest::file_named_on_clipboard); }},
+     Need::nothing,
+     "",
+     "",
+     "qvimport"},
     {Item::run_program, {Command::run_program}, Need::nothing, "", "", own_screen},
     {Item::edit_tools, {Command::none}, Need::nothing, "", "", own_screen},
 

@@ -24,6 +24,8 @@ inline constexpr Field<Digits<2>, 482> cell_width;
 inline constexpr Field<Digits<2>, 484> cell_height;
 inline constexpr Field<BigEndian<std::uint16_t>, 486> arrange_direction;  ///< 1 in columns, 2 in rows.
 inline constexpr Field<Digits<2>, 502> arrange_per_line;                  ///< 0 for no limit.
+/// Four options of the grid dialog that the screenset's header keeps. Nothing in the painter reads them.
+inline constexpr Field<std::array<Flag, 4>, 488> grid_options;
 
 /// Whether sizing a selection also sizes each kind: entry field, multi-line field, push button, radio button, check
 /// box, list box, selection box, scroll bar, group box, notebook, user control.

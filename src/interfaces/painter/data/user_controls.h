@@ -10,6 +10,8 @@ namespace qv::pnt {
 inline constexpr Field<Native<std::uint32_t>, 27699> palette_class;
 inline constexpr Field<Native<std::uint32_t>, 27703> palette_request;
 inline constexpr std::uint32_t insert_activex_request = 99;
+/// Over the palette's request: the command of the verb that the person picked from an ActiveX control's menu.
+inline constexpr Field<Native<std::uint32_t>, 27703> chosen_verb;
 inline constexpr Field<Text<80>, 27723> chosen_activex_class;
 /// The bar of control classes answers a pick here: 1 in `palette_class`, and the class in `chosen_activex_class`.
 inline constexpr Field<BarCallRecord, 27661> control_class_pick;

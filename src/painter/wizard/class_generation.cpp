@@ -1,0 +1,210 @@
+#include "painter/wizard/class_generation.h"
+
+#include "interfaces/painter/data/properties.h"
+#include "interfaces/painter/data/screenset.h"
+#include "interfaces/painter/data/user_controls.h"
+#include "painter/files/header.h"
+#include "runtime/whole_files.h"
+
+namespace qv::painter {
+namespace {
+
+/// Longer names are allowed, but many compilers cut them.
+constexpr std::size_t longest_program_name = 15;
+constexpr std::uint32_t tool_bar_kind = 8;
+
+/// By the class of the user control, from 1.
+constexpr std::array<std::string_view, 12> control_templates{
+    "USERDEFN", "TXTFLD", "RICHED", "SPINBTN", "DPICK", "TPICK", "SBAR", "TBAR", "TVIEW", "LVIEW", "SLIDER", "PRGRSS"};
+
+/// What a wizard's kinds of control give, in the order in which they are written.
+struct WizardFile {
+    std::uint32_t kind_bit;
+    std::string_view file;
+    std::string_view template_name;
+};
+constexpr std::array<WizardFile, 11> wizard_files{{
+    {0x008, "SpinBtn.CBL", "SpinBtn"},
+    {0x010, "SBar.CBL", "SBar"},
+    {0x020, "TBar.CBL", "TBar"},  // After its definition copybook.
+    {0x040, "TView.CBL", "TView"},
+    {0x002, "TxtFld.CBL", "TxtFld"},
+    {0x004, "RichEd.CBL", "RichEd"},
+    {0x400, "DPick.CBL", "DPick"},
+    {0x800, "TPick.CBL", "TPick"},
+    {0x080, "LView.CBL", "LView"},
+    {0x100, "Slider.CBL", "Slider"},
+    {0x200, "Prgrss.CBL", "Prgrss"},
+}};
+constexpr std::uint32_t any_kind = 0xFFF;
+constexpr std::uint32_t tool_bar_bit = 0x020;
+
+/// The copy of the compiler's number converter that data-access classes link with.
+constexpr std::string_view converter = "nmcnvrto.obj";
+constexpr std::string_view compiler_key = R"(Software\Veltrix\Orinwave\3.0\COBOL\3.0\Environment)";
+
+std::string in_directory(const std::string& directory, std::string_view name) {
+    if (directory.empty()) return std::string(name);
+    return directory.ends_with('/') ? directory + std::string(name) : directory + '/' + std::string(name);
+}
+
+std::string last_part(std::string_view directory) {
+    FileNameParts parts = FileNameParts::split(directory);
+    return parts.extension.empty() ? parts.base : parts.base + '.' + parts.extension;
+}
+
+}  // namespace
+
+void ClassGeneration::generate_current(bool for_server) {
+    // Only the name counts: a directory or quotes in it must not steer where the program goes.
+    const std::string program = FileNameParts::split(bare_file_name(trim(screens_[pnt::control_text].view()))).base;
+    if (program.empty()) return messages_.warn(Message::class_program_unnamed);
+    if (program.size() > longest_program_name &&
+        messages_.ask(Message::class_program_name_long, MessageButtons::yes_no, {program}) != MessageAnswer::yes) {
+        return;
+    }
+    if (file_.untitled()) {
+        if (messages_.ask(Message::class_program_needs_file, MessageButtons::yes_no) != MessageAnswer::yes) return;
+        if (saver_.save_as() != SaveOutcome::saved) return;
+    }
+
+    std::string directory;
+    bool announced = false;
+    if (for_server) {
+        const OoStatus status = server_.start();
+        if (status == OoStatus::generation_busy) messages_.warn(Message::generation_busy);
+        if (status != OoStatus::done && status != OoStatus::generation_busy) {
+            messages_.warn(Message::class_program_failed, {program, "the object server refused"});
+        }
+        announced = status == OoStatus::done;
+        if (announced) directory = server_.class_directory();
+    }
+    if (directory.empty()) directory = FileNameParts::split(file_.name).directory;
+
+    const std::string path = in_directory(directory, program + ".cbl");
+    const bool activex = screens_[pnt::is_activex] != 0;
+    const std::uint32_t kind = screens_[pnt::user_control_class].value();
+    if (!runtime_.files.info(path) ||
+        messages_.ask(Message::class_program_exists, MessageButtons::yes_no, {path}) == MessageAnswer::yes) {
+        std::optional<Failure> failed;
+        if (activex) {
+            failed = generate_activex(path, program);
+            if (!failed && announced) server_.announce(path);
+        } else if (kind >= 1 && kind <= control_templates.size()) {
+            const std::string mode =
+                std::string(screens_[pnt::prefix_fields_by_id] ? "gp" : "gn") + (kind == tool_bar_kind ? "s" : "");
+            std::vector<Output> outputs{{std::string(control_templates[kind - 1]), mode, path, announced}};
+            if (kind == tool_bar_kind) {
+                outputs.push_back({"TBARDEFN", mode, in_directory(directory, program + "Defn.CPY"), false});
+            }
+            failed = expand_all(outputs, values_for(program), announced ? &server_ : nullptr);
+        } else {
+            failed = Failure{path, "there is no template for a control of class " + std::to_string(kind)};
+        }
+        if (failed) messages_.warn(Message::class_program_failed, {failed->path, failed->reason});
+        if (!failed) messages_.note(Message::class_program_written, {path});
+    }
+    if (announced) server_.end();
+}
+
+auto ClassGeneration::generate_activex(const std::string& path, const std::string& program) -> std::optional<Failure> {
+    if (!siblings_.require(class_generator)) return Failure{path, "the class generator is not installed"};
+    ClassTemplateRequest request{.template_file = activex_template,
+                                 .output_file = path,
+                                 .class_name = screens_[pnt::activex_class].view(),
+                                 .screenset = FileNameParts::split(file_.name).base,
+                                 .prefix = values_for(program).prefix};
+    if (!siblings_.call(class_generator, {bytes_of(request)}) || request.result == 1) {
+        return Failure{path, "the template " + std::string(activex_template) + " was not found"};
+    }
+    if (request.result != 0) return Failure{path, "it could not be replaced"};
+    return std::nullopt;
+}
+
+void ClassGeneration::generate_for_wizard(const WizardBlock& wizard) {
+    const OoStatus status = server_.start();
+    if (status == OoStatus::generation_busy) return messages_.warn(Message::generation_busy);
+    if (status != OoStatus::done) {
+        return messages_.warn(Message::class_program_failed, {file_.name, "the object server refused"});
+    }
+
+    const std::string target(wizard_text(wizard.target_directory));
+    if (!target.empty()) {
+        server_.announce(target, true);
+        server_.announce_project(last_part(target));
+    }
+    server_.announce(file_.name);
+    if (wizard.data_access == 1) {
+        server_.announce(wizard_text(wizard.data_access_text));
+        server_.announce("rowclln.cbl");
+        copy_converter();
+        server_.announce_object_file(converter);
+    }
+
+    const std::uint32_t kinds = wizard.control_kinds;
+    const bool data_access_classes = wizard.data_access == 1 && wizard.data_grid == 0;
+    if ((kinds & any_kind) != 0 || data_access_classes) {
+        const FileNameParts screenset = FileNameParts::split(file_.name);
+        const std::string id = derive_screenset_id(screenset.base);
+        const auto output = [&](std::string_view name) {
+            return in_directory(screenset.directory, id + std::string(name));
+        };
+        std::vector<Output> outputs;
+        for (const WizardFile& each : wizard_files) {
+            if ((kinds & each.kind_bit) == 0) continue;
+            if (each.kind_bit == tool_bar_bit) {
+                const bool second_layout = wizard.layout == wizard_second_layout;
+                outputs.push_back({second_layout ? "TBMDIDFN" : "TBarDefn", second_layout ? "wmn" : "wsn",
+                                   output("TBarDefn.CPY"), false});
+            }
+            outputs.push_back({std::string(each.template_name), "wn", output(each.file), true});
+        }
+        if (data_access_classes) {
+            outputs.push_back({"DALISTBX", "wn", output("DAListBx.CBL"), true});
+            outputs.push_back({"DAWINDOW", "wn", output("DAWindow.CBL"), true});
+        }
+        if (const auto failed = expand_all(outputs, values_for(id), &server_)) {
+            messages_.warn(Message::class_program_failed, {failed->path, failed->reason});
+        }
+    }
+
+    const std::string compiler_directory = server_.end();
+    if (!compiler_directory.empty()) runtime_.environment.set("COBDIR", compiler_directory);
+}
+
+/// Goes on after a failure, and reports the first.
+auto ClassGeneration::expand_all(const std::vector<Output>& outputs, const TemplateValues& values,
+                                 GenerationServer* server) -> std::optional<Failure> {
+    if (!expander_.start()) return Failure{outputs.front().path, "the macro processor is not installed"};
+    std::optional<Failure> first;
+    for (const Output& each : outputs) {
+        TemplateValues these = values;
+        these.program = FileNameParts::split(each.path).base;
+        const bool written = expander_.expand(each.template_name, each.mode, each.path, these);
+        if (written && each.announced && server) server->announce(each.path);
+        if (!written && !first) first = Failure{each.path, expander_.reason()};
+    }
+    return first;
+}
+
+TemplateValues ClassGeneration::values_for(const std::string& program) const {
+    const std::string screenset = FileNameParts::split(file_.name).base;
+    return {.screenset = screenset,
+            .program = program,
+            .prefix = screens_[pnt::prefix_fields_by_id] ? derive_screenset_id(screenset) : std::string()};
+}
+
+/// From the compiler's "lib" directory into the screenset's; without a compiler there is nothing to copy.
+void ClassGeneration::copy_converter() {
+    std::string compiler = winx_.registry_value(compiler_key, "COBDIR");
+    if (compiler.ends_with('"')) compiler.pop_back();
+    compiler = std::string(trim(compiler));
+    if (compiler.empty()) return;
+    const std::string source = in_directory(in_directory(compiler, "lib"), converter);
+    const auto bytes = read_file(runtime_.files, source);
+    if (bytes) {
+        (void)replace_file(runtime_.files, in_directory(FileNameParts::split(file_.name).directory, converter), *bytes);
+    }
+}
+
+}  // namespace qv::painter

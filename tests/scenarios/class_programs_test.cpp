@@ -1,0 +1,74 @@
+#include "amending.h"
+
+namespace qv::test {
+namespace {
+
+using testing::AllOf;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+class ClassPrograms : public Amending {
+public:
+    /// A user control in WINDOW1 of the screenset orders.gs, with its dialog open.
+    void start_with_control() {
+        start_with_window();
+        save_as("orders");
+        place("User Control", {160, 90});
+        dialog.set("Master field", "WIDGET");
+    }
+
+    std::vector<std::string> programs() const {
+        std::vector<std::string> names;
+        for (const std::string& name : directory.names()) {
+            if (name.ends_with(".cbl") || name.ends_with(".CPY")) names.push_back(name);
+        }
+        return names;
+    }
+};
+
+TEST_F(ClassPrograms, AUserControlsDialogWritesItsClassProgramBesideTheScreensetUnderItsBaseNameOnly) {
+    start_with_control();
+    // Neither the directory nor the quotes of the name may say where the program goes.
+    dialog.set("Program", "\"../elsewhere/Widget.cbl\"").press("Generate Class Program");
+    const std::string program = directory / "Widget.cbl";
+    EXPECT_EQ(answer(QMessageBox::Ok), message(407, {program}));
+    EXPECT_THAT(programs(), testing::ElementsAre("Widget.cbl"));
+    EXPECT_THAT(directory.read("Widget.cbl"), AllOf(HasSubstr("PROGRAM-ID. Widget."), HasSubstr("Screenset: orders")));
+    const std::string command = "cd '" + directory.path() + "' && cobc -fsyntax-only Widget.cbl 2>errors";
+    EXPECT_EQ(std::system(command.c_str()), 0) << directory.read("errors");
+
+    // A second time the program is there already, and stays when the person says so.
+    directory.write("Widget.cbl", "kept");
+    dialog.press("Generate Class Program");
+    EXPECT_EQ(answer(QMessageBox::No), message(404, {program}));
+    EXPECT_EQ(directory.read("Widget.cbl"), "kept");
+    dialog.ok();
+    EXPECT_FALSE(dialog_is_up());
+}
+
+TEST_F(ClassPrograms, AnUntitledScreensetIsSavedFirstOrNothingIsWritten) {
+    start_with_window();
+    place("User Control", {160, 90});
+    dialog.set("Master field", "WIDGET").set("Program", "WIDGET").press("Generate Class Program");
+    EXPECT_EQ(answer(QMessageBox::No), message(405));
+    EXPECT_THAT(programs(), IsEmpty());
+}
+
+TEST_F(ClassPrograms, ANameOfMoreThanFifteenCharactersIsAskedAbout) {
+    start_with_control();
+    dialog.set("Program", "FIFTEEN-LETTERS").press("Generate Class Program");
+    EXPECT_EQ(answer(QMessageBox::Ok), message(407, {directory / "FIFTEEN-LETTERS.cbl"}));
+    dialog.set("Program", "SIXTEEN-LETTERS1").press("Generate Class Program");
+    EXPECT_EQ(answer(QMessageBox::No), message(408, {"SIXTEEN-LETTERS1"}));
+    EXPECT_THAT(programs(), testing::ElementsAre("FIFTEEN-LETTERS.cbl"));
+}
+
+TEST_F(ClassPrograms, AUserControlWithoutAProgramNameIsToldSo) {
+    start_with_control();
+    dialog.press("Generate Class Program");
+    EXPECT_EQ(answer(QMessageBox::Ok), message(406));
+    EXPECT_THAT(programs(), IsEmpty());
+}
+
+}  // namespace
+}  // namespace qv::test
