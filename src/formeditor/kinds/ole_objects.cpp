@@ -17,6 +17,8 @@ constexpr std::size_t transfer_size = 64000;
 constexpr std::size_t file_name_area = 255;
 constexpr std::size_t longest_file_name = 128;
 constexpr std::size_t type_area = 128;
+/// What the container answers when the object has nothing new to save.
+constexpr std::uint32_t nothing_to_save = 0x80040007;
 
 constexpr std::uint32_t aspect_of(std::uint16_t flags) {
     return 1U << ((flags & OleFlags::aspect) >> 5);
