@@ -1,6 +1,10 @@
 #include "runtime/whole_files.h"
 
+#include <signal.h>
 #include <unistd.h>
+
+#include <cerrno>
+#include <charconv>
 
 namespace qv {
 namespace {
@@ -27,6 +31,47 @@ struct TemporaryFile {
     std::string path;
     std::unique_ptr<File> file;
 };
+
+/// The process that wrote a temporary file of ours, such as ".qv-1234-0.tmp"; none for any other name.
+std::optional<pid_t> writer_of(std::string_view name) {
+    constexpr std::string_view prefix = ".qv-";
+    constexpr std::string_view suffix = ".tmp";
+    if (!name.starts_with(prefix) || !name.ends_with(suffix)) return std::nullopt;
+    name = name.substr(prefix.size(), name.size() - prefix.size() - suffix.size());
+    const std::size_t dash = name.find('-');
+    const auto all_digits = [](std::string_view digits) {
+        return !digits.empty() && digits.find_first_not_of("0123456789") == std::string_view::npos;
+    };
+    if (dash == std::string_view::npos || !all_digits(name.substr(0, dash)) || !all_digits(name.substr(dash + 1))) {
+        return std::nullopt;
+    }
+    pid_t pid = 0;
+    const auto [end, error] = std::from_chars(name.data(), name.data() + dash, pid);
+    if (error != std::errc{} || pid <= 0) return std::nullopt;
+    return pid;
+}
+
+bool is_alive(pid_t pid) {
+    // A process of another user is alive too, though it may not be signalled.
+    return ::kill(pid, 0) == 0 || errno == EPERM;
+}
+
+/// A save that was killed leaves its temporary file behind. Those of processes that have ended are removed, as long
+/// as they are regular files and not links; whatever fails here is no reason not to save.
+void remove_stale_temporaries(FileSystem& files, const std::string& directory) {
+    const auto names = files.list(directory.empty() ? "." : directory);
+    if (!names) return;
+    for (const std::string& name : *names) {
+        const auto writer = writer_of(name);
+        if (!writer || *writer == ::getpid() || is_alive(*writer)) continue;
+        const std::string path = directory + name;
+        const auto info = files.info(path);
+        if (files.read_link(path).error() != FileStatus::not_found || !info || info->kind != FileInfo::Kind::regular) {
+            continue;
+        }
+        files.remove(path);
+    }
+}
 
 Result<TemporaryFile, FileStatus> create_beside(FileSystem& files, const std::string& target) {
     const std::string stem = directory_of(target) + ".qv-" + std::to_string(::getpid()) + "-";
@@ -99,6 +144,7 @@ WriteOutcome replace_file(FileSystem& files, const std::string& path, ConstBytes
         return {old_file.error()};
     }
 
+    remove_stale_temporaries(files, directory_of(*target));
     const auto temporary = create_beside(files, *target);
     if (!temporary) return {temporary.error()};
 

@@ -26,7 +26,8 @@ struct WriteOutcome {
 
 /// Writes `contents` beside the target, flushes it and renames it over the target, which keeps its permissions. A
 /// symbolic link is followed. A target that is held, read-only or no regular file is refused. Whatever fails, and
-/// wherever the process is killed, the target is either as it was or complete.
+/// wherever the process is killed, the target is either as it was or complete. The temporary files that killed saves
+/// of ended processes left in that directory go first.
 [[nodiscard]] WriteOutcome replace_file(FileSystem& files, const std::string& path, ConstBytes contents);
 
 /// Whether both paths lead to one existing file.

@@ -1,6 +1,8 @@
 #include "runtime/whole_files.h"
 
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 
@@ -13,6 +15,7 @@ namespace qv {
 namespace {
 
 using ::testing::ElementsAre;
+using ::testing::UnorderedElementsAre;
 
 struct Files : ::testing::Test, test::TestRuntime {
     WriteOutcome replace(std::string_view name) { return replace_file(files, directory / name, as_bytes("new")); }
@@ -30,6 +33,32 @@ TEST_F(Files, AFailureAtAnyCallLeavesTheOldFileAndNoLitter) {
         EXPECT_THAT(directory.names(), ElementsAre("a.gs")) << "call " << call;
     }
     EXPECT_GE(refusals, 5) << "create, write, flush, close and rename must each be checked";
+}
+
+TEST_F(Files, ASaveRemovesOnlyTheTemporaryFilesOfOurEndedProcesses) {
+    const pid_t ended = ::fork();
+    if (ended == 0) ::_exit(0);
+    ASSERT_GT(ended, 0);
+    ::waitpid(ended, nullptr, 0);
+    const auto temporary = [](pid_t pid, std::string_view number) {
+        return ".qv-" + std::to_string(pid) + "-" + std::string(number) + ".tmp";
+    };
+    directory.write(temporary(ended, "0"), "left by a killed save");
+    directory.write(temporary(ended, "17"), "and another");
+    // Someone else's names, a process that still runs, and what is no regular file stay.
+    directory.write(temporary(ended, "x"));
+    directory.write("qv-" + std::to_string(ended) + "-0.tmp");
+    directory.write(temporary(::getpid(), "5"));
+    directory.write(temporary(1, "0"));
+    std::filesystem::create_directory(directory / temporary(ended, "1"));
+    std::filesystem::create_symlink("a.gs", directory / temporary(ended, "2"));
+    directory.write("a.gs", "old");
+
+    ASSERT_TRUE(replace("a.gs"));
+    EXPECT_THAT(directory.names(),
+                UnorderedElementsAre("a.gs", temporary(ended, "x"), "qv-" + std::to_string(ended) + "-0.tmp",
+                                     temporary(::getpid(), "5"), temporary(1, "0"), temporary(ended, "1"),
+                                     temporary(ended, "2")));
 }
 
 TEST_F(Files, ReplacingFollowsLinksAndKeepsPermissions) {

@@ -73,5 +73,16 @@ TEST_F(Programs, AddChangeAndRemoveToolsOfTheToolsMenu) {
     EXPECT_THAT(items_of("Tools"), Not(Contains("Mark")));
 }
 
+TEST_F(Programs, TheDialogEditorLeftOpenHoldsNoHeapOnceThePainterHasEnded) {
+    start();
+    draw_window();
+    choose("Edit", "Object Dialog");
+    main_window().close();
+    settle();
+    answer(QMessageBox::No);
+    ASSERT_FALSE(running());
+    EXPECT_EQ(runtime.heaps.open_count(), 0U);
+}
+
 }  // namespace
 }  // namespace qv::test

@@ -86,7 +86,8 @@ protected:
         ASSERT_TRUE(windows.select(main));
         add_control("BOOK", {.kind = ControlKind::notebook, .capacity = 1},
                     {.items = NotebookItems{.pages = {name_handle("P1")}}.encode()});
-        add_window("ASK", ObjectClass::message_box);
+        const StoreHandle ask = add_window("ASK", ObjectClass::message_box);
+        ASSERT_TRUE(windows.put_text_list(ask, MessageBoxTexts{"Leave", "Leave \"the order\"?"}.encode()));
         add_window("DETAIL", ObjectClass::dialog_box, main);
     }
 };
@@ -106,6 +107,14 @@ TEST_F(TextForm, AScreensetComesBackAsItWas) {
     EXPECT_EQ(after.failure.code, DbError::none);
     // Both screensets are new, so even the header's counters and stamps agree.
     EXPECT_EQ(after.dump(0, after.bytes.size()), before.dump(0, before.bytes.size()));
+}
+
+TEST_F(TextForm, AMessageBoxAsThePainterStoresItIsExported) {
+    // The painter gives a message box no data of its own, and one with neither title nor message has no texts.
+    FsiObjectBlock record;
+    record.set_object_class(ObjectClass::message_box);
+    ASSERT_TRUE(windows.add(record, "ASK"));
+    EXPECT_THAT(export_all(), HasSubstr("ASK"));
 }
 
 TEST_F(TextForm, ABadLineIsReportedAndChangesNothing) {

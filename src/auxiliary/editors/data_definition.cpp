@@ -209,7 +209,7 @@ DataDefinition::Next DataDefinition::move(EditorEvent event) {
     return changed(field->handle);
 }
 
-DataDefinition::Next DataDefinition::refuse(std::string text) {
+DataDefinition::Next DataDefinition::refuse(const std::string& text) {
     data_.message = text;
     return editor_procedure::refused;
 }

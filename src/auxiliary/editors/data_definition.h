@@ -30,7 +30,7 @@ private:
     Next change();
     Next remove();
     Next move(EditorEvent event);
-    Next refuse(std::string text);
+    Next refuse(const std::string& text);
     Next refuse(EditorMessage message, std::initializer_list<std::string_view> inserts = {});
     Next changed(StoreHandle select);
 

@@ -80,7 +80,9 @@ void DialogEditor::call(PntToolBlock& tool, ToolObjectBlock& object) {
     }
     if (request == DialogEditorRequest::end) {
         settle(tool, true);
-        return screen_.close();
+        screen_.close();
+        heap_ = {};
+        return;
     }
     const ToolCommand command = tool.tool_command;
     const bool only_told =
@@ -89,15 +91,22 @@ void DialogEditor::call(PntToolBlock& tool, ToolObjectBlock& object) {
 
     const bool opening = !screen_.is_open();
     if (opening) {
+        // The text lives in a heap of its own for as long as the screen is open.
+        heap_ = ScopedHeap(runtime_.heaps);
+        if (!heap_) return;
         data_ = {.text = heap_.id()};
         turn_to(object);
-        if (!screen_.open()) return;
+        if (!screen_.open()) {
+            heap_ = {};
+            return;
+        }
     } else if (!(owner_of(object) == owner_) && (!data_.modified || store(tool))) {
         turn_to(object);
         screen_.show(editor_procedure::refresh);
     }
     screen_.run(tool, opening ? editor_procedure::refresh : editor_procedure::grab_focus,
                 [&](EditorEvent event) { return handle(event, tool); });
+    if (!screen_.is_open()) heap_ = {};
 }
 
 /// Text that the database refuses is shown with its fault until the person mends and stores it, or closes the editor
@@ -226,7 +235,8 @@ void DialogEditor::put_text(std::string_view text) {
     data_.text_length = static_cast<std::uint32_t>(text.size());
 }
 
-void DialogEditor::refuse(std::size_t line, std::string_view line_text, std::size_t operand, std::string message) {
+void DialogEditor::refuse(std::size_t line, std::string_view line_text, std::size_t operand,
+                          const std::string& message) {
     data_.refused_line = static_cast<std::uint32_t>(line);
     data_.refused_column = data_.refused_length = 0;
     const std::vector<Word> words = words_of(line_text);

@@ -12,8 +12,7 @@ namespace qv {
 
 class DialogEditor {
 public:
-    DialogEditor(Runtime& runtime, Loadable<Database>& database)
-        : runtime_(runtime), dialog_(database), heap_(runtime.heaps) {}
+    DialogEditor(Runtime& runtime, Loadable<Database>& database) : runtime_(runtime), dialog_(database) {}
 
     void call(PntToolBlock& tool, ToolObjectBlock& object);
 
@@ -30,7 +29,7 @@ private:
     void load();
     std::string text() const;
     void put_text(std::string_view text);
-    void refuse(std::size_t line, std::string_view line_text, std::size_t operand, std::string message);
+    void refuse(std::size_t line, std::string_view line_text, std::size_t operand, const std::string& message);
 
     Runtime& runtime_;
     DialogClient dialog_;

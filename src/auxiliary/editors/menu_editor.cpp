@@ -130,7 +130,7 @@ DbOutcome MenuEditor::store_names(std::span<const MenuItem> items) {
     return Done{};
 }
 
-MenuEditor::Next MenuEditor::refuse(std::string text) {
+MenuEditor::Next MenuEditor::refuse(const std::string& text) {
     data_.message = text;
     return editor_procedure::refused;
 }

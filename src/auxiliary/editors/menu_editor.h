@@ -22,7 +22,7 @@ private:
     Next store(PntToolBlock& tool);
     std::vector<MenuItem> items_from_rows(std::string& refusal) const;
     DbOutcome store_names(std::span<const MenuItem> items);
-    Next refuse(std::string text);
+    Next refuse(const std::string& text);
 
     Runtime& runtime_;
     ActionBarClient menus_;

@@ -11,8 +11,8 @@ std::optional<std::uint8_t> built_in_index(FontFlags flags) {
     FontFlags telling{FontFlag::system_default, FontFlag::system_proportional, FontFlag::bold, FontFlag::italic,
                       FontFlag::underline};
     telling.set(FontFlag::system_monospaced, !flags.has(FontFlag::system_modifier));
-    for (std::uint8_t index = 0; index < built_in.size(); ++index) {
-        if ((flags & telling) == FontFlags(built_in[index])) return index;
+    for (std::size_t index = 0; index < built_in.size(); ++index) {
+        if ((flags & telling) == FontFlags(built_in[index])) return static_cast<std::uint8_t>(index);
     }
     return std::nullopt;
 }

@@ -76,9 +76,10 @@ ByteBuffer name_area(std::string_view name, std::size_t size) {
 }  // namespace
 
 /// The container writes only into the areas meant for its answers, which the callers pass as their own variables.
-std::uint32_t OleObjects::call_container(std::string_view name, std::vector<ConstBytes> arguments) {
+std::uint32_t OleObjects::call_container(std::string_view name, const std::vector<ConstBytes>& arguments) {
     Word result{0xFFFFFFFF};
     std::vector<Bytes> areas;
+    areas.reserve(arguments.size() + 1);
     for (const ConstBytes area : arguments) areas.emplace_back(const_cast<std::uint8_t*>(area.data()), area.size());
     areas.push_back(bytes_of(result));
     last_result_ = surface_.runtime.programs.call(name, Arguments(areas)) == CallOutcome::called ? result.value() : 1;

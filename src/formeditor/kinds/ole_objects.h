@@ -45,7 +45,7 @@ private:
         FemStatus status = FemStatus::ok;
     };
 
-    std::uint32_t call_container(std::string_view name, std::vector<ConstBytes> arguments);
+    std::uint32_t call_container(std::string_view name, const std::vector<ConstBytes>& arguments);
     /// Turns the container's result into a status, which the caller's block also learns.
     FemStatus mapped(std::uint32_t result);
     FemStatus saved(FemStatus status) const;

@@ -58,7 +58,7 @@ Verdict DialogLoop::serve(PropertySheet& sheet) {
 Result<std::string, Refusal> DialogLoop::judge(PropertySheet& sheet) {
     if (const Verdict refusal = sheet.check()) return *refusal;
     if (!portability_.allows(sheet.unportable())) return Refusal{};
-    const auto name = judge_name(sheet);
+    auto name = judge_name(sheet);
     if (!name) return name;
     if (const Verdict refusal = sheet.check_after_name(*name)) return *refusal;
     return name;

@@ -67,7 +67,7 @@ std::optional<Target> PropertyDialogs::create_bitmap() {
 std::optional<std::string> PropertyDialogs::ask(PropertySheet& sheet) {
     if (!tools_.editor.check(sheet.load())) return std::nullopt;
     tools_.screens.run(procedure::chk_secondary);
-    const auto name = loop_.run(sheet);
+    auto name = loop_.run(sheet);
     tools_.screens.run(procedure::unchk_secondary);
     return name;
 }

@@ -76,6 +76,7 @@ std::vector<WindowLine> window_lines(const std::vector<ListedWindow>& windows, p
     for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
     std::ranges::stable_sort(order, {}, [&](std::size_t i) -> const std::string& { return windows[i].name; });
     std::vector<ListedWindow> sorted;
+    sorted.reserve(order.size());
     for (const std::size_t i : order) sorted.push_back(windows[i]);
 
     std::vector<WindowLine> lines;

@@ -27,9 +27,9 @@ void RecentFiles::read(const ConfigEntries& section) {
         const auto number = entry.key == limit_key ? parse_number(entry.short_value()) : std::nullopt;
         if (number) limit_ = std::min(*number, greatest_limit);
     }
-    for (auto entry = section.rbegin(); entry != section.rend(); ++entry) {
-        if (entry->key != limit_key && !entry->value.empty()) add(std::string(bare_file_name(entry->value)));
-    }
+    std::for_each(section.rbegin(), section.rend(), [this](const ConfigEntry& entry) {
+        if (entry.key != limit_key && !entry.value.empty()) add(std::string(bare_file_name(entry.value)));
+    });
 }
 
 ConfigEntries RecentFiles::entries() const {

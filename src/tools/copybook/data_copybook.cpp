@@ -140,13 +140,13 @@ private:
             // COBOL has no item without a size.
             if (length_of(*field) == 0) continue;
             const std::string name = name_of(*field);
-            const std::string& own = word(name);
+            const std::string item = level + ' ' + word(name);
             if (field->record.type == FieldType::group) {
-                entry(indent, level + ' ' + own, occurs_clauses(*field));
+                entry(indent, item, occurs_clauses(*field));
                 write_members(field->handle, depth + 1);
                 continue;
             }
-            entry(indent, level + ' ' + own, {"PIC " + picture_of(field->record)});
+            entry(indent, item, {"PIC " + picture_of(field->record)});
             if (!options_.level_88_flags || !is_flag(field->record)) continue;
             entry(indent + 2, "88 " + word(name + "-TRUE"), {"VALUE 1"});
             entry(indent + 2, "88 " + word(name + "-FALSE"), {"VALUE 0"});

@@ -232,19 +232,34 @@ DbOutcome Exporter::window(const StoredObject& object, bool with_parent) {
     if (!object.title.empty()) line.text("title", object.title);
     write_members(line, object.block, window_members());
 
+    // A message box keeps no data of its own.
     const auto data = windows.data(object.handle);
-    if (!data) return data.error();
+    if (!data && !data.error().is(FsiStatus::no_data)) return data.error();
     std::vector<ByteBuffer> blobs;
-    if (auto outcome = this->data(line, *data, ControlKind::any, blobs); !outcome) return outcome;
+    if (data) {
+        if (auto outcome = this->data(line, *data, ControlKind::any, blobs); !outcome) return outcome;
+    }
+    // A message box keeps its title and message where other windows keep their texts.
+    const bool message_box = object.block.object_class() == ObjectClass::message_box;
+    if (message_box) {
+        const auto text_list = windows.text_list(object.handle);
+        if (!text_list) return text_list.error();
+        const auto box = MessageBoxTexts::parse(*text_list);
+        if (!box) return DbFailure{DbError::bad_count};
+        if (!box->title.empty()) line.text("message-title", box->title);
+        if (!box->message.empty()) line.text("message", box->message);
+    }
     add(line);
     for (const ByteBuffer& blob : blobs) add(LineWriter("blob").bytes("data", blob).number("length", blob.size()));
 
-    if (auto outcome = texts(object.handle); !outcome) return outcome;
+    if (!message_box) {
+        if (auto outcome = texts(object.handle); !outcome) return outcome;
+    }
     if (object.block.flags.has(ObjectFlag::action_bar)) {
         if (auto outcome = menus(object.handle); !outcome) return outcome;
     }
     if (auto outcome = dialog({DialogLevel::window, object.handle}); !outcome) return outcome;
-    if (object.block.object_class() == ObjectClass::message_box) return Done{};
+    if (message_box) return Done{};
     return controls_of(object.handle);
 }
 

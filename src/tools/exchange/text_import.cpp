@@ -59,6 +59,7 @@ struct WindowPlan {
     std::string parent;
     std::string title;
     DataPlan data;
+    MessageBoxTexts box_texts;
     std::vector<TextItem> texts;
     std::vector<MenuItem> menus;
     Dialog dialog;
@@ -356,6 +357,12 @@ void Reader::window(const TextLine& line) {
     window.block.set_object_class(value_of(object_class_words, line, "class"));
     window.data = data(line);
     if (window.data.pages) line.fail("only a notebook has pages");
+    window.box_texts = {line.text_or("message-title", ""), line.text_or("message", "")};
+    const bool message_box = window.block.object_class() == ObjectClass::message_box;
+    if (!message_box && !window.box_texts.encode().empty()) line.fail("only a message box has a message");
+    if (window.box_texts.title.size() > 255 || window.box_texts.message.size() > 255) {
+        line.fail("a message box's title and its message have at most 255 characters each");
+    }
     plan_.windows.push_back(std::move(window));
     dialog_ = &plan_.windows.back().dialog;
     blobs_ = &plan_.windows.back().data;
@@ -399,6 +406,9 @@ void Reader::blob(const TextLine& line) {
 
 void Reader::text(const TextLine& line) {
     need_window(line);
+    if (plan_.windows.back().block.object_class() == ObjectClass::message_box) {
+        line.fail("a message box has no texts");
+    }
     TextItem item;
     item.header.x = static_cast<std::int16_t>(line.number_or("x", INT16_MIN, INT16_MAX));
     item.header.y = static_cast<std::int16_t>(line.number_or("y", INT16_MIN, INT16_MAX));
@@ -693,6 +703,9 @@ void Writer::add_window(WindowPlan& window) {
     if (background != 0) check(windows.set_color(window.handle, ColorRole::background, background), window.line);
     if (!window.title.empty()) check(windows.put_title(window.handle, window.title), window.line);
     if (window.data.present) check(windows.put_data(window.handle, encode(window.data, window.line)), window.line);
+    if (const ByteBuffer texts = window.box_texts.encode(); !texts.empty()) {
+        check(windows.put_text_list(window.handle, texts), window.line);
+    }
     if (!window.texts.empty()) {
         std::vector<TextItem> texts = window.texts;
         for (TextItem& text : texts) text.header.font_index = font(text.header.font_index);
@@ -751,9 +764,9 @@ void Writer::add_controls(StoreHandle window, std::vector<ControlPlan>& controls
     check(windows.select(window), controls.empty() ? 0 : controls.front().line);
     // Members come before their group, but a group is made around a member: so each group's first member is added
     // on its own, the group around it, and the rest into the group.
-    for (std::size_t i = 0; i < controls.size(); ++i) {
-        controls[i].record.x = controls[i].record.x + move_x;
-        controls[i].record.y = controls[i].record.y + move_y;
+    for (ControlPlan& control : controls) {
+        control.record.x = control.record.x + move_x;
+        control.record.y = control.record.y + move_y;
     }
     std::vector<bool> done(controls.size());
     const std::function<void(std::size_t)> add = [&](std::size_t i) {
@@ -793,20 +806,22 @@ void Writer::undo() {
     ControlClient controls(database_);
     DialogClient dialogs(database_);
     FontClient fonts(database_);
-    for (auto it = new_controls_.rbegin(); it != new_controls_.rend(); ++it) {
-        if (std::find(new_windows_.begin(), new_windows_.end(), it->first) != new_windows_.end()) continue;
-        if (it->second == 0 || !windows.select(it->first)) continue;
-        (void)dialogs.drop_dependencies({DialogLevel::control, it->first, it->second});
-        (void)controls.remove(it->second);
+    // Newest first, so that nothing is taken away before what was added into it.
+    std::for_each(new_controls_.rbegin(), new_controls_.rend(), [&](const auto& added) {
+        const auto& [window, slot] = added;
+        if (std::find(new_windows_.begin(), new_windows_.end(), window) != new_windows_.end()) return;
+        if (slot == 0 || !windows.select(window)) return;
+        (void)dialogs.drop_dependencies({DialogLevel::control, window, slot});
+        (void)controls.remove(slot);
         (void)windows.store_controls();
-    }
-    for (auto it = new_windows_.rbegin(); it != new_windows_.rend(); ++it) {
-        (void)dialogs.drop_dependencies_of_controls(*it);
-        (void)dialogs.drop_dependencies({DialogLevel::window, *it});
-        (void)windows.remove(*it);
-    }
+    });
+    std::for_each(new_windows_.rbegin(), new_windows_.rend(), [&](StoreHandle window) {
+        (void)dialogs.drop_dependencies_of_controls(window);
+        (void)dialogs.drop_dependencies({DialogLevel::window, window});
+        (void)windows.remove(window);
+    });
     FieldClient fields(database_);
-    for (auto it = new_fields_.rbegin(); it != new_fields_.rend(); ++it) (void)fields.remove(*it);
+    std::for_each(new_fields_.rbegin(), new_fields_.rend(), [&](StoreHandle field) { (void)fields.remove(field); });
     for (const std::uint8_t index : font_uses_) (void)fonts.drop_use(index);
     for (const std::uint8_t index : new_fonts_) (void)fonts.remove(index);
     ColorClient colors(database_);

@@ -38,6 +38,7 @@ void FormView::build(const std::vector<Page>& pages, Mnemonics mnemonics) {
     }
 
     std::vector<QString> titles;
+    titles.reserve(pages.size());
     for (const Page& page : pages) titles.push_back(mnemonics.mark(page.title));
     layout->addWidget(tabs_ = new QTabWidget);
     for (std::size_t i = 0; i < pages.size(); ++i) {
@@ -130,7 +131,7 @@ QLabel* FormView::add_row(const Row& row, QGridLayout& grid, int line, int colum
 }
 
 Editor FormView::make_editor(const Row& row, const QString& marked_label) {
-    const auto unless_passive = [this](std::function<void()> action) {
+    const auto unless_passive = [this](const std::function<void()>& action) {
         return [this, action] {
             if (!passive_) action();
         };

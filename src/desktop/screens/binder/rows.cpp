@@ -121,7 +121,7 @@ Row check_if_zero(const QString& label, const NumberField& field) {
     return check_row(label, field, 1, true);
 }
 
-Row choice(const QString& label, const NumberField& field, std::vector<Option> options) {
+Row choice(const QString& label, const NumberField& field, const std::vector<Option>& options) {
     return {label, field.offset(), [=](const EditorSite& site) {
                 auto* const box = new QComboBox;
                 for (const Option& option : options) box->addItem(option.label, option.value.number);
@@ -133,7 +133,7 @@ Row choice(const QString& label, const NumberField& field, std::vector<Option> o
             }};
 }
 
-Row text_choice(const QString& label, const TextField& field, std::vector<TextField> options) {
+Row text_choice(const QString& label, const TextField& field, const std::vector<TextField>& options) {
     return {label, field.offset(), [=](const EditorSite& site) {
                 auto* const box = new QComboBox;
                 QObject::connect(box, &QComboBox::currentIndexChanged, site.edited);
@@ -155,7 +155,7 @@ Row text_choice(const QString& label, const TextField& field, std::vector<TextFi
             }};
 }
 
-Row radio_buttons(const QString& label, const NumberField& field, std::vector<Option> options,
+Row radio_buttons(const QString& label, const NumberField& field, const std::vector<Option>& options,
                   Qt::Orientation orientation) {
     return {label, field.offset(), [=](const EditorSite& site) {
                 auto* const panel = new QWidget;

@@ -24,10 +24,10 @@ struct Option {
 };
 
 /// A drop-down list. A value that no option has is offered as a number, so that it is not lost.
-Row choice(const QString& label, const NumberField& field, std::vector<Option> options);
+Row choice(const QString& label, const NumberField& field, const std::vector<Option>& options);
 /// A drop-down list whose items are the texts of other fields, which the painter fills when the dialog opens.
-Row text_choice(const QString& label, const TextField& field, std::vector<TextField> options);
-Row radio_buttons(const QString& label, const NumberField& field, std::vector<Option> options,
+Row text_choice(const QString& label, const TextField& field, const std::vector<TextField>& options);
+Row radio_buttons(const QString& label, const NumberField& field, const std::vector<Option>& options,
                   Qt::Orientation orientation = Qt::Vertical);
 
 struct SliderRange {

@@ -95,7 +95,8 @@ void MenuBar::refresh() {
 }
 
 void MenuBar::add_user_tools(QMenu& menu) {
-    for (std::uint16_t number = 1; number <= screens_.data[pnt::user_tools].size(); ++number) {
+    for (std::size_t tool = 1; tool <= screens_.data[pnt::user_tools].size(); ++tool) {
+        const auto number = static_cast<std::uint16_t>(tool);
         user_tools_.push_back(menu.addAction(QString(), &menu, [this, number] {
             screens_.actions.post(Command::run_tool, [this, number] { screens_.data[pnt::selected_tool] = number; });
         }));

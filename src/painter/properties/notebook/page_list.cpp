@@ -88,7 +88,7 @@ void PageList::remove() {
 }
 
 Result<std::string, Refusal> PageList::checked_name(std::size_t position) {
-    const std::string typed = screens_[pnt::page_name].str();
+    std::string typed = screens_[pnt::page_name].str();
     if (typed.empty()) return typed;
     const auto name = tools_.database.names.check(typed);
     if (!name) {

@@ -91,7 +91,7 @@ Verdict PictureSheet::check_after_name(const std::string& /*name*/) {
     const auto picture = tools_.fields.picture();
     if (!picture) return picture.error();
     picture_ = *picture;
-    if (const Verdict refusal = check_picture()) return refusal;
+    if (Verdict refusal = check_picture()) return refusal;
 
     const auto binding = tools_.fields.binding(picture_);
     if (!binding) return binding.error();
@@ -213,7 +213,7 @@ FemStatus MultiLineFieldSheet::load() {
 
 Verdict MultiLineFieldSheet::serve(PropertyReason reason) {
     if (!screens_[pnt::length_of_field_wanted]) return BoundSheet::serve(reason);
-    const Verdict refusal = BoundSheet::check();
+    Verdict refusal = BoundSheet::check();
     if (const auto field = tools_.fields.named(); field && !refusal) {
         screens_[pnt::greatest_length] = field->record.size.value();
     }

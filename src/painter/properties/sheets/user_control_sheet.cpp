@@ -54,7 +54,7 @@ FemStatus UserControlSheet::load() {
 }
 
 Verdict UserControlSheet::check() {
-    if (const Verdict refusal = BoundSheet::check()) return refusal;
+    if (Verdict refusal = BoundSheet::check()) return refusal;
     if (screens_[pnt::field_reference].blank())
         return Refusal::of(Message::control_without_field, pnt::field_reference);
     const UserControlText text = wanted();
