@@ -122,8 +122,8 @@ struct Features {
     NotebookPages notebook_pages{sheet_tools};
     DialogLoop dialog_loop{screens, modal_wait, database.names, messages, runtime.messages, help, portability, perform};
     PropertyDialogs properties{sheet_tools, dialog_loop, current, file, windows, controls, first_window, notices};
-    SwitchEditor switch_editor{runtime, siblings, screens, editor,  tools,      definition_editors, header,
-                               tool,    current,  file,    windows, properties, colour_dialog,      messages};
+    SwitchEditor switch_editor{runtime, siblings, screens,    editor,        tools,   definition_editors, header, tool,
+                               current, windows,  properties, colour_dialog, messages};
 
     // Editing.
     MoveAndSize move_and_size{editor, transfers, pointer, current, file, undo, status_line, notices};

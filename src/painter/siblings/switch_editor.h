@@ -15,7 +15,7 @@ class SwitchEditor {
 public:
     SwitchEditor(Runtime& runtime, SiblingPrograms& siblings, Screens& screens, FormEditorClient& editor,
                  ToolCalls& tools, DefinitionEditors& editors, Header& header, PntToolBlock& tool,
-                 CurrentObject& current, FileState& file, WindowSelection& windows, PropertyDialogs& properties,
+                 CurrentObject& current, WindowSelection& windows, PropertyDialogs& properties,
                  ColourDialog& colour_dialog, Messages& messages)
         : runtime_(runtime),
           siblings_(siblings),
@@ -26,7 +26,6 @@ public:
           header_(header),
           tool_(tool),
           current_(current),
-          file_(file),
           windows_(windows),
           properties_(properties),
           colour_dialog_(colour_dialog),
@@ -65,7 +64,6 @@ private:
     Header& header_;
     PntToolBlock& tool_;
     CurrentObject& current_;
-    FileState& file_;
     WindowSelection& windows_;
     PropertyDialogs& properties_;
     ColourDialog& colour_dialog_;
