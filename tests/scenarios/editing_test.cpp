@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QListWidget>
 #include <QMenuBar>
+#include <QStatusBar>
 
 #include "amending.h"
 #include "database/client/dialog_client.h"
@@ -79,6 +80,27 @@ TEST_F(Deleting, AUserControlTakesItsSampleWithIt) {
         const auto removals = std::ranges::count(calls, std::pair(control_class, CcpFunction::remove));
         EXPECT_EQ(removals, control_class == ControlClass::user_control ? 0 : 1) << item;
     }
+}
+
+TEST_F(Deleting, ASelectionThatHoldsALiveSampleLeavesNothingOfItOnTheScreen) {
+    const auto status_bars_shown = [] {
+        const QList<QWidget*> widgets = QApplication::allWidgets();
+        return std::ranges::count_if(widgets, [](const QWidget* widget) {
+            return qobject_cast<const QStatusBar*>(widget) && widget->isVisible();
+        });
+    };
+    start_with_window();
+    const auto before = status_bars_shown();
+    place("Status Bar", {160, 40});
+    if (dialog_is_up()) dialog.set("Master field", "WIDGET").set("Program", "drawer").ok();
+    ASSERT_FALSE(dialog_is_up()) << dialog.problem();
+    place("Push button", {40, 40});
+    ASSERT_EQ(status_bars_shown(), before + 1);
+
+    choose("Edit", "Select All");
+    choose("Edit", "Delete");
+    answer(QMessageBox::Ok);
+    EXPECT_EQ(status_bars_shown(), before);
 }
 
 TEST_F(Editing, AQuestionShowsTheQuestionIconAndAWarningTheWarningIcon) {
