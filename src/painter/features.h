@@ -142,7 +142,7 @@ struct Features {
     // Creation.
     NewObjects new_objects{editor, database, options};
     WindowCreator window_creator{screens, editor, current, workspace, new_objects, windows, properties, first_window};
-    ActivexControls activex{runtime, siblings, editor, file, messages, screens, current, notices};
+    ActivexControls activex{runtime, siblings, editor, file, messages, screens, current, definition_editors, notices};
     UserControls user_controls{gui, siblings, screens, editor, database, messages, labels, new_objects, activex};
     ControlCreator control_creator{screens, editor,   messages,   current,     new_objects, user_controls,
                                    windows, controls, properties, portability, ole_numbers};

@@ -357,6 +357,12 @@ namespace qv::test {
 namespace {
 
 struct Activex : Amending {
+    static bool dialog_editor_shown() {
+        const QList<QWidget*> windows = QApplication::topLevelWidgets();
+        return std::ranges::any_of(windows, [](const QWidget* window) {
+            return window->isVisible() && window->windowTitle().startsWith("Dialog of");
+        });
+    }
     /// The first class of the insert dialog, which is the calendar's, placed in the first window.
     void place_calendar() {
         start_drawing_calendar();
@@ -438,6 +444,9 @@ TEST_F(Activex, AVerbFromTheControlsMenuChangesItAndTheChangeIsSaved) {
     place_calendar();
     ASSERT_NE(main_window().findChild<QCalendarWidget*>(), nullptr);
     calendar().setSelectedDate(QDate(1999, 5, 1));
+    click("WINDOW1", {300, 20});
+    choose("Edit", "Object Dialog");
+    ASSERT_TRUE(dialog_editor_shown());
     click("WINDOW1", {60, 80}, Qt::RightButton);
     QMenu* const menu = shown_menu();
     ASSERT_NE(menu, nullptr);
@@ -449,6 +458,8 @@ TEST_F(Activex, AVerbFromTheControlsMenuChangesItAndTheChangeIsSaved) {
     items.back()->trigger();
     settle();
     EXPECT_EQ(calendar().selectedDate(), QDate::currentDate());
+    // The dialog editor is closed before the verb runs.
+    EXPECT_FALSE(dialog_editor_shown());
 
     choose("Edit", "Copy Class Name");
     EXPECT_EQ(QApplication::clipboard()->text().toStdString(), "Quovant.Calendar.1");

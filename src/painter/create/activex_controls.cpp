@@ -27,7 +27,8 @@ OcxPlacementText placement(std::string_view class_name, const FemGeometry& geome
 }  // namespace
 
 ActivexControls::ActivexControls(Runtime& runtime, SiblingPrograms& siblings, FormEditorClient& editor, FileState& file,
-                                 Messages& messages, Screens& screens, const CurrentObject& current, Notices& notices)
+                                 Messages& messages, Screens& screens, const CurrentObject& current,
+                                 DefinitionEditors& editors, Notices& notices)
     : runtime_(runtime),
       gui_(runtime.programs),
       siblings_(siblings),
@@ -35,7 +36,8 @@ ActivexControls::ActivexControls(Runtime& runtime, SiblingPrograms& siblings, Fo
       file_(file),
       messages_(messages),
       screens_(screens),
-      current_(current) {
+      current_(current),
+      editors_(editors) {
     notices.on(Notice::started, [this] {
         PrpvwParmBlock owner{.function = ViewerFunction::set_owner, .window = screens_[pnt::main_window].value()};
         runtime_.programs.call("QVPRPVW", {bytes_of(owner)});
@@ -134,6 +136,8 @@ std::optional<std::string> ActivexControls::current_class(bool with_saved_data) 
 
 void ActivexControls::run_verb() {
     editor_.deselect();
+    // The verb may change the control under the dialog that is being written for it.
+    editors_.close_dialog_editor();
     const auto class_name = current_class(true);
     if (class_name) {
         const GuiHandle control = current_.handle;
@@ -148,6 +152,7 @@ void ActivexControls::run_verb() {
 
 void ActivexControls::pass_to_clipboard() {
     editor_.deselect();
+    editors_.close_dialog_editor();
     if (const auto class_name = current_class(false)) {
         Native<GuiHandle> main_window = screens_[pnt::main_window].value();
         Text<256> identifier = Text<80>(*class_name).padded();

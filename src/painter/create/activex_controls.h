@@ -4,6 +4,7 @@
 
 #include "painter/clients/form_editor_client.h"
 #include "painter/messages/messages.h"
+#include "painter/siblings/definition_editors.h"
 #include "painter/siblings/sibling_programs.h"
 #include "painter/state/current_object.h"
 #include "painter/state/file_state.h"
@@ -16,7 +17,8 @@ class ActivexControls {
 public:
     /// The property viewer follows the selection, and whatever a control holds is stored before each save.
     ActivexControls(Runtime& runtime, SiblingPrograms& siblings, FormEditorClient& editor, FileState& file,
-                    Messages& messages, Screens& screens, const CurrentObject& current, Notices& notices);
+                    Messages& messages, Screens& screens, const CurrentObject& current, DefinitionEditors& editors,
+                    Notices& notices);
 
     /// Makes the control of the class in the user control's window, and stores its data and its text. False when
     /// it could not be made or stored; the caller then removes the user control.
@@ -69,6 +71,7 @@ private:
     Messages& messages_;
     Screens& screens_;
     const CurrentObject& current_;
+    DefinitionEditors& editors_;
     /// Each ActiveX control that was made or selected, with its window: those whose data may have changed.
     std::map<GuiHandle, GuiHandle> known_;
     Made made_;  ///< The control made last, whose grid a wizard may set up.

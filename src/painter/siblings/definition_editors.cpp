@@ -55,6 +55,12 @@ void DefinitionEditors::tell_dialog_editor(ToolCommand command) {
     run_dialog_editor();
 }
 
+void DefinitionEditors::close_dialog_editor() {
+    if (!dialog_editor_open) return;
+    run_dialog_editor(DialogEditorRequest::end);
+    dialog_editor_open = false;
+}
+
 void DefinitionEditors::tell_both(ToolCommand command, DataDefinitionMode mode) {
     tell_dialog_editor(command);
     if (data_definition_open) run_data_definition(mode);

@@ -20,6 +20,8 @@ public:
                            std::optional<ToolObjectBlock> object = std::nullopt);
     /// Only an editor that is open is told.
     void tell_dialog_editor(ToolCommand command);
+    /// Closes the dialog editor when it is open, after it has stored what was typed or the person has dropped it.
+    void close_dialog_editor();
 
     bool data_definition_open = false;
     bool dialog_editor_open = false;
