@@ -24,13 +24,7 @@ public:
     void window_closed(ObjectRef event);
 
 private:
-    struct Service {
-        ClassLibrary& classes;
-        ObjectRef window;
-        std::uint32_t control_id;
-        controls::PullDown pull_down;
-        ObjectRef tool_bar = ObjectRef::none;
-    };
+    using Service = controls::ServedWindow;
 
     void build_tool_bar();
     void add_tool(const controls::ToolButtonRecord& button);

@@ -38,13 +38,7 @@ public:
     void destroyed(ObjectRef event);
 
 private:
-    struct Service {
-        ClassLibrary& classes;
-        ObjectRef window;
-        std::uint32_t control_id;
-        controls::PullDown pull_down;
-        ObjectRef tool_bar = ObjectRef::none;
-    };
+    using Service = controls::ServedWindow;
 
     void build_tool_bar();
     void write_position(ObjectRef window, std::uint32_t position);

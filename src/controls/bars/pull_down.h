@@ -5,6 +5,7 @@
 
 #include "controls/bars/bar_definition.h"
 #include "controls/bars/bar_texts.h"
+#include "interfaces/class_library.h"
 
 namespace qv::controls {
 
@@ -32,6 +33,15 @@ private:
     BarTexts texts_;
     std::vector<MenuItemRecord> records_;
     std::vector<ObjectRef> items_;
+};
+
+/// The window that a bar template serves: its pull-down, and its tool bar once that is made.
+struct ServedWindow {
+    ClassLibrary& classes;
+    ObjectRef window;
+    std::uint32_t control_id;
+    PullDown pull_down;
+    ObjectRef tool_bar = ObjectRef::none;
 };
 
 }  // namespace qv::controls
