@@ -173,6 +173,8 @@ private:
 
     void create_window() {
         if (windows().size() >= 4) return remove_a_window();
+        // Opening a screenset shows its first window only; the others are brought back before there are more.
+        if (WindowClient(library.database()).all().value_or({}).size() >= 16) return show_a_hidden_window();
         static const Names kinds{"Window", "Window", "Dialog Box", "Child Window", "Message Box"};
         const std::string& kind = kinds[static_cast<std::size_t>(number(0, static_cast<int>(kinds.size()) - 1))];
         if (kind == "Message Box") {
@@ -191,6 +193,28 @@ private:
         person.click(grip_of(*found.front().second));
         settle();
         choose("Edit", "Delete");
+    }
+
+    /// Shows a hidden window through the object list, as a person does who wants to work on it again.
+    void show_a_hidden_window() {
+        note("show a hidden window");
+        choose("View", "Object List");
+        if (!dialog_is_up()) return;
+        DialogDriver list(*this);
+        list.press("By name");
+        const Names entries = list.items("Windows");
+        for (int tries = 0; tries < 8 && !entries.empty(); ++tries) {
+            const std::string& entry =
+                entries[static_cast<std::size_t>(number(0, static_cast<int>(entries.size()) - 1))];
+            list.set("Windows", entry);
+            if (list.enabled("Show")) {
+                note("  show " + entry);
+                list.press("Show");
+                break;
+            }
+        }
+        list.press("Close");
+        settle();
     }
 
     void create_control() {
