@@ -45,6 +45,7 @@ public:
         ASSERT_TRUE(fields.add({FieldType::alphanumeric, 30}, "REMARKS"));
         ASSERT_TRUE(fields.add({FieldType::object_reference, 4}, "WIDGET"));
         create_items_ = control_items();
+        arrange_items_ = arrangements();
         for (unsigned done = 0; done < actions && !HasFatalFailure() && !HasNonfatalFailure(); ++done) {
             act();
             tidy_up();
@@ -64,11 +65,17 @@ private:
 
     void act() {
         static constexpr std::pair<int, Action> actions[] = {
-            {10, &RandomActions::create_window}, {30, &RandomActions::create_control},
-            {14, &RandomActions::select},        {12, &RandomActions::move},
-            {8, &RandomActions::size},           {8, &RandomActions::amend},
-            {5, &RandomActions::remove},         {6, &RandomActions::copy_and_paste},
-            {6, &RandomActions::undo},           {3, &RandomActions::save_and_reopen},
+            {10, &RandomActions::create_window},
+            {30, &RandomActions::create_control},
+            {14, &RandomActions::select},
+            {12, &RandomActions::move},
+            {8, &RandomActions::size},
+            {8, &RandomActions::amend},
+            {6, &RandomActions::arrange},
+            {5, &RandomActions::remove},
+            {6, &RandomActions::copy_and_paste},
+            {6, &RandomActions::undo},
+            {3, &RandomActions::save_and_reopen},
         };
         int total = 0;
         for (const auto& [weight, action] : actions) total += weight;
@@ -103,6 +110,18 @@ private:
         if (std::getenv("QV_RANDOM_TRACE")) {
             for (const std::string& item : items) std::fprintf(stderr, "can create %s\n", item.c_str());
         }
+        return items;
+    }
+
+    /// The items of the Arrange menu that act on the selection at once, without a dialog of their own.
+    Names arrangements() {
+        static const Names apart{"Arrange", "Grid", "Control Order"};
+        Names items;
+        for (const QAction* const action : main_window().menuBar()->actions()) {
+            if (action->menu() && action->text().remove('&') == "Arrange") add_items(*action->menu(), items);
+        }
+        std::erase_if(
+            items, [](const std::string& item) { return std::find(apart.begin(), apart.end(), item) != apart.end(); });
         return items;
     }
 
@@ -249,6 +268,8 @@ private:
         QWidget* const object = pick_something();
         if (!object) return;
         const QPoint by(number(-60, 60), number(-60, 60));
+        // Nobody drags a thing to where they can no longer see it.
+        if (!in_sight(grip_of(*object) + by)) return;
         note("move by " + std::to_string(by.x()) + "," + std::to_string(by.y()));
         person.drag(grip_of(*object), grip_of(*object) + by);
         settle();
@@ -263,6 +284,33 @@ private:
         note("size by " + std::to_string(by.x()) + "," + std::to_string(by.y()));
         person.drag(corner, corner + by);
         settle();
+    }
+
+    /// Lines up or spaces out two or more controls of a window, and sometimes takes that back at once.
+    void arrange() {
+        // The window with the most controls.
+        QWidget* client = nullptr;
+        qsizetype most = 1;
+        for (const auto& [name, window] : windows()) {
+            const qsizetype controls = window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly).size();
+            if (controls > most) std::tie(client, most) = std::pair(window, controls);
+        }
+        if (!client) return;
+        std::vector<QWidget*> picked;
+        for (int tries = 0; tries < 10 && picked.size() < 3; ++tries) {
+            QWidget* const object = object_in(*client);
+            if (object == client || !in_sight(grip_of(*object)) || std::ranges::count(picked, object)) continue;
+            person.hold(picked.empty() ? Qt::NoModifier : Qt::ShiftModifier).click(grip_of(*object)).hold({});
+            settle();
+            picked.push_back(object);
+        }
+        if (picked.size() < 2) return;
+        const std::string& item =
+            arrange_items_[static_cast<std::size_t>(number(0, static_cast<int>(arrange_items_.size()) - 1))];
+        note("arrange " + std::to_string(picked.size()) + " controls: " + item);
+        choose("Arrange", item);
+        tidy_up();
+        if (chance(40)) undo();
     }
 
     void amend() {
@@ -447,6 +495,7 @@ private:
 
     std::mt19937 random_;
     Names create_items_;
+    Names arrange_items_;
     std::deque<std::string> log_;
 };
 
