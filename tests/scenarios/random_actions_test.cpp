@@ -193,10 +193,20 @@ private:
     void create_window() {
         if (windows().size() >= 4) return remove_a_window();
         // Opening a screenset shows its first window only; the others are brought back before there are more.
-        if (WindowClient(library.database()).all().value_or({}).size() >= 16) return show_a_hidden_window();
+        if (WindowClient(library.database()).all().value_or({}).size() >= 16) {
+            if (!show_a_hidden_window()) remove_through_the_list();
+            return;
+        }
         static const Names kinds{"Window", "Window", "Dialog Box", "Child Window", "Message Box"};
         const std::string& kind = kinds[static_cast<std::size_t>(number(0, static_cast<int>(kinds.size()) - 1))];
         if (kind == "Message Box") {
+            // The mouse cannot reach a message box to delete it, so a person keeps only a few.
+            const auto stored = WindowClient(library.database()).all().value_or({});
+            if (std::ranges::count_if(stored, [](const StoredObject& window) {
+                    return window.block.object_class() == ObjectClass::message_box;
+                }) >= 3) {
+                return remove_through_the_list();
+            }
             note("create " + kind);
             return choose("Create", kind);
         }
@@ -207,33 +217,60 @@ private:
 
     void remove_a_window() {
         const auto found = windows();
-        if (!in_sight(grip_of(*found.front().second))) return;
-        note("delete the window " + found.front().first);
-        person.click(grip_of(*found.front().second));
-        settle();
+        if (in_sight(grip_of(*found.front().second))) {
+            note("delete the window " + found.front().first);
+            person.click(grip_of(*found.front().second));
+            settle();
+        } else {
+            // One that lies out of sight, such as a child window beside a parent that is hidden, is reached from the
+            // menu instead.
+            note("delete the next window");
+            choose("View", "Next Window");
+        }
         choose("Edit", "Delete");
     }
 
-    /// Shows a hidden window through the object list, as a person does who wants to work on it again.
-    void show_a_hidden_window() {
+    /// Shows a hidden window through the object list, as a person does who wants to work on it again; false when none
+    /// is hidden.
+    bool show_a_hidden_window() {
         note("show a hidden window");
+        choose("View", "Object List");
+        if (!dialog_is_up()) return false;
+        DialogDriver list(*this);
+        list.press("By name");
+        const Names entries = list.items("Windows");
+        bool shown = false;
+        for (int tries = 0; tries < 8 && !entries.empty() && !shown; ++tries) {
+            const std::string& entry =
+                entries[static_cast<std::size_t>(number(0, static_cast<int>(entries.size()) - 1))];
+            list.set("Windows", entry);
+            if ((shown = list.enabled("Show"))) {
+                note("  show " + entry);
+                list.press("Show");
+            }
+        }
+        list.press("Close");
+        settle();
+        return shown;
+    }
+
+    /// Deletes a window picked in the object list: a message box, say, which the mouse cannot reach.
+    void remove_through_the_list() {
         choose("View", "Object List");
         if (!dialog_is_up()) return;
         DialogDriver list(*this);
         list.press("By name");
         const Names entries = list.items("Windows");
-        for (int tries = 0; tries < 8 && !entries.empty(); ++tries) {
-            const std::string& entry =
-                entries[static_cast<std::size_t>(number(0, static_cast<int>(entries.size()) - 1))];
-            list.set("Windows", entry);
-            if (list.enabled("Show")) {
-                note("  show " + entry);
-                list.press("Show");
-                break;
-            }
-        }
+        if (entries.empty()) return void(list.press("Close"));
+        const std::string& entry = entries[static_cast<std::size_t>(number(0, static_cast<int>(entries.size()) - 1))];
+        note("delete " + entry + " through the object list");
+        const std::string title = list.title();
+        list.set("Windows", entry).press("Go To");
+        // A message box that is gone to opens its properties.
+        if (list.title() != title) list.cancel();
         list.press("Close");
         settle();
+        choose("Edit", "Delete");
     }
 
     void create_control() {
