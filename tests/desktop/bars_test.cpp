@@ -392,6 +392,18 @@ TEST_F(BarControls, TheClassBarPlacesEachKindOfItemWhereAskedWithItsAcceleratorA
     pull_down->actions()[2]->trigger();
     EXPECT_EQ(picks, 1);
     EXPECT_THAT(posted(), IsEmpty());
+
+    // It also registers the record in which a pick of the bar's own items names the class.
+    BarCallRecord record{.object = desktop.classes().tool_bars().load_bitmap(132), .menu_index = 1};
+    BarItemDefinition item = BarItemDefinition::blank();
+    item.callback_name = "qvaxbaronItemSelected";
+    item.status_text = "Maker.Knob";
+    runtime.programs.call("addocxtool", {bytes_of(record), bytes_of(item)});
+    ASSERT_EQ(record.result, 0U);
+    pull_down->actions().back()->trigger();
+    EXPECT_EQ(before_nul(registering.text.padded()), "Maker.Knob");
+    EXPECT_EQ(registering.menu_index, 1U);
+    EXPECT_THAT(posted(), SizeIs(1));
 }
 
 }  // namespace

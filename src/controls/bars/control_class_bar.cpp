@@ -8,7 +8,7 @@ using controls::BarWarning;
 
 void ControlClassBar::call(BarCallRecord& record) {
     if (!serving_) return;
-    if (to_upper(record.function_name.view()) == "REGISTER-CALLBACKS") return register_callbacks();
+    if (to_upper(record.function_name.view()) == "REGISTER-CALLBACKS") register_callbacks();
     serving_->registered = &record;
 }
 

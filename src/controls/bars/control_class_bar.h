@@ -29,7 +29,8 @@ public:
 
     ControlClassBar(Runtime& runtime, DesktopLoader& desktop) : desktop_(desktop), texts_(runtime.messages, "") {}
 
-    /// Any call but "REGISTER-CALLBACKS" registers the record, which must stay in place while the window is open.
+    /// Every call registers the record, which must stay in place while the window is open; "REGISTER-CALLBACKS"
+    /// also ties the bar's callbacks again.
     void call(BarCallRecord& record);
     void create(BarCreateRecord& record);
     void add_tool(BarCallRecord& record, const BarItemDefinition& definition);
