@@ -61,7 +61,16 @@ public:
     virtual ObjectRef add_item(ObjectRef menu, std::string_view label) = 0;
     virtual ObjectRef add_submenu(ObjectRef menu, std::string_view label) = 0;
     virtual ObjectRef add_separator(ObjectRef menu) = 0;
+    /// These put the new item in front of `item`, in the menu that holds it.
+    virtual ObjectRef add_item_before(ObjectRef item, std::string_view label) = 0;
+    virtual ObjectRef add_submenu_before(ObjectRef item, std::string_view label) = 0;
+    virtual ObjectRef add_separator_before(ObjectRef item) = 0;
+    virtual bool is_submenu(ObjectRef item) = 0;
+    /// The submenu, or the window of the menu bar, that holds the item.
+    virtual ObjectRef menu_of(ObjectRef item) = 0;
     virtual void set_status_text(ObjectRef item, std::string_view text) = 0;
+    /// `modifiers` has 1 for Shift, 2 for Ctrl and 4 for Alt; `key` is the code of a key's character, upper case.
+    virtual void set_accelerator(ObjectRef item, std::uint8_t modifiers, std::uint8_t key) = 0;
     /// An item of a pop-up menu that answers `command` to whoever shows the menu.
     virtual ObjectRef add_command(ObjectRef menu, std::string_view label, std::uint32_t command) = 0;
 };

@@ -1,6 +1,8 @@
 #include <set>
 
 #include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
 #include <QStatusBar>
 #include <QToolBar>
 #include <gmock/gmock.h>
@@ -334,6 +336,74 @@ TEST_F(BarControls, TheClassBarRefusesAToolOnceWithoutChangingAndKnowsAClassByIt
     EXPECT_EQ(offer("Maker.Last", 17), BarItemDefinition::refused);
     EXPECT_EQ(tools(), ControlClassBar::most_tools);
     EXPECT_THAT(person.messages_read, SizeIs(3));
+}
+
+TEST_F(BarControls, TheClassBarPlacesEachKindOfItemWhereAskedWithItsAcceleratorAndItsCallersCallback) {
+    const GuiHandle window = add_main_window();
+    BarCreateRecord created{.control_id = 5, .window = window};
+    runtime.programs.call("CQVAXBAR", {bytes_of(created)});
+    ASSERT_NE(created.created_object, ObjectRef::none);
+    using Kind = ControlClassBar::NewItem;
+    const auto offer = [&](Kind kind, std::uint32_t reference, std::string_view label,
+                           std::string_view accelerators = "000000") {
+        BarCallRecord record{.object = desktop.classes().tool_bars().load_bitmap(132),
+                             .menu_index = reference,
+                             .result = static_cast<std::uint32_t>(kind)};
+        BarItemDefinition item = BarItemDefinition::blank();
+        item.callback_name = "onPicked";
+        item.accelerators = accelerators;
+        item.label = label;
+        item.status_text = label;
+        runtime.programs.call("addocxtool", {bytes_of(record), bytes_of(item)});
+        EXPECT_EQ(record.result, 0U) << label;
+        return record.menu_index.value();
+    };
+    // What a menu shows, a separator as "-".
+    const auto shown = [](const QMenu* menu) {
+        std::vector<std::string> items;
+        for (const QAction* const action : menu->actions()) {
+            items.push_back(action->isSeparator() ? "-" : action->text().toStdString());
+        }
+        return items;
+    };
+
+    EXPECT_EQ(offer(Kind::item, 1, "Dial"), 2U);  // the first goes into the pull-down
+    EXPECT_EQ(offer(Kind::item_before, 2, "Gauge", "002065"), 3U);
+    offer(Kind::separator_before, 2, "");
+    offer(Kind::item, 2, "Clock");  // after a plain item: at the end of its menu
+    const std::uint32_t folder = offer(Kind::submenu, 1, "More");
+    const std::uint32_t slider = offer(Kind::item, folder, "Slider");  // into the submenu
+    offer(Kind::submenu_before, slider, "Older");
+    offer(Kind::separator, slider, "");
+    offer(static_cast<Kind>(9), slider, "Meter");  // a kind of no meaning adds a plain item
+
+    const QMenu* const pull_down = windows.back()->menuBar()->actions().front()->menu();
+    ASSERT_NE(pull_down, nullptr);
+    EXPECT_THAT(shown(pull_down), ElementsAre("Gauge", "-", "Dial", "Clock", "More"));
+    EXPECT_THAT(shown(pull_down->actions().back()->menu()), ElementsAre("Older", "Slider", "-", "Meter"));
+    EXPECT_EQ(pull_down->actions().front()->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_A));
+    EXPECT_TRUE(pull_down->actions()[2]->shortcut().isEmpty());
+
+    // The run-time's registering leaves each added item with the callback that its caller named.
+    int picks = 0;
+    runtime.programs.add("onPicked", entry([&](const Native<ObjectRef>&) { ++picks; }));
+    BarCallRecord registering{.function_name = "REGISTER-CALLBACKS"};
+    runtime.programs.call("QVAXBAR", {Bytes(), bytes_of(registering)});
+    pull_down->actions()[2]->trigger();
+    EXPECT_EQ(picks, 1);
+    EXPECT_THAT(posted(), IsEmpty());
+
+    // It also registers the record in which a pick of the bar's own items names the class.
+    BarCallRecord record{.object = desktop.classes().tool_bars().load_bitmap(132), .menu_index = 1};
+    BarItemDefinition item = BarItemDefinition::blank();
+    item.callback_name = "qvaxbaronItemSelected";
+    item.status_text = "Maker.Knob";
+    runtime.programs.call("addocxtool", {bytes_of(record), bytes_of(item)});
+    ASSERT_EQ(record.result, 0U);
+    pull_down->actions().back()->trigger();
+    EXPECT_EQ(before_nul(registering.text.padded()), "Maker.Knob");
+    EXPECT_EQ(registering.menu_index, 1U);
+    EXPECT_THAT(posted(), SizeIs(1));
 }
 
 }  // namespace

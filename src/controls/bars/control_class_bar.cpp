@@ -8,7 +8,7 @@ using controls::BarWarning;
 
 void ControlClassBar::call(BarCallRecord& record) {
     if (!serving_) return;
-    if (to_upper(record.function_name.view()) == "REGISTER-CALLBACKS") return register_callbacks();
+    if (to_upper(record.function_name.view()) == "REGISTER-CALLBACKS") register_callbacks();
     serving_->registered = &record;
 }
 
@@ -69,14 +69,42 @@ bool ControlClassBar::add_item(BarCallRecord& record, const BarItemDefinition& d
         return false;
     }
 
-    MenuClasses& menus = bar.classes.menus();
-    const ObjectRef pull_down = bar.items.front().object;
-    const ObjectRef added = menus.add_item(pull_down, trim_right(before_nul(definition.label.padded())));
-    if (!status.empty()) menus.set_status_text(added, status);
+    const auto kind = static_cast<NewItem>(record.result.value() & 0xFFU);
+    const ObjectRef added =
+        place(kind, bar.items[reference - 1].object, trim_right(before_nul(definition.label.padded())));
+    if (added == ObjectRef::none) return false;
+    if (!status.empty()) bar.classes.menus().set_status_text(added, status);
     bar.items.push_back({added, std::string(status), picked_event, false});
     bar.classes.set_event(added, ClassEvent::item_selected, trim_right(definition.callback_name.view()));
+    set_accelerator(added, definition.accelerators);
     record.menu_index = static_cast<std::uint32_t>(bar.items.size());
     return true;
+}
+
+ObjectRef ControlClassBar::place(NewItem kind, ObjectRef reference, std::string_view label) {
+    MenuClasses& menus = serving_->classes.menus();
+    switch (kind) {
+    case NewItem::item_before: return menus.add_item_before(reference, label);
+    case NewItem::separator_before: return menus.add_separator_before(reference);
+    case NewItem::submenu_before: return menus.add_submenu_before(reference, label);
+    default: break;
+    }
+    const ObjectRef menu = menus.is_submenu(reference) ? reference : menus.menu_of(reference);
+    switch (kind) {
+    case NewItem::separator: return menus.add_separator(menu);
+    case NewItem::submenu: return menus.add_submenu(menu, label);
+    default: return menus.add_item(menu, label);
+    }
+}
+
+/// Two numbers of three digits: the modifier keys, then the key. A key of 0 means none.
+void ControlClassBar::set_accelerator(ObjectRef item, const Text<6>& accelerators) {
+    const std::string_view digits = accelerators.padded();
+    const auto modifiers = parse_number(digits.substr(0, 3));
+    const auto key = parse_number(digits.substr(3, 3));
+    if (!modifiers || !key || *key == 0 || *modifiers > UINT8_MAX || *key > UINT8_MAX) return;
+    serving_->classes.menus().set_accelerator(item, static_cast<std::uint8_t>(*modifiers),
+                                              static_cast<std::uint8_t>(*key));
 }
 
 void ControlClassBar::item_selected(ObjectRef event) {
@@ -100,11 +128,10 @@ void ControlClassBar::warn(BarWarning warning, std::initializer_list<std::string
     texts_.warn(serving_->classes.windows(), serving_->window, warning, inserts);
 }
 
+/// An item that `addocxtool` added keeps the callback that its caller named.
 void ControlClassBar::register_callbacks() {
-    const std::string selected = std::string(name).append(BarTemplate::item_selected_entry);
-    for (const Item& item : serving_->items) {
-        serving_->classes.set_event(item.object, ClassEvent::item_selected, selected);
-    }
+    serving_->classes.set_event(serving_->items.front().object, ClassEvent::item_selected,
+                                std::string(name).append(BarTemplate::item_selected_entry));
     serving_->classes.set_event(serving_->window, ClassEvent::window_closed,
                                 std::string(name).append(BarTemplate::window_closed_entry));
 }

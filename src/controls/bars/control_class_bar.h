@@ -11,6 +11,17 @@ namespace qv {
 
 class ControlClassBar {
 public:
+    /// What `addocxtool` adds, and where: at the end of the reference item's menu (or inside it, when it is a
+    /// submenu), or in front of the reference item. Any other kind is a plain item at the end.
+    enum class NewItem : std::uint8_t {
+        item = 0,
+        item_before = 1,
+        separator = 2,
+        separator_before = 3,
+        submenu = 4,
+        submenu_before = 5,
+    };
+
     static constexpr std::string_view name = "QVAXBAR";
     static constexpr std::uint16_t picked_event = 16000;
     static constexpr unsigned most_items = 17;  ///< The pull-down and one item for each tool.
@@ -18,7 +29,8 @@ public:
 
     ControlClassBar(Runtime& runtime, DesktopLoader& desktop) : desktop_(desktop), texts_(runtime.messages, "") {}
 
-    /// Any call but "REGISTER-CALLBACKS" registers the record, which must stay in place while the window is open.
+    /// Every call registers the record, which must stay in place while the window is open; "REGISTER-CALLBACKS"
+    /// also ties the bar's callbacks again.
     void call(BarCallRecord& record);
     void create(BarCreateRecord& record);
     void add_tool(BarCallRecord& record, const BarItemDefinition& definition);
@@ -43,6 +55,8 @@ private:
     };
 
     bool add_item(BarCallRecord& record, const BarItemDefinition& definition);
+    ObjectRef place(NewItem kind, ObjectRef reference, std::string_view label);
+    void set_accelerator(ObjectRef item, const Text<6>& accelerators);
     void warn(controls::BarWarning warning, std::initializer_list<std::string_view> inserts = {});
     void register_callbacks();
 

@@ -16,22 +16,67 @@ QString label_of(std::string_view text) {
 
 ObjectRef QtMenus::add_item(ObjectRef menu, std::string_view label) {
     QWidget* const container = container_of(menu);
-    return objects_.reference_to(container ? container->addAction(label_of(label)) : nullptr);
+    return container ? insert(new QAction(label_of(label), container), container, nullptr) : ObjectRef::none;
 }
 
 ObjectRef QtMenus::add_submenu(ObjectRef menu, std::string_view label) {
     QWidget* const container = container_of(menu);
-    if (!container) return ObjectRef::none;
-    QAction* const item = (new QMenu(label_of(label), container))->menuAction();
-    item->setVisible(!item->text().isEmpty());
-    container->addAction(item);
-    return objects_.reference_to(item);
+    return container ? insert((new QMenu(label_of(label), container))->menuAction(), container, nullptr)
+                     : ObjectRef::none;
 }
 
 ObjectRef QtMenus::add_separator(ObjectRef menu) {
     const ObjectRef item = add_item(menu, "");
     if (auto* const action = objects_.find<QAction>(item)) action->setSeparator(true);
     return item;
+}
+
+ObjectRef QtMenus::add_item_before(ObjectRef item, std::string_view label) {
+    auto* const before = objects_.find<QAction>(item);
+    QWidget* const container = before ? holder_of(before) : nullptr;
+    return container ? insert(new QAction(label_of(label), container), container, before) : ObjectRef::none;
+}
+
+ObjectRef QtMenus::add_submenu_before(ObjectRef item, std::string_view label) {
+    auto* const before = objects_.find<QAction>(item);
+    QWidget* const container = before ? holder_of(before) : nullptr;
+    return container ? insert((new QMenu(label_of(label), container))->menuAction(), container, before)
+                     : ObjectRef::none;
+}
+
+ObjectRef QtMenus::add_separator_before(ObjectRef item) {
+    const ObjectRef added = add_item_before(item, "");
+    if (auto* const action = objects_.find<QAction>(added)) action->setSeparator(true);
+    return added;
+}
+
+bool QtMenus::is_submenu(ObjectRef item) {
+    const auto* const action = objects_.find<QAction>(item);
+    return action && action->menu();
+}
+
+ObjectRef QtMenus::menu_of(ObjectRef item) {
+    const auto* const action = objects_.find<QAction>(item);
+    QWidget* const holder = action ? holder_of(action) : nullptr;
+    if (auto* const menu = qobject_cast<QMenu*>(holder)) return objects_.reference_to(menu->menuAction());
+    return objects_.reference_to(holder ? holder->window() : nullptr);
+}
+
+/// A pull-down without a label is not shown.
+ObjectRef QtMenus::insert(QAction* item, QWidget* container, QAction* before) {
+    if (item->menu()) item->setVisible(!item->text().isEmpty());
+    container->insertAction(before, item);
+    return objects_.reference_to(item);
+}
+
+void QtMenus::set_accelerator(ObjectRef item, std::uint8_t modifiers, std::uint8_t key) {
+    auto* const action = objects_.find<QAction>(item);
+    if (!action || key == 0) return;
+    Qt::KeyboardModifiers held;
+    if (modifiers & 1U) held |= Qt::ShiftModifier;
+    if (modifiers & 2U) held |= Qt::ControlModifier;
+    if (modifiers & 4U) held |= Qt::AltModifier;
+    action->setShortcut(QKeySequence(held | static_cast<Qt::Key>(key)));
 }
 
 ObjectRef QtMenus::add_command(ObjectRef menu, std::string_view label, std::uint32_t command) {
@@ -45,6 +90,14 @@ ObjectRef QtMenus::add_command(ObjectRef menu, std::string_view label, std::uint
 
 void QtMenus::set_status_text(ObjectRef item, std::string_view text) {
     if (auto* const action = objects_.find<QAction>(item)) action->setStatusTip(from_latin1(text));
+}
+
+QWidget* QtMenus::holder_of(const QAction* item) const {
+    for (QObject* const shown_in : item->associatedObjects()) {
+        if (auto* const holder = qobject_cast<QMenu*>(shown_in)) return holder;
+        if (auto* const holder = qobject_cast<QMenuBar*>(shown_in)) return holder;
+    }
+    return nullptr;
 }
 
 QWidget* QtMenus::container_of(ObjectRef menu) const {

@@ -14,12 +14,21 @@ public:
     ObjectRef add_item(ObjectRef menu, std::string_view label) override;
     ObjectRef add_submenu(ObjectRef menu, std::string_view label) override;
     ObjectRef add_separator(ObjectRef menu) override;
+    ObjectRef add_item_before(ObjectRef item, std::string_view label) override;
+    ObjectRef add_submenu_before(ObjectRef item, std::string_view label) override;
+    ObjectRef add_separator_before(ObjectRef item) override;
+    bool is_submenu(ObjectRef item) override;
+    ObjectRef menu_of(ObjectRef item) override;
     void set_status_text(ObjectRef item, std::string_view text) override;
+    void set_accelerator(ObjectRef item, std::uint8_t modifiers, std::uint8_t key) override;
     /// The command is the item's data.
     ObjectRef add_command(ObjectRef menu, std::string_view label, std::uint32_t command) override;
 
 private:
     QWidget* container_of(ObjectRef menu) const;
+    /// The menu or menu bar that shows the item.
+    QWidget* holder_of(const QAction* item) const;
+    ObjectRef insert(QAction* item, QWidget* container, QAction* before);
 
     ClassObjects& objects_;
 };
