@@ -19,7 +19,9 @@ public:
 TEST_F(Drawing, AWindowWithAButtonIsSavedAndFoundAgain) {
     start();
     EXPECT_EQ(title(), "Quovant - Untitled");
+    EXPECT_THAT(status(), HasSubstr("None selected"));
     draw_window();
+    EXPECT_THAT(status(), Not(HasSubstr("None selected")));
     draw("Push button", "WINDOW1", {40, 60});
     const QRect drawn = bounds_of("BUTTON1");
     save_as("my file 1");

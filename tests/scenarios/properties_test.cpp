@@ -1,7 +1,9 @@
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QClipboard>
+#include <QLineEdit>
 #include <QMenu>
+#include <QPushButton>
 #include <QTableWidget>
 #include <QToolBar>
 
@@ -163,6 +165,38 @@ TEST_F(Properties, AnEntryFieldsDisplayOptionsMustSuitItsPicture) {
     }
     dialog.set("Picture", "X(255)").set("Display option 4", "yes").ok();
     EXPECT_THAT(properties().values(), IsSupersetOf({Pair("Picture", "X(255)"), Pair("Display option 4", "yes")}));
+}
+
+TEST_F(Properties, AFieldDefinedBesideAnOpenDialogCanBeChosenThereAndWhatWasTypedStays) {
+    start();
+    draw_window();
+    place("Entry Field");
+    choose("Screenset", "Data Block");
+    QWidget* editor = nullptr;
+    for (QWidget* const window : QApplication::topLevelWidgets()) {
+        if (window->isVisible() && window->windowTitle().startsWith("Data definition")) editor = window;
+    }
+    ASSERT_NE(editor, nullptr);
+    editor->move(main_window().geometry().bottomRight());
+    click("ENTRY1");
+    properties().set("Name", "CUSTNAME");
+    ASSERT_FALSE(dialog.enabled("Choose..."));
+
+    editor->findChild<QLineEdit*>("name")->setText("CUST");
+    const QList<QPushButton*> buttons = editor->findChildren<QPushButton*>();
+    const auto add = std::ranges::find(buttons, QString("&Add"), &QPushButton::text);
+    ASSERT_NE(add, buttons.end());
+    (*add)->click();
+    settle();
+    QWidget& picture = *front_dialog()->findChild<QLineEdit*>(QString(), Qt::FindChildrenRecursively);
+    person.click(picture.mapToGlobal(picture.rect().center()));
+    settle();
+
+    EXPECT_TRUE(dialog.enabled("Choose..."));
+    EXPECT_EQ(dialog.value("Name"), "CUSTNAME");
+    dialog.cancel();
+    editor->close();
+    settle();
 }
 
 TEST_F(Properties, ANameIsCheckedAndTakenOnlyWithTheRest) {

@@ -66,13 +66,19 @@ void DataDefinition::call(PntToolBlock& tool, const DataDefinitionRequest& reque
 
     const bool opening = !screen_.is_open();
     if (opening) {
+        heap_ = ScopedHeap(runtime_.heaps);
+        if (!heap_) return;
         data_ = {.rows = heap_.id(), .title = "Data block"};
         load(0);
-        if (!screen_.open()) return;
+        if (!screen_.open()) {
+            heap_ = {};
+            return;
+        }
     }
     changed_ = false;
     screen_.run(tool, opening ? editor_procedure::refresh : editor_procedure::grab_focus,
                 [&](EditorEvent event) { return handle(event, tool); });
+    if (!screen_.is_open()) heap_ = {};
     if (changed_) {
         tool.screenset_changed = 1;
         tool.definitions_changed = 1;

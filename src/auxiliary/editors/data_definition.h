@@ -16,7 +16,7 @@ using editors::EditorMessage;
 class DataDefinition {
 public:
     DataDefinition(Runtime& runtime, Loadable<Database>& database)
-        : runtime_(runtime), fields_(database), checks_(database), header_(database), heap_(runtime.heaps) {}
+        : runtime_(runtime), fields_(database), checks_(database), header_(database) {}
 
     /// Returns when the person turns elsewhere, closes the window, or has changed the definitions: the painter then
     /// catches up and calls again.
@@ -50,7 +50,7 @@ private:
     ValidationClient checks_;
     HeaderClient header_;
     DataDefinitionData data_;
-    ScopedHeap heap_;
+    ScopedHeap heap_;  ///< Of the rows, for as long as the screen is open.
     std::vector<MasterField> list_;
     bool changed_ = false;
     editors::EditorScreen screen_{runtime_, data_definition_screenset, data_definition_data_version, bytes_of(data_),

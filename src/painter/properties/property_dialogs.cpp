@@ -64,6 +64,11 @@ std::optional<Target> PropertyDialogs::create_bitmap() {
     return Target{ObjectKind::bitmap, tools_.editor.block().object, current_.window.handle};
 }
 
+void PropertyDialogs::follow_data_block() {
+    tools_.fields.offer_again();
+    tools_.screens.run(procedure::update_mfs);
+}
+
 std::optional<std::string> PropertyDialogs::ask(PropertySheet& sheet) {
     if (!tools_.editor.check(sheet.load())) return std::nullopt;
     tools_.screens.run(procedure::chk_secondary);

@@ -25,6 +25,8 @@ public:
     bool amend();
     /// A bitmap is made only after its dialog, since its picture gives it its size. It is not yet current.
     std::optional<Target> create_bitmap();
+    /// The master fields have changed: an open dialog offers those that now suit its object.
+    void follow_data_block();
 
 private:
     std::optional<std::string> ask(PropertySheet& sheet);

@@ -70,8 +70,7 @@ void SwitchEditor::data_definition(bool& again) {
 
     screens_.make_current();
     catch_up();
-    // An open property dialog offers the fields of the data block, which have changed.
-    if (screens_[pnt::fields_on_offer]) screens_.run(procedure::update_mfs);
+    properties_.follow_data_block();
     tool_.definitions_changed = 0;
     again = true;
 }

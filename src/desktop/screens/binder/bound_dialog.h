@@ -23,6 +23,8 @@ public:
     void present();
     /// Follows a change that the painter has made of its own accord.
     void reload() { view_->load(); }
+    /// Follows a change of what may be used, and keeps what the person has typed meanwhile.
+    void follow_rules() { view_->apply_rules(); }
     void request(const Requests& requests);
     /// Closes it without a word to the painter.
     void dismiss();

@@ -29,6 +29,8 @@ public:
 
     void load();
     void store() const { store_into(data_); }
+    /// Enables what the data block now allows, and keeps what the person has typed.
+    void apply_rules();
     /// While the painter fills the lists, their signals are not the person's doing.
     void set_passive(bool passive) { passive_ = passive; }
 
@@ -58,7 +60,6 @@ private:
     QWidget* with_buttons(QWidget* editor, const std::vector<Button>& buttons, Mnemonics& mnemonics);
 
     void store_into(PntDataBlock& block) const;
-    void apply_rules();
     void focus(QWidget& editor);
 
     Gui& gui_;

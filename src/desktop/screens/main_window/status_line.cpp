@@ -78,7 +78,9 @@ void StatusLine::show_help() {
 
 void StatusLine::show_object() {
     const PntDataBlock& data = screens_.data;
-    fill(*kind_, from_latin1(data[pnt::kind_label].view()));
+    // With nothing current, the kind's place says so.
+    const std::string_view kind = data[pnt::kind_label].view();
+    fill(*kind_, from_latin1(kind.empty() ? data[pnt::status_text].view() : kind));
     fill(*position_, pair(ScreenText::position, data[pnt::position_text].view()));
     fill(*size_, pair(ScreenText::size, data[pnt::size_text].view()));
     fill(*font_, from_latin1(data[pnt::font_tag_name].view()));

@@ -57,9 +57,13 @@ PropertyScreen::PropertyScreen(PainterScreens& screens) : screens_(screens), slo
 
 /// The field picker and the column editor ask for their lists whenever they open.
 void PropertyScreen::add_followers() {
-    for (const Procedure follow : {update_mfs, update_group, refresh_group_fields, get_dis_fields_lb}) {
+    for (const Procedure follow : {update_group, refresh_group_fields, get_dis_fields_lb}) {
         screens_.procedures.add(follow, [this] { reload(); });
     }
+    // The data block changed in its own editor, while the person may have typed into the dialog.
+    screens_.procedures.add(update_mfs, [this] {
+        if (slot_.dialog() && slot_.dialog()->isVisible()) slot_.dialog()->follow_rules();
+    });
     const auto offer_fields = [this](bool offered, std::initializer_list<Procedure> procedures) {
         for (const Procedure procedure : procedures) {
             screens_.procedures.add(procedure, [this, offered] {

@@ -15,6 +15,15 @@ char or_else(char chosen, char usual) {
 
 void FieldReferences::show(const FieldBinding& binding, FieldFilter filter) {
     screens_[pnt::field_reference] = FieldReference{binding.name.str(), binding.occurrence}.text();
+    offer(filter);
+}
+
+void FieldReferences::offer_again() {
+    if (shown_filter_) offer(*shown_filter_);
+}
+
+void FieldReferences::offer(FieldFilter filter) {
+    shown_filter_ = filter;
     screens_[pnt::fields_on_offer] =
         std::ranges::any_of(all(), [&](const MasterField& field) { return passes(field.record, filter); });
 }

@@ -19,6 +19,8 @@ public:
 
     /// Puts a control's binding into the dialog.
     void show(const FieldBinding& binding, FieldFilter filter);
+    /// The data block has changed: the dialog that showed a binding last offers the fields that now suit it.
+    void offer_again();
     /// The requests of the field picker. Any other is left alone.
     void serve(PropertyReason reason, FieldFilter filter);
 
@@ -37,11 +39,13 @@ public:
 
 private:
     void complete();
+    void offer(FieldFilter filter);
     Result<FieldBinding, Refusal> bind(const std::function<Verdict(const MasterField&)>& judge);
 
     GuiClient& gui_;
     Screens& screens_;
     DatabaseClient& database_;
+    std::optional<FieldFilter> shown_filter_;
 };
 
 inline PicItemType type_of(const FieldPicture& picture) {
