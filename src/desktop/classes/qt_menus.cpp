@@ -15,39 +15,27 @@ QString label_of(std::string_view text) {
 }  // namespace
 
 ObjectRef QtMenus::add_item(ObjectRef menu, std::string_view label) {
-    QWidget* const container = container_of(menu);
-    return container ? insert(new QAction(label_of(label), container), container, nullptr) : ObjectRef::none;
+    return add(at_end_of(menu), label, false);
 }
 
 ObjectRef QtMenus::add_submenu(ObjectRef menu, std::string_view label) {
-    QWidget* const container = container_of(menu);
-    return container ? insert((new QMenu(label_of(label), container))->menuAction(), container, nullptr)
-                     : ObjectRef::none;
+    return add(at_end_of(menu), label, true);
 }
 
 ObjectRef QtMenus::add_separator(ObjectRef menu) {
-    const ObjectRef item = add_item(menu, "");
-    if (auto* const action = objects_.find<QAction>(item)) action->setSeparator(true);
-    return item;
+    return as_separator(add_item(menu, ""));
 }
 
 ObjectRef QtMenus::add_item_before(ObjectRef item, std::string_view label) {
-    auto* const before = objects_.find<QAction>(item);
-    QWidget* const container = before ? holder_of(before) : nullptr;
-    return container ? insert(new QAction(label_of(label), container), container, before) : ObjectRef::none;
+    return add(in_front_of(item), label, false);
 }
 
 ObjectRef QtMenus::add_submenu_before(ObjectRef item, std::string_view label) {
-    auto* const before = objects_.find<QAction>(item);
-    QWidget* const container = before ? holder_of(before) : nullptr;
-    return container ? insert((new QMenu(label_of(label), container))->menuAction(), container, before)
-                     : ObjectRef::none;
+    return add(in_front_of(item), label, true);
 }
 
 ObjectRef QtMenus::add_separator_before(ObjectRef item) {
-    const ObjectRef added = add_item_before(item, "");
-    if (auto* const action = objects_.find<QAction>(added)) action->setSeparator(true);
-    return added;
+    return as_separator(add_item_before(item, ""));
 }
 
 bool QtMenus::is_submenu(ObjectRef item) {
@@ -62,11 +50,28 @@ ObjectRef QtMenus::menu_of(ObjectRef item) {
     return objects_.reference_to(holder ? holder->window() : nullptr);
 }
 
+QtMenus::Place QtMenus::at_end_of(ObjectRef menu) const {
+    return {container_of(menu), nullptr};
+}
+
+QtMenus::Place QtMenus::in_front_of(ObjectRef item) const {
+    auto* const before = objects_.find<QAction>(item);
+    return {before ? holder_of(before) : nullptr, before};
+}
+
 /// A pull-down without a label is not shown.
-ObjectRef QtMenus::insert(QAction* item, QWidget* container, QAction* before) {
-    if (item->menu()) item->setVisible(!item->text().isEmpty());
-    container->insertAction(before, item);
+ObjectRef QtMenus::add(Place place, std::string_view label, bool submenu) {
+    if (!place.container) return ObjectRef::none;
+    QAction* const item = submenu ? (new QMenu(label_of(label), place.container))->menuAction()
+                                  : new QAction(label_of(label), place.container);
+    if (submenu) item->setVisible(!item->text().isEmpty());
+    place.container->insertAction(place.before, item);
     return objects_.reference_to(item);
+}
+
+ObjectRef QtMenus::as_separator(ObjectRef item) {
+    if (auto* const action = objects_.find<QAction>(item)) action->setSeparator(true);
+    return item;
 }
 
 void QtMenus::set_accelerator(ObjectRef item, std::uint8_t modifiers, std::uint8_t key) {

@@ -25,10 +25,19 @@ public:
     ObjectRef add_command(ObjectRef menu, std::string_view label, std::uint32_t command) override;
 
 private:
+    /// Where a new item goes: into a menu or menu bar, in front of one of its items or at its end.
+    struct Place {
+        QWidget* container;
+        QAction* before;
+    };
+
     QWidget* container_of(ObjectRef menu) const;
     /// The menu or menu bar that shows the item.
     QWidget* holder_of(const QAction* item) const;
-    ObjectRef insert(QAction* item, QWidget* container, QAction* before);
+    Place at_end_of(ObjectRef menu) const;
+    Place in_front_of(ObjectRef item) const;
+    ObjectRef add(Place place, std::string_view label, bool submenu);
+    ObjectRef as_separator(ObjectRef item);
 
     ClassObjects& objects_;
 };
