@@ -3,6 +3,7 @@
 
 #include "database/client/field_client.h"
 #include "dialog_driver.h"
+#include "runtime/whole_files.h"
 
 namespace qv::test {
 
@@ -23,6 +24,19 @@ public:
 
     /// Places one in WINDOW1, at the same point whatever it is.
     void place(const std::string& item, QSize size = {}) { draw(item, "WINDOW1", {40, 60}, size); }
+
+    /// An embedded object in WINDOW1, whose bytes are those of a file of this size, confirmed as it is.
+    void insert_object(std::size_t size = 64) {
+        const std::string file = directory / "drawing.pic";
+        ASSERT_TRUE(replace_file(runtime.files, file, ByteBuffer(size, 0x5A)));
+        choose("Create", "OLE Object");
+        const QPoint corner = at(handle_of("WINDOW1"), 40, 60);
+        person.drag(corner, corner + QPoint(120, 80));
+        person.choose_file(file);
+        settle();
+        if (dialog_is_up()) dialog.ok();
+        settle();
+    }
 
     DialogDriver& properties() {
         if (!dialog_is_up()) choose("Edit", "Properties");

@@ -7,19 +7,6 @@ namespace {
 
 class Embedding : public Amending {
 public:
-    /// An object whose bytes are those of a file of this size, in WINDOW1.
-    void insert_object(std::size_t size) {
-        const std::string file = directory / "drawing.pic";
-        ASSERT_TRUE(replace_file(runtime.files, file, ByteBuffer(size, 0x5A)));
-        choose("Create", "OLE Object");
-        const QPoint corner = at(handle_of("WINDOW1"), 40, 60);
-        person.drag(corner, corner + QPoint(120, 80));
-        person.choose_file(file);
-        settle();
-        if (dialog_is_up()) dialog.ok();
-        settle();
-    }
-
     /// The numbers that the screenset's objects' documents hold, highest bit first.
     std::uint8_t first_numbers() { return HeaderClient(library.database()).read()->number_map[0]; }
 };

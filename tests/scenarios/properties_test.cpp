@@ -55,18 +55,6 @@ public:
         dialog.set("Master field", "REMARKS").ok();
         click("WINDOW1", {40, 60});
     }
-
-    void insert_object() {
-        const std::string file = directory / "drawing.pic";
-        ASSERT_TRUE(replace_file(runtime.files, file, ByteBuffer(64, 0x5A)));
-        choose("Create", "OLE Object");
-        const QPoint corner = at(handle_of("WINDOW1"), 40, 60);
-        person.drag(corner, corner + QPoint(120, 80));
-        person.choose_file(file);
-        settle();
-        if (dialog_is_up()) dialog.ok();
-        settle();
-    }
 };
 
 TEST_P(EveryKind, KeepsEveryFieldThroughSavingAndOpening) {
