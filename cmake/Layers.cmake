@@ -1,9 +1,10 @@
-# qv_layer(<folder> [USES <folder>...] [LINKS <target>...])
+# qv_layer(<folder> [USES <folder>...] [LINKS <target>...] [APART <subfolder>...])
 #
-# Makes the static library qv_<folder> of every source below <folder>. Headers are included as "<folder>/name.h".
+# Makes the static library qv_<folder> of every source below <folder>, except those below its APART subfolders, which
+# are built on their own. Headers are included as "<folder>/name.h".
 # A layer's include path shows only its own folder and the layers it USES, so including any other fails the build.
 function(qv_layer folder)
-    cmake_parse_arguments(PARSE_ARGV 1 layer "" "" "USES;LINKS")
+    cmake_parse_arguments(PARSE_ARGV 1 layer "" "" "USES;LINKS;APART")
     set(target qv_${folder})
 
     set(view ${PROJECT_BINARY_DIR}/layers/${folder})
@@ -11,6 +12,9 @@ function(qv_layer folder)
     file(CREATE_LINK ${CMAKE_CURRENT_SOURCE_DIR}/${folder} ${view}/${folder} SYMBOLIC)
 
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp)
+    foreach(apart IN LISTS layer_APART)
+        list(FILTER sources EXCLUDE REGEX "^${CMAKE_CURRENT_SOURCE_DIR}/${folder}/${apart}/")
+    endforeach()
     if(sources)
         add_library(${target} STATIC ${sources})
         set(scope PUBLIC)
