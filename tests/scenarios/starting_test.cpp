@@ -1,3 +1,7 @@
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QPushButton>
+
 #include "interfaces/winx_parm_block.h"
 #include "painting.h"
 
@@ -39,6 +43,27 @@ TEST_F(Starting, WindowServicesThatDoNotStartAreNamedForTheSystemAndThePainterGo
         choose("File", "Exit");
         EXPECT_TRUE(succeeded());
     }
+}
+
+TEST_F(Starting, TheProductBoxShowsTheProductsPictureAndThePainterGoesOnWhenItIsClosed) {
+    configure("DISPLAY PRODUCT INFORMATION", "YES");
+    start();
+    QWidget* const box = front_dialog();
+    ASSERT_NE(box, nullptr);
+    const auto labels = box->findChildren<QLabel*>();
+    const auto shows_picture = [](const QLabel* label) {
+        const QImage picture = label->pixmap().toImage();
+        // Not an empty cell, nor one of a single colour.
+        return !picture.isNull() && picture.pixel(picture.width() / 2, picture.height() / 2) != picture.pixel(0, 0);
+    };
+    EXPECT_TRUE(std::ranges::any_of(labels, shows_picture));
+
+    box->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+    settle();
+    ASSERT_TRUE(running());
+    EXPECT_EQ(title(), "Quovant - Untitled");
+    choose("File", "Exit");
+    EXPECT_TRUE(succeeded());
 }
 
 }  // namespace
