@@ -1,3 +1,6 @@
+#include <iterator>
+#include <sstream>
+
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QPushButton>
@@ -64,6 +67,21 @@ TEST_F(Starting, TheProductBoxShowsTheProductsPictureAndThePainterGoesOnWhenItIs
     EXPECT_EQ(title(), "Quovant - Untitled");
     choose("File", "Exit");
     EXPECT_TRUE(succeeded());
+}
+
+TEST_F(Starting, TheMainWindowsSavedPlaceKeepsItsOtherDigitAsItWasRead) {
+    configure("AUTO RESTART", "YES");
+    directory.write("qv.cfg", directory.read("qv.cfg") + "[QVINIT]\nQuovantWindow\t 00040  00040  04000  03000 0 0\n");
+    start();
+    choose("File", "Exit");
+    ASSERT_TRUE(succeeded());
+    const std::string written = directory.read("qv.cfg");
+    const std::size_t entry = written.find("QuovantWindow");
+    ASSERT_NE(entry, std::string::npos);
+    std::istringstream line(written.substr(entry, written.find('\n', entry) - entry));
+    const std::vector<std::string> words{std::istream_iterator<std::string>(line), {}};
+    ASSERT_EQ(words.size(), 7U);
+    EXPECT_EQ(words[5], "0");
 }
 
 }  // namespace
