@@ -159,7 +159,8 @@ struct Features {
     PressTracker press_tracker{gui, winx, mouse_buttons};
     MouseHandler mouse{screens, editor, current, press_tracker, windows, controls, move_and_size, activex, perform};
     Desktop desktop{gui, data, tool, current, file, definition_editors};
-    BatchRun batch{runtime.files, siblings, database, tool, options, screenset, generators, optional_tools, messages};
+    BatchRun batch{runtime.files, runtime.console, siblings,   database,       tool,
+                   options,       screenset,       generators, optional_tools, messages};
     MainLoop main_loop{gui, screens, file_commands, mouse, surface, backup, notices, perform};
 };
 

@@ -420,13 +420,13 @@ TEST_F(Controls, AChangeOfKindKeepsNamePlaceAndDialogOrIsRefused) {
         FemStatus status = FemStatus::ok;
     };
     draw_window();
-    for (const Case& each :
-         {Case{Type::push_button, Type::check_box}, Case{Type::check_box, Type::radio_button},
-          Case{Type::entry_field, Type::mle}, Case{Type::entry_field, Type::selection_box},
-          Case{Type::mle, Type::entry_field}, Case{Type::selection_box, Type::entry_field},
-          Case{Type::selection_box, Type::list_box}, Case{Type::vertical_scroll_bar, Type::horizontal_scroll_bar},
-          Case{Type::push_button, Type::list_box, FemStatus::type_not_allowed},
-          Case{Type::mle, Type::selection_box, FemStatus::type_not_allowed}}) {
+    for (const Case& each : {Case{Type::push_button, Type::check_box}, Case{Type::check_box, Type::radio_button},
+                             Case{Type::entry_field, Type::mle}, Case{Type::entry_field, Type::selection_box},
+                             Case{Type::mle, Type::entry_field}, Case{Type::mle, Type::selection_box},
+                             Case{Type::selection_box, Type::entry_field}, Case{Type::selection_box, Type::list_box},
+                             Case{Type::vertical_scroll_bar, Type::horizontal_scroll_bar},
+                             Case{Type::push_button, Type::list_box, FemStatus::type_not_allowed},
+                             Case{Type::mle, Type::list_box, FemStatus::type_not_allowed}}) {
         SCOPED_TRACE(testing::Message() << number_of(each.from) << " to " << number_of(each.to));
         const GuiRect before = bounds(create(each.from, {40, 24}));
         const std::string name = control_names().front();

@@ -57,6 +57,17 @@ TEST_F(Batch, SavesUnderTheNameAndInTheFormAskedFor) {
     EXPECT_EQ(runtime.heaps.open_count(), 0U);
 }
 
+TEST_F(Batch, AnnouncesEachLoadOnlyWhereTheSystemHasNoGraphicalSession) {
+    EXPECT_EQ(qvpaint({"-s", "a", "b"}), 0);
+    EXPECT_THAT(console.lines, IsEmpty());
+
+    runtime.system.graphical_session = false;
+    EXPECT_EQ(qvpaint({"-s", "a", "b"}), 0);
+    EXPECT_THAT(console.lines, ElementsAre("Loading a.gs"));
+    EXPECT_EQ(qvpaint({"-g", "absent"}), 1);
+    EXPECT_THAT(console.lines, Not(Contains(HasSubstr("Loading"))));
+}
+
 TEST_F(Batch, FindsAScreensetAlongTheSearchPathUnlessItsNameSaysWhereItIs) {
     directory.write("lib/c.gs", directory.read("a.gs"));
     runtime.environment.set("COBDIR", "/nowhere;" + directory / "lib");

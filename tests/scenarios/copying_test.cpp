@@ -86,6 +86,23 @@ TEST_F(Copying, DraggingAButtonWithControlHeldLeavesItAndMakesTheCopyCurrent) {
     EXPECT_THAT(saved("copied.gs").controls_of("ORDERS"), testing::ElementsAre("OK", "BUTTON1"));
 }
 
+TEST_F(Copying, WhileAButtonIsDraggedTheStatusLineSaysWhetherItMovesOrIsCopied) {
+    write_screenset(directory / "a.gs", {{"ORDERS", {"OK"}}});
+    start({"a"});
+    click("OK");
+    const std::pair<Qt::KeyboardModifiers, std::string> cases[] = {{Qt::ControlModifier, "Copying."},
+                                                                   {Qt::NoModifier, "Moving."}};
+    for (const auto& [modifiers, told] : cases) {
+        SCOPED_TRACE(told);
+        const QPoint from = at(handle_of("OK"), 10, 10);
+        std::string while_dragged;
+        person.hold(modifiers).press(from).move_to(from + QPoint(20, 30));
+        person.then([&] { while_dragged = status(); }).release(from + QPoint(40, 64)).hold({});
+        settle();
+        EXPECT_THAT(while_dragged, HasSubstr(told));
+    }
+}
+
 TEST_F(Copying, DraggingASelectionWithControlHeldCopiesEachOfItsMembers) {
     write_screenset(directory / "a.gs", {{"ORDERS", {"OK", "CANCEL"}}});
     start({"a"});

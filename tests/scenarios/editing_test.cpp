@@ -477,5 +477,16 @@ TEST_F(ChangingKinds, AnEntryFieldBecomesAMultiLineFieldWithATextField) {
     dialog.cancel();
 }
 
+TEST_F(ChangingKinds, AMultiLineFieldCanBecomeASelectionBoxThatKeepsItsField) {
+    start_with_window();
+    place("Multi-line Field", {160, 90});
+    properties().set("Master field", "REMARKS").ok();
+    choose("Edit", "Selection box");
+    EXPECT_THAT(status(), HasSubstr("Selection box"));
+    EXPECT_EQ(properties().title(), "Selection Box Properties");
+    EXPECT_EQ(dialog.value("Master field"), "REMARKS");
+    dialog.cancel();
+}
+
 }  // namespace
 }  // namespace qv::test

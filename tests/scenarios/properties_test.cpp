@@ -88,7 +88,8 @@ const DialogDriver::Values remarks{{"Master field", "REMARKS"}, {"Picture", "X(1
 INSTANTIATE_TEST_SUITE_P(
     Properties, EveryKind,
     testing::Values(
-        KindCase{"Window", {}, {{"Width", "400"}, {"Height", "300"}}},
+        // The second name is the painter's own, and no file keeps it.
+        KindCase{"Window", {}, {{"Width", "400"}, {"Height", "300"}, {"Second name", "None"}}},
         KindCase{"Dialog Box", {}, {{"The whole system waits", "yes"}, {"Parent", "$WINDOW"}}},
         KindCase{"Message Box", {}, {{"Buttons", "Yes, No, Cancel"}, {"Default button", "Third"}}},
         KindCase{"Push Button"}, KindCase{"Radio Button"}, KindCase{"Check Box", {}, {{"Master field", "AMOUNT"}}},
@@ -279,6 +280,20 @@ TEST_F(Properties, AColumnsPictureMustSuitItsField) {
     EXPECT_EQ(answer(QMessageBox::Ok), message(50, {"9(4)", "UNIT"}));
     EXPECT_EQ(dialog.value("Picture"), "9(4)");
     EXPECT_EQ(dialog.items("Columns, from left to right").size(), 1U) << "Only the line for a new column";
+}
+
+TEST_F(Properties, AWindowsSecondNameShowsAsNoneAndNoneIsTakenForNoName) {
+    start();
+    draw_window();
+    EXPECT_EQ(properties().value("Second name"), "None");
+    for (const char* given : {"None", "", "ORDERS-2"}) {
+        SCOPED_TRACE(given);
+        dialog.set("Second name", given).ok();
+        ASSERT_FALSE(dialog_is_up());
+        // Nothing keeps a second name, so a window has none the next time.
+        EXPECT_EQ(properties().value("Second name"), "None");
+    }
+    dialog.cancel();
 }
 
 TEST_F(Properties, AWindowCannotBelongToItsOwnChild) {

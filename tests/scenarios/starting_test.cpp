@@ -1,3 +1,10 @@
+#include <iterator>
+#include <sstream>
+
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QPushButton>
+
 #include "interfaces/winx_parm_block.h"
 #include "painting.h"
 
@@ -39,6 +46,42 @@ TEST_F(Starting, WindowServicesThatDoNotStartAreNamedForTheSystemAndThePainterGo
         choose("File", "Exit");
         EXPECT_TRUE(succeeded());
     }
+}
+
+TEST_F(Starting, TheProductBoxShowsTheProductsPictureAndThePainterGoesOnWhenItIsClosed) {
+    configure("DISPLAY PRODUCT INFORMATION", "YES");
+    start();
+    QWidget* const box = front_dialog();
+    ASSERT_NE(box, nullptr);
+    const auto labels = box->findChildren<QLabel*>();
+    const auto shows_picture = [](const QLabel* label) {
+        const QImage picture = label->pixmap().toImage();
+        // Not an empty cell, nor one of a single colour.
+        return !picture.isNull() && picture.pixel(picture.width() / 2, picture.height() / 2) != picture.pixel(0, 0);
+    };
+    EXPECT_TRUE(std::ranges::any_of(labels, shows_picture));
+
+    box->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+    settle();
+    ASSERT_TRUE(running());
+    EXPECT_EQ(title(), "Quovant - Untitled");
+    choose("File", "Exit");
+    EXPECT_TRUE(succeeded());
+}
+
+TEST_F(Starting, TheMainWindowsSavedPlaceKeepsItsOtherDigitAsItWasRead) {
+    configure("AUTO RESTART", "YES");
+    directory.write("qv.cfg", directory.read("qv.cfg") + "[QVINIT]\nQuovantWindow\t 00040  00040  04000  03000 0 0\n");
+    start();
+    choose("File", "Exit");
+    ASSERT_TRUE(succeeded());
+    const std::string written = directory.read("qv.cfg");
+    const std::size_t entry = written.find("QuovantWindow");
+    ASSERT_NE(entry, std::string::npos);
+    std::istringstream line(written.substr(entry, written.find('\n', entry) - entry));
+    const std::vector<std::string> words{std::istream_iterator<std::string>(line), {}};
+    ASSERT_EQ(words.size(), 7U);
+    EXPECT_EQ(words[5], "0");
 }
 
 }  // namespace

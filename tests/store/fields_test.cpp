@@ -104,6 +104,21 @@ TEST_F(StoredFields, OnlyTheLastRecordOfTheHeapGivesItsHandleBack) {
     EXPECT_EQ(field("X"), last + 38);
 }
 
+TEST_F(StoredFields, ADeletionThatTheCallbackRefusesKeepsTheFieldAndItsName) {
+    store.add_dependency(FsiName("T"), {DependencyClass::dialog_table});
+    on_notice = [](FsiNotify& notify) { notify.result = 17; };
+    EXPECT_EQ(store.delete_field(owner("T")), FsiStatus{17});
+    EXPECT_EQ(fields(), at_first);
+    EXPECT_EQ(store.field(owner("T"))->name.str(), "T");
+    EXPECT_EQ(store.add_field(field_key, "T", 0, 0).error(), FsiStatus::duplicate_name);
+
+    on_notice = {};
+    EXPECT_EQ(store.delete_field(owner("T")), ok);
+    EXPECT_EQ(fields(), "G G.A G.H H.B Z");
+    EXPECT_TRUE(store.add_field(field_key, "T", 0, 0));
+    EXPECT_EQ(fields(), "G G.A G.H H.B Z T");
+}
+
 TEST_F(StoredFields, AnUpdateTellsThoseWhoWatchTheFieldItsFormerKey) {
     store.add_dependency(FsiName("T"), {DependencyClass::dialog_table, DbDpndRecord::watches_field});
     store.add_dependency(FsiName("T"), {DependencyClass::dialog_table, 0});

@@ -81,6 +81,8 @@ FemStatus WindowAttributes::get(ObjectClass object_class, const Call& call) {
     WindowArea& area = block.area<WindowArea>();
     const auto items = WindowItems::parse(surface_.windows.data(window->handle).value_or({}).items);
     area.icon_name = items ? items->icon_name : "";
+    // No second name is kept; what another call left in the area must not pass for one.
+    area.second_name = "";
     area.flags = window->block.flags.bits();
     area.width = window->block.width.value();
     area.height = window->block.height.value();

@@ -26,6 +26,7 @@ std::string with_plain_line_ends(std::string_view text) {
 
 bool BatchRun::run(const CommandLine& line) {
     tool_.batch = 1;
+    announce_loads_ = tool_.graphical == 0;
     tool_.graphical = 1;
     tool_.processing_list = line.is_list;
     return line.is_list ? run_list(line.job) : run_job(line.job);
@@ -90,6 +91,7 @@ bool BatchRun::run_job(const Job& job) {
 
     const std::uint8_t printing = job.action == Action::print || job.action == Action::macro_copybook;
     tool_.loading_to_print = {printing, printing};
+    if (announce_loads_) console_.write_line("Loading " + *input);
     const bool loaded = screenset_.load(*input, ScreensetFile::Warnings::ignored);
     tool_.loading_to_print = {};
     return loaded && act_on_loaded(job, *input);

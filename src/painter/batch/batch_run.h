@@ -4,15 +4,17 @@
 #include "painter/batch/command_line.h"
 #include "painter/exchange/generators.h"
 #include "painter/siblings/optional_tools.h"
+#include "runtime/console.h"
 
 namespace qv::painter {
 
 class BatchRun {
 public:
-    BatchRun(FileSystem& files, SiblingPrograms& siblings, DatabaseClient& database, PntToolBlock& tool,
-             const Options& options, ScreensetFile& screenset, Generators& generators, OptionalTools& optional_tools,
-             Messages& messages)
+    BatchRun(FileSystem& files, Console& console, SiblingPrograms& siblings, DatabaseClient& database,
+             PntToolBlock& tool, const Options& options, ScreensetFile& screenset, Generators& generators,
+             OptionalTools& optional_tools, Messages& messages)
         : files_(files),
+          console_(console),
           siblings_(siblings),
           database_(database),
           tool_(tool),
@@ -42,6 +44,7 @@ private:
     bool not_available(std::string_view feature);
 
     FileSystem& files_;
+    Console& console_;
     SiblingPrograms& siblings_;
     DatabaseClient& database_;
     PntToolBlock& tool_;
@@ -50,6 +53,8 @@ private:
     Generators& generators_;
     OptionalTools& optional_tools_;
     Messages& messages_;
+    /// On a system without a graphical session each load is announced, as a console program's progress.
+    bool announce_loads_ = false;
 };
 
 }  // namespace qv::painter

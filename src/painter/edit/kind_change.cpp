@@ -20,7 +20,7 @@ std::vector<ObjectKind> related(ObjectKind kind) {
     case K::window: return {K::dialog_box};
     case K::dialog_box: return {K::window};
     case K::entry_field: return {K::multi_line_field, K::selection_box};
-    case K::multi_line_field: return {K::entry_field};
+    case K::multi_line_field: return {K::entry_field, K::selection_box};
     case K::push_button: return {K::radio_button, K::check_box};
     case K::radio_button: return {K::push_button, K::check_box};
     case K::check_box: return {K::push_button, K::radio_button};

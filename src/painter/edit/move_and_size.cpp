@@ -75,7 +75,7 @@ void MoveAndSize::track(FemFunction function, Label help) {
 }
 
 std::optional<GuiPoint> MoveAndSize::track_copy() {
-    status_line_.show_help(Label::moving);
+    status_line_.show_help(Label::copying);
     FemParmBlock& block = editor_.block();
     block.area<CopyArea>() = {};
     if (is_top_level(current_.kind)) {

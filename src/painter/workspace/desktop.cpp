@@ -25,7 +25,10 @@ SavedWindowState state_of(WindowStyles style) {
 }  // namespace
 
 void Desktop::restore(const DesktopLayout& layout, GuiSize screen) {
-    if (layout.main_window) restore_main_window(*layout.main_window, screen);
+    if (layout.main_window) {
+        main_window_digit_ = layout.main_window->shown;
+        restore_main_window(*layout.main_window, screen);
+    }
     if (layout.object_list) {
         data_[pnt::object_list_shown] = layout.object_list->shown;
         data_[pnt::object_list_mode] = layout.object_list->state;
@@ -48,7 +51,7 @@ DesktopLayout Desktop::capture() {
             .desktop_mode = bool(data_[pnt::desktop_mode]),
             .tool_bar = bool(data_[pnt::tool_bar_shown]),
             .alignment_bar = bool(data_[pnt::alignment_bar_shown]),
-            .main_window = place_of(data_[pnt::main_window], true),
+            .main_window = place_of(data_[pnt::main_window], main_window_digit_),
             .palette = place_of(data_[pnt::palette_window], !data_[pnt::palette_hidden]),
             .data_definition =
                 editor_place(tool_.data_definition_layout, tool_.data_definition_window, editors_.data_definition_open),

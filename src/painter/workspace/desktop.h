@@ -27,6 +27,8 @@ private:
     const CurrentObject& current_;
     const FileState& file_;
     const DefinitionEditors& editors_;
+    /// The painter gives the main window's other digit no meaning, and writes it back as it was read.
+    bool main_window_digit_ = false;
 };
 
 }  // namespace qv::painter

@@ -119,8 +119,12 @@ FsiStatus read_next(Screenset& screenset, Call& call) {
 FsiStatus erase(Screenset& screenset, Call& call) {
     const FieldRecord record = screenset.fields[call.handle()];
     lock_for_writing(record.lock, call.mode());
+    // The callback may refuse to let the name go: that refusal comes before the record leaves the chain, so that a
+    // field and its name always go together or stay together.
+    if (record.name != 0) release_dependencies(screenset, record.name);
+    const StoreHandle name = screenset.fields[call.handle()].name;
     screenset.fields.erase(call.handle());
-    delete_name(screenset, record.name);
+    delete_name(screenset, name);
     return FsiStatus::ok;
 }
 

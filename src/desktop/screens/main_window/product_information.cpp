@@ -3,6 +3,7 @@
 #include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QLabel>
+#include <QScreen>
 
 #include "desktop/screens/painter/screen_text.h"
 #include "interfaces/painter/data/product.h"
@@ -19,6 +20,12 @@ QLabel* plain_label(const QString& text) {
     auto* const label = new QLabel(text);
     label->setTextFormat(Qt::PlainText);
     return label;
+}
+
+/// The product's picture in as many colours as the screen shows: the richer one needs more than 7 bits a pixel.
+std::string_view about_bitmap(const QWidget& box) {
+    const QScreen* const screen = box.screen();
+    return screen && screen->depth() > 7 ? "qv22_about256" : "qv22_about16";
 }
 
 QString details(Gui& gui, const PntDataBlock& data) {
@@ -53,7 +60,13 @@ void ProductInformation::open() {
     box_->setWindowTitle(screen_text(gui, ScreenText::about_title));
 
     auto* const logo = new QLabel;
-    logo->setPixmap(gui.resources.icon("logo").pixmap(QSize(logo_size, logo_size), box_->devicePixelRatio()));
+    const qreal ratio = box_->devicePixelRatio();
+    QPixmap picture = gui.resources.picture(ResourceKind::bitmap, about_bitmap(*box_));
+    if (!picture.isNull()) {
+        picture = picture.scaled(QSize(logo_size, logo_size) * ratio, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        picture.setDevicePixelRatio(ratio);
+    }
+    logo->setPixmap(picture);
     QLabel* const name = plain_label(screen_text(gui, ScreenText::product));
     QFont heading = name->font();
     heading.setPointSizeF(heading.pointSizeF() * heading_scale);

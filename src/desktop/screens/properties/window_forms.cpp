@@ -66,11 +66,13 @@ std::vector<Option> default_buttons() {
 }  // namespace
 
 Form window_form() {
-    const Group identity{
-        "Window",
-        {name_row(), text("Title", pnt::object_title), parent_row("The window that owns it, or the desktop."),
-         drop_down("Icon", pnt::icon_name, pnt::icon_list, {.pictures = ResourceKind::icon})
-             .tip("One of those that the screenset's icon file lists")}};
+    const Group identity{"Window",
+                         {name_row(), text("Title", pnt::object_title),
+                          text("Second name", pnt::second_name)
+                              .tip("Another name by which your program knows the window. None when it has none."),
+                          parent_row("The window that owns it, or the desktop."),
+                          drop_down("Icon", pnt::icon_name, pnt::icon_list, {.pictures = ResourceKind::icon})
+                              .tip("One of those that the screenset's icon file lists")}};
     return property_form("Window", HelpRequest::window,
                          {{"General", {identity, window_frame()}}, window_placement(), window_advanced_page()});
 }

@@ -12,6 +12,9 @@ inline constexpr std::string_view current_window_parent = "$WINDOW";
 inline constexpr Field<Text<30>, 398> parent_name;
 inline constexpr Field<WidgetHandle, 516> parent_list;
 
+/// Shown as "None" when the window has none.
+inline constexpr Field<Text<30>, 432> second_name;
+inline constexpr std::string_view no_second_name = "None";
 inline constexpr Field<Text<30>, 1998> icon_name;
 inline constexpr Field<WidgetHandle, 20093> icon_list;
 

@@ -48,6 +48,7 @@ FemStatus WindowSheet::load() {
     screens_[pnt::object_title] = old_title_.view();
     screens_[pnt::parent_name] = area.parent_name.view();
     screens_[pnt::icon_name] = area.icon_name;
+    screens_[pnt::second_name] = area.second_name.blank() ? pnt::no_second_name : area.second_name.view();
     show_switches(window_style, record_.style.bits());
     // Last, because on the menu bar the flags count and not the style.
     show_switches(window_flags, area.flags);
@@ -105,6 +106,7 @@ Unportable WindowSheet::unportable() const {
 FemStatus WindowSheet::apply(const std::string& name) {
     block().area<WindowArea>() = {.flags = bits_of(window_flags),
                                   .parent_name = chosen_parent(screens_),
+                                  .second_name = second_name_to_store(),
                                   .icon_name = screens_[pnt::icon_name],
                                   .width = to_word(size_counts() ? screens_[pnt::window_width].value() : 0),
                                   .height = to_word(size_counts() ? screens_[pnt::window_height].value() : 0),
@@ -114,6 +116,11 @@ FemStatus WindowSheet::apply(const std::string& name) {
     record_.style = style();
     record_.title_length = length_of(title);
     return put(FemFunction::window_apply, name, title != old_title_, bytes_of(record_), bytes_of(title));
+}
+
+Text<30> WindowSheet::second_name_to_store() const {
+    const Text<30>& shown = screens_[pnt::second_name];
+    return shown == pnt::no_second_name ? Text<30>{} : shown;
 }
 
 WindowStyles WindowSheet::style() const {

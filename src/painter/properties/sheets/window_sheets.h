@@ -17,6 +17,7 @@ public:
 
 private:
     WindowStyles style() const;
+    Text<30> second_name_to_store() const;
     bool size_counts() const;
     void list_icons();
 
