@@ -220,6 +220,8 @@ void SwitchEditor::after_close(std::string_view editor) {
         manager_open = false;
         siblings_.cancel("qvmanage");
     } else if (editor == editor_name::colours) {
+        // The call of the dialog has already taken up the selection again.
+        colour_dialog_.closed();
         colours_open = false;
         catch_up();
     } else if (editor == editor_name::data_tool) {
