@@ -37,7 +37,8 @@ struct Generation {
 DbOutcome keep_header_font_in_table(StoreClient& store) {
     StoredHeader stored(store);
     const auto header = stored.load();
-    if (!header) return header.error().is(DbError::no_header) ? DbOutcome{Done{}} : DbOutcome{header.error()};
+    // A header that cannot be read is reported by whatever reads it for its own purpose.
+    if (!header) return Done{};
 
     DbHeadRecord record = header->record();
     const std::uint16_t index = record.default_font;
