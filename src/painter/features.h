@@ -103,7 +103,7 @@ struct Features {
 
     // Siblings.
     ToolCalls tools{siblings, screens, editor, tool, current, file};
-    ColourDialog colour_dialog{siblings, tools, tool, current};
+    ColourDialog colour_dialog{siblings, tools, editor, tool, current, file};
     DefinitionEditors definition_editors{tools, data, tool, options, notices};
     SettingsEditors settings_editors{siblings, tools, tool, config_file, header, messages};
     UserTools user_tools{screens, siblings, winx, header, current, tool, file, labels, messages};

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "desktop_support/test_desktop.h"
+#include "interfaces/file_chooser_block.h"
 #include "interfaces/wiztools_parm_block.h"
 #include "support/window_spy.h"
 #include "support/working_directory.h"
@@ -98,6 +99,21 @@ TEST_F(Wizard, ChoosersAnswerWithPathsThatFit) {
     call("WT-BROWSE-FOLDERS");
     EXPECT_EQ(block.status, WizardStatus::not_chosen);
     EXPECT_TRUE(block.text.blank());
+}
+
+TEST_F(Wizard, OnlyAChooserAnswerThatNamesAFileCountsAsChosen) {
+    const std::pair<std::uint8_t, std::uint32_t> answers[] = {{1, 0}, {4, 0}, {3, 1}, {0, 2}, {2, 2}, {5, 2}, {255, 2}};
+    for (const auto& [answer, number] : answers) {
+        runtime.programs.add("qvvxdir", entry([answer](FileChooserBlock& chooser) {
+                                 chooser.name = "/chosen/by/the/chooser.cbl";
+                                 chooser.result = ChooserResult{answer};
+                             }));
+        block = {.number = 1, .file_type = "cbl", .text = "first.cbl"};
+        call("WT-BROWSE-FILES");
+        EXPECT_EQ(block.number, number) << int{answer};
+        EXPECT_EQ(block.status, number == 2 ? WizardStatus::not_chosen : WizardStatus::done) << int{answer};
+        EXPECT_EQ(block.text.view(), number == 2 ? "first.cbl" : "/chosen/by/the/chooser.cbl") << int{answer};
+    }
 }
 
 TEST_F(Wizard, ProgramsStartOrSayThatTheyDidNot) {

@@ -186,6 +186,37 @@ TEST_F(FontFiles, TheHeaderCanNameTheFile) {
     EXPECT_EQ(code_of(screenset.save(path)), 329);
 }
 
+TEST_F(FontFiles, TheHeadersFontIsAlwaysOneThatTheFileHas) {
+    const auto set_font = [&](std::uint16_t index) {
+        change_header([&](DbHeadRecord& record) {
+            record.screenset_id = "FONTS";
+            record.default_font = index;
+        });
+    };
+    // A style that nothing uses is not saved, so the header cannot keep it.
+    const std::uint8_t spare = fonts.add({.point_size = 12, .style_name = "SPARE"}, "Serif")->record.index;
+    set_font(spare);
+    ASSERT_TRUE(screenset.save(path));
+    EXPECT_EQ(header.read()->default_font, 0);
+    ASSERT_TRUE(screenset.load(path));
+    EXPECT_FALSE(fonts.find("SPARE"));
+    EXPECT_EQ(fonts.add({.point_size = 14, .style_name = "OTHER"}, "Serif")->record.index, spare);
+    EXPECT_EQ(header.read()->default_font, 0) << "a new style in the same place is not the screenset's font";
+
+    add_style("BIG");
+    const std::uint8_t big = fonts.find("BIG")->record.index;
+    set_font(big);
+    ASSERT_TRUE(screenset.save(path));
+    EXPECT_EQ(header.read()->default_font, big);
+
+    // As a file saved before could: the header names a place where the file has no style.
+    std::string file = directory.read("orders.gs");
+    const std::size_t record = file.rfind(Text<8>("FONTS").padded()) - offsetof(DbHeadRecord, screenset_id);
+    file[record + offsetof(DbHeadRecord, default_font) + 1] = 9;
+    ASSERT_TRUE(screenset.load(directory.write("stale.gs", file)));
+    EXPECT_EQ(header.read()->default_font, 0);
+}
+
 TEST_F(FontFiles, AFailureIsReportedButDoesNotStopASave) {
     add_style("BIG");
     files.fail_operation("write", FileStatus::no_space);

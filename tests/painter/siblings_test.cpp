@@ -162,6 +162,21 @@ TEST_F(Siblings, TheManagerCanOpenTheDialogOfAWindowAndIsCalledAgainAfterwards) 
     EXPECT_FALSE(painter.switch_editor.manager_open);
 }
 
+TEST_F(Siblings, TheManagerIsServedUntilItAsksNothingEvenWhenItAsksTheSameTwice) {
+    std::vector<ManagerRequestCode> heard;
+    runtime.programs.add("qvmanage", entry([&](PntToolBlock& tool, ManagerRequest& request) {
+                             tool.handing_over = 0;
+                             heard.push_back(request.code);
+                             request.code =
+                                 heard.size() < 3 ? ManagerRequestCode::hide_window : ManagerRequestCode::none;
+                             request.window_record = 77;
+                             request.closed = heard.size() < 3 ? 0 : 1;
+                         }));
+    painter.perform(Command::manage_screenset);
+    EXPECT_THAT(heard, ElementsAre(ManagerRequestCode::none, ManagerRequestCode::again, ManagerRequestCode::again));
+    EXPECT_FALSE(painter.switch_editor.manager_open);
+}
+
 TEST_F(Siblings, TheDataToolOfASystemThatHasNoneStartsNothing) {
     painter.tool.os_type = 99;
     painter.perform(Command::data_tool);

@@ -7,6 +7,8 @@
 #include "database/client/screenset_client.h"
 #include "database/client/window_client.h"
 #include "dialog_driver.h"
+#include "interfaces/color_dialog_data.h"
+#include "interfaces/painter/tool_block.h"
 #include "painting.h"
 
 namespace qv::test {
@@ -136,6 +138,37 @@ TEST_F(Colouring, APropertyDialogOpensTheColoursOfItsObject) {
     properties.ok();
     EXPECT_EQ(properties.title(), "");
     EXPECT_EQ(background_of("OK"), red) << "confirming the properties keeps the colour";
+}
+
+/// Another colour program may say in its result that it changed colours, and need not report it in the tool block.
+TEST_F(Colouring, AfterTheDialogTheTextsAreBroughtUpToDate) {
+    write_screenset(directory / "a.gs", {{"ORDERS", {"OK"}}});
+    std::vector<FemFunction> calls;
+    runtime.programs.add("fem", entry([&](FemParmBlock& block, Bytes second, Bytes third, Bytes fourth) {
+                             calls.push_back(block.function);
+                             library.form_editor()->call(block, second, third, fourth);
+                         }),
+                         library.form_editor().canceller());
+    int dialog_calls = 0;
+    runtime.programs.add("qvcolor", entry([&](PntToolBlock& tool, ColorTargetRecord& target) {
+                             ++dialog_calls;
+                             tool.handing_over = 0;
+                             target.result = 2;
+                         }));
+    start({"a"});
+    draw("Text", "ORDERS", {200, 120});
+    choose("File", "Save");
+    calls.clear();
+    choose("Edit", "Colours");
+    EXPECT_EQ(dialog_calls, 1);
+    const auto refreshed = std::ranges::find(calls, FemFunction::text_refresh_background);
+    ASSERT_TRUE(refreshed != calls.end()) << "The background of a lifted text was not taken again";
+    EXPECT_TRUE(std::find(refreshed, calls.end(), FemFunction::reload_texts) != calls.end())
+        << "The texts were not read again once the dialog was closed";
+
+    choose("File", "Exit");
+    EXPECT_THAT(answer(QMessageBox::No), testing::HasSubstr("a.gs"));
+    EXPECT_FALSE(running());
 }
 
 }  // namespace

@@ -76,11 +76,19 @@ TEST_F(Notebooks, APageNeedsAFreeNameAndRoom) {
     }
     dialog.set("Name", "P3");
     for (int page = 4; page <= 128; ++page) dialog.press("Add");
+    dialog.set("Pages", "P2").set("Tab text", "Second");
     EXPECT_EQ(dialog.press("Add").problem(), message(16));
     EXPECT_EQ(dialog.items("Pages").size(), 128U);
+    EXPECT_EQ(dialog.value("Name"), "P2");
+    EXPECT_EQ(dialog.value("Tab text"), "Second");
 
     dialog.ok().set("Name", "P3");
     EXPECT_EQ(refusal(), message(49, {"P3"}));
+    dialog.set("Name", "NOTES").ok();
+    const Names pages = open_pages().items("Pages");
+    ASSERT_EQ(pages.size(), 128U);
+    EXPECT_EQ(pages[1], "P2");
+    EXPECT_EQ(dialog.set("Pages", "P2").value("Tab text"), "Second");
 }
 
 /// Alone or as a member of a selection, a notebook takes its pages' dialogs with it.

@@ -8,7 +8,13 @@
 #include <QToolBar>
 
 #include "amending.h"
+#include "database/client/control_client.h"
+#include "database/client/screenset_client.h"
+#include "database/client/window_client.h"
+#include "interfaces/stored_items.h"
+#include "interfaces/variable_data.h"
 #include "runtime/whole_files.h"
+#include "store/store_client.h"
 
 namespace qv::test {
 namespace {
@@ -154,6 +160,43 @@ TEST_F(Properties, AnEntryFieldsDisplayOptionsMustSuitItsPicture) {
     }
     dialog.set("Picture", "X(255)").set("Display option 4", "yes").ok();
     EXPECT_THAT(properties().values(), IsSupersetOf({Pair("Picture", "X(255)"), Pair("Display option 4", "yes")}));
+}
+
+/// The size and descriptor of a signed numeric field, read from the saved screenset.
+FieldFormat stored_format(Library& library, const std::string& file, const std::string& window, const std::string& name,
+                          std::uint16_t& size) {
+    ScreensetClient screenset(library.database());
+    EXPECT_TRUE(screenset.load(file));
+    WindowClient windows(library.database());
+    EXPECT_TRUE(windows.select(windows.find(window)->handle));
+    const auto control = ControlClient(library.database()).find(name);
+    if (!control) return {};
+    size = control->record.capacity;
+    StoreClient store(library.store());
+    const auto data = VariableData::parse(store.control_data(control->slot).value_or({}));
+    return data ? FieldFormat::parse(data->items, false).value_or(FieldFormat{}) : FieldFormat{};
+}
+
+TEST_F(Properties, ASignOfANumericPictureTakesACharacterOfItsOwn) {
+    configure("DEFAULT PICTURE STRING", "S9(5)");
+    start_with_window();
+    place("Entry Field");
+    draw("Entry Field", "WINDOW1", {40, 120});
+    properties().set("Picture", "S9(3)").ok();
+    ASSERT_EQ(dialog.title(), "") << dialog.problem();
+    save_as("signed");
+    choose("File", "Exit");
+    ASSERT_FALSE(running());
+
+    // A separate sign adds a character, and its bit 0x20 is in the descriptor's second byte.
+    const std::pair<std::string, std::pair<std::uint16_t, std::string>> fields[] = {{"ENTRY1", {6, "\xA4\x31"}},
+                                                                                    {"ENTRY2", {4, "\xA2\x31"}}};
+    for (const auto& [name, wanted] : fields) {
+        std::uint16_t size = 0;
+        const FieldFormat format = stored_format(library, directory / "signed.gs", "WINDOW1", name, size);
+        EXPECT_EQ(size, wanted.first) << name;
+        EXPECT_EQ(format.descriptor, wanted.second) << name;
+    }
 }
 
 TEST_F(Properties, AFieldDefinedBesideAnOpenDialogCanBeChosenThereAndWhatWasTypedStays) {

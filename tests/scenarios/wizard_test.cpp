@@ -10,6 +10,7 @@
 #include <QMessageBox>
 #include <QTableWidget>
 
+#include "database/client/name_client.h"
 #include "dialog_driver.h"
 #include "interfaces/oocall_request_block.h"
 #include "interfaces/wizard_block.h"
@@ -54,6 +55,8 @@ public:
         std::optional<std::pair<int, int>> columns;
         /// In place of this process's own number on the command line.
         std::optional<int> claimed_process;
+        /// Of an event that is plain memory, not a semaphore.
+        std::optional<std::size_t> event_size;
     };
 
     explicit Wizard(const Block& block) : claimed_(block.claimed_process) {
@@ -74,6 +77,7 @@ public:
                                        "target=" + block.target,
                                        "data=" + std::to_string(block.data_access),
                                        "text=" + block.data_access_text};
+        if (block.event_size) words.push_back("event-size=" + std::to_string(*block.event_size));
         if (block.columns) {
             words.push_back("count=" + std::to_string(block.columns->first));
             words.push_back("columns=" + std::to_string(block.columns->second));
@@ -231,16 +235,19 @@ TEST_F(HandOver, AWizardThatCannotBeTrustedOrReachedIsNotUsed) {
     };
     for (const Row& row : {Row{"no process number", {}, false}, Row{"a short block", {.size = 780}, true},
                            Row{"another process", {.claimed_process = 999'999'999}, true},
-                           Row{"a switch in other letters", {}, true, "/pid"}}) {
+                           Row{"a switch in other letters", {}, true, "/pid"},
+                           Row{"an event that is no semaphore", {.event_size = 8}, true}}) {
         SCOPED_TRACE(row.what);
         Wizard wizard(row.block);
         start(wizard.command_line(row.names_process, row.process_switch));
         EXPECT_EQ(answer(QMessageBox::Ok), "Wizard memory synchronization error");
         ASSERT_TRUE(running());
+        EXPECT_FALSE(NameClient(library.database()).find("WIN-01")) << "The wizard's windows were taken";
         EXPECT_THAT(directory.names(), Not(Contains("orders.gs")));
         EXPECT_THAT(class_programs(), IsEmpty());
         choose("File", "Exit");
-        answer(QMessageBox::No);
+        EXPECT_FALSE(running()) << "The fresh screenset was changed";
+        if (running()) answer(QMessageBox::No);
     }
 }
 

@@ -133,6 +133,7 @@ TEST_F(TextForm, ABadLineIsReportedAndChangesNothing) {
         {"dialog \"    FOCUS AMT\"", "dialog \"    FOCUS NOWHERE\"", "line 26", "refused"},
         {"window MAIN class=window", "window MAIN class=window colour=3", "line 15", "colour"},
         {"parent=MAIN blobs=1\ncontrol", "parent=AMOUNT blobs=1\ncontrol", "line 42", "not among the windows"},
+        {"flags=4", "flags=0", "line 18", "action bar"},
     };
     for (const auto& c : cases) {
         Exchanging other;

@@ -2,8 +2,9 @@
 // and waits until the painter sets the event.
 //
 //   stand_in_wizard block=N event=N [size=N] [layout=N] [kinds=N] [classes=N] [file=NAME] [target=DIRECTORY]
-//                   [data=N] [text=TEXT] [count=N columns=N]
+//                   [data=N] [text=TEXT] [count=N columns=N] [event-size=N]
 //
+// With `event-size` its event is plain memory of that size, which no painter can set.
 // With `columns` it asks for a data grid and lists that many columns after its block, as `count` says. It says
 // "ready" once the painter may come, and exits with 0 when the event was set, 3 when nobody set it within a minute,
 // and 2 when it could not start.
@@ -12,6 +13,8 @@
 #include <cstdlib>
 #include <iostream>
 #include <map>
+#include <optional>
+#include <thread>
 
 #include "interfaces/progocx_parm_block.h"
 #include "interfaces/wizard_block.h"
@@ -60,6 +63,13 @@ int main(int argc, char** argv) {
     SharedMemory::remove(event_name);
     SharedMemory::remove(block_name);
     auto event = SharedSignal::create(event_name, false);
+    std::optional<SharedMemory> false_event;
+    if (given.contains("event-size") && event) {
+        event->close();
+        auto plain = SharedMemory::create(event_name, number("event-size"));
+        if (!plain) return 2;
+        false_event.emplace(*std::move(plain));
+    }
     auto memory = SharedMemory::create(block_name, size);
     if (!event || !memory) return 2;
     if (size >= sizeof(WizardBlock)) {
@@ -80,5 +90,9 @@ int main(int argc, char** argv) {
     }
     std::cout << "ready" << std::endl;
     using namespace std::chrono_literals;
+    if (false_event) {
+        std::this_thread::sleep_for(60s);
+        return 3;
+    }
     return event->take(60s) ? 0 : 3;
 }

@@ -75,12 +75,14 @@ void WizardServices::browse_files(GuiHandle, WiztoolsParmBlock& block) {
                              .name = block.text.view(),
                              .extensions = extensions_of(block.file_type),
                              .owner = block.window};
-    if (choose(runtime_.programs, chooser, block.text_2) == ChooserResult::cancelled) {
+    const ChooserResult result = choose(runtime_.programs, chooser, block.text_2);
+    const bool is_new = result == ChooserResult::new_resource_chosen;
+    // Any other answer of the chooser, whatever it means to the chooser, names no file.
+    if (!is_new && result != ChooserResult::chosen && result != ChooserResult::resource_chosen) {
         block.number = number_of(WizardChoice::cancelled);
         block.status = WizardStatus::not_chosen;
         return;
     }
-    const bool is_new = chooser.result == ChooserResult::new_resource_chosen;
     block.number = number_of(is_new ? WizardChoice::new_resource : WizardChoice::chosen);
     block.text = chooser.name.view();
 }

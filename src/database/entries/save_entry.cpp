@@ -32,6 +32,23 @@ struct Generation {
     std::size_t walks() const { return renumbers + 2 * numbers_new_texts + writes_texts + writes_copybook; }
 };
 
+/// A file keeps only the font styles that something uses. A header that names any other is given the default font
+/// instead, so that a style which later takes the same place does not become the screenset's font unasked.
+DbOutcome keep_header_font_in_table(StoreClient& store) {
+    StoredHeader stored(store);
+    const auto header = stored.load();
+    // A header that cannot be read is reported by whatever reads it for its own purpose.
+    if (!header) return Done{};
+
+    DbHeadRecord record = header->record();
+    const std::uint16_t index = record.default_font;
+    if (index < first_font_style) return Done{};
+    const auto font = index <= UINT8_MAX ? store.font(static_cast<std::uint8_t>(index)) : FsiStatus::no_font;
+    if (font && font->record.use_count != 0) return Done{};
+    record.default_font = 0;
+    return stored.write(record);
+}
+
 }  // namespace
 
 /// A walk over the objects selects each in turn, which would lose changes to the controls of the current one.
@@ -72,7 +89,8 @@ DbOutcome SaveEntry::load(std::string_view file_name) {
     hold_.release();
     if (auto loaded = outcome_of(store_.load(file_name).status); !loaded) return loaded;
     if (!hold_.take(file_name)) return DbFailure{DbError::file_held_elsewhere};
-    return Done{};
+    // A file saved before the header was kept in step may still name a style that it does not have.
+    return keep_header_font_in_table(store_);
 }
 
 DbOutcome SaveEntry::save(std::string_view file_name, const DbSaveRecord& record) {
@@ -81,6 +99,7 @@ DbOutcome SaveEntry::save(std::string_view file_name, const DbSaveRecord& record
     const ScopedHeap heap(runtime_.heaps);
     if (!heap) return DbFailure{DbError::heap_not_opened};
 
+    if (auto kept = keep_header_font_in_table(store_); !kept) return kept;
     const auto image = build_image();
     if (!image) return image.error();
     if (!heap->write(0, image->with_names())) return DbFailure{DbError::heap_not_written};

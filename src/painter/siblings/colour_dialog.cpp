@@ -6,6 +6,8 @@ namespace qv::painter {
 namespace {
 
 constexpr std::string_view colour_program = "qvcolor";
+/// In the target's result: the dialog changed colours, besides any change that it reports in the tool block.
+constexpr std::uint8_t colours_changed = 2;
 
 /// A selection of several, and a text, show the colours of the window that holds them.
 ColorTargetRecord target_of(const CurrentObject& current) {
@@ -32,9 +34,20 @@ void ColourDialog::run() {
     do {
         target = target_of(current_);
         if (!tools_.call(colour_program, {bytes_of(tool_), bytes_of(target)}, ToolButton::colours)) break;
+        if (target.result == colours_changed) {
+            file_.mark_changed();
+            // A text that is lifted for editing shows its window's background, which may be another now.
+            editor_.call(FemFunction::text_refresh_background);
+            target.result = 0;
+        }
         tools_.take_changes();
     } while (target.result == 1);
     tool_.handing_over = 0;
+}
+
+void ColourDialog::closed() {
+    // The painter's list of the window's texts is read again from what the dialog left in the screenset.
+    editor_.call(FemFunction::reload_texts);
 }
 
 }  // namespace qv::painter

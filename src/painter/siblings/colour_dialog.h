@@ -8,17 +8,22 @@ namespace qv::painter {
 
 class ColourDialog {
 public:
-    ColourDialog(SiblingPrograms& siblings, ToolCalls& tools, PntToolBlock& tool, const CurrentObject& current)
-        : siblings_(siblings), tools_(tools), tool_(tool), current_(current) {}
+    ColourDialog(SiblingPrograms& siblings, ToolCalls& tools, FormEditorClient& editor, PntToolBlock& tool,
+                 const CurrentObject& current, FileState& file)
+        : siblings_(siblings), tools_(tools), editor_(editor), tool_(tool), current_(current), file_(file) {}
 
     /// Opens the dialog, or brings it to the front, and runs it until the person works elsewhere or closes it.
     void run();
+    /// Once it has been closed: the texts of the window may look otherwise now.
+    void closed();
 
 private:
     SiblingPrograms& siblings_;
     ToolCalls& tools_;
+    FormEditorClient& editor_;
     PntToolBlock& tool_;
     const CurrentObject& current_;
+    FileState& file_;
 };
 
 }  // namespace qv::painter

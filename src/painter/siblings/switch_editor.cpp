@@ -100,12 +100,8 @@ void SwitchEditor::manager() {
     tell_manager_options();
     siblings_.call("qvmanage",
                    {bytes_of(tool_), bytes_of(manager_request_), bytes_of(object), bytes_of(manager_window)});
-    while (manager_request_.code != ManagerRequestCode::none) {
-        const ManagerRequestCode code = manager_request_.code;
-        serve_manager_request();
-        if (code == manager_request_.code && code != ManagerRequestCode::again) break;
-        if (manager_request_.code == ManagerRequestCode::again) break;
-    }
+    // The manager answers each request with its next one, which may well be the same again.
+    while (manager_request_.code != ManagerRequestCode::none) serve_manager_request();
     const StoreHandle record = editor_.reselect();
     if (record != 0) current_.record = record;
     manager_request_.code = ManagerRequestCode::none;
@@ -224,6 +220,8 @@ void SwitchEditor::after_close(std::string_view editor) {
         manager_open = false;
         siblings_.cancel("qvmanage");
     } else if (editor == editor_name::colours) {
+        // The call of the dialog has already taken up the selection again.
+        colour_dialog_.closed();
         colours_open = false;
         catch_up();
     } else if (editor == editor_name::data_tool) {

@@ -29,12 +29,13 @@ void HandOver::take_over(std::span<const FileArgument> words) {
     run(wizard_numbers_of(words));
 }
 
+/// A wizard that cannot be reached or trusted hands over nothing: its windows are not taken into the screenset.
 void HandOver::run(std::optional<WizardNumbers> numbers) {
-    database_.dialogs.rebuild_table();
-    if (!import()) return;
-
     auto link = numbers ? WizardLink::open(*numbers) : std::nullopt;
     if (!link) return messages_.note(Message::wizard_not_reached);
+
+    database_.dialogs.rebuild_table();
+    if (!import()) return;
     complete(*link);
 }
 

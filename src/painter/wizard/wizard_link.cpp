@@ -38,6 +38,10 @@ std::optional<WizardLink> WizardLink::open(WizardNumbers numbers) {
     // The memory must belong to this user too, which opening it checks.
     auto memory = SharedMemory::open(wizard_block_name(numbers.process, numbers.block));
     if (!memory || memory->bytes().size() < sizeof(WizardBlock)) return std::nullopt;
+    // An event that is there but is no semaphore could never be set, and the wizard would wait for nothing.
+    const std::uint32_t event = view_as<WizardBlock>(memory->bytes())->completion_event;
+    const auto signal = SharedSignal::open(wizard_event_name(numbers.process, event));
+    if (!signal && signal.error() != SharingError::not_found) return std::nullopt;
     return WizardLink(numbers, *std::move(memory));
 }
 

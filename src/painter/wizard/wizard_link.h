@@ -1,5 +1,5 @@
 // The painter's hold on a wizard's block, from the moment it is mapped until the wizard is told that the painter is
-// done. Only a wizard of the same user, whose block is long enough, is reached.
+// done. Only a wizard of the same user, whose block is long enough and whose event is a semaphore, is reached.
 #pragma once
 
 #include <span>

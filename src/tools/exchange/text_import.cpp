@@ -421,6 +421,10 @@ void Reader::text(const TextLine& line) {
 
 void Reader::menu(const TextLine& line) {
     need_window(line);
+    // Without the flag the window would keep its menus where nothing shows or exports them.
+    if (!plan_.windows.back().block.flags.has(ObjectFlag::action_bar)) {
+        line.fail("a menu belongs to a window whose flags include the action bar, 4");
+    }
     MenuItem item;
     item.level = static_cast<std::uint8_t>(line.number_or("level", 0, 255));
     item.text = line.text_or("text", "");

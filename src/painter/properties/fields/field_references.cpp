@@ -100,7 +100,8 @@ Result<FieldPicture, Refusal> FieldReferences::picture() {
     const auto parsed = parse_picture(text, {.blank_when_zero = screens_[pnt::blank_when_zero],
                                              .decimal_point = or_else(screens_[pnt::decimal_point], '.'),
                                              .justified = screens_[pnt::justified],
-                                             .currency_sign = or_else(screens_[pnt::currency_sign], '$')});
+                                             .currency_sign = or_else(screens_[pnt::currency_sign], '$'),
+                                             .sign_options = painter_clauses.sign_options});
     if (!parsed) return Refusal::of(Message::picture_not_valid, pnt::picture, {std::string(text)});
     return *parsed;
 }

@@ -39,6 +39,8 @@ Verdict PageList::load() {
 
 Verdict PageList::add() {
     if (working_.size() >= NotebookItems::most_pages) {
+        // The dialog has already cleared the fields for the new page: they go back to the page that is selected.
+        turn_to(shown_);
         return Refusal::of(Message::notebook_is_full, pnt::page_position).in_dialog();
     }
     const auto name = checked_name(0);
