@@ -42,6 +42,7 @@ BarPrograms::BarPrograms(Runtime& runtime, DesktopLoader& desktop)
                  control_classes_.canceller());
     programs.add("C" + classes, entry([this](BarCreateRecord& record) { control_classes_->create(record); }));
     programs.add("R" + classes, entry([](const BarCreateRecord&) {}));
+    programs.add(classes + "processMenu", entry([this](Object menu) { control_classes_->process_menu(menu); }));
     programs.add(classes + std::string(BarTemplate::item_selected_entry),
                  entry([this](Object event) { control_classes_->item_selected(event); }));
     for (const std::string_view ending : {BarTemplate::window_closed_entry, std::string_view("ClosedWindow")}) {

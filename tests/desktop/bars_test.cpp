@@ -231,6 +231,38 @@ TEST_F(CommonToolBar, APickForAControlWithoutADataRecordIsStillPosted) {
     EXPECT_THAT(posted(), SizeIs(1));
 }
 
+/// A painted window has no room for these bars. Each says so, and is free to serve a window that has.
+TEST_F(BarControls, ABarForAWindowThatCannotHoldItSaysSoAndKeepsTheTemplateFree) {
+    ASSERT_TRUE(gui.system.initialise());
+    const GuiHandle painted = *gui.windows.create(GuiHandle::none, {.bounds = Lat2Bounds::of({0, 0, 800, 600})});
+    for (const std::string bar : {"QVABAR", "QVPBAR", "QVTBAR", "QVAXBAR", "qvcombar", "QVSBAR"}) {
+        console.lines.clear();
+        BarCreateRecord refused{.control_id = 3, .window = painted};
+        runtime.programs.call("C" + bar, {bytes_of(refused)});
+        EXPECT_EQ(refused.created_object, ObjectRef::none) << bar;
+        EXPECT_THAT(console.lines, ElementsAre(HasSubstr(bar + " made nothing")));
+
+        BarCreateRecord served{.control_id = 4, .window = add_main_window()};
+        runtime.programs.call("C" + bar, {bytes_of(served)});
+        EXPECT_NE(served.created_object, ObjectRef::none) << bar << " is still free";
+        EXPECT_THAT(person.messages_read, IsEmpty()) << bar;
+    }
+}
+
+TEST_F(BarControls, TheClassBarServesOneWindowAtATimeAndBuildsItsMenuAsTheOthersDo) {
+    BarCreateRecord first{.control_id = 1, .window = add_main_window()};
+    runtime.programs.call("CQVAXBAR", {bytes_of(first)});
+    ASSERT_NE(first.created_object, ObjectRef::none);
+    Native<ObjectRef> menu{ObjectRef::none};
+    EXPECT_EQ(runtime.programs.call("QVAXBARprocessMenu", {bytes_of(menu)}), CallOutcome::called);
+
+    person.answer(QMessageBox::Ok);
+    BarCreateRecord second{.control_id = 2, .window = add_main_window()};
+    runtime.programs.call("CQVAXBAR", {bytes_of(second)});
+    EXPECT_EQ(second.created_object, ObjectRef::none);
+    EXPECT_THAT(person.messages_read, ElementsAre(HasSubstr("QVAXBAR is already being used")));
+}
+
 TEST_F(BarControls, TheStatusBarTakesOnlyColoursOfItsTableAndIgnoresAnUnknownBar) {
     BarCreateRecord record{.window = add_main_window()};
     runtime.programs.call("C" + std::string(bar_name::status_bar), {bytes_of(record)});

@@ -170,6 +170,36 @@ INSTANTIATE_TEST_SUITE_P(Controls, EveryKind, testing::ValuesIn(kind_cases), tes
 
 using Controls = Designer;
 
+/// A size step of one pixel keeps a size as it is; any other raises it to the next grid line, a button's only across.
+TEST_F(Controls, AResizeRaisesTheSizeToTheGridOnlyWhenTheSizeStepAsksForIt) {
+    const auto size_by_nothing = [&](Type type, GuiHandle control) {
+        will_drag({{0, 0}});
+        EXPECT_EQ(call(functions_of(type).size), FemStatus::ok);
+        return bounds(control).size();
+    };
+    const auto set_grid = [&](GridArea grid) {
+        block.area<GridArea>() = grid;
+        ASSERT_EQ(call(F::set_grid), FemStatus::ok);
+    };
+    for (const Type type : {Type::push_button, Type::list_box, Type::group_box}) {
+        set_grid({1, 1, 1, 1});
+        draw_window();
+        const GuiHandle control = create(type, {40, 24});
+        const GuiSize made = bounds(control).size();
+        will_drag({{3, 5}});
+        ASSERT_EQ(call(functions_of(type).size), FemStatus::ok);
+        const GuiSize odd{made.width + 12, made.height + 20};
+        ASSERT_EQ(bounds(control).size(), odd) << "one pixel is four units";
+
+        set_grid({8, 8, 1, 1});
+        EXPECT_EQ(size_by_nothing(type, control), odd);
+        set_grid({8, 8, 8, 8});
+        const auto raised = [](int units) { return (units + 31) / 32 * 32; };
+        const int height = type == Type::push_button ? odd.height : raised(odd.height);
+        EXPECT_EQ(size_by_nothing(type, control), (GuiSize{raised(odd.width), height}));
+    }
+}
+
 TEST_F(Controls, AButtonIsStoredByItsBaseLine) {
     draw_window();
     prepare_create(Type::push_button);

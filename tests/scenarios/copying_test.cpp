@@ -1,6 +1,10 @@
 #include <QApplication>
 #include <QClipboard>
 
+#include "database/client/control_client.h"
+#include "database/client/window_client.h"
+#include "interfaces/painter/exchange_blocks.h"
+#include "interfaces/painter/tool_block.h"
 #include "painting.h"
 
 namespace qv::test {
@@ -165,6 +169,34 @@ TEST_F(Copying, TheFileNamedOnTheClipboardIsImported) {
     EXPECT_NE(handle_of("ORDERS"), GuiHandle::none);
     save_as("imported");
     EXPECT_THAT(saved("imported.gs").controls_of("ORDERS"), testing::ElementsAre("OK"));
+}
+
+/// The exporter is told the outer size of a window, and of a control on a base line where its top is.
+TEST_F(Copying, TheExporterIsToldWhereTheCopiedObjectStands) {
+    start();
+    draw_window({10, 10, 300, 240});
+    draw("Push button", "WINDOW1", {40, 60});
+    draw("List box", "WINDOW1", {40, 120}, {120, 60});
+    std::vector<std::array<int, 4>> told;
+    runtime.programs.add("qvexport", entry([&](PntToolBlock&, ExportBlock& block) {
+                             const ExchangeOutline& outline = block.outline;
+                             told.push_back({outline.x, outline.y, outline.width, outline.height});
+                         }));
+    for (const auto& [name, place] : {std::pair{"WINDOW1", QPoint{250, 200}}, {"BUTTON1", {4, 4}}, {"LIST1", {4, 4}}}) {
+        click(name, place);
+        choose("Edit", "Copy");
+    }
+    ASSERT_EQ(told.size(), 3U);
+
+    const FsiObjectBlock window = WindowClient(library.database()).find("WINDOW1")->block;
+    const FrameMetrics frame = *gui.windows.frame(handle_of("WINDOW1"));
+    EXPECT_EQ(told[0], (std::array<int, 4>{window.x.value(), window.y.value(), window.width + 2 * frame.border,
+                                           window.height + frame.border + frame.top}));
+    ControlClient controls(library.database());
+    const ControlRecord button = *controls.find_anywhere("BUTTON1");
+    EXPECT_EQ(told[1], (std::array<int, 4>{button.x, button.y - button.height, button.width, button.height}));
+    const ControlRecord list = *controls.find_anywhere("LIST1");
+    EXPECT_EQ(told[2], (std::array<int, 4>{list.x, list.y, list.width, list.height}));
 }
 
 }  // namespace

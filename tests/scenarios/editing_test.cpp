@@ -19,6 +19,7 @@ using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 
 class Editing : public Painting {};
 using Deleting = Amending;
@@ -101,6 +102,28 @@ TEST_F(Deleting, ASelectionThatHoldsALiveSampleLeavesNothingOfItOnTheScreen) {
     choose("Edit", "Delete");
     answer(QMessageBox::Ok);
     EXPECT_EQ(status_bars_shown(), before);
+}
+
+TEST_F(Deleting, ASecondBarInOneWindowIsRefusedWithAMessageThatSaysWhy) {
+    start_with_window();
+    for (const std::string item : {"Status Bar", "Tool Bar"}) {
+        place(item, {160, 40});
+        if (dialog_is_up()) dialog.set("Master field", "WIDGET").set("Program", "drawer").ok();
+        ASSERT_FALSE(dialog_is_up()) << item << ": " << dialog.problem();
+        int saves = 0;
+        const auto controls = [&] {
+            const std::string name = "bars" + std::to_string(++saves) + item.substr(0, 1);
+            save_as(name);
+            return saved(name + ".gs").controls_of("WINDOW1").size();
+        };
+        const std::size_t made = controls();
+        place(item, {160, 120});
+        const std::string said = answer(QMessageBox::Ok);
+        EXPECT_THAT(said, HasSubstr("can hold only one")) << item;
+        EXPECT_THAT(said, Not(HasSubstr("missing"))) << item;
+        EXPECT_EQ(controls(), made) << item << ": the refused one is removed";
+    }
+    EXPECT_THAT(message(92), HasSubstr("no sample"));
 }
 
 TEST_F(Editing, AQuestionShowsTheQuestionIconAndAWarningTheWarningIcon) {

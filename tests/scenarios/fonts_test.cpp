@@ -2,6 +2,7 @@
 #include <QLabel>
 
 #include "amending.h"
+#include "database/client/font_client.h"
 #include "database/client/header_client.h"
 
 namespace qv::test {
@@ -19,6 +20,10 @@ public:
     }
     std::uint16_t default_font() { return HeaderClient(library.database()).read()->default_font.value(); }
     std::string first_face() { return font_dialog().items("Face").front(); }
+    std::uint32_t uses_of(std::string_view tag) {
+        const auto font = FontClient(library.database()).find(tag);
+        return font ? font->record.use_count.value() : 999;
+    }
     QLabel& sample() {
         for (QLabel* const label : QApplication::activeModalWidget()->findChildren<QLabel*>()) {
             if (label->accessibleName() == "Sample") return *label;
@@ -219,6 +224,33 @@ TEST_F(Fonts, AFontThatATagNamesIsShownWithTheTag) {
     EXPECT_TRUE(dialog.enabled("Delete Tag"));
     dialog.set("Bold", "yes");
     EXPECT_EQ(dialog.value("Tag"), "HEADING") << "a changed font keeps the tag, to be defined anew";
+    dialog.cancel();
+}
+
+TEST_F(Fonts, EachObjectOnATagIsOneUseAndDeletingItGivesThatUseBack) {
+    start_with_window();
+    place("Push Button");
+    font_dialog().set("Face", first_face()).set("Size", "14").set("Tag", "HEADING").press("Define Tag").cancel();
+    // New objects take the tag just defined.
+    draw("Push Button", "WINDOW1", {40, 120});
+    draw_window({480, 20, 300, 200});
+    draw("Push Button", "WINDOW2", {20, 40});
+    EXPECT_EQ(uses_of("HEADING"), 2U);
+
+    click("BUTTON2");
+    choose("Edit", "Delete");
+    answer(QMessageBox::Ok);
+    EXPECT_EQ(uses_of("HEADING"), 1U);
+    click("WINDOW2", {200, 150});
+    choose("Edit", "Delete");
+    answer(QMessageBox::Ok);
+    EXPECT_EQ(uses_of("HEADING"), 0U);
+
+    // A tag that nothing uses goes without a question.
+    click("BUTTON1");
+    font_dialog().set("Tags of the screenset", "HEADING").press("Delete Tag");
+    EXPECT_FALSE(dialog_is_up() && dialog.title() != "Font") << "no question is asked";
+    EXPECT_THAT(dialog.items("Tags of the screenset"), testing::Not(Contains("HEADING")));
     dialog.cancel();
 }
 

@@ -22,11 +22,16 @@ void BarTemplate::create(BarCreateRecord& record) {
     if (!desktop_.running()) return;
     ClassLibrary& classes = desktop_.running()->classes();
     const ObjectRef window = classes.windows().from_handle(record.window);
-    if (window == ObjectRef::none) return;
+    if (window == ObjectRef::none) return texts_.note_not_made(console_, definition_.name, record.window);
 
     serving_.emplace(Service{classes, window, record.control_id, {classes.menus(), texts_, definition_.items}});
     serving_->pull_down.build(window);
     build_tool_bar();
+    // The template stays free for a window that can hold the bar.
+    if (serving_->tool_bar == ObjectRef::none) {
+        serving_.reset();
+        return texts_.note_not_made(console_, definition_.name, record.window);
+    }
     register_callbacks();
     record.created_object = serving_->tool_bar;
 }

@@ -14,7 +14,10 @@ public:
     static constexpr std::string_view window_closed_entry = "OnClosedWindow";
 
     BarTemplate(Runtime& runtime, DesktopLoader& desktop, const controls::BarDefinition& definition)
-        : desktop_(desktop), definition_(definition), texts_(runtime.messages, definition.message_set) {}
+        : console_(runtime.console),
+          desktop_(desktop),
+          definition_(definition),
+          texts_(runtime.messages, definition.message_set) {}
 
     void call(BarCallRecord& record);
     /// It serves one window at a time, until that is closed.
@@ -30,6 +33,7 @@ private:
     void add_tool(const controls::ToolButtonRecord& button);
     void register_callbacks();
 
+    Console& console_;
     DesktopLoader& desktop_;
     const controls::BarDefinition& definition_;
     controls::BarTexts texts_;

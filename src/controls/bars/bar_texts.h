@@ -2,6 +2,8 @@
 #pragma once
 
 #include "interfaces/class_library.h"
+#include "interfaces/gui_handle.h"
+#include "runtime/console.h"
 #include "runtime/message_catalogue.h"
 
 namespace qv::controls {
@@ -25,6 +27,9 @@ public:
     /// `title` is a message of the warnings' own set.
     void warn(WindowClasses& windows, ObjectRef window, BarWarning warning,
               std::initializer_list<std::string_view> inserts, std::uint16_t title = 1) const;
+
+    /// On the console, for the one who runs the screenset: the window cannot hold the bar, which is not made.
+    void note_not_made(Console& console, std::string_view bar, GuiHandle window) const;
 
 private:
     MessageCatalogue& catalogue_;

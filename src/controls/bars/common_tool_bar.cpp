@@ -47,11 +47,16 @@ void CommonToolBar::create(Bytes record) {
     if (!desktop_.running()) return;
     ClassLibrary& classes = desktop_.running()->classes();
     const ObjectRef window = classes.windows().from_handle(created.bar.window);
-    if (window == ObjectRef::none) return;
+    if (window == ObjectRef::none) return texts_.note_not_made(runtime_.console, name, created.bar.window);
 
     serving_.emplace(Service{classes, window, created.bar.control_id, {classes.menus(), texts_, menu_records}});
     serving_->pull_down.build(window);
     build_tool_bar();
+    // The template stays free for a window that can hold the bar.
+    if (serving_->tool_bar == ObjectRef::none) {
+        serving_.reset();
+        return texts_.note_not_made(runtime_.console, name, created.bar.window);
+    }
     classes.windows().set_visible(serving_->tool_bar, false);
 
     for (const ObjectRef item : serving_->pull_down.items()) {

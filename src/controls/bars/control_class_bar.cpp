@@ -14,16 +14,28 @@ void ControlClassBar::call(BarCallRecord& record) {
 
 void ControlClassBar::create(BarCreateRecord& record) {
     record.created_object = ObjectRef::none;
-    if (serving_ || !desktop_.running()) return;
+    if (serving_) return warn(BarWarning::template_in_use, {name});
+    if (!desktop_.running()) return;
     ClassLibrary& classes = desktop_.running()->classes();
     const ObjectRef window = classes.windows().from_handle(record.window);
-    if (window == ObjectRef::none) return;
+    const ObjectRef tool_bar = classes.tool_bars().create(window, false);
+    // The template stays free for a window that can hold the bar.
+    if (tool_bar == ObjectRef::none) return texts_.note_not_made(console_, name, record.window);
 
-    const ObjectRef pull_down = classes.menus().add_submenu(window, "");
-    serving_.emplace(Service{
-        classes, window, record.control_id, classes.tool_bars().create(window, false), {{pull_down, "", 0, false}}});
+    serving_.emplace(Service{classes,
+                             window,
+                             record.control_id,
+                             tool_bar,
+                             {classes.menus(), texts_, {{controls::MenuRecordType::submenu}}},
+                             {}});
+    serving_->pull_down.build(window);
+    serving_->items.push_back({serving_->pull_down.item(1), "", 0, false});
     register_callbacks();
     record.created_object = serving_->tool_bar;
+}
+
+void ControlClassBar::process_menu(ObjectRef parent) {
+    if (serving_) serving_->pull_down.build_level(parent);
 }
 
 /// Only a class that is already on the bar is refused in silence; the other refusals are shown once. Whatever the

@@ -3,7 +3,7 @@
 // screenset run-time in the record that it registered for the window.
 #pragma once
 
-#include "controls/bars/bar_texts.h"
+#include "controls/bars/pull_down.h"
 #include "interfaces/bar_records.h"
 #include "platform/desktop_loader.h"
 
@@ -27,12 +27,15 @@ public:
     static constexpr unsigned most_items = 17;  ///< The pull-down and one item for each tool.
     static constexpr unsigned most_tools = 16;
 
-    ControlClassBar(Runtime& runtime, DesktopLoader& desktop) : desktop_(desktop), texts_(runtime.messages, "") {}
+    ControlClassBar(Runtime& runtime, DesktopLoader& desktop)
+        : console_(runtime.console), desktop_(desktop), texts_(runtime.messages, "") {}
 
     /// Every call registers the record, which must stay in place while the window is open; "REGISTER-CALLBACKS"
     /// also ties the bar's callbacks again.
     void call(BarCallRecord& record);
     void create(BarCreateRecord& record);
+    /// Builds the pull-down, the bar's only static item, when it is not built yet.
+    void process_menu(ObjectRef parent);
     void add_tool(BarCallRecord& record, const BarItemDefinition& definition);
     void item_selected(ObjectRef event);
     void window_closed(ObjectRef event);
@@ -49,7 +52,8 @@ private:
         ObjectRef window;
         std::uint32_t control_id;
         ObjectRef tool_bar;
-        std::vector<Item> items;  ///< The pull-down first.
+        controls::PullDown pull_down;  ///< Of the one static record, the pull-down itself.
+        std::vector<Item> items;       ///< The pull-down first.
         unsigned tools = 0;
         BarCallRecord* registered = nullptr;
     };
@@ -60,6 +64,7 @@ private:
     void warn(controls::BarWarning warning, std::initializer_list<std::string_view> inserts = {});
     void register_callbacks();
 
+    Console& console_;
     DesktopLoader& desktop_;
     controls::BarTexts texts_;
     std::optional<Service> serving_;

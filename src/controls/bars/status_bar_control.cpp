@@ -2,6 +2,8 @@
 
 #include <numeric>
 
+#include "controls/bars/bar_texts.h"
+
 namespace qv {
 
 enum class StatusBarControl::Function {
@@ -87,6 +89,10 @@ void StatusBarControl::create(BarCreateRecord& record) {
     record.created_object = ObjectRef::none;
     if (!desktop_.running()) return;
     const ObjectRef bar = classes().status_bars().create(classes().windows().from_handle(record.window));
+    if (bar == ObjectRef::none) {
+        return controls::BarTexts(runtime_.messages, "")
+            .note_not_made(runtime_.console, bar_name::status_bar, record.window);
+    }
     if (primary_ == ObjectRef::none) primary_ = bar;
     lay_out(bar);
     refresh(bar);

@@ -15,10 +15,9 @@ FemStatus ControlFunctions::create(Kind& kind, const Call& call) {
         if (!name) return name.error();
         control->name = *name;
     }
-    if (kind.takes_font()) control->record.font = surface_.fonts.take_for_new_object();
+    if (kind.takes_font()) control->record.font = surface_.fonts.for_new_control();
 
     if (const FemStatus status = builder_.add(*control, parent); failed(status)) {
-        surface_.fonts.drop_use(control->record.font);
         // The person's giving up, and the object container's own failures, say more than that nothing was made.
         const bool own_status = status == FemStatus::damaged || status == FemStatus::bitmap_not_loaded ||
                                 status == FemStatus::cancelled || number_of(status) > 400;

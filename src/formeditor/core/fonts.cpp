@@ -32,8 +32,12 @@ void Fonts::choose(const Lat2FontRecord& font, const Text<16>& style_name) {
     style_name_ = style_name;
 }
 
-std::uint8_t Fonts::take_for_new_object() {
-    const std::uint8_t index = index_of(chosen_, style_name_).value_or(default_font);
+std::uint8_t Fonts::for_new_control() {
+    return index_of(chosen_, style_name_).value_or(default_font);
+}
+
+std::uint8_t Fonts::take_for_new_text() {
+    const std::uint8_t index = for_new_control();
     add_use(index);
     return index;
 }

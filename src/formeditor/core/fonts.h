@@ -20,8 +20,11 @@ public:
     void choose(const Lat2FontRecord& font, const Text<16>& style_name);
     const Lat2FontRecord& chosen() const { return chosen_; }
     const Text<16>& style_name() const { return style_name_; }
-    /// Its index, with one more use counted. It is entered afresh, since the screenset may be another by now.
-    std::uint8_t take_for_new_object();
+    /// Its index. It is entered afresh, since the screenset may be another by now. A control's uses are counted by
+    /// the store as the control is added and deleted; a text's are counted here.
+    std::uint8_t for_new_control();
+    /// The index for a new text, with one more use counted.
+    std::uint8_t take_for_new_text();
 
     // A font that the table or the GUI interface does not have is shown as the default.
 

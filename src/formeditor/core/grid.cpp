@@ -32,8 +32,11 @@ GuiPoint Grid::snap(GuiPoint position) const {
 }
 
 GuiSize Grid::snap(GuiSize size) const {
-    return {next_multiple(nearest_multiple(size.width, pixel().width), step().width),
-            next_multiple(nearest_multiple(size.height, pixel().height), step().height)};
+    const auto on_grid = [](int value, int size_spacing, int step) {
+        return size_spacing == 1 ? value : next_multiple(value, step);
+    };
+    return {on_grid(nearest_multiple(size.width, pixel().width), size_spacing_.width, step().width),
+            on_grid(nearest_multiple(size.height, pixel().height), size_spacing_.height, step().height)};
 }
 
 int Grid::clear_of_top(int y, int offset) const {

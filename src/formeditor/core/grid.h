@@ -20,7 +20,7 @@ public:
 
     /// To the nearest grid line.
     GuiPoint snap(GuiPoint position) const;
-    /// Up to the next.
+    /// To whole pixels, and then up to the next grid line along each axis whose size step is not a single pixel.
     GuiSize snap(GuiSize size) const;
     /// Lowers a base line by whole steps until what stands on it is inside the window.
     int clear_of_top(int y, int offset) const;

@@ -26,7 +26,7 @@ FemStatus TextFunctions::create(const Call& call) {
 
     TextItem item{.text = call.third.text(call.second.read<Lat2TextRecord>().text_length)};
     move_text(item, box->position());
-    item.header.font_index = surface_.fonts.take_for_new_object();
+    item.header.font_index = surface_.fonts.take_for_new_text();
     if (const FemStatus status = texts_.add(item); failed(status)) {
         surface_.fonts.drop_use(item.header.font_index);
         return status;

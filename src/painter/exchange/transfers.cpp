@@ -32,12 +32,40 @@ void Transfers::duplicate(GuiPoint displacement) {
     if (export_current(copy.id())) bring_in(copy.id(), displacement);
 }
 
+/// A window is told by its outer size; a control that stands on a base line by the top of its height.
+ExchangeOutline Transfers::outline_of_current() {
+    const FemGeometry& geometry = editor_.geometry();
+    int y = geometry.y;
+    int width = geometry.width;
+    int height = geometry.height;
+    switch (current_.kind) {
+    case ObjectKind::multiple_selection:
+    case ObjectKind::control_group:
+    case ObjectKind::list_box:
+    case ObjectKind::horizontal_scroll_bar: break;
+    case ObjectKind::window:
+    case ObjectKind::dialog_box:
+        if (const auto frame = gui_.windows.frame(current_.handle)) {
+            width += 2 * frame->border;
+            height += frame->border + frame->top;
+        }
+        break;
+    default: y -= height; break;
+    }
+    return {.x = geometry.x,
+            .y = static_cast<std::int16_t>(y),
+            .width = static_cast<std::uint16_t>(width),
+            .height = static_cast<std::uint16_t>(height)};
+}
+
 bool Transfers::export_current(HeapId heap) {
+    const ExchangeOutline outline = outline_of_current();
     notices_.send(Notice::flush_edits);
     ExportBlock block{.selection = current_.heaps.members,
                       .clip = heap,
                       .selection_count = current_.heaps.member_count,
-                      .mode = ExportMode::current_object};
+                      .mode = ExportMode::current_object,
+                      .outline = outline};
     ToolObjectBlock object = tools_.current_object();
     ToolFileName name;
     return tools_.call("qvexport", {bytes_of(tool_), bytes_of(block), bytes_of(object), bytes_of(name)}) &&

@@ -45,6 +45,7 @@ public:
 
 private:
     void import_named(const std::string& name);
+    ExchangeOutline outline_of_current();
     /// Writes the text form of what is current into `heap`.
     bool export_current(HeapId heap);
     /// Brings in the text form in `heap`, moved by `displacement` or else placed by the person.
