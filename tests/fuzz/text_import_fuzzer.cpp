@@ -20,12 +20,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     test::TestScreenset painter;
     Loadable<Database>& database = painter.library.database();
     const StoreHandle window = painter.add_window("W");
-    const std::string before = *tools::export_screenset(database);
+    const std::string before = tools::export_screenset(database)->text;
     const std::string_view text = as_text({data, size});
 
     const auto whole = tools::import_screenset(database, text);
     const auto object = tools::import_object(database, text, {.window = window});
-    const std::string after = *tools::export_screenset(database);
+    const std::string after = tools::export_screenset(database)->text;
     if (!whole && !object) {
         expect(after == before);
         return 0;

@@ -95,6 +95,7 @@ protected:
 TEST_F(TextForm, AScreensetComesBackAsItWas) {
     fill();
     const std::string first = export_all();
+    EXPECT_THAT(console.lines, IsEmpty());
     const BuiltImage before(*this);
     ASSERT_EQ(before.failure.code, DbError::none);
 
@@ -147,6 +148,44 @@ TEST_F(TextForm, ABadLineIsReportedAndChangesNothing) {
             << c.by;
         EXPECT_EQ(other.export_all(), before) << c.by;
     }
+}
+
+TEST_F(TextForm, ADamagedScreensetIsExportedSoThatTheImportTakesItBack) {
+    // What a damaged file can hold once it loads: header values out of range, names that the dialog refers to but
+    // could not name, and a window whose texts no longer parse.
+    const StoreHandle main = add_window("MAIN");
+    ASSERT_TRUE(windows.select(main));
+    const StoreHandle ok = add_button("OK");
+    add_button("OXK");  // Already has the name that the damaged one would be given first.
+    put_dialog({DialogLevel::control, main, ok}, {"BUTTON-PICKED", "  FOCUS OK"});
+    put_dialog({DialogLevel::window, main}, {"WINDOW-CLOSED", "  DISABLE OK", "  SHOW MAIN"});
+    put_texts(add_window("SIDE"), {"Side"});
+    ASSERT_EQ(store.rename(name_handle("OK"), "O\xFFK"), FsiStatus::ok);
+    ASSERT_EQ(store.rename(name_handle("MAIN"), "MA\x7FIN"), FsiStatus::ok);
+    ASSERT_TRUE(windows.put_text_list(windows.find("SIDE")->handle, as_bytes(std::string_view("\x05\x00\x09"))));
+    change_header([](DbHeadRecord& record) {
+        record.default_font = 300;
+        record.shift_handling = ShiftHandling{7};
+        record.texts_written = 9;
+    });
+
+    const std::string text = export_all();
+    const std::string said = testing::PrintToString(console.lines);
+    EXPECT_THAT(said, testing::AllOf(HasSubstr("default-font was 300"), HasSubstr("shift was 7"),
+                                     HasSubstr("texts-written was 9"), HasSubstr("written as OXK-2"),
+                                     HasSubstr("written as MAXIN"), HasSubstr("texts of SIDE")));
+    EXPECT_THAT(text, testing::AllOf(HasSubstr("default-font=0 shift=0 texts-written=0"), HasSubstr("FOCUS OXK-2"),
+                                     HasSubstr("DISABLE OXK-2"), HasSubstr("SHOW MAXIN"), HasSubstr("window MAXIN"),
+                                     HasSubstr("name=OXK-2")));
+
+    Exchanging other;
+    const ImportBlock imported = other.import_file(text);
+    EXPECT_EQ(imported.failed, 0) << testing::PrintToString(other.console.lines);
+    EXPECT_TRUE(other.windows.find("MAXIN"));
+    // A sound screenset is exported as it is, and nothing is said.
+    other.console.lines.clear();
+    EXPECT_EQ(other.export_all(), text);
+    EXPECT_THAT(other.console.lines, IsEmpty());
 }
 
 TEST_F(TextForm, TheExampleImports) {

@@ -25,6 +25,17 @@ DbResult<std::vector<DbPdaRecord>> DialogClient::lines(const DialogOwner& owner)
     return lines;
 }
 
+DbOutcome DialogClient::check(const DialogOwner& owner, DbPdaRecord line) {
+    if (line.is_comment()) return Done{};
+    DbControlBlock block = request(DbPdaFunction::parse_dialog_line, owner.window, owner.control, {});
+    block.dialog_level = owner.level;
+    block.dialog_state = dialog::DialogTable::state_of_new_dialog;
+    const DbError error = call(DbPdaFunction::parse_dialog_line, block, line);
+    // An event line that names no event begins a procedure, which is stored as such.
+    if (error == DbError::none || (line.is_event() && error == DbError::unknown_event)) return Done{};
+    return DbFailure::of(block);
+}
+
 Result<Done, DialogRefusal> DialogClient::replace(const DialogOwner& owner, std::span<const DbPdaRecord> lines) {
     DbControlBlock block = call(DbPdaFunction::open_table_build, owner);
     if (block.error_code != DbError::none) return DialogRefusal{DbFailure::of(block)};

@@ -22,6 +22,8 @@ public:
 
     /// Ready to be stored again; empty when the owner has no dialog.
     DbResult<std::vector<DbPdaRecord>> lines(const DialogOwner& owner);
+    /// Whether the line could be stored in the owner's dialog as the screenset stands; nothing is stored.
+    DbOutcome check(const DialogOwner& owner, DbPdaRecord line);
     /// Stores all of the lines or, when one is refused, leaves the dialog as it was.
     Result<Done, DialogRefusal> replace(const DialogOwner& owner, std::span<const DbPdaRecord> lines);
 

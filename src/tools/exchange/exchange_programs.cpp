@@ -4,7 +4,6 @@
 #include "interfaces/painter/object_kind.h"
 #include "platform/file_chooser_client.h"
 #include "runtime/whole_files.h"
-#include "tools/exchange/text_export.h"
 #include "tools/exchange/text_import.h"
 
 namespace qv {
@@ -46,10 +45,22 @@ void Exchange::export_text(ExportBlock& block, const ToolObjectBlock& object, co
     }
     const auto path = file_for(ChooserMode::write, file_name);
     if (!path) return;
-    const auto text = tools::export_screenset(database_);
-    if (!text) return show(Message::not_exported, {std::to_string(number_of(text.error().code))});
-    if (!replace_file(runtime_.files, *path, as_bytes(*text))) return show(Message::not_written, {*path});
+    const auto exported = tools::export_screenset(database_);
+    if (!exported) return show(Message::not_exported, {std::to_string(number_of(exported.error().code))});
+    if (!replace_file(runtime_.files, *path, as_bytes(exported->text))) return show(Message::not_written, {*path});
     block.failed = 0;
+    if (!exported->changes.empty()) report_changes(*path, exported->changes);
+}
+
+void Exchange::report_changes(const std::string& path, const std::vector<tools::ExportChange>& changes) {
+    std::string list;
+    for (const tools::ExportChange& change : changes) {
+        std::vector<std::string_view> inserts(change.inserts.begin(), change.inserts.end());
+        inserts.resize(3);
+        const auto text = runtime_.messages.text(message_set, change.kind, {inserts[0], inserts[1], inserts[2]});
+        list += "\n- " + text.value_or(std::to_string(change.kind));
+    }
+    show(Message::exported_with_changes, {path, list});
 }
 
 bool Exchange::export_object(ExportBlock& block, const ToolObjectBlock& object) {

@@ -6,6 +6,7 @@
 #include "interfaces/file_chooser_block.h"
 #include "interfaces/painter/exchange_blocks.h"
 #include "platform/message_client.h"
+#include "tools/exchange/text_export.h"
 
 namespace qv {
 
@@ -25,6 +26,7 @@ private:
         bad_line = 3,
         refused = 4,
         not_exported = 5,
+        exported_with_changes = 6,
     };
 
     /// The name as given, or the one that the person chooses when it is a pattern or blank.
@@ -33,6 +35,7 @@ private:
     std::vector<StoreHandle> selected_slots(const ExportBlock& block);
     void list_windows(ImportBlock& block, std::span<const StoreHandle> windows);
     void show(Message message, std::vector<std::string> inserts);
+    void report_changes(const std::string& path, const std::vector<tools::ExportChange>& changes);
 
     Runtime& runtime_;
     Loadable<Database>& database_;

@@ -14,8 +14,10 @@
 #include "database/client/validation_client.h"
 #include "database/client/window_client.h"
 #include "database/dialog/line_text.h"
+#include "database/dialog/table_build.h"
 #include "interfaces/stored_items.h"
 #include "interfaces/text_list.h"
+#include "runtime/text_services.h"
 #include "tools/exchange/record_members.h"
 #include "tools/exchange/vocabulary.h"
 
@@ -24,13 +26,25 @@ namespace {
 
 constexpr std::uint8_t highest_color_index = 255;
 
+constexpr bool is_letter_or_digit(char c) {
+    return is_letter(c) || is_digit(c);
+}
+
+/// The word as a dialog refers to a name in it: without the at sign of a menu event and without a subscript.
+std::string_view referred_name(std::string_view word) {
+    if (word.starts_with('@')) word.remove_prefix(1);
+    return word.substr(0, word.find('('));
+}
+
 std::string name_of(const FsiName& name) {
     return std::string(before_nul(name.view()));
 }
 
 class Exporter {
 public:
-    explicit Exporter(Loadable<Database>& database) : database_(database) {}
+    /// A rescuing exporter changes what the import would refuse, and lists each change.
+    Exporter(Loadable<Database>& database, std::vector<ExportChange>* changes = nullptr)
+        : database_(database), changes_(changes) {}
 
     DbOutcome header();
     DbOutcome fonts_and_colors();
@@ -43,7 +57,26 @@ public:
 
     std::string text;
 
+    /// The dialog lines again, with the names that were renamed on the way renamed in them too.
+    void rename_in_dialog();
+
 private:
+    /// The value, or what the import takes in its place when it is out of the range that the import reads.
+    std::int64_t within(std::string_view what, std::int64_t value, std::int64_t lowest, std::int64_t highest,
+                        std::int64_t otherwise);
+    /// The name, or a usable one in its place when a dialog could not refer to it.
+    std::string usable(std::string name);
+    bool taken(const std::string& name);
+    /// A line that the screenset would refuse is kept as a comment, and so are the statements of a refused event;
+    /// unless it refers to a damaged name that is renamed, as the references to it are.
+    void keep_usable_lines(const DialogOwner& owner, std::vector<DbPdaRecord>& lines);
+    bool refers_to_renamed(const DbPdaRecord& line);
+    /// Whether a record that cannot be read may be left out, which only a rescue does.
+    bool leave_out(ExportChange::Kind kind, std::string whose, std::string what = {});
+    void change(ExportChange::Kind kind, std::vector<std::string> inserts) {
+        changes_->push_back({kind, std::move(inserts)});
+    }
+
     DbOutcome data(LineWriter& line, ConstBytes bytes, ControlKind kind, std::vector<ByteBuffer>& blobs);
     DbOutcome texts(StoreHandle window);
     DbOutcome menus(StoreHandle window);
@@ -55,6 +88,10 @@ private:
     void add(const LineWriter& line) { text += line.str(); }
 
     Loadable<Database>& database_;
+    std::vector<ExportChange>* changes_;
+    std::map<std::string, std::string> renamed_;  ///< By the name as it is stored.
+    std::string writing_;                         ///< The window or control being written, for a change's note.
+    std::string window_;                          ///< The window being written.
     std::map<StoreHandle, std::string> field_names_;
     std::map<StoreHandle, std::string> slot_names_;  ///< Within the window being written: "1", "2", ...
 };
@@ -65,17 +102,17 @@ DbOutcome Exporter::header() {
     if (!record) return record.error();
     LineWriter line("screenset");
     line.text("id", record->screenset_id.view())
-        .text("first-window", record->first_window.view())
+        .text("first-window", usable(std::string(record->first_window.view())))
         .text("run-time-field", record->run_time_field.view())
         .text("currency", std::string(1, record->currency_sign))
         .text("decimal-point", std::string(1, record->decimal_point))
         .text("thousands", std::string(1, record->thousands_separator))
         .bytes("copybook", bytes_of(record->copybook))
-        .number("copybook-options-set", record->copybook_options_set)
+        .number("copybook-options-set", within("copybook-options-set", record->copybook_options_set, 0, 1, 0))
         .bytes("created-on", bytes_of(record->created_on))
-        .number("default-font", record->default_font)
-        .number("shift", number_of(record->shift_handling))
-        .number("texts-written", record->texts_written)
+        .number("default-font", within("default-font", record->default_font, 0, 255, 0))
+        .number("shift", within("shift", number_of(record->shift_handling), 0, 2, 0))
+        .number("texts-written", within("texts-written", record->texts_written, 0, 1, 0))
         .text("ole-prefix", record->ole_prefix.view())
         .bytes("ole-numbers", record->number_map)
         .bytes("run-time-options", record->run_time_options)
@@ -122,13 +159,13 @@ DbOutcome Exporter::fields() {
     if (!all) return all.error();
     ValidationClient checks(database_);
     for (const MasterField& field : *all) {
-        const std::string name = name_of(field.name);
+        const std::string name = usable(name_of(field.name));
         field_names_[field.handle] = name;
         const std::string group = field.parent != 0 ? field_name(field.parent) : "";
         const DbPmfaRecord& r = field.record;
         if (r.type == FieldType::group) {
             LineWriter line("group");
-            line.word(name).number("repeats", r.size);
+            line.word(name).number("repeats", within("group " + name + " repeats", r.size, 1, UINT16_MAX, 1));
             if (!group.empty()) line.text("in", group);
             add(line);
             continue;
@@ -170,20 +207,144 @@ std::string Exporter::field_name(StoreHandle field) const {
 DbResult<std::string> Exporter::name_at(StoreHandle name_handle) {
     const auto name = NameClient(database_).find(name_handle);
     if (!name) return name.error();
-    return name_of(name->name);
+    return usable(name_of(name->name));
+}
+
+std::int64_t Exporter::within(std::string_view what, std::int64_t value, std::int64_t lowest, std::int64_t highest,
+                              std::int64_t otherwise) {
+    if (!changes_ || (value >= lowest && value <= highest)) return value;
+    change(ExportChange::value_out_of_range, {std::string(what), std::to_string(value), std::to_string(otherwise)});
+    return otherwise;
+}
+
+std::string Exporter::usable(std::string name) {
+    if (!changes_ || name.empty() || check_name(name) == NameVerdict::valid) return name;
+    if (const auto found = renamed_.find(name); found != renamed_.end()) return found->second;
+
+    // Each byte that a name may not hold becomes an X, which also gives it a letter and sound ends.
+    std::string fixed = name.substr(0, longest_name);
+    for (char& c : fixed) {
+        if (!is_letter_or_digit(c) && c != '-' && c != '_') c = 'X';
+    }
+    if (!is_letter_or_digit(fixed.front())) fixed.front() = 'X';
+    if (!is_letter_or_digit(fixed.back())) fixed.back() = 'X';
+    if (check_name(fixed) != NameVerdict::valid) fixed = "X" + fixed.substr(0, longest_name - 1);
+
+    std::string candidate = fixed;
+    for (unsigned n = 2; taken(candidate); ++n) {
+        const std::string suffix = "-" + std::to_string(n);
+        candidate = fixed.substr(0, longest_name - suffix.size()) + suffix;
+    }
+    renamed_[name] = candidate;
+    change(ExportChange::name_renamed, {name, candidate});
+    return candidate;
+}
+
+bool Exporter::taken(const std::string& name) {
+    for (const auto& [stored, given] : renamed_) {
+        if (equal_ignoring_case(given, name)) return true;
+    }
+    return bool(NameClient(database_).find(DbName(name)));
+}
+
+bool Exporter::leave_out(ExportChange::Kind kind, std::string whose, std::string what) {
+    if (!changes_) return false;
+    change(kind, {std::move(whose), std::move(what)});
+    return true;
 }
 
 DbOutcome Exporter::dialog(const DialogOwner& owner) {
     const auto lines = DialogClient(database_).lines(owner);
-    if (!lines) return lines.error();
-    for (const DbPdaRecord& line : *lines) add(LineWriter("dialog").word(dialog::text_of_line(line)));
+    if (!lines) {
+        const bool own = owner.level == DialogLevel::screenset;
+        const auto kind = own ? ExportChange::screenset_dialog_left_out : ExportChange::dialog_left_out;
+        return leave_out(kind, writing_) ? DbOutcome(Done{}) : lines.error();
+    }
+    std::vector<DbPdaRecord> kept = *lines;
+    if (changes_) keep_usable_lines(owner, kept);
+    for (const DbPdaRecord& line : kept) add(LineWriter("dialog").word(dialog::text_of_line(line)));
     return Done{};
+}
+
+void Exporter::keep_usable_lines(const DialogOwner& owner, std::vector<DbPdaRecord>& lines) {
+    DialogClient dialog(database_);
+    const bool own = owner.level == DialogLevel::screenset;
+    bool event_refused = false;
+    for (DbPdaRecord& line : lines) {
+        if (line.is_comment()) continue;
+        if (line.is_event()) event_refused = false;
+        if (!event_refused) {
+            // Checked as the import reads it, from its text.
+            const auto as_read = dialog::split_line(dialog::text_of_line(line));
+            if ((as_read && dialog.check(owner, *as_read)) || refers_to_renamed(line)) continue;
+            // The statements of a refused event would otherwise join the one before it.
+            event_refused = line.is_event();
+            const std::string refused = dialog::text_of_line(line);
+            if (own) {
+                change(ExportChange::screenset_dialog_line_commented, {refused});
+            } else {
+                change(ExportChange::dialog_line_commented, {writing_, refused});
+            }
+        }
+        dialog::comment_out_line(line);
+    }
+}
+
+bool Exporter::refers_to_renamed(const DbPdaRecord& line) {
+    const std::string words = dialog::text_of_line(line);
+    for (std::size_t at = 0; at < words.size();) {
+        const std::size_t end = std::min(words.find(' ', at), words.size());
+        const std::string_view word = referred_name(std::string_view(words).substr(at, end - at));
+        at = end + 1;
+        if (word.empty() || check_name(word) == NameVerdict::valid) continue;
+        if (NameClient(database_).find(DbName(word))) return true;
+    }
+    return false;
+}
+
+void Exporter::rename_in_dialog() {
+    if (renamed_.empty()) return;
+    std::map<std::string, std::string> by_upper;
+    for (const auto& [stored, given] : renamed_) by_upper[to_upper(stored)] = given;
+
+    std::string renamed_text;
+    std::size_t number = 0;
+    for (std::size_t start = 0; start < text.size(); ++number) {
+        const std::size_t end = std::min(text.find('\n', start), text.size());
+        const std::string_view row = std::string_view(text).substr(start, end - start);
+        start = end + 1;
+        const auto line = row.starts_with("dialog ") ? TextLine::parse(row, number) : std::nullopt;
+        if (!line || line->words().size() != 1) {
+            renamed_text.append(row).push_back('\n');
+            continue;
+        }
+        // Blanks separate the words of a dialog line, and stay as they are.
+        std::string dialog_text = line->words().front();
+        std::string out;
+        for (std::size_t at = 0; at < dialog_text.size();) {
+            const std::size_t word_end = std::min(dialog_text.find(' ', at), dialog_text.size());
+            std::string word = dialog_text.substr(at, word_end - at);
+            const std::string_view name = referred_name(word);
+            if (const auto found = by_upper.find(to_upper(name)); !name.empty() && found != by_upper.end()) {
+                const std::size_t from = word.find(name);
+                word.replace(from, name.size(), found->second);
+            }
+            out += word;
+            if (word_end < dialog_text.size()) out += ' ';
+            at = word_end + 1;
+        }
+        renamed_text += LineWriter("dialog").word(out).str();
+    }
+    text = std::move(renamed_text);
 }
 
 DbOutcome Exporter::data(LineWriter& line, ConstBytes bytes, ControlKind kind, std::vector<ByteBuffer>& blobs) {
     if (bytes.empty()) return Done{};
     const auto data = VariableData::parse(bytes);
-    if (!data) return DbFailure{DbError::bad_count};
+    if (!data) {
+        if (leave_out(ExportChange::data_left_out, writing_)) return Done{};
+        return DbFailure{DbError::bad_count};
+    }
     line.number("blobs", static_cast<std::int64_t>(data->blobs.size()));
     if (data->number != 0) line.number("number", data->number);
 
@@ -198,7 +359,10 @@ DbOutcome Exporter::data(LineWriter& line, ConstBytes bytes, ControlKind kind, s
         std::string pages;
         for (const RecordHandle& page : notebook->pages) {
             const auto name = name_at(page);
-            if (!name) return name.error();
+            if (!name) {
+                if (leave_out(ExportChange::page_left_out, writing_)) continue;
+                return name.error();
+            }
             pages += (pages.empty() ? "" : " ") + *name;
         }
         line.bytes("dimensions", bytes_of(notebook->dimensions)).text("pages", pages);
@@ -222,12 +386,14 @@ DbOutcome Exporter::data(LineWriter& line, ConstBytes bytes, ControlKind kind, s
 DbOutcome Exporter::window(const StoredObject& object, bool with_parent) {
     WindowClient windows(database_);
     const auto object_class = word_of(object_class_words, object.block.object_class());
+    const std::string name = usable(name_of(object.name));
+    writing_ = window_ = name;
     LineWriter line("window");
-    line.word(name_of(object.name)).choice("class", object_class.value_or("window"));
+    line.word(name).choice("class", object_class.value_or("window"));
     if (with_parent && object.parent != 0) {
         const auto parent = windows.read(object.parent);
         if (!parent) return parent.error();
-        line.text("parent", name_of(parent->name));
+        line.text("parent", usable(name_of(parent->name)));
     }
     if (!object.title.empty()) line.text("title", object.title);
     write_members(line, object.block, window_members());
@@ -245,9 +411,12 @@ DbOutcome Exporter::window(const StoredObject& object, bool with_parent) {
         const auto text_list = windows.text_list(object.handle);
         if (!text_list) return text_list.error();
         const auto box = MessageBoxTexts::parse(*text_list);
-        if (!box) return DbFailure{DbError::bad_count};
-        if (!box->title.empty()) line.text("message-title", box->title);
-        if (!box->message.empty()) line.text("message", box->message);
+        if (box) {
+            if (!box->title.empty()) line.text("message-title", box->title);
+            if (!box->message.empty()) line.text("message", box->message);
+        } else if (!leave_out(ExportChange::texts_left_out, name)) {
+            return DbFailure{DbError::bad_count};
+        }
     }
     add(line);
     for (const ByteBuffer& blob : blobs) add(LineWriter("blob").bytes("data", blob).number("length", blob.size()));
@@ -267,7 +436,10 @@ DbOutcome Exporter::texts(StoreHandle window) {
     const auto texts = WindowClient(database_).text_list(window);
     if (!texts) return texts.error();
     const auto items = parse_text_list(*texts);
-    if (!items) return DbFailure{DbError::bad_count};
+    if (!items) {
+        if (leave_out(ExportChange::texts_left_out, writing_)) return Done{};
+        return DbFailure{DbError::bad_count};
+    }
     for (const TextItem& item : *items) {
         const TextHeader& h = item.header;
         add(LineWriter("text")
@@ -286,7 +458,7 @@ DbOutcome Exporter::menus(StoreHandle window) {
     for (const MenuItem& item : *menus) {
         LineWriter menu("menu");
         menu.number("level", item.level).text("text", item.text);
-        if (!item.name.empty()) menu.text("name", item.name);
+        if (!item.name.empty()) menu.text("name", usable(item.name));
         if (!item.shortcut.empty()) menu.text("shortcut", item.shortcut);
         if (!item.flags.empty()) menu.number("flags", item.flags.bits());
         if (item.text_number != 0) menu.number("text-number", item.text_number);
@@ -310,18 +482,29 @@ DbOutcome Exporter::controls_of(StoreHandle window) {
 DbOutcome Exporter::control(StoreHandle window, const StoredControl& control, const std::string& container) {
     const ControlRecord& r = control.record;
     const auto kind = word_of(control_kind_words, r.kind.value());
-    if (!kind) return DbFailure{DbError::not_a_control};
+    const std::string name = usable(name_of(control.name));
+    if (!kind) {
+        if (leave_out(ExportChange::control_left_out, window_, std::to_string(number_of(r.kind.value())))) {
+            return Done{};
+        }
+        return DbFailure{DbError::not_a_control};
+    }
     const std::string number = std::to_string(slot_names_.size() + 1);
     slot_names_[control.slot] = number;
 
+    const std::string window_name = writing_;
+    writing_ = name.empty() ? window_name : name;
     LineWriter line("control");
     line.choice("kind", *kind);
-    if (const std::string name = name_of(control.name); !name.empty()) line.text("name", name);
+    if (!name.empty()) line.text("name", name);
     if (!container.empty()) line.choice("in", container);
     if (r.bound_field != 0) {
         const auto field = name_at(r.bound_field);
-        if (!field) return field.error();
-        line.text("field", *field);
+        if (field) {
+            line.text("field", *field);
+        } else if (!leave_out(ExportChange::field_left_out, writing_)) {
+            return field.error();
+        }
     }
     write_members(line, r, control_members());
     if (r.sample_character != std::array<char, 2>{}) {
@@ -365,8 +548,9 @@ DbOutcome Exporter::control_tree(StoreHandle window, const std::vector<StoredCon
 
 }  // namespace
 
-DbResult<std::string> export_screenset(Loadable<Database>& database) {
-    Exporter exporter(database);
+DbResult<ExportedText> export_screenset(Loadable<Database>& database) {
+    ExportedText exported;
+    Exporter exporter(database, &exported.changes);
     exporter.text = std::string(screenset_form_line) + '\n';
     if (auto outcome = exporter.header(); !outcome) return outcome.error();
     if (auto outcome = exporter.fonts_and_colors(); !outcome) return outcome.error();
@@ -377,7 +561,9 @@ DbResult<std::string> export_screenset(Loadable<Database>& database) {
     for (const StoredObject& object : *windows) {
         if (auto outcome = exporter.window(object, true); !outcome) return outcome.error();
     }
-    return exporter.text;
+    exporter.rename_in_dialog();
+    exported.text = std::move(exporter.text);
+    return exported;
 }
 
 DbResult<std::string> export_controls(Loadable<Database>& database, StoreHandle window,

@@ -1,6 +1,9 @@
 // Writes a screenset, or one of its windows or controls, in the text form, reading it all through the database.
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "database/database.h"
 #include "interfaces/db_failure.h"
 
@@ -9,7 +12,35 @@ namespace qv::tools {
 inline constexpr std::string_view screenset_form_line = "quovant-screenset 1";
 inline constexpr std::string_view object_form_line = "quovant-object 1";
 
-DbResult<std::string> export_screenset(Loadable<Database>& database);
+/// The text of a whole screenset, and what was changed on the way so that the import takes the text back. A damaged
+/// screenset that still loads is rescued this way: a value out of the range that the import reads is written as the
+/// import's default, a name that a dialog could not refer to is renamed (and so are the references to it), a dialog
+/// line that the screenset would refuse is kept as a comment, and a record that cannot be read is left out.
+struct ExportChange {
+    /// The numbers of these texts in the message set "qvexchange".
+    enum Kind : unsigned {
+        value_out_of_range = 7,  ///< what, its value, the value written
+        name_renamed = 8,        ///< old name, new name
+        data_left_out = 9,       ///< whose
+        texts_left_out = 10,     ///< whose
+        dialog_left_out = 11,    ///< whose
+        screenset_dialog_left_out = 12,
+        dialog_line_commented = 13,            ///< whose, the line
+        screenset_dialog_line_commented = 14,  ///< the line
+        control_left_out = 15,                 ///< the window, the kind
+        field_left_out = 16,                   ///< whose
+        page_left_out = 17,                    ///< whose
+    };
+    Kind kind;
+    std::vector<std::string> inserts;
+};
+
+struct ExportedText {
+    std::string text;
+    std::vector<ExportChange> changes;
+};
+
+DbResult<ExportedText> export_screenset(Loadable<Database>& database);
 
 /// A window with its controls, or a control with the members of its group; in the window `window`, by name.
 DbResult<std::string> export_object(Loadable<Database>& database, StoreHandle window, const DbName& name,
