@@ -5,6 +5,7 @@
 #include "desktop/classes/qt_class_library.h"
 #include "desktop/gui/back_end.h"
 #include "desktop/gui/gui.h"
+#include "desktop/gui/input/stop_watch.h"
 #include "desktop/gui/input/window_callbacks.h"
 #include "desktop/gui/services/qt_common_dialogs.h"
 #include "desktop/gui/services/qt_window_system.h"
@@ -44,6 +45,7 @@ private:
     desktop::ObjectServices object_services_{windows_, classes_};
     std::unique_ptr<Media> media_;
     ProgramTable programs_;
+    desktop::StopWatch stop_watch_{gui_.runtime.stop, [this] { screensets_.stop_test(); }};
 };
 
 }  // namespace qv

@@ -106,7 +106,9 @@ void PlatformPrograms::add_object_server_entries() {
         if (!bridge_) bridge_ = std::make_unique<platform::ObjectServerBridge>(runtime_, *input_);
         bridge_->call(block);
     };
-    for (const char* name : {"QVOOCALL", "qvoocall"}) runtime_.programs.add(name, entry(call));
+    // Cancelling it ends the server, which otherwise lives as long as this process.
+    for (const char* name : {"QVOOCALL", "qvoocall"})
+        runtime_.programs.add(name, entry(call), [this] { bridge_.reset(); });
 
     // The object server's executable is a thin caller of this, with the words of its command line.
     runtime_.programs.add(

@@ -98,7 +98,7 @@ struct Features {
     Opener opener{runtime.file_names, database, screens, pointer, file, screenset, display, view};
     FileCommands file_commands{siblings, screens, messages, labels, options, file,
                                recent,   display, saver,    opener, notices, perform};
-    TimedBackup backup{runtime, options, file, saver, status_line};
+    TimedBackup backup{runtime, options, file, saver, status_line, notices};
     ScreensetProperties screenset_properties{screens, database, header, options, mouse_buttons, file, messages};
 
     // Siblings.

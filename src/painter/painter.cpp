@@ -39,8 +39,8 @@ bool run_command_line(Features& features, InteractiveRun& interactive, std::span
 
     if (job.action == Action::wizard) put_wizard_first(features);
     features.screenset.start_empty();
-    interactive.run(job);
-    return !features.file_commands.ended_for_missing_program();
+    const bool worked_on = interactive.run(job);
+    return worked_on && !features.file_commands.ended_for_missing_program();
 }
 
 void require(Runtime& runtime, ToolLibrary library) {
@@ -61,6 +61,8 @@ bool Painter::run(std::span<const std::string> arguments) {
     }
     interactive.shut_down();
     features->screenset.end();
+    // The object server lives as long as its bridge, which is kept for the painter; it ends with it.
+    runtime_.programs.cancel("QVOOCALL");
     return succeeded;
 }
 

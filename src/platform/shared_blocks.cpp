@@ -117,6 +117,13 @@ SharingError SharedBlocks::close_orphaned_event(SharedId id) {
     return closed;
 }
 
+SharingError SharedBlocks::close_orphaned_block(SharedId id) {
+    const SharingError closed = close(id, true);
+    SharedMemory::remove(memory_name(id));
+    SharedMemory::remove(lock_name(id));
+    return closed;
+}
+
 SharedSignal* SharedBlocks::signal(SharedId id) {
     const auto found = std::find_if(entries_.begin(), entries_.end(), [&](const Entry& e) { return e.id == id; });
     return found == entries_.end() ? nullptr : &found->signal;

@@ -45,6 +45,8 @@ public:
     Result<Block, SharingError> open_block(SharedId id);
     /// The entry is freed even when a step fails.
     SharingError close_block(SharedId id) { return close(id, true); }
+    /// Closes a block whose creator has died, and removes its names, which nobody else would.
+    SharingError close_orphaned_block(SharedId id);
 
     Result<SharedId, SharingError> create_event();
     SharingError open_event(SharedId id);

@@ -38,14 +38,20 @@ struct FileInfo {
 
     Kind kind = Kind::other;
     std::uint64_t size = 0;
-    std::uint32_t permissions = 0;
-    std::uint64_t device = 0;  ///< With `inode`, the identity of the file.
+    std::uint32_t permissions = 0;  ///< With the set-id and sticky bits.
+    std::uint64_t device = 0;       ///< With `inode`, the identity of the file.
     std::uint64_t inode = 0;
+    std::uint32_t owner = 0;
+    std::uint32_t group = 0;
+    std::uint64_t links = 1;  ///< The names that the file has.
 };
 
 /// An open regular file. Destroying it closes it and drops its lock.
 class File {
 public:
+    /// For `set_owner`: leaves the owner or the group as it is.
+    static constexpr std::uint32_t unchanged = UINT32_MAX;
+
     virtual ~File() = default;
 
     /// The number of bytes read, which is short only at the end of the file.
@@ -59,6 +65,10 @@ public:
     /// Takes an advisory lock without waiting; `held` when another open file has one in the way.
     virtual FileStatus lock(LockKind kind) = 0;
     virtual FileStatus set_permissions(std::uint32_t permissions) = 0;
+    /// Only the system's administrator may give a file away; others may change its group to one of their own.
+    virtual FileStatus set_owner(std::uint32_t owner, std::uint32_t group) = 0;
+    /// Cuts the file, or lengthens it with zeros; the place where the next write goes stays.
+    virtual FileStatus resize(std::uint64_t size) = 0;
 };
 
 class FileSystem {
@@ -68,8 +78,11 @@ public:
     virtual Result<std::unique_ptr<File>, FileStatus> open(const std::string& path, OpenMode mode) = 0;
     /// Follows symbolic links.
     virtual Result<FileInfo, FileStatus> info(const std::string& path) = 0;
-    /// Replaces `to` in one step.
+    /// Replaces `to` in one step. The change of names is on the disk only after `flush_directory`.
     virtual FileStatus rename(const std::string& from, const std::string& to) = 0;
+    /// Returns when the names in the directory, as they are now, are on the disk. A file system that keeps no such
+    /// order has nothing to do.
+    virtual FileStatus flush_directory(const std::string& directory) = 0;
     virtual FileStatus remove(const std::string& path) = 0;
     /// The names in a directory, in no order.
     virtual Result<std::vector<std::string>, FileStatus> list(const std::string& directory) = 0;

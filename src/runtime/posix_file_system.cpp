@@ -86,6 +86,14 @@ public:
         return status_of_call(::fchmod(descriptor_, permissions));
     }
 
+    FileStatus set_owner(std::uint32_t owner, std::uint32_t group) override {
+        return status_of_call(::fchown(descriptor_, owner, group));
+    }
+
+    FileStatus resize(std::uint64_t size) override {
+        return status_of_call(::ftruncate(descriptor_, static_cast<off_t>(size)));
+    }
+
 private:
     int descriptor_;
 };
@@ -109,9 +117,12 @@ Result<FileInfo, FileStatus> PosixFileSystem::info(const std::string& path) {
     if (::stat(path.c_str(), &facts) != 0) return status_of_error(errno);
 
     FileInfo info{.size = static_cast<std::uint64_t>(facts.st_size),
-                  .permissions = facts.st_mode & ACCESSPERMS,
+                  .permissions = facts.st_mode & ALLPERMS,
                   .device = facts.st_dev,
-                  .inode = facts.st_ino};
+                  .inode = facts.st_ino,
+                  .owner = facts.st_uid,
+                  .group = facts.st_gid,
+                  .links = facts.st_nlink};
     if (S_ISREG(facts.st_mode)) info.kind = FileInfo::Kind::regular;
     if (S_ISDIR(facts.st_mode)) info.kind = FileInfo::Kind::directory;
     return info;
@@ -119,6 +130,17 @@ Result<FileInfo, FileStatus> PosixFileSystem::info(const std::string& path) {
 
 FileStatus PosixFileSystem::rename(const std::string& from, const std::string& to) {
     return status_of_call(std::rename(from.c_str(), to.c_str()));
+}
+
+FileStatus PosixFileSystem::flush_directory(const std::string& directory) {
+    const int descriptor = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor < 0) return status_of_error(errno);
+    const int flushed = ::fsync(descriptor);
+    const int error = errno;
+    ::close(descriptor);
+    // Some file systems cannot flush a directory, and keep no order that would need it.
+    if (flushed != 0 && (error == EINVAL || error == ENOTSUP)) return FileStatus::ok;
+    return flushed == 0 ? FileStatus::ok : status_of_error(error);
 }
 
 FileStatus PosixFileSystem::remove(const std::string& path) {

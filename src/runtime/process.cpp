@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <filesystem>
 #include <sstream>
+#include <thread>
 
 namespace qv {
 namespace {
@@ -90,6 +91,15 @@ void Process::terminate() {
     if (!running()) return;
     ::kill(id_, SIGKILL);
     ::waitpid(std::exchange(id_, 0), nullptr, 0);
+}
+
+void Process::stop(std::chrono::milliseconds patience) {
+    if (!running()) return;
+    ::kill(id_, SIGTERM);
+    constexpr auto glance = std::chrono::milliseconds(10);
+    const auto end = std::chrono::steady_clock::now() + patience;
+    while (running() && std::chrono::steady_clock::now() < end) std::this_thread::sleep_for(glance);
+    terminate();
 }
 
 bool is_own_process(std::uint32_t id) {

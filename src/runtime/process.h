@@ -1,6 +1,7 @@
 // Other programs, started without a shell: no character of a command has a meaning but blanks and double quotes.
 #pragma once
 
+#include <chrono>
 #include <string>
 #include <utility>
 #include <vector>
@@ -36,6 +37,8 @@ public:
     /// Also lets the system forget a program that has ended.
     bool running();
     void terminate();
+    /// Asks the program to end, and ends it when it has not done so within `patience`.
+    void stop(std::chrono::milliseconds patience);
 
 private:
     explicit Process(int id) : id_(id) {}

@@ -2,7 +2,9 @@
 // take just the services that they use.
 #pragma once
 
+#include <chrono>
 #include <ctime>
+#include <optional>
 
 #include "runtime/address_table.h"
 #include "runtime/console.h"
@@ -12,6 +14,7 @@
 #include "runtime/heap_service.h"
 #include "runtime/message_catalogue.h"
 #include "runtime/program_table.h"
+#include "runtime/stop_request.h"
 #include "runtime/system_info.h"
 
 namespace qv {
@@ -31,6 +34,10 @@ struct Runtime {
     HeapService heaps;
     AddressTable addresses;
     ProgramTable programs{addresses};
+    StopRequest stop;
+    /// How long the screenset run-time's next wait for the person may last before it hands back nothing. The painter's
+    /// main loop sets it while a timed backup is to come, so that an idle painter takes it too.
+    std::optional<std::chrono::milliseconds> wait_limit;
 };
 
 }  // namespace qv

@@ -84,12 +84,26 @@ Result<TemporaryFile, FileStatus> create_beside(FileSystem& files, const std::st
     return FileStatus::already_exists;
 }
 
-FileStatus fill(File& file, ConstBytes contents, std::optional<std::uint32_t> permissions) {
-    // A file system that has no permissions refuses to set them; that is no reason to lose the work.
-    if (permissions) file.set_permissions(*permissions);
+/// The new file takes the old one's owner, group and permissions, as far as the system lets it: only the
+/// administrator may give a file away, and a file system may have no owners at all; neither is a reason to lose the
+/// work. The owner goes first, because a change of owner clears the set-id bits.
+void keep_facts(File& file, const FileInfo& old) {
+    if (file.set_owner(old.owner, old.group) != FileStatus::ok) file.set_owner(File::unchanged, old.group);
+    file.set_permissions(old.permissions);
+}
+
+FileStatus fill(File& file, ConstBytes contents, const std::optional<FileInfo>& old) {
+    if (old) keep_facts(file, *old);
     if (const auto status = file.write(contents); status != FileStatus::ok) return status;
     if (const auto status = file.flush(); status != FileStatus::ok) return status;
     return file.close();
+}
+
+/// For a file with other names, which must all see the new contents. It is written from its start.
+FileStatus overwrite(File& file, ConstBytes contents) {
+    if (const auto status = file.write(contents); status != FileStatus::ok) return status;
+    if (const auto status = file.resize(contents.size()); status != FileStatus::ok) return status;
+    return file.flush();
 }
 
 }  // namespace
@@ -133,25 +147,42 @@ WriteOutcome replace_file(FileSystem& files, const std::string& path, ConstBytes
     if (!target) return {target.error()};
 
     // The old file stays open and locked until it has been replaced.
-    std::optional<std::uint32_t> permissions;
+    std::optional<FileInfo> old_info;
     const auto old_file = files.open(*target, OpenMode::update);
     if (old_file) {
         if ((*old_file)->lock(LockKind::exclusive) == FileStatus::held) return {FileStatus::held};
         const auto info = files.info(*target);
         if (!info) return {info.error()};
-        permissions = info->permissions;
+        old_info = *info;
     } else if (old_file.error() != FileStatus::not_found) {
         return {old_file.error()};
     }
 
-    remove_stale_temporaries(files, directory_of(*target));
+    const std::string directory = directory_of(*target);
+    remove_stale_temporaries(files, directory);
     const auto temporary = create_beside(files, *target);
     if (!temporary) return {temporary.error()};
 
-    FileStatus status = fill(*temporary->file, contents, permissions);
-    if (status == FileStatus::ok) status = files.rename(temporary->path, *target);
-    if (status != FileStatus::ok) files.remove(temporary->path);
-    return {status, WriteOutcome::Stage::writing};
+    FileStatus status = fill(*temporary->file, contents, old_info);
+    if (status != FileStatus::ok) {
+        files.remove(temporary->path);
+        return {status, WriteOutcome::Stage::writing};
+    }
+    // Only once the whole new contents are on the disk beside it is a file with other names written in place. Should
+    // that fail half-way, the complete copy takes the file's place under this name.
+    if (old_info && old_info->links > 1 && overwrite(**old_file, contents) == FileStatus::ok) {
+        files.remove(temporary->path);
+        return {FileStatus::ok, WriteOutcome::Stage::writing};
+    }
+    status = files.rename(temporary->path, *target);
+    if (status != FileStatus::ok) {
+        files.remove(temporary->path);
+        return {status, WriteOutcome::Stage::writing};
+    }
+    // Until the directory is on the disk, a power cut could leave neither the old file nor the new one. Should the
+    // system fail to flush it, the new file is in place all the same, and no answer could take that back.
+    files.flush_directory(directory.empty() ? "." : directory);
+    return {FileStatus::ok, WriteOutcome::Stage::writing};
 }
 
 bool same_file(FileSystem& files, const std::string& a, const std::string& b) {

@@ -24,10 +24,11 @@ struct WriteOutcome {
     explicit operator bool() const { return status == FileStatus::ok; }
 };
 
-/// Writes `contents` beside the target, flushes it and renames it over the target, which keeps its permissions. A
-/// symbolic link is followed. A target that is held, read-only or no regular file is refused. Whatever fails, and
-/// wherever the process is killed, the target is either as it was or complete. The temporary files that killed saves
-/// of ended processes left in that directory go first.
+/// Writes `contents` beside the target, flushes it and renames it over the target, which keeps its owner, group and
+/// permissions where the system allows; then flushes the directory. A target that has other names is written in place
+/// instead, once the new contents are safe beside it. A symbolic link is followed. A target that is held, read-only or
+/// no regular file is refused. Whatever fails, and wherever the process or the power stops, the target is either as
+/// it was or complete. The temporary files that killed saves of ended processes left in that directory go first.
 [[nodiscard]] WriteOutcome replace_file(FileSystem& files, const std::string& path, ConstBytes contents);
 
 /// Whether both paths lead to one existing file.

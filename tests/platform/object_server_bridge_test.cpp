@@ -1,12 +1,16 @@
 #include "platform/bridge/object_server_bridge.h"
 
 #include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+#include <thread>
 
 #include <gmock/gmock.h>
 
+#include "runtime/whole_files.h"
 #include "support/test_runtime.h"
 
 namespace qv::test {
@@ -28,6 +32,13 @@ std::vector<std::string> shared_names_of(const std::string& process) {
             names.push_back(line.substr(at));
     }
     return names;
+}
+
+/// A process that has ended but that nobody has waited for yet counts as ended.
+bool is_running(const std::string& process) {
+    std::ifstream stat("/proc/" + process + "/stat");
+    std::string pid, name, state;
+    return static_cast<bool>(stat >> pid >> name >> state) && state != "Z";
 }
 
 class Bridging : public testing::Test, public TestRuntime {
@@ -170,6 +181,50 @@ TEST_F(Bridging, AServersNamesDoNotOutliveIt) {
         ASSERT_FALSE(names.empty());
     }
     EXPECT_EQ(left_behind(names), 0) << "of a server that ended with its bridge";
+}
+
+TEST_F(Bridging, AServerWhoseBridgeIsKilledEndsAndRemovesTheNamesThatTheBridgeCouldNot) {
+    int report[2];
+    ASSERT_EQ(::pipe(report), 0);
+    const pid_t client = ::fork();
+    if (client == 0) {
+        // The client connects and tells its server and the names that both have, then waits to be killed.
+        OocallRequestBlock block{.function = OoFunction::connect};
+        bridge.call(block);
+        std::string told = block.status == OoStatus::done ? std::to_string(bridge.server()->id()) : "0";
+        for (const std::string& name : shared_names_of("self")) told += "\n" + name;
+        for (const std::string& name : shared_names_of(std::to_string(bridge.server()->id()))) told += "\n" + name;
+        told += "\n\n";
+        (void)!::write(report[1], told.data(), told.size());
+        ::pause();
+        ::_exit(0);
+    }
+    ::close(report[1]);
+    std::string told;
+    char piece[512];
+    for (ssize_t count; !told.ends_with("\n\n") && (count = ::read(report[0], piece, sizeof piece)) > 0;) {
+        told.append(piece, static_cast<std::size_t>(count));
+    }
+    ::close(report[0]);
+    std::vector<std::string> names;
+    for (const std::string_view line : split_lines(told)) names.emplace_back(line);
+    const std::string server = names.front();
+    names.erase(names.begin());
+    std::erase(names, "");
+    ASSERT_NE(server, "0");
+    ASSERT_GE(names.size(), 5u) << "the request block, its lock and three events";
+
+    ::kill(client, SIGKILL);
+    ::waitpid(client, nullptr, 0);
+    const auto gone = [&] {
+        return !is_running(server) &&
+               std::ranges::none_of(names, [](const std::string& name) { return std::filesystem::exists(name); });
+    };
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (!gone() && std::chrono::steady_clock::now() < end)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    EXPECT_FALSE(is_running(server)) << "the server outlived its client";
+    for (const std::string& name : names) EXPECT_FALSE(std::filesystem::exists(name)) << name;
 }
 
 TEST_F(Bridging, AServerThatCannotStartIsReportedAtOnce) {

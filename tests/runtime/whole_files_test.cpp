@@ -35,6 +35,58 @@ TEST_F(Files, AFailureAtAnyCallLeavesTheOldFileAndNoLitter) {
     EXPECT_GE(refusals, 5) << "create, write, flush, close and rename must each be checked";
 }
 
+TEST_F(Files, TheNewFileIsOnTheDiskBeforeItsRenameAndItsDirectoryAfterIt) {
+    directory.write("sub/a.gs", "old");
+    std::vector<std::string> calls;
+    files.fail_when([&](std::string_view operation, const std::string& path) {
+        for (const std::string_view recorded : {"flush", "close", "rename", "flush_directory"}) {
+            if (operation != recorded) continue;
+            const bool is_temporary = path.find("/.qv-") != std::string::npos;
+            calls.push_back(std::string(operation) + (is_temporary ? " temporary" : " " + path));
+        }
+        return FileStatus::ok;
+    });
+
+    ASSERT_TRUE(replace_file(files, directory / "sub/a.gs", as_bytes("new")));
+    EXPECT_THAT(calls, ElementsAre("flush temporary", "close temporary", "rename " + directory / "sub/a.gs",
+                                   "flush_directory " + directory / "sub/"));
+}
+
+TEST_F(Files, ReplacingKeepsTheOwnerGroupModeAndOtherNamesOfTheFile) {
+    const std::string path = directory.write("a.gs", "old contents");
+    // Only the administrator can give a file away, and so see that a save gives it back.
+    const bool as_administrator = ::geteuid() == 0;
+    constexpr uid_t other_owner = 4321;
+    constexpr gid_t other_group = 5432;
+    if (as_administrator) {
+        ASSERT_EQ(::chown(path.c_str(), other_owner, other_group), 0);
+    }
+    ::chmod(path.c_str(), 02640);
+    const FileInfo before = *files.info(path);
+
+    ASSERT_TRUE(replace("a.gs"));
+    const FileInfo after = *files.info(path);
+    EXPECT_EQ(after.permissions, 02640U);
+    EXPECT_EQ(after.owner, before.owner);
+    EXPECT_EQ(after.group, before.group);
+    if (as_administrator) {
+        EXPECT_EQ(after.owner, other_owner);
+    }
+
+    // A file with a second name is written in place, shorter than it was, and both names see the new contents.
+    ASSERT_EQ(::link(path.c_str(), (directory / "b.gs").c_str()), 0);
+    ASSERT_TRUE(replace_file(files, path, as_bytes("newer")));
+    EXPECT_EQ(directory.read("b.gs"), "newer");
+    EXPECT_TRUE(same_file(files, path, directory / "b.gs"));
+    EXPECT_THAT(directory.names(), ElementsAre("a.gs", "b.gs"));
+
+    // Should that go wrong, the complete copy takes the name that was saved.
+    files.fail_operation("resize");
+    ASSERT_TRUE(replace_file(files, path, as_bytes("newest")));
+    EXPECT_EQ(directory.read("a.gs"), "newest");
+    EXPECT_THAT(directory.names(), ElementsAre("a.gs", "b.gs"));
+}
+
 TEST_F(Files, ASaveRemovesOnlyTheTemporaryFilesOfOurEndedProcesses) {
     const pid_t ended = ::fork();
     if (ended == 0) ::_exit(0);

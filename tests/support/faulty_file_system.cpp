@@ -33,6 +33,12 @@ public:
     FileStatus set_permissions(std::uint32_t permissions) override {
         return owner_.attempt("set_permissions", path_, [&] { return real_->set_permissions(permissions); });
     }
+    FileStatus set_owner(std::uint32_t owner, std::uint32_t group) override {
+        return owner_.attempt("set_owner", path_, [&] { return real_->set_owner(owner, group); });
+    }
+    FileStatus resize(std::uint64_t size) override {
+        return owner_.attempt("resize", path_, [&] { return real_->resize(size); });
+    }
 
 private:
     FaultyFileSystem& owner_;
@@ -69,6 +75,10 @@ Result<FileInfo, FileStatus> FaultyFileSystem::info(const std::string& path) {
 
 FileStatus FaultyFileSystem::rename(const std::string& from, const std::string& to) {
     return attempt("rename", to, [&] { return real_.rename(from, to); });
+}
+
+FileStatus FaultyFileSystem::flush_directory(const std::string& directory) {
+    return attempt("flush_directory", directory, [&] { return real_.flush_directory(directory); });
 }
 
 FileStatus FaultyFileSystem::remove(const std::string& path) {

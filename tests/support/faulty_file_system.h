@@ -25,6 +25,7 @@ public:
     Result<std::unique_ptr<File>, FileStatus> open(const std::string& path, OpenMode mode) override;
     Result<FileInfo, FileStatus> info(const std::string& path) override;
     FileStatus rename(const std::string& from, const std::string& to) override;
+    FileStatus flush_directory(const std::string& directory) override;
     FileStatus remove(const std::string& path) override;
     Result<std::vector<std::string>, FileStatus> list(const std::string& directory) override;
     Result<std::string, FileStatus> read_link(const std::string& path) override;

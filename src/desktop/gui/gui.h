@@ -15,7 +15,7 @@ struct Gui {
 
     Runtime& runtime;
     ResourceLibrary resources;
-    EventQueue events;
+    EventQueue events{runtime.stop};
     HoverCursor hover_cursor;
     TextFont current_font;                      ///< For the controls that are created or measured next.
     GuiHandle active_window = GuiHandle::none;  ///< The painted window whose title bar is lit.

@@ -21,6 +21,7 @@ void Screens::start_interface() {
 }
 
 void Screens::start() {
+    stop_raised_ = false;
     control_.name_screenset(painter_screenset_name);
     control_.control_parameter = 10;
     request(ControlCode::start, {bytes_of(control_), bytes_of(data_), bytes_of(event_)});
@@ -49,11 +50,13 @@ void Screens::make_current() {
     control_.name_screenset(painter_screenset_name);
 }
 
-Command Screens::wait() {
+Command Screens::wait(std::optional<std::chrono::milliseconds> limit) {
     data_[pnt::command] = Command::none;
     do {
+        runtime_.wait_limit = limit;
         call();
     } while (is_focus_change());
+    runtime_.wait_limit.reset();
     return data_[pnt::command];
 }
 
@@ -62,6 +65,8 @@ void Screens::call() {
     data_[pnt::recall] = false;
     runtime_.programs.call(run_time, {bytes_of(control_), bytes_of(data_), bytes_of(event_)});
     control_.procedure_name = "";
+    // Once only: keeping the work and ending run procedures too, which the run-time no longer waits in.
+    if (runtime_.stop.requested() && !std::exchange(stop_raised_, true)) throw StopRequested{};
     if (control_.error_code == RunError::none || leaving_) return;
 
     const bool unknown = control_.error_code == RunError::no_such_procedure;

@@ -35,8 +35,9 @@ public:
     /// After another program has run a screenset of its own.
     void make_current();
 
-    /// Returns with a command, with an event, or because a dialog has something to ask.
-    Command wait();
+    /// Returns with a command, with an event, or because a dialog has something to ask; with a limit, also with
+    /// nothing when that much time has passed without anything.
+    Command wait(std::optional<std::chrono::milliseconds> limit = std::nullopt);
 
     /// Asked when the person wants to leave after an error of the run-time. False keeps the painter running.
     void on_abort(std::function<bool()> may_stop) { may_stop_ = std::move(may_stop); }
@@ -55,6 +56,7 @@ private:
     std::function<bool()> may_stop_;
     bool started_ = false;
     bool leaving_ = false;
+    bool stop_raised_ = false;
 };
 
 }  // namespace qv::painter

@@ -5,9 +5,10 @@ namespace qv::painter {
 void MainLoop::run() {
     backup_.start_clock();
     screens_.make_current();
-    if (file_commands_.run_ends()) return;
+    if (file_commands_.run_ends()) return backup_.discard();
     for (;;) {
-        const Command command = screens_.wait();
+        // While a backup is to come, an idle painter looks now and then whether it is due.
+        const Command command = screens_.wait(backup_.next_look());
         if (command != Command::none) {
             perform_(command);
         } else if (const auto event = SurfaceEvent::of(screens_.event(), gui_)) {
@@ -15,7 +16,8 @@ void MainLoop::run() {
         }
         screens_[pnt::dialog_in_progress] = false;
 
-        if (file_commands_.run_ends()) return;
+        // The person has saved, or chosen not to: nothing is left to recover.
+        if (file_commands_.run_ends()) return backup_.discard();
         if (command != Command::switch_editor) backup_.run_if_due();
     }
 }

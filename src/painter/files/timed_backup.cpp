@@ -1,22 +1,62 @@
 #include "painter/files/timed_backup.h"
 
 namespace qv::painter {
+namespace {
+
+std::tm local_time(std::time_t moment) {
+    std::tm local{};
+    localtime_r(&moment, &local);
+    return local;
+}
+
+}  // namespace
+
+TimedBackup::TimedBackup(Runtime& runtime, const Options& options, const FileState& file, Saver& saver,
+                         StatusLine& status_line, Notices& notices)
+    : runtime_(runtime), options_(options), file_(file), saver_(saver), status_line_(status_line) {
+    notices.on(Notice::saved, [this] {
+        if (!writing_) discard();
+    });
+}
 
 void TimedBackup::run_if_due() {
     if (options_.backup_interval == 0 || !file_.changed()) return;
     if (time_of_day() - last_backup_ < options_.backup_interval) return;
     start_clock();
+    write();
+}
 
+std::optional<std::chrono::milliseconds> TimedBackup::next_look() const {
+    if (options_.backup_interval == 0 || !file_.changed()) return std::nullopt;
+    // The clock counts in minutes: the next one to begin is the first that can make a backup due.
+    const int seconds = local_time(runtime_.clock()).tm_sec;
+    return std::chrono::seconds(60 - std::min(seconds, 59));
+}
+
+void TimedBackup::write_now() {
+    if (file_.changed()) write();
+}
+
+void TimedBackup::write() {
     FileNameParts name = FileNameParts::split(file_.untitled() ? "qv" : file_.name);
     name.extension = "gs$";
+    const std::string path = name.join();
     status_line_.show_help(Label::backing_up);
-    saver_.save_copy(name.join()) ? status_line_.show_help(Label::backed_up, name.join()) : status_line_.refresh();
+    writing_ = true;
+    const bool written = saver_.save_copy(path);
+    writing_ = false;
+    if (written) written_ = path;
+    written ? status_line_.show_help(Label::backed_up, path) : status_line_.refresh();
+}
+
+void TimedBackup::discard() {
+    if (written_.empty()) return;
+    if (const auto found = runtime_.file_names.locate(written_)) runtime_.files.remove(*found);
+    written_.clear();
 }
 
 std::uint32_t TimedBackup::time_of_day() const {
-    const std::time_t now = runtime_.clock();
-    std::tm local{};
-    localtime_r(&now, &local);
+    const std::tm local = local_time(runtime_.clock());
     return static_cast<std::uint32_t>(local.tm_hour * 100 + local.tm_min);
 }
 

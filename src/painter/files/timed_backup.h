@@ -7,23 +7,34 @@ namespace qv::painter {
 
 class TimedBackup {
 public:
-    TimedBackup(const Runtime& runtime, const Options& options, const FileState& file, Saver& saver,
-                StatusLine& status_line)
-        : runtime_(runtime), options_(options), file_(file), saver_(saver), status_line_(status_line) {}
+    TimedBackup(Runtime& runtime, const Options& options, const FileState& file, Saver& saver, StatusLine& status_line,
+                Notices& notices);
 
     void start_clock() { last_backup_ = time_of_day(); }
     void run_if_due();
+    /// How long the painter may wait for the person before it looks again whether a backup is due; none when no
+    /// backup is to come.
+    std::optional<std::chrono::milliseconds> next_look() const;
+    /// Whatever the time, when there is unsaved work: the painter is asked to end.
+    void write_now();
+    /// The work has been saved, or the painter ends without wanting it: the backup that was written goes.
+    void discard();
 
 private:
+    void write();
+
     /// As the number HHMM. The interval is compared with differences of these, so a new hour counts for 40 more.
     std::uint32_t time_of_day() const;
 
-    const Runtime& runtime_;
+    Runtime& runtime_;
     const Options& options_;
     const FileState& file_;
     Saver& saver_;
     StatusLine& status_line_;
     std::uint32_t last_backup_ = 0;
+    /// The file that this painter wrote last, which nothing has made needless yet.
+    std::string written_;
+    bool writing_ = false;
 };
 
 }  // namespace qv::painter

@@ -117,6 +117,9 @@ enum class GeneralMessage : std::uint16_t {
 
 /// Thrown when the painter cannot go on, after the reason has been given. It ends in order, with a failure status.
 struct FatalStop {};
+/// Thrown when the painter has been asked from outside to end, as at a logout: it keeps the work in its backup file
+/// and ends in order.
+struct StopRequested {};
 
 class Messages {
 public:

@@ -6,7 +6,19 @@
 
 namespace qv::painter {
 
-void InteractiveRun::run(const Job& job) {
+bool InteractiveRun::run(const Job& job) {
+    painter_.runtime.stop.clear();
+    listening_.emplace(painter_.runtime.stop);
+    try {
+        start_up_and_work(job);
+        return true;
+    } catch (const StopRequested&) {
+        painter_.backup.write_now();
+        return false;
+    }
+}
+
+void InteractiveRun::start_up_and_work(const Job& job) {
     const GuiSize screen = join_interface();
     const GuiHandle loading_window = show_loading_window(screen);
     start_screens();
@@ -32,11 +44,12 @@ void InteractiveRun::shut_down() {
     }
     if (extensions_started_) painter_.winx.finish();
     painter_.editor.stop();
-    if (!interface_started_) return;
+    if (!interface_started_) return listening_.reset();
 
     painter_.gui.system.close_instance();
     painter_.screens.quit();
     painter_.gui.system.shut_down();
+    listening_.reset();
 }
 
 GuiSize InteractiveRun::join_interface() {

@@ -9,7 +9,8 @@ class InteractiveRun {
 public:
     explicit InteractiveRun(Features& painter) : painter_(painter) {}
 
-    void run(const Job& job);
+    /// False when the painter was asked from outside to end.
+    bool run(const Job& job);
     /// Also after a fatal stop, wherever that struck.
     void shut_down();
 
@@ -22,8 +23,11 @@ private:
     bool show_product_box();
     void open_first_screenset(const Job& job);
     void resume_editors();
+    void start_up_and_work(const Job& job);
 
     Features& painter_;
+    /// From the start until the end of the shut-down, which the signals must not break off.
+    std::optional<StopRequest::Listening> listening_;
     bool interface_started_ = false;
     bool extensions_started_ = false;
     bool fully_started_ = false;

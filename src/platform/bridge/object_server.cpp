@@ -18,13 +18,6 @@ constexpr auto lock_patience = 5s;
 constexpr auto glance = 200ms;
 constexpr std::size_t control_part = 220;
 
-/// Set when the process that the server serves has ended, so that the server ends in order and takes its names along.
-volatile std::sig_atomic_t parent_ended = 0;
-
-void note_parent_ended(int) {
-    parent_ended = 1;
-}
-
 std::optional<std::uint32_t> identity_of(std::span<const std::string> arguments) {
     for (const std::string& word : arguments) {
         if (!word.starts_with(identity_switch)) continue;
@@ -46,11 +39,8 @@ bool ObjectServer::serve(std::span<const std::string> arguments) {
 
     OocallRequestBlock request = load_padded<OocallRequestBlock>(runtime_.addresses.resolve(opened->address));
     const auto parent = static_cast<pid_t>(request.second_id);
-    // The server has no work of its own: it ends with the process that it serves.
-    struct sigaction ending {};
-    ending.sa_handler = note_parent_ended;
-    ::sigemptyset(&ending.sa_mask);
-    ::sigaction(SIGTERM, &ending, nullptr);
+    // The server has no work of its own: it ends with the process that it serves, in order, taking its names along.
+    const StopRequest::Listening listening(runtime_.stop);
     ::prctl(PR_SET_PDEATHSIG, SIGTERM);
     if (request.function != OoFunction::connect || ::getppid() != parent) return false;
 
@@ -70,13 +60,18 @@ bool ObjectServer::serve(std::span<const std::string> arguments) {
     blocks_.signal(reply_event_)->set();
     blocks_.signal(signal_event_)->set();
 
-    while (::getppid() == parent && !parent_ended) {
+    while (::getppid() == parent && !runtime_.stop.requested()) {
         if (!blocks_.signal(request_event_)->take(glance)) continue;
         bool long_job = false;
         if (!exchange([&](OocallRequestBlock& block) { long_job = answer(block); })) continue;
         blocks_.signal(reply_event_)->set();
         if (long_job) play();
         blocks_.signal(signal_event_)->set();
+    }
+    // A bridge that was killed could not remove the names that it made; nobody but the server knows them.
+    if (::getppid() != parent) {
+        blocks_.close_orphaned_block(request_block_->id);
+        blocks_.close_orphaned_event(reply_event_);
     }
     return true;
 }

@@ -14,6 +14,7 @@ using namespace std::chrono_literals;
 constexpr auto lock_patience_before = 5s;
 constexpr auto lock_patience_after = 1s;
 constexpr auto reply_patience = 45s;
+constexpr auto ending_patience = 2s;
 /// How often a wait looks at the server and the windows. Between looks it sleeps.
 constexpr auto glance = 20ms;
 constexpr std::size_t heap_piece = 256;
@@ -31,10 +32,11 @@ std::uint16_t big_endian_word(ConstBytes bytes, std::size_t offset) {
 
 }  // namespace
 
+/// The server is asked to end, so that it removes the names that it made. One that does not is ended, and its names
+/// go with the bridge's own.
 ObjectServerBridge::~ObjectServerBridge() {
     if (!server_) return;
-    server_->terminate();
-    // A killed server leaves the names of its events behind.
+    server_->stop(ending_patience);
     if (request_event_ != SharedId::none) blocks_.close_orphaned_event(request_event_);
     if (signal_event_ != SharedId::none) blocks_.close_orphaned_event(signal_event_);
 }

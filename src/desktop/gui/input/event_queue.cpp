@@ -2,6 +2,7 @@
 
 #include <QAbstractEventDispatcher>
 #include <QCoreApplication>
+#include <QTimer>
 
 namespace qv::desktop {
 namespace {
@@ -32,7 +33,20 @@ QueuedEvent EventQueue::wait() {
 
 QueuedEvent EventQueue::wait_for(const Filter& wanted) {
     while (true) {
+        if (stopping()) return {.stop = true};
         if (auto event = take(wanted)) return std::move(*event);
+        sleep();
+    }
+}
+
+std::optional<QueuedEvent> EventQueue::wait_for(const Filter& wanted, std::chrono::milliseconds limit) {
+    QTimer alarm;
+    alarm.setSingleShot(true);
+    alarm.start(limit);
+    while (true) {
+        if (stopping()) return QueuedEvent{.stop = true};
+        if (auto event = take(wanted)) return event;
+        if (!alarm.isActive()) return std::nullopt;
         sleep();
     }
 }

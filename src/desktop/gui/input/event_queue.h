@@ -2,6 +2,7 @@
 #pragma once
 
 #include <any>
+#include <chrono>
 #include <deque>
 #include <functional>
 #include <optional>
@@ -9,6 +10,7 @@
 #include <QPoint>
 
 #include "interfaces/lat2_event_record.h"
+#include "runtime/stop_request.h"
 
 namespace qv::desktop {
 
@@ -23,6 +25,8 @@ struct QueuedEvent {
     int key = 0;     ///< Qt's code, for a key event.
     Qt::KeyboardModifiers modifiers;
     bool captured = false;  ///< Input that came during tracking. It belongs to no window and only tracking sees it.
+    /// The program has been asked to end: once that has come, every wait hands back this at once.
+    bool stop = false;
 
     bool is_mouse() const { return !request.has_value() && record.type == EventType::mouse; }
     bool is_input() const { return is_mouse() || (!request.has_value() && record.type == EventType::key); }
@@ -41,6 +45,8 @@ class EventQueue {
 public:
     using Filter = std::function<bool(const QueuedEvent&)>;
 
+    explicit EventQueue(const StopRequest& stop) : stop_(stop) {}
+
     /// Of several moves of the mouse in a row, only the last is kept.
     void post(QueuedEvent event);
     void post_request(std::any request) { post({.request = std::move(request)}); }
@@ -51,6 +57,9 @@ public:
     QueuedEvent wait();
     /// The first that the filter accepts. The others keep their places.
     QueuedEvent wait_for(const Filter& wanted);
+    /// None when nothing has come within `limit`.
+    std::optional<QueuedEvent> wait_for(const Filter& wanted, std::chrono::milliseconds limit);
+    bool stopping() const { return stop_.requested(); }
     /// The same without waiting.
     std::optional<QueuedEvent> take(const Filter& wanted);
     const QueuedEvent* peek(const Filter& wanted) const;
@@ -70,6 +79,7 @@ private:
     void deliver_diverted();
     void note_delivery(const QueuedEvent& event);
 
+    const StopRequest& stop_;
     std::deque<QueuedEvent> events_;
     InputState delivered_;
     Filter diverted_;

@@ -36,7 +36,7 @@ std::optional<GuiRect> Tracker::run() {
     while (outcome == Outcome::going_on) {
         band_.show_at(to_pixels(rectangle_.rect()));
         const QueuedEvent event = gui_.events.wait_for(&QueuedEvent::is_input);
-        outcome = event.is_mouse() ? on_mouse(event) : on_key(event.key);
+        outcome = event.stop ? Outcome::refused : event.is_mouse() ? on_mouse(event) : on_key(event.key);
     }
     gui_.hover_cursor.clear();
     return outcome == Outcome::accepted ? std::optional(rectangle_.rect()) : std::nullopt;

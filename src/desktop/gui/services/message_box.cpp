@@ -56,6 +56,11 @@ QWidget* dialog_parent(Gui& gui, GuiHandle owner) {
 MessageAnswer run_message_box(Gui& gui, GuiHandle owner, MessageStyle style, std::string_view title,
                               std::string_view text) {
     gui.hover_cursor.clear();
+    // Nobody is left to answer: the text goes where messages go without a display.
+    if (gui.events.stopping()) {
+        gui.runtime.console.write_line(std::string(trim_right(text)));
+        return cautious_answer(style.buttons);
+    }
     QMessageBox box(icon_of(style.icon), from_latin1(title), from_message(trim_right(text)), QMessageBox::NoButton,
                     dialog_parent(gui, owner));
     box.setTextFormat(Qt::PlainText);

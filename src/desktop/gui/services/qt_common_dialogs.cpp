@@ -61,7 +61,9 @@ std::optional<std::string> QtCommonDialogs::choose_file(const FileDialogRequest&
     if (!request.filters.empty()) dialog.setNameFilters(name_filters(request.filters));
     if (!request.name.empty()) dialog.selectFile(from_path(request.name));
 
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+    if (gui_.events.stopping() || dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        return std::nullopt;
+    }
     return to_path(dialog.selectedFiles().front());
 }
 
@@ -70,7 +72,7 @@ std::optional<std::uint32_t> QtCommonDialogs::choose_colour(GuiHandle owner, Cus
     for (int i = 0; i < count; ++i) QColorDialog::setCustomColor(i, QColor(swap_red_and_blue(custom[i])));
 
     QColorDialog dialog(Qt::black, dialog_parent(gui_, owner));
-    const bool chosen = dialog.exec() == QDialog::Accepted;
+    const bool chosen = !gui_.events.stopping() && dialog.exec() == QDialog::Accepted;
     for (int i = 0; i < count; ++i) custom[i] = swap_red_and_blue(QColorDialog::customColor(i).rgb());
     return chosen ? std::optional(swap_red_and_blue(dialog.selectedColor().rgb())) : std::nullopt;
 }

@@ -76,7 +76,7 @@ CallOutcome ScreensetRuntime::run_test(PntControlBlock& control) {
         image ? TestImage::read({image->contents().begin(), image->contents().end()},
                                 names ? ByteBuffer(names->contents().begin(), names->contents().end()) : ByteBuffer{})
               : std::nullopt;
-    if (!read) {
+    if (!read || gui_.events.stopping()) {
         control.error_code = RunError::not_started;
         return CallOutcome::called;
     }
@@ -128,28 +128,40 @@ RunError ScreensetRuntime::resume(Running& running, const std::string& procedure
     return RunError::none;
 }
 
+/// Until a screen has something for the program, the program is asked to end, or the limit that the program set for
+/// this wait has passed.
 void ScreensetRuntime::wait(Running& running, PntEventBlock& event) {
+    std::optional<std::chrono::steady_clock::time_point> deadline;
+    if (const auto limit = std::exchange(gui_.runtime.wait_limit, std::nullopt)) {
+        deadline = std::chrono::steady_clock::now() + *limit;
+    }
     for (Reply reply = Reply::none; reply == Reply::none;) {
         running.screens->about_to_wait();
-        QueuedEvent queued = next_event(running);
+        std::optional<QueuedEvent> queued = next_event(running, deadline);
         event = {};
+        if (!queued || queued->stop) return;
 
-        Running* const owner = owner_of(queued);
+        Running* const owner = owner_of(*queued);
         if (!owner) continue;
         if (owner != &running) {
             event.name = owner->name;
-            handed_over_.emplace(owner->run.id(), std::move(queued));
+            handed_over_.emplace(owner->run.id(), std::move(*queued));
             return running.screens->hand_over();
         }
-        const auto* const request = request_in(queued);
-        reply = request ? request->request(event) : running.screens->take(queued, event);
+        const auto* const request = request_in(*queued);
+        reply = request ? request->request(event) : running.screens->take(*queued, event);
     }
 }
 
 /// When the programs did not follow a hand-over, its event is dropped. Offering it again would never end.
-QueuedEvent ScreensetRuntime::next_event(const Running& running) {
+std::optional<QueuedEvent> ScreensetRuntime::next_event(const Running& running,
+                                                        std::optional<std::chrono::steady_clock::time_point> deadline) {
     auto kept = std::exchange(handed_over_, std::nullopt);
-    return kept && kept->first == running.run.id() ? std::move(kept->second) : gui_.events.wait();
+    if (kept && kept->first == running.run.id()) return std::move(kept->second);
+    if (!deadline) return gui_.events.wait();
+    const auto left = std::chrono::ceil<std::chrono::milliseconds>(*deadline - std::chrono::steady_clock::now());
+    return gui_.events.wait_for([](const QueuedEvent& event) { return !event.captured; },
+                                std::max(left, std::chrono::milliseconds(0)));
 }
 
 /// Whatever is not a screen's request belongs to the screenset that was started first: the painter's.

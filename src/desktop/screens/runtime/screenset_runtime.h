@@ -25,6 +25,10 @@ public:
 
     void define(ScreensetDefinition definition) { definitions_.push_back(std::move(definition)); }
     void add_entries(ProgramTable& programs);
+    /// Ends a test run that plays, as when its first window closes.
+    void stop_test() {
+        if (test_) test_->stop();
+    }
 
 private:
     struct Running {
@@ -39,7 +43,8 @@ private:
     CallOutcome start(PntControlBlock& control, Bytes data);
     RunError resume(Running& running, const std::string& procedure, bool may_wait, PntEventBlock& event);
     void wait(Running& running, PntEventBlock& event);
-    QueuedEvent next_event(const Running& running);
+    std::optional<QueuedEvent> next_event(const Running& running,
+                                          std::optional<std::chrono::steady_clock::time_point> deadline);
     Running* owner_of(const QueuedEvent& queued);
     Running* find(std::string_view name);
     void end(std::string_view name);

@@ -1,0 +1,129 @@
+#include <signal.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <thread>
+
+#include <QMessageBox>
+
+#include "painting.h"
+
+namespace qv::test {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::IsEmpty;
+
+/// The shared names that a process has mapped, which its maps show as files of the shared-memory directory.
+std::vector<std::string> shared_names_of(pid_t process) {
+    std::vector<std::string> names;
+    std::ifstream maps("/proc/" + std::to_string(process) + "/maps");
+    for (std::string line; std::getline(maps, line);) {
+        const auto at = line.find("/dev/shm/");
+        if (at != std::string::npos && std::ranges::find(names, line.substr(at)) == names.end())
+            names.push_back(line.substr(at));
+    }
+    return names;
+}
+
+/// The object servers that this process started.
+std::vector<pid_t> own_servers() {
+    std::vector<pid_t> servers;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
+        std::ifstream stat(entry.path() / "stat");
+        std::string pid, name, state;
+        pid_t parent = 0;
+        if (stat >> pid >> name >> state >> parent && parent == ::getpid() && name == "(qvoodef)") {
+            servers.push_back(std::stoi(pid));
+        }
+    }
+    return servers;
+}
+
+std::vector<std::string> still_there(const std::vector<std::string>& names) {
+    std::vector<std::string> left;
+    std::ranges::copy_if(names, std::back_inserter(left),
+                         [](const std::string& name) { return std::filesystem::exists(name); });
+    return left;
+}
+
+class Ending : public Painting {
+public:
+    /// The clock stands at the last second of a minute, so that an idle painter looks again within a second.
+    void set_clock(int minutes) {
+        std::tm at{.tm_sec = 59, .tm_min = minutes, .tm_hour = 10, .tm_mday = 1, .tm_mon = 0, .tm_year = 124};
+        at.tm_isdst = -1;
+        const std::time_t moment = std::mktime(&at);
+        runtime.clock = [moment] { return moment; };
+    }
+
+    /// The person does nothing for a while, and the painter waits.
+    void stay_idle() {
+        person.then([] { std::this_thread::sleep_for(1500ms); });
+        settle();
+    }
+
+    bool exists(const std::string& name) const { return std::filesystem::exists(directory / name); }
+};
+
+TEST_F(Ending, BeingToldToEndKeepsTheUnsavedMoveInTheBackupAndEndsInOrder) {
+    write_screenset(directory / "a.gs", {{"ORDERS", {"OK", "CANCEL"}}});
+    start({"a"});
+    const QRect before = bounds_of("OK");
+    drag("OK", {20, 10}, {16, 80});
+    ASSERT_EQ(bounds_of("OK"), before.translated(16, 80));
+    ASSERT_FALSE(exists("a.gs$"));
+
+    ::kill(::getpid(), SIGTERM);
+    settle();
+    ASSERT_FALSE(running());
+    EXPECT_FALSE(succeeded());
+
+    start({"a.gs$"});
+    EXPECT_EQ(bounds_of("OK").topLeft(), before.topLeft() + QPoint(16, 80));
+    EXPECT_THAT(bounds_of("CANCEL"), testing::Not(testing::Eq(QRect())));
+}
+
+TEST_F(Ending, AnIdlePainterBacksUpAndASaveOrACleanExitRemovesTheBackup) {
+    configure("SAVE BACKUP TIME INTERVAL", "1");
+    set_clock(0);
+    start();
+    draw_window();
+    stay_idle();
+    EXPECT_FALSE(exists("qv.gs$")) << "not due yet";
+
+    set_clock(2);
+    stay_idle();
+    ASSERT_TRUE(exists("qv.gs$")) << "due while nothing happens";
+    save_as("first");
+    EXPECT_TRUE(exists("first.gs"));
+    EXPECT_FALSE(exists("qv.gs$"));
+
+    draw("Push button", "WINDOW1", {40, 60});
+    set_clock(4);
+    stay_idle();
+    ASSERT_TRUE(exists("first.gs$"));
+    choose("File", "Exit");
+    answer(QMessageBox::No);
+    ASSERT_FALSE(running());
+    EXPECT_FALSE(exists("first.gs$"));
+}
+
+TEST_F(Ending, TheObjectServerAndAllItsNamesEndWithThePainter) {
+    start();
+    choose("File", "New");
+    const std::vector<pid_t> servers = own_servers();
+    ASSERT_EQ(servers.size(), 1u) << "File > New asks the object server for a wizard";
+    std::vector<std::string> names = shared_names_of(servers[0]);
+    for (const std::string& name : shared_names_of(::getpid())) names.push_back(name);
+    ASSERT_GE(names.size(), 5u) << "the request block, its lock and three events";
+
+    choose("File", "Exit");
+    ASSERT_FALSE(running());
+    EXPECT_THAT(own_servers(), IsEmpty());
+    EXPECT_THAT(still_there(names), IsEmpty());
+}
+
+}  // namespace
+}  // namespace qv::test
