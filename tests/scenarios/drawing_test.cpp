@@ -91,6 +91,37 @@ TEST_F(Drawing, ATextIsSelectedAndMovedInAWindowAndInADialogBox) {
     }
 }
 
+/// Where the dark pixels of a picture lie.
+QRect ink_of(const QImage& picture) {
+    QRect ink;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            if (qGray(picture.pixel(x, y)) < 100) ink |= QRect(x, y, 1, 1);
+        }
+    }
+    return ink;
+}
+
+/// The handles of a selected text stand clear of its letters, drawn or a control of their own.
+TEST_F(Drawing, TheHandlesOfASelectedTextLeaveItsLettersWhole) {
+    start();
+    for (const auto& [item, name] : {std::pair{"Window", "WINDOW1"}, {"Dialog box", "DIALOG1"}}) {
+        SCOPED_TRACE(item);
+        draw_window({20, 20, 420, 300}, item);
+        draw("Text", name, {80, 80});
+        click(name, {300, 200});
+        const QImage plain = picture_of(handle_of(name));
+        const QRect letters = ink_of(plain);
+        ASSERT_FALSE(letters.isEmpty());
+
+        click(name, letters.center());
+        ASSERT_THAT(status(), HasSubstr("Text"));
+        const QImage selected = picture_of(handle_of(name));
+        EXPECT_NE(selected, plain);
+        EXPECT_EQ(selected.copy(letters.adjusted(-1, -1, 1, 1)), plain.copy(letters.adjusted(-1, -1, 1, 1)));
+    }
+}
+
 TEST_F(Drawing, GivingUpThePlacingLeavesNothingToSave) {
     start_with_buttons();
     choose("Create", "Check box");
