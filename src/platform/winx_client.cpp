@@ -36,14 +36,14 @@ WinxStatus WinxClient::select(GuiHandle object, GuiHandle parent, bool sizeable)
         .status;
 }
 
-WinxStatus WinxClient::select_rectangle(GuiHandle window, const GuiRect& pixels) {
+WinxStatus WinxClient::select_rectangle(GuiHandle window, const GuiRect& pixels, bool sizeable) {
     const WinxRect rect{to_coordinate(pixels.x), to_coordinate(pixels.y), to_coordinate(pixels.right()),
                         to_coordinate(pixels.bottom())};
     return call({.function = WinxFunction::begin_design,
                  .window = window,
                  .design_mode = DesignMode::around_rectangle,
                  .handle_rect = rect,
-                 .sizeable = 1})
+                 .sizeable = sizeable})
         .status;
 }
 

@@ -23,7 +23,7 @@ public:
     /// Raises `object` and draws handles around it on `parent`: black ones when it can be sized, else grey.
     WinxStatus select(GuiHandle object, GuiHandle parent, bool sizeable);
     /// Draws black handles around a rectangle of the window's client area.
-    WinxStatus select_rectangle(GuiHandle window, const GuiRect& pixels);
+    WinxStatus select_rectangle(GuiHandle window, const GuiRect& pixels, bool sizeable = true);
     /// The members of a multiple selection have grey handles just inside their edges.
     WinxStatus add_to_selection(GuiHandle object, GuiHandle parent);
     WinxStatus remove_from_selection(GuiHandle object);

@@ -16,10 +16,18 @@ extern "C" [[gnu::visibility("default")]] const char* __lsan_default_suppression
 namespace qv::test {
 namespace {
 
+/// `QV_TEST_SCREEN`, as "1280x900", stands for a screen of another size.
+QSize screen_in_pixels() {
+    const QStringList size = qEnvironmentVariable("QV_TEST_SCREEN").split('x');
+    if (size.size() == 2 && size[0].toInt() > 0 && size[1].toInt() > 0) return {size[0].toInt(), size[1].toInt()};
+    return TestDesktop::screen_size;
+}
+
 void choose_offscreen_platform(const TemporaryDirectory& directory) {
+    const QSize screen = screen_in_pixels();
     const QString screens = QString(R"({"screens": [{"name": "test", "x": 0, "y": 0, "width": %1, "height": %2}]})")
-                                .arg(TestDesktop::screen_size.width())
-                                .arg(TestDesktop::screen_size.height());
+                                .arg(screen.width())
+                                .arg(screen.height());
     const std::string file = directory.write("screens.json", screens.toStdString());
     qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + file).c_str());
     // Only Qt's own dispatcher says exactly when the program is about to wait.

@@ -1,3 +1,6 @@
+#include <QLineEdit>
+
+#include "dialog_driver.h"
 #include "painting.h"
 
 namespace qv::test {
@@ -88,6 +91,73 @@ TEST_F(Drawing, ATextIsSelectedAndMovedInAWindowAndInADialogBox) {
         click(name, {300, 200});
         click(name, {164, 124});
         EXPECT_THAT(status(), AllOf(HasSubstr("Text"), Not(HasSubstr(name))));
+    }
+}
+
+/// Where the dark pixels of a picture lie.
+QRect ink_of(const QImage& picture) {
+    QRect ink;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            if (qGray(picture.pixel(x, y)) < 100) ink |= QRect(x, y, 1, 1);
+        }
+    }
+    return ink;
+}
+
+/// The handles of a selected text stand clear of its letters, drawn or a control of their own.
+TEST_F(Drawing, TheHandlesOfASelectedTextLeaveItsLettersWhole) {
+    start();
+    for (const auto& [item, name] : {std::pair{"Window", "WINDOW1"}, {"Dialog box", "DIALOG1"}}) {
+        SCOPED_TRACE(item);
+        draw_window({20, 20, 420, 300}, item);
+        draw("Text", name, {80, 80});
+        click(name, {300, 200});
+        const QImage plain = picture_of(handle_of(name));
+        const QRect letters = ink_of(plain);
+        ASSERT_FALSE(letters.isEmpty());
+
+        click(name, letters.center());
+        ASSERT_THAT(status(), HasSubstr("Text"));
+        const QImage selected = picture_of(handle_of(name));
+        EXPECT_NE(selected, plain);
+        EXPECT_EQ(selected.copy(letters.adjusted(-1, -1, 1, 1)), plain.copy(letters.adjusted(-1, -1, 1, 1)));
+    }
+}
+
+/// A screen reader reads a window's texts, and names each entry field by the text beside it or above it.
+TEST_F(Drawing, TextsAndTheFieldsThatTheyLabelHaveNamesForAScreenReader) {
+    start();
+    int fields = 0;
+    for (const auto& [item, name] : {std::pair{"Window", "WINDOW1"}, {"Dialog box", "DIALOG1"}}) {
+        SCOPED_TRACE(item);
+        draw_window({20, 20, 420, 300}, item);
+        const auto add = [&](const std::string& kind, QPoint place, const std::string& text = {}) {
+            draw(kind, name, place);
+            if (!text.empty() && !dialog_is_up()) choose("Edit", "Properties");
+            if (!dialog_is_up()) return;
+            DialogDriver dialog(*this);
+            if (!text.empty()) dialog.set("Text", text);
+            dialog.ok();
+        };
+        add("Text", {40, 40}, "Name");
+        add("Entry field", {120, 40});
+        add("Text", {40, 120}, "Amount");
+        add("Entry field", {120, 120});
+        add("Entry field", {40, 200});
+        const auto name_of = [&](int number) {
+            return widget(handle_of("ENTRY" + std::to_string(number))).accessibleName().toStdString();
+        };
+        EXPECT_EQ(name_of(++fields), "Name");
+        EXPECT_EQ(name_of(++fields), "Amount");
+        EXPECT_EQ(name_of(++fields), "Entry field");
+
+        QStringList texts;
+        for (const QWidget* const child : widget(handle_of(name)).findChildren<QWidget*>()) {
+            if (!child->accessibleName().isEmpty() && !qobject_cast<const QLineEdit*>(child))
+                texts.push_back(child->accessibleName());
+        }
+        EXPECT_EQ(texts.join('|').toStdString(), item == std::string("Window") ? "Name\nAmount" : "Name|Amount");
     }
 }
 

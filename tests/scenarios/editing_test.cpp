@@ -1,9 +1,12 @@
 #include <set>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QListWidget>
 #include <QMenuBar>
+#include <QRadioButton>
 #include <QStatusBar>
+#include <QStyleOptionButton>
 
 #include "amending.h"
 #include "database/client/dialog_client.h"
@@ -483,6 +486,43 @@ TEST_F(ChangingKinds, AKindThatIsNotOfferedChangesNothing) {
     EXPECT_EQ(status(), before);
     EXPECT_EQ(properties().title(), "Push Button Properties");
     dialog.cancel();
+}
+
+/// How much of a button's label its style leaves room for, in pixels.
+int room_for_label(const QAbstractButton& button) {
+    QStyleOptionButton option;
+    option.initFrom(&button);
+    option.text = button.text();
+    const QStyle::SubElement contents = qobject_cast<const QCheckBox*>(&button)      ? QStyle::SE_CheckBoxContents
+                                        : qobject_cast<const QRadioButton*>(&button) ? QStyle::SE_RadioButtonContents
+                                                                                     : QStyle::SE_PushButtonContents;
+    const int room = button.style()->subElementRect(contents, &option, &button).width();
+    return room - button.fontMetrics().horizontalAdvance(QString(button.text()).remove('&'));
+}
+
+/// A button keeps its box when it changes kind, unless the new kind would then cut its label off.
+TEST_F(ChangingKinds, AButtonThatChangesKindShowsItsWholeLabel) {
+    start_with_window();
+    for (const bool fitted : {true, false}) {
+        SCOPED_TRACE(fitted ? "sized to its label" : "of the size drawn");
+        draw("Push Button", "WINDOW1", {40, fitted ? 60 : 120});
+        if (!dialog_is_up()) choose("Edit", "Properties");
+        dialog.set("Label", "Third label").set("Size it to fit its label", fitted ? "yes" : "no").ok();
+        const std::string name = fitted ? "BUTTON1" : "BUTTON2";
+        if (!fitted) {
+            // Narrowed by its right handle, so that the label still just fits the push button.
+            const QRect box = bounds_of(name);
+            const QPoint handle = at(handle_of("WINDOW1"), box.right(), box.center().y());
+            person.drag(handle, handle - QPoint(16, 0));
+            settle();
+            ASSERT_EQ(bounds_of(name).width(), box.width() - 16);
+        }
+        for (const std::string kind : {"Check box", "Radio button", "Push button"}) {
+            choose("Edit", kind);
+            const auto& button = dynamic_cast<const QAbstractButton&>(widget(handle_of(name)));
+            EXPECT_GE(room_for_label(button), 0) << kind;
+        }
+    }
 }
 
 TEST_F(ChangingKinds, AnEntryFieldBecomesAMultiLineFieldWithATextField) {

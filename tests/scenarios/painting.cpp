@@ -1,8 +1,11 @@
 #include "painting.h"
 
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QLabel>
 #include <QMenuBar>
+#include <QPushButton>
+#include <QScreen>
 #include <QStatusBar>
 
 #include "database/client/control_client.h"
@@ -39,6 +42,21 @@ QList<QAction*> actions_of(QMainWindow& window, const std::string& menu) {
 }
 
 }  // namespace
+
+void expect_within_screen(const QWidget& window) {
+    const QRect room = window.screen()->availableGeometry();
+    const QRect frame = window.frameGeometry();
+    EXPECT_TRUE(room.contains(frame)) << window.windowTitle().toStdString() << ": " << testing::PrintToString(frame)
+                                      << " on a screen of " << testing::PrintToString(room);
+    for (const QDialogButtonBox* const box : window.findChildren<QDialogButtonBox*>()) {
+        for (const QAbstractButton* const button : box->buttons()) {
+            const QRect place(button->mapToGlobal(QPoint()), button->size());
+            EXPECT_TRUE(button->isVisible() && room.contains(place) && window.geometry().contains(place))
+                << window.windowTitle().toStdString() << ": " << button->text().toStdString() << " at "
+                << testing::PrintToString(place);
+        }
+    }
+}
 
 void Painting::TearDown() {
     for (int tries = 0; running() && tries < 10; ++tries) {

@@ -16,6 +16,9 @@ inline void PrintTo(const QRect& rect, std::ostream* out) {
 
 namespace qv::test {
 
+/// That a window of the painter's own lies within the free part of its screen, with the buttons that end it in sight.
+void expect_within_screen(const QWidget& window);
+
 class Painting : public testing::Test, public TestDesktop {
 public:
     /// Leaves a painter that still runs, without saving.

@@ -1,9 +1,12 @@
 #include <QApplication>
 #include <QCalendarWidget>
+#include <QCheckBox>
 #include <QClipboard>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTableWidget>
 #include <QToolBar>
 
@@ -86,6 +89,33 @@ TEST_P(EveryKind, KeepsEveryFieldThroughSavingAndOpening) {
         click(changed.at("Name"));
     }
     EXPECT_EQ(properties().values(), changed);
+}
+
+/// However large the scale, a dialog lies within the free part of the screen, with the buttons that end it in sight.
+TEST_P(EveryKind, FitsTheScreenWithItsButtonsInSight) {
+    create(GetParam());
+    properties();
+    QWidget* const shown = front_dialog();
+    ASSERT_NE(shown, nullptr);
+    expect_within_screen(*shown);
+    dialog.cancel();
+}
+
+/// A numbered switch, which only the run-time reads, says how the screenset keeps it.
+TEST_P(EveryKind, EachRunTimeOptionSaysHowTheScreensetKeepsIt) {
+    create(GetParam());
+    properties();
+    QWidget* const shown = front_dialog();
+    ASSERT_NE(shown, nullptr);
+    for (const QGroupBox* const group : shown->findChildren<QGroupBox*>()) {
+        if (group->title() != "Run-time options") continue;
+        for (const QCheckBox* const option : group->findChildren<QCheckBox*>()) {
+            if (!option->text().remove('&').contains(QRegularExpression("ption \\d"))) continue;
+            EXPECT_THAT(option->toolTip().toStdString(), HasSubstr("The screenset keeps it as"))
+                << option->text().toStdString();
+        }
+    }
+    dialog.cancel();
 }
 
 const QSize box{160, 90};

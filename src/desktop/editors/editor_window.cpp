@@ -5,6 +5,7 @@
 #include <QWindow>
 
 #include "desktop/gui/core/conversions.h"
+#include "desktop/screens/screen_room.h"
 
 namespace qv::desktop {
 
@@ -12,9 +13,12 @@ void place_beside_painter(QWidget& window) {
     const QScreen* const screen = QApplication::primaryScreen();
     if (!screen) return;
     const QRect free = screen->availableGeometry();
-    QRect frame(QPoint(), window.size().boundedTo(free.size()));
+    const QSize room = room_for(window);
+    const QSize size = window.size().boundedTo(room);
+    // A window is moved by its frame, which takes what the room lacks of the free part of the screen.
+    QRect frame(QPoint(), size + (free.size() - room));
     frame.moveCenter(free.center());
-    window.resize(frame.size());
+    window.resize(size);
     window.move(frame.topLeft());
 }
 

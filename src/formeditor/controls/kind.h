@@ -68,6 +68,8 @@ public:
     virtual bool takes_font() const { return true; }
     /// The window has the control's new font; adjusts the record to it.
     virtual void fit_to_font(Control& /*control*/, std::uint8_t /*old_font*/, const Call& /*call*/) {}
+    /// A control that has just become of this kind keeps its box, unless what it shows would then be cut off.
+    virtual void make_room_for_content(Control& /*control*/) {}
 
 protected:
     /// For the kinds that the person draws out to a size.

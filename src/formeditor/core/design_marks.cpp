@@ -29,6 +29,11 @@ void DesignMarks::show_handles(GuiHandle object, GuiHandle parent, bool sizeable
     if (!enabled_) show_frame_marks(object);
 }
 
+void DesignMarks::show_handles_around(GuiHandle object, GuiHandle window, GuiRect bounds, bool sizeable) {
+    if (!enabled_) return show_frame_marks(object);
+    check(extensions_.select_rectangle(window, in_pixels(bounds), sizeable));
+}
+
 void DesignMarks::show_frame_marks(GuiHandle window) {
     gui_.windows.mark(window, true);
     marked_.push_back(window);
@@ -44,15 +49,19 @@ void DesignMarks::show_selection(const std::vector<GuiHandle>& objects, GuiHandl
         if (!enabled_ && !framed) show_frame_marks(object);
     }
     if (enabled_) {
-        const GuiPoint from = gui_.system.convert(bounds.position(), UnitConversion::to_pixels);
-        const GuiPoint to = gui_.system.convert({bounds.right(), bounds.bottom()}, UnitConversion::to_pixels);
-        check(extensions_.select_rectangle(window, GuiRect::between(from.x, from.y, to.x, to.y)));
+        check(extensions_.select_rectangle(window, in_pixels(bounds)));
     } else if (framed) {
         selection_frame_ = gui_.controls.create_group_box(window, bounds, "").value_or(GuiHandle::none);
         bounds.y += gui_.controls.base_line(selection_frame_).value_or(0);
         gui_.windows.place(selection_frame_, bounds);
         show_frame_marks(selection_frame_);
     }
+}
+
+GuiRect DesignMarks::in_pixels(const GuiRect& bounds) {
+    const GuiPoint from = gui_.system.convert(bounds.position(), UnitConversion::to_pixels);
+    const GuiPoint to = gui_.system.convert({bounds.right(), bounds.bottom()}, UnitConversion::to_pixels);
+    return GuiRect::between(from.x, from.y, to.x, to.y);
 }
 
 void DesignMarks::clear() {

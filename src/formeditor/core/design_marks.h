@@ -22,6 +22,8 @@ public:
     void adopt_control(GuiHandle control);
 
     void show_handles(GuiHandle object, GuiHandle parent, bool sizeable);
+    /// Around a rectangle of the window, in units, for an object whose content reaches its edges.
+    void show_handles_around(GuiHandle object, GuiHandle window, GuiRect bounds, bool sizeable);
     /// For a window that has a frame of its own to be sized by.
     void show_frame_marks(GuiHandle window);
     void show_page(GuiHandle page, GuiHandle parent);
@@ -33,6 +35,7 @@ public:
 
 private:
     void check(WinxStatus status);
+    GuiRect in_pixels(const GuiRect& bounds);
 
     GuiClient& gui_;
     WinxClient extensions_;

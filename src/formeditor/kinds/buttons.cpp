@@ -114,14 +114,27 @@ Lat2ButtonRecord Buttons::record_for(const Control& control) const {
             .style = shown_style(control.record)};
 }
 
+void Buttons::make_room_for_content(Control& control) {
+    if (fits_content(control.record)) return fit_to_label(control);
+    const auto size = label_size(control);
+    if (!size) return;
+    const GuiRect box = stored_box(control);
+    set_box(control,
+            GuiRect::at(box.position(), {std::max(box.width, size->width), std::max(box.height, size->height)}));
+}
+
 void Buttons::fit_to_label(Control& control) {
+    if (const auto size = label_size(control)) set_box(control, GuiRect::at(stored_box(control).position(), *size));
+}
+
+std::optional<GuiSize> Buttons::label_size(const Control& control) {
     const std::string label = LabelItem::parse(control.data.items).value_or(LabelItem{}).text;
     surface_.fonts.use(control.record.font);
     GuiClient& gui = surface_.gui;
     auto size = gui.controls.measure_button(record_for(control), label);
     if (!size && shows_bitmap(control.record))
         size = gui.controls.measure_button(record_for(control), placeholder_label);
-    if (size) set_box(control, GuiRect::at(stored_box(control).position(), *size));
+    return size ? std::optional(*size) : std::nullopt;
 }
 
 }  // namespace qv::formeditor

@@ -156,7 +156,11 @@ FemStatus TypeChanger::change_control(const Control& before, const Call& call) {
 
     const GuiRect box = old_kind.box(before);
     way->convert(*control, call);
-    if (control->record.kind != ControlKind::scroll_bar) builder_.kind_of(control->record).set_box(*control, box);
+    if (control->record.kind != ControlKind::scroll_bar) {
+        Kind& new_kind = builder_.kind_of(control->record);
+        new_kind.set_box(*control, box);
+        new_kind.make_room_for_content(*control);
+    }
     FemStatus status = surface_.controls.update_with_data(*control);
     if (!failed(status)) status = builder_.rebuild(before, *control, surface_.current.window);
     return failed(status) ? status : select_again(call);

@@ -217,6 +217,10 @@ void Selector::mark_objects() {
         const Placement& only = placements.front();
         current.box = only.box;
         current.offset = only.offset;
+        if (only.object.is_text() && texts_.are_controls()) {
+            const GuiRect around = texts_.marked_box(only.object.text);
+            return surface_.marks.show_handles_around(only.window, current.window, around, only.sizeable);
+        }
         surface_.marks.show_handles(only.window, current.window, only.sizeable);
         return;
     }

@@ -243,10 +243,22 @@ void WindowTexts::match_colours(GuiHandle lifted) {
     }
 }
 
+GuiRect WindowTexts::marked_box(std::size_t index) {
+    const Extent extent = measure(index);
+    return are_controls_ ? around(raised(extent.box, extent.ascent), margin()) : lifted_box(extent);
+}
+
 GuiRect WindowTexts::lifted_box(const Extent& extent) const {
-    const GuiRect text = raised(extent.box, extent.ascent);
-    const int border = lifted_border();
-    return {text.x - border, text.y - border, text.width + 2 * border, text.height + 2 * border};
+    return around(raised(extent.box, extent.ascent), lifted_border());
+}
+
+GuiRect WindowTexts::around(const GuiRect& box, int margin) {
+    return {box.x - margin, box.y - margin, box.width + 2 * margin, box.height + 2 * margin};
+}
+
+int WindowTexts::margin() const {
+    // Room for the selection handles, which sit on and just inside the edges of what they mark, to clear the text.
+    return 2 * surface_.sizes.field_frame.width;
 }
 
 GuiPoint WindowTexts::origin_in_lifted(const Extent& extent) const {
@@ -254,7 +266,7 @@ GuiPoint WindowTexts::origin_in_lifted(const Extent& extent) const {
 }
 
 int WindowTexts::lifted_border() const {
-    return surface_.runtime.system.os.type == OsType::unix_system ? 4 * surface_.sizes.field_frame.width : 0;
+    return surface_.runtime.system.os.type == OsType::unix_system ? 4 * surface_.sizes.field_frame.width : margin();
 }
 
 }  // namespace qv::formeditor

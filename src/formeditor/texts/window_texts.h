@@ -47,6 +47,8 @@ public:
         int ascent = 0;
     };
     Extent measure(std::size_t index);
+    /// What the selection handles go around when the text is selected alone, in its window.
+    GuiRect marked_box(std::size_t index);
     std::optional<std::size_t> at(GuiPoint point);
 
     /// Puts the stored texts that are not yet on the surface there.
@@ -73,6 +75,8 @@ private:
     void hide(std::size_t index);
     void match_colours(GuiHandle lifted);
     GuiRect lifted_box(const Extent& extent) const;
+    static GuiRect around(const GuiRect& box, int margin);
+    int margin() const;
     GuiPoint origin_in_lifted(const Extent& extent) const;
     int lifted_border() const;
 

@@ -3,6 +3,7 @@
 #include <QPlainTextEdit>
 
 #include "desktop/gui/controls/control.h"
+#include "desktop/gui/drawing/layers.h"
 #include "desktop/gui/families.h"
 
 namespace qv::desktop {
@@ -43,6 +44,11 @@ public:
                           record) {
         GuiObject::set_text(text);
         appear(record.bounds.rect(), record.style);
+    }
+
+    void place(const GuiRect& bounds) override {
+        Control::place(bounds);
+        if (QWidget* const client = widget().parentWidget()) name_fields_by_their_labels(*client);
     }
 
     int base_line() const override {

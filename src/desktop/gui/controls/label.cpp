@@ -26,6 +26,7 @@ public:
         drawn_at_ = {0, ascent()};
         texts().draw(drawn_at_, text_, font());
         Control::place(GuiRect::at(bounds.position(), to_units(QSize(font().width(text_), font().height()))));
+        if (QWidget* const client = widget().parentWidget()) name_fields_by_their_labels(*client);
     }
 
     void set_colour(ColourRole role, const QColor& colour) override {

@@ -35,8 +35,9 @@ bool Layer::eventFilter(QObject* watched, QEvent* event) {
 void TextLayer::draw(GuiPoint base_line, const QString& text, const TextFont& font) {
     const QRect extent(to_pixels(base_line) - QPoint(0, font.ascent()), QSize(font.width(text), font.height()));
     const int overhang = font.ascent();
-    texts_.push_back({base_line, text, font.qt(), extent.adjusted(-overhang, -overhang, overhang, overhang)});
+    texts_.push_back({base_line, text, font.qt(), extent, extent.adjusted(-overhang, -overhang, overhang, overhang)});
     update(texts_.back().reach);
+    texts_changed();
 }
 
 void TextLayer::erase(GuiPoint base_line) {
@@ -45,6 +46,23 @@ void TextLayer::erase(GuiPoint base_line) {
     if (found == texts_.rend()) return;
     update(found->reach);
     texts_.erase(std::next(found).base());
+    texts_changed();
+}
+
+std::vector<TextLayer::Caption> TextLayer::captions() const {
+    std::vector<Caption> captions;
+    for (const DrawnText& drawn : texts_) captions.push_back({drawn.extent, drawn.text});
+    std::ranges::stable_sort(captions, [](const Caption& a, const Caption& b) {
+        return std::pair(a.extent.top(), a.extent.left()) < std::pair(b.extent.top(), b.extent.left());
+    });
+    return captions;
+}
+
+void TextLayer::texts_changed() {
+    QStringList lines;
+    for (const Caption& caption : captions()) lines.push_back(caption.text);
+    setAccessibleName(lines.join('\n'));
+    if (parentWidget()) name_fields_by_their_labels(*parentWidget());
 }
 
 void TextLayer::paintEvent(QPaintEvent* event) {

@@ -26,18 +26,32 @@ public:
     /// The text last drawn at exactly that point, if there is one.
     void erase(GuiPoint base_line);
 
+    struct Caption {
+        QRect extent;  ///< In pixels of the client.
+        QString text;
+    };
+    /// In the order in which they are read: line by line, from the left.
+    std::vector<Caption> captions() const;
+
 private:
     struct DrawnText {
         GuiPoint base_line;
         QString text;
         QFont font;
-        QRect reach;  ///< Wider than the text's extent, which slanted letters overhang.
+        QRect extent;
+        QRect reach;  ///< Wider than the extent, which slanted letters overhang.
     };
 
     void paintEvent(QPaintEvent* event) override;
+    /// A screen reader reads the texts as the layer's name, and the fields beside them by theirs.
+    void texts_changed();
 
     std::vector<DrawnText> texts_;
 };
+
+/// Gives each entry field among the client's objects the text beside it, or above it, as the name that a screen reader
+/// reads. The texts are those drawn on the client and the text controls in it.
+void name_fields_by_their_labels(QWidget& client);
 
 class MarkLayer : public Layer {
 public:

@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "desktop/gui/core/conversions.h"
+#include "desktop/screens/screen_room.h"
 
 namespace qv::desktop {
 namespace {
@@ -90,6 +91,7 @@ void BoundDialog::appear() {
     view_->load();
     view_->set_passive(false);
     const bool was_visible = isVisible();
+    if (!was_visible && !testAttribute(Qt::WA_WState_ExplicitShowHide)) fit_to_screen(*this);
     show();
     raise();
     activateWindow();
@@ -203,7 +205,7 @@ void BoundDialog::show_problem(const QString& text) {
     // The banner takes its room from below the fields, not from between them.
     layout()->activate();
     const int wanted = layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(width()) : sizeHint().height();
-    if (wanted > height()) resize(width(), wanted);
+    if (wanted > height()) resize(width(), std::min(wanted, room_for(*this).height()));
 }
 
 }  // namespace qv::desktop

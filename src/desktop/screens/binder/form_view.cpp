@@ -8,6 +8,8 @@
 #include <QScopedValueRollback>
 #include <QTabWidget>
 
+#include "desktop/screens/screen_room.h"
+
 namespace qv::desktop {
 namespace {
 
@@ -34,7 +36,7 @@ void FormView::build(const std::vector<Page>& pages, Mnemonics mnemonics) {
     if (pages.size() == 1) {
         QWidget* const page = build_page(pages.front(), mnemonics);
         page->layout()->setContentsMargins({});
-        return layout->addWidget(page);
+        return layout->addWidget(new PageScroller(page));
     }
 
     std::vector<QString> titles;
@@ -43,7 +45,7 @@ void FormView::build(const std::vector<Page>& pages, Mnemonics mnemonics) {
     layout->addWidget(tabs_ = new QTabWidget);
     for (std::size_t i = 0; i < pages.size(); ++i) {
         QWidget* const page = build_page(pages[i], mnemonics);
-        page->children().size() > 1 ? void(tabs_->addTab(page, titles[i])) : delete page;
+        page->children().size() > 1 ? void(tabs_->addTab(new PageScroller(page), titles[i])) : delete page;
     }
     tabs_->setTabBarAutoHide(true);
 }
@@ -203,6 +205,9 @@ void FormView::focus(QWidget& editor) {
     }
     // For this reason a field selects its text.
     editor.setFocus(Qt::TabFocusReason);
+    for (QWidget* holder = editor.parentWidget(); holder; holder = holder->parentWidget()) {
+        if (auto* const scroller = dynamic_cast<PageScroller*>(holder)) return scroller->ensureWidgetVisible(&editor);
+    }
 }
 
 }  // namespace qv::desktop

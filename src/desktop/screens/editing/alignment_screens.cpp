@@ -27,12 +27,15 @@ Form grid_form() {
     const Group steps{.title = "Steps, in pixels",
                       .rows = {number("Across", pnt::grid_x, 1, 99), number("Down", pnt::grid_y, 1, 99),
                                note("Objects are placed and sized in these steps.")}};
-    Group advanced{.title = "Advanced", .columns = 2};
+    Group kept{.title = "Kept with the screenset", .columns = 2};
     for (std::size_t i = 0; i < 4; ++i) {
-        advanced.rows.push_back(check(QString("Grid option %1").arg(i + 1), NumberField(pnt::grid_options, i)));
+        kept.rows.push_back(check(QString("Grid option %1").arg(i + 1), NumberField(pnt::grid_options, i))
+                                .tip("Stored in the screenset's header as it is"));
     }
+    const Group about{.rows = {note("The screenset keeps these four options as they are; they change nothing in the "
+                                    "painter.")}};
     return {.title = "Grid",
-            .pages = {{.groups = {steps, advanced}}},
+            .pages = {{.groups = {steps, kept, about}}},
             .opening = {align(AlignReason::grid)},
             .ok = Requests{align(AlignReason::grid).with(pnt::dialog_ok)},
             .help = {ask(Command::help_on_dialog).with(pnt::help_on, HelpRequest::grid)}};

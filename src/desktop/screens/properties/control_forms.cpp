@@ -34,7 +34,8 @@ Form push_button_form() {
     return with_font_tag(property_form(
         "Push Button", HelpRequest::push_button,
         {{"General", {identity, bitmaps, button_options()}},
-         advanced_page({check("Option 1", pnt::first_button_option), check("Option 2", pnt::second_button_option)})}));
+         advanced_page({run_time_option("Option 1", pnt::first_button_option, "bit 0x1 of the button's style"),
+                        run_time_option("Option 2", pnt::second_button_option, "bit 0x2 of the button's style")})}));
 }
 
 Form radio_button_form() {
@@ -106,9 +107,11 @@ Form ole_form() {
                           buttons({{"Insert Object...", {ask(PropertyReason::insert_ole_object)}},
                                    {"Links...", {ask(PropertyReason::edit_ole_links)}},
                                    {"Remove Object", {ask(PropertyReason::empty_ole_site)}}})}};
-    return property_form("OLE Object", HelpRequest::ole_object,
-                         {{"General", {identity, contents}},
-                          advanced_page({number("Mode", pnt::ole_mode, 0, 3), check("Option 1", pnt::ole_option)})});
+    return property_form(
+        "OLE Object", HelpRequest::ole_object,
+        {{"General", {identity, contents}},
+         advanced_page({number("Mode", pnt::ole_mode, 0, 3),
+                        run_time_option("Option 1", pnt::ole_option, "bit 0x4 of the object's style")})});
 }
 
 }  // namespace qv::desktop

@@ -92,9 +92,13 @@ Form column_editor() {
 Form entry_field_form() {
     const Group input{"Input", {enabled_row(), check("Read only", pnt::read_only), auto_tab_row(), shift_row()}};
     const Page advanced = advanced_page(
-        {number("Display mode", pnt::display_mode, 0, 3), check("Display option 1", pnt::first_display_option),
-         check("Display option 2", pnt::second_display_option), check("Display option 3", pnt::third_display_option),
-         check("Display option 4", pnt::fourth_display_option), check("Display option 5", pnt::fifth_display_option),
+        {number("Display mode", pnt::display_mode, 0, 3),
+         run_time_option("Display option 1", pnt::first_display_option, "bit 0x4 of the field's display byte"),
+         run_time_option("Display option 2", pnt::second_display_option, "bit 0x8 of the field's display byte"),
+         run_time_option("Display option 3", pnt::third_display_option, "bit 0x10 of the field's display byte"),
+         run_time_option("Display option 4", pnt::fourth_display_option,
+                         "bit 0x20 of the field's display byte. It needs a plain picture of at most 255 characters"),
+         run_time_option("Display option 5", pnt::fifth_display_option, "bit 0x80 of the field's display byte"),
          number("Input mode", pnt::input_option, 0, UINT8_MAX), double_byte_mode_row()});
     return with_font_tag(property_form(
         "Entry Field", HelpRequest::entry_field,
@@ -129,7 +133,8 @@ Form selection_box_form() {
                       {{"General", {identity, data_group(), {"Input", {enabled_row(), auto_tab_row(), shift_row()}}}},
                        {"Items", {{.rows = {items_row("Items at first, one on each line")}}}},
                        advanced_page({number("Display mode", pnt::display_mode, 0, 3),
-                                      check("Option 1", pnt::selection_box_option)})});
+                                      run_time_option("Option 1", pnt::selection_box_option,
+                                                      "bit 0x8 of the box's style, which is set while this is off")})});
     form.opening = {ask(PropertyReason::show_items)};
     return with_font_tag(std::move(form));
 }
@@ -153,7 +158,8 @@ Form list_box_form() {
                         2};
     Form form = property_form(
         "List Box", HelpRequest::list_box,
-        {{"General", {identity, contents, options}}, advanced_page({check("Option 1", pnt::list_option)})});
+        {{"General", {identity, contents, options}},
+         advanced_page({run_time_option("Option 1", pnt::list_option, "bit 0x40 of the list box's flags")})});
     form.ok = Requests{list_request(ListAction::link).with(pnt::dialog_ok)};
     return with_font_tag(std::move(form));
 }

@@ -83,6 +83,10 @@ Form with_font_tag(Form form) {
     return form;
 }
 
+Row run_time_option(const QString& label, const NumberField& field, const QString& kept_as) {
+    return check(label, field).tip("For the run-time. The screenset keeps it as " + kept_as + '.');
+}
+
 Page advanced_page(std::vector<Row> rows, int columns) {
     return {"Advanced",
             {{"Run-time options", std::move(rows), columns},

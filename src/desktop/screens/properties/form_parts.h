@@ -25,5 +25,7 @@ Row bitmap_row(const QString& label, const TextField& name, const NumberField& l
 /// The font tag of the object, on the first page.
 Form with_font_tag(Form form);
 Page advanced_page(std::vector<Row> rows, int columns = 1);
+/// A switch that the run-time reads and the painter only stores, and where the screenset keeps it.
+Row run_time_option(const QString& label, const NumberField& field, const QString& kept_as);
 
 }  // namespace qv::desktop

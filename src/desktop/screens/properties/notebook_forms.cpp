@@ -104,12 +104,15 @@ Form notebook_form() {
                       number("Height", pnt::tab_height, 0, 9999).shown_if(is_tab_control()),
                       note("In units of a quarter of a pixel.").shown_if(is_tab_control()),
                       buttons({{.label = "Dimensions...", .opens = dimensions_form}}).shown_if(!is_tab_control())}};
-    const Page advanced = advanced_page(
-        {number("Mode 1", pnt::first_notebook_mode, 0, 15), check("Option 1", pnt::first_notebook_option),
-         mode_row("Mode 2", pnt::second_notebook_mode, 0x100), check("Option 2", pnt::second_notebook_option),
-         mode_row("Mode 3", pnt::third_notebook_mode, 0x1000), check("Option 3", pnt::third_notebook_option),
-         mode_row("Mode 4", pnt::fourth_notebook_mode, 0x4000)},
-        2);
+    const Page advanced =
+        advanced_page({number("Mode 1", pnt::first_notebook_mode, 0, 15),
+                       run_time_option("Option 1", pnt::first_notebook_option, "bit 0x400 of the notebook's style"),
+                       mode_row("Mode 2", pnt::second_notebook_mode, 0x100),
+                       run_time_option("Option 2", pnt::second_notebook_option, "bit 0x100000 of the notebook's style"),
+                       mode_row("Mode 3", pnt::third_notebook_mode, 0x1000),
+                       run_time_option("Option 3", pnt::third_notebook_option, "bit 0x200000 of the notebook's style"),
+                       mode_row("Mode 4", pnt::fourth_notebook_mode, 0x4000)},
+                      2);
     return property_form("Notebook", HelpRequest::notebook, {{"General", {identity, tabs}}, advanced});
 }
 

@@ -10,7 +10,7 @@ Row parent_row(const QString& tip) {
 }
 
 Page window_advanced_page() {
-    return advanced_page({check("Option 1", pnt::window_option),
+    return advanced_page({run_time_option("Option 1", pnt::window_option, "flag 0x80 of the window's kind"),
                           check("Status line for double-byte input", pnt::has_double_byte_status)});
 }
 
@@ -110,8 +110,10 @@ Form message_box_form() {
                               {"Error", error}}),
                       choice("Buttons", pnt::message_buttons, button_sets()),
                       choice("Default button", pnt::message_default_button, default_buttons())}};
-    Form form = property_form("Message Box", HelpRequest::message_box,
-                              {{"General", {words, look}}, advanced_page({check("Option 1", pnt::message_option)})});
+    Form form = property_form(
+        "Message Box", HelpRequest::message_box,
+        {{"General", {words, look}},
+         advanced_page({run_time_option("Option 1", pnt::message_option, "bit 0x2000 of the box's style")})});
     form.buttons = {{"Try It", {ask(pnt::message_test_wanted)}}};
     return form;
 }

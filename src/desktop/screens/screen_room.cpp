@@ -1,0 +1,56 @@
+#include "desktop/screens/screen_room.h"
+
+#include <QScreen>
+#include <QScrollBar>
+#include <QStyle>
+
+namespace qv::desktop {
+namespace {
+
+/// How much a frame adds to a window, which is known only once a window has been framed.
+QSize frame_of(const QWidget& window) {
+    for (const QWidget* framed = &window; framed; framed = framed->parentWidget()) {
+        const QWidget* const top = framed->window();
+        if (top->isVisible()) return top->frameGeometry().size() - top->size();
+        framed = top;
+    }
+    return {0, window.style()->pixelMetric(QStyle::PM_TitleBarHeight)};
+}
+
+/// Fewest lines of a page that stay in sight when its window is made small.
+constexpr int fewest_lines = 4;
+
+}  // namespace
+
+PageScroller::PageScroller(QWidget* page) {
+    setWidget(page);
+    setWidgetResizable(true);
+    setFrameShape(QFrame::NoFrame);
+    // The page shows through, as if it were not held.
+    viewport()->setAutoFillBackground(false);
+    page->setAutoFillBackground(false);
+}
+
+QSize PageScroller::sizeHint() const {
+    return widget()->sizeHint();
+}
+
+QSize PageScroller::minimumSizeHint() const {
+    const QSize page = widget()->minimumSizeHint();
+    return {page.width(), std::min(page.height(), fewest_lines * fontMetrics().height())};
+}
+
+QSize room_for(const QWidget& window) {
+    const QScreen* const screen = window.screen();
+    if (!screen) return {QWIDGETSIZE_MAX, QWIDGETSIZE_MAX};
+    return screen->availableGeometry().size() - frame_of(window);
+}
+
+void fit_to_screen(QWidget& window) {
+    const QSize room = room_for(window);
+    QSize wanted = window.sizeHint().expandedTo(window.minimumSizeHint());
+    if (wanted.height() > room.height()) wanted.rwidth() += window.style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    window.resize(wanted.boundedTo(room));
+}
+
+}  // namespace qv::desktop

@@ -1,0 +1,25 @@
+// Keeps the painter's own windows within the screen that they open on, however large its scale makes their contents.
+#pragma once
+
+#include <QScrollArea>
+
+namespace qv::desktop {
+
+/// Holds a page of fields, which scrolls when its window cannot be tall enough for all of it.
+class PageScroller : public QScrollArea {
+public:
+    explicit PageScroller(QWidget* page);
+
+    /// As large as the page would be on its own, so that a window with room shows it without a scroll bar.
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+};
+
+/// The largest size of the window whose frame then still fits in the free part of its screen.
+QSize room_for(const QWidget& window);
+
+/// Before a window is first shown: gives it the size that it asks for, or as much of that as its screen has room for,
+/// with room beside its pages for a scroll bar when they must scroll.
+void fit_to_screen(QWidget& window);
+
+}  // namespace qv::desktop
