@@ -74,12 +74,16 @@ std::vector<const ImageObject*> pages_of(const TestImage& image, const ImageObje
     return pages;
 }
 
-/// The tab's text follows the status text and ends at a zero byte, or where the record's next part begins.
-std::string tab_text_of(const ImageObject& page) {
+/// The tab's text follows the status text and ends at a zero byte, or where the record's next part or the next
+/// object's record begins.
+std::string tab_text_of(const TestImage& image, const ImageObject& page) {
     const auto record = page.record_as<ImageWindowRecord>();
     const auto tab = load_padded<ImagePageTab>(page.record, sizeof record);
     const std::size_t start = sizeof record + sizeof tab + tab.status_length;
-    std::size_t end = page.record.size();
+    std::size_t end = std::min<std::size_t>(page.record.size(), page.entry.length);
+    if (const ImageObject* next = image.object(page.number + 1); next && next->entry.record > page.entry.record) {
+        end = std::min<std::size_t>(end, next->entry.record - page.entry.record);
+    }
     for (const std::size_t part : {std::size_t{record.title}, std::size_t{record.text_list},
                                    std::size_t{record.action_bar}, std::size_t{record.icon_name}}) {
         if (part >= start) end = std::min(end, part);
@@ -194,7 +198,7 @@ QWidget* ControlMaker::make_notebook(QWidget& canvas, const ImageObject& noteboo
         sheet->setObjectName(text_for_qt(page->name));
         sheet->setProperty("qv_object", static_cast<qulonglong>(page->number));
         fill(*sheet, *page);
-        const std::string tab = tab_text_of(*page);
+        const std::string tab = tab_text_of(image_, *page);
         tabs->addTab(sheet, with_mnemonic(text_for_qt(tab.empty() ? page->name : tab)));
     }
     return tabs;

@@ -16,7 +16,7 @@ std::vector<const ImageObject*> columns_of(const TestImage& image, const ImageOb
 /// The pages of a notebook, in the order of their tabs.
 std::vector<const ImageObject*> pages_of(const TestImage& image, const ImageObject& notebook);
 /// A page's tab text, with "~" before its mnemonic.
-std::string tab_text_of(const ImageObject& page);
+std::string tab_text_of(const TestImage& image, const ImageObject& page);
 
 class ControlMaker {
 public:

@@ -152,7 +152,10 @@ NumberRefusal NumberPicture::check(std::string_view typed) const {
     };
     if (!only_digits(integers) || !only_digits(fraction)) return NumberRefusal::not_a_number;
     if (significant_integer_digits(integers) > integer_digits_) return NumberRefusal::too_many_digits;
-    if (static_cast<int>(fraction.size()) > decimals_) return NumberRefusal::too_many_decimals;
+    const bool has_point = point != std::string_view::npos;
+    if (static_cast<int>(fraction.size()) > decimals_ || (has_point && decimals_ == 0)) {
+        return NumberRefusal::too_many_decimals;
+    }
     return NumberRefusal::none;
 }
 
