@@ -110,7 +110,7 @@ struct Features {
     OptionalTools optional_tools{siblings, tools, pointer, tool, options, file, definition_editors, notices};
     Generators generators{siblings, tools,  screens,   database, tool,     options,
                           file,     header, screenset, labels,   messages, notices};
-    TestRun test_run{runtime, siblings, screens, editor, database, messages, options, tool, file, notices};
+    TestRun test_run{runtime, siblings, screens, gui, editor, database, messages, options, tool, file, notices};
     Transfers transfers{runtime, gui,     siblings, tools, editor,  tool,     options,
                         labels,  current, file,     view,  windows, messages, notices};
 

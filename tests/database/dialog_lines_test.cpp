@@ -1,7 +1,7 @@
 #include "database/client/screenset_client.h"
 #include "database/dialog/dialog_table.h"
-#include "database/dialog/language.h"
 #include "dialog_fixture.h"
+#include "interfaces/dialog_language.h"
 #include "support/hex.h"
 
 namespace qv::test {

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "database/generators/progress.h"
+#include "desktop/player/player_text.h"
 #include "desktop/screens/painter/screen_text.h"
 #include "interfaces/db_control_block.h"
 #include "interfaces/fem_codes.h"
@@ -85,6 +86,7 @@ const MessageEnumeration enumerations[] = {
      number_of(painter::Unportable::notebook),
      {"nothing"}},
     {"src/desktop/screens/painter/screen_text.h", "ScreenText", "screens", number_of(desktop::ScreenText::not_saved)},
+    {"src/desktop/player/player_text.h", "PlayerText", "player", number_of(desktop::PlayerText::no_sign)},
     {"src/platform/platform_messages.h", "Message", "platform", number_of(platform::Message::no_display)},
     {"src/interfaces/db_control_block.h", "DbError", "qv-db", number_of(DbError::heap_not_written), {"none"}},
     // The database passes a status of the store on under the store's number.

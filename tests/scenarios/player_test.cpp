@@ -1,16 +1,22 @@
 #include <QApplication>
+#include <QCheckBox>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTest>
 #include <QTimer>
+#include <QToolTip>
+#include <QTreeWidget>
 #include <gmock/gmock.h>
 
 #include "desktop/player/test_player.h"
 #include "desktop/qt_desktop.h"
 #include "interfaces/painter/exchange_blocks.h"
 #include "interfaces/painter/tool_block.h"
+#include "painter/picture/picparse.h"
 #include "runtime/whole_files.h"
 #include "support/test_screenset.h"
 
@@ -31,14 +37,14 @@ public:
         library.desktop().load();
     }
 
-    std::unique_ptr<TestPlayer> player() {
+    std::unique_ptr<TestPlayer> player(desktop::PlayOptions options = {}) {
         const ScopedHeap image(runtime.heaps);
         const ScopedHeap name_heap(runtime.heaps);
         EXPECT_TRUE(screenset.build_image(image.id(), name_heap.id()));
         const ConstBytes image_bytes = image->contents();
         const ConstBytes name_bytes = name_heap->contents();
         auto read = TestImage::read({image_bytes.begin(), image_bytes.end()}, {name_bytes.begin(), name_bytes.end()});
-        return std::make_unique<TestPlayer>(runtime, *std::move(read));
+        return std::make_unique<TestPlayer>(runtime, *std::move(read), std::move(options));
     }
 
     /// Runs `act` once the player is waiting, then closes the first window unless the dialog has ended the run.
@@ -50,6 +56,26 @@ public:
             if (QMainWindow* still = played.window(1); still && still->isVisible()) still->close();
         });
         ASSERT_TRUE(played.run());
+    }
+
+    /// An entry field of `field` with the picture as the property dialog would give it.
+    StoreHandle add_number_field(const DbName& name, const DbName& field, const std::string& picture) {
+        PicParseBlock parsed{.string = picture};
+        picparse(parsed);
+        EXPECT_EQ(parsed.error_code, PicError::none) << picture;
+        const FieldFormat format{
+            .picture_class = number_of(parsed.item_type),
+            .descriptor = std::string(as_text(std::span(parsed.descriptor).first(parsed.descriptor_length))),
+            .picture = picture};
+        return add_control(name,
+                           {.kind = ControlKind::entry_field,
+                            .bound_field = name_handle(field),
+                            .capacity = static_cast<std::uint16_t>(picture.size())},
+                           {.items = format.encode()});
+    }
+    StoreHandle add_decimal_field(const DbName& name, FieldType type, std::uint16_t digits, std::uint8_t decimals,
+                                  StoreHandle group = 0) {
+        return *fields.add({type, digits, decimals}, name, 0, group);
     }
 };
 
@@ -119,6 +145,198 @@ TEST_F(Playing, MenusRunTheirProceduresAndAWrongNumberIsNotTaken) {
         EXPECT_FALSE(order->isEnabled());
         EXPECT_EQ(quantity->text(), "42");
     });
+}
+
+class PlayingNumbers : public Player {
+public:
+    PlayingNumbers() {
+        add_decimal_field("AMOUNT", FieldType::numeric, 7, 2);
+        add_decimal_field("BALANCE", FieldType::signed_numeric, 5, 2);
+        add_decimal_field("COUNT", FieldType::numeric, 5, 0);
+        window = add_window("ACCOUNT");
+        add_number_field("AMOUNT-FIELD", "AMOUNT", "Z,ZZZ,ZZ9.99");
+        add_number_field("BALANCE-FIELD", "BALANCE", "-ZZ,ZZ9.99");
+        add_number_field("TRAILING-FIELD", "BALANCE", "ZZZZ9.99-");
+        add_number_field("COUNT-FIELD", "COUNT", "ZZZZZ");
+        add_button("OK");
+    }
+
+    /// Types over the whole of the field, as a person who selects it all first.
+    static QLineEdit& type_over(QMainWindow& shown, const char* field, const char* typed) {
+        // Only the active window's fields hear of the focus.
+        shown.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&shown));
+        auto* line = shown.findChild<QLineEdit*>(field);
+        EXPECT_NE(line, nullptr) << field;
+        line->setFocus();
+        line->selectAll();
+        QTest::keyClicks(line, typed);
+        return *line;
+    }
+
+    StoreHandle window = 0;
+};
+
+TEST_F(PlayingNumbers, AFieldRefusesWhatItsPictureCannotHoldAndSaysWhy) {
+    struct Case {
+        const char* field;
+        const char* typed;
+        const char* kept;
+        std::string note;  ///< In part; empty where the text is taken.
+        std::size_t number;
+        const char* stored;
+    };
+    const Case cases[] = {
+        {"AMOUNT-FIELD", "12345678", "1234567", "7 digits before", 1, "1234567.00"},
+        {"AMOUNT-FIELD", "99.999", "99.99", "2 digits after", 1, "99.99"},
+        {"AMOUNT-FIELD", "-5", "5", "no sign", 1, "5.00"},
+        {"BALANCE-FIELD", "-12.5", "-12.5", "", 2, "-12.50"},
+        {"COUNT-FIELD", "42.", "42", "whole numbers", 3, "42"},
+    };
+    auto played = player();
+    std::vector<std::string> kept;
+    std::vector<std::string> notes;
+    std::vector<std::string> stored;
+    play(*played, [&](QMainWindow& shown) {
+        for (const Case& one : cases) {
+            QToolTip::hideText();
+            QLineEdit& line = type_over(shown, one.field, one.typed);
+            kept.push_back(line.text().toStdString());
+            notes.push_back(QToolTip::isVisible() ? QToolTip::text().toStdString() : "");
+            QTest::keyClick(&line, Qt::Key_Return);
+            stored.push_back(played->data().text_of(one.number));
+        }
+    });
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        EXPECT_EQ(kept[i], cases[i].kept) << cases[i].typed;
+        if (!cases[i].note.empty()) {
+            EXPECT_THAT(notes[i], HasSubstr(cases[i].note)) << cases[i].typed;
+        }
+        EXPECT_EQ(stored[i], cases[i].stored) << cases[i].typed;
+    }
+}
+
+TEST_F(PlayingNumbers, AFieldShowsItsNumberThroughItsPictureWhenItHasNoFocus) {
+    struct Case {
+        const char* field;
+        const char* typed;
+        const char* edited;
+    };
+    const Case cases[] = {
+        {"AMOUNT-FIELD", "1234.5", "    1,234.50"},
+        {"BALANCE-FIELD", "-12", "-    12.00"},
+        {"TRAILING-FIELD", "-3.5", "    3.50-"},
+        {"TRAILING-FIELD", "3.5", "    3.50 "},
+        {"COUNT-FIELD", "0", "     "},
+    };
+    auto played = player();
+    std::vector<std::string> shown_unfocused;
+    std::string shown_focused;
+    play(*played, [&](QMainWindow& shown) {
+        auto* ok = shown.findChild<QPushButton*>("OK");
+        for (const Case& one : cases) {
+            QLineEdit& line = type_over(shown, one.field, one.typed);
+            ok->setFocus();
+            QApplication::processEvents();
+            shown_unfocused.push_back(line.text().toStdString());
+        }
+        auto* amount = shown.findChild<QLineEdit*>("AMOUNT-FIELD");
+        amount->setFocus();
+        shown_focused = amount->text().toStdString();
+    });
+    for (std::size_t i = 0; i < std::size(cases); ++i) EXPECT_EQ(shown_unfocused[i], cases[i].edited) << i;
+    EXPECT_EQ(shown_focused, "1234.50");
+}
+
+TEST_F(Player, ANotebookShowsItsTabTextsAndEachPageItsOwnControls) {
+    const StoreHandle window = add_window("SETTINGS");
+    add_page("DETAILS-PAGE", window, "~Details");
+    add_control("AGREED", {ControlKind::check_box}, {.items = LabelItem{"~Agreed"}.encode()});
+    const StoreHandle notes = add_page("NOTES-PAGE", window, "~Notes");
+    put_texts(notes, {"Remarks"});
+    add_button("SEND");
+    ASSERT_TRUE(windows.select(window));
+    add_notebook("BOOK", {"DETAILS-PAGE", "NOTES-PAGE"});
+
+    auto played = player();
+    QStringList tabs;
+    std::string agreed_on;
+    bool send_before = true;
+    bool send_after = false;
+    play(*played, [&](QMainWindow& shown) {
+        auto* book = shown.findChild<QTabWidget*>("BOOK");
+        ASSERT_NE(book, nullptr);
+        for (int i = 0; i < book->count(); ++i) tabs << book->tabText(i);
+        auto* agreed = shown.findChild<QCheckBox*>("AGREED");
+        ASSERT_NE(agreed, nullptr);
+        agreed_on = agreed->parentWidget()->objectName().toStdString();
+        auto* send = shown.findChild<QPushButton*>("SEND");
+        send_before = send->isVisible();
+        book->setCurrentIndex(1);
+        send_after = send->isVisible() && !agreed->isVisible();
+    });
+    EXPECT_EQ(tabs, QStringList({"&Details", "&Notes"}));
+    EXPECT_EQ(agreed_on, "DETAILS-PAGE");
+    EXPECT_FALSE(send_before);
+    EXPECT_TRUE(send_after);
+}
+
+TEST_F(Player, AListBoxShowsItsColumnsAndARowForEachOccurrenceThatHoldsSomething) {
+    const StoreHandle lines = add_field("LINES", FieldType::group, 4);
+    add_field("ITEM", FieldType::alphanumeric, 7, lines);
+    add_field("SIZE", FieldType::alphanumeric, 7, lines);
+    const StoreHandle window = add_window("ORDER");
+    add_list_with_columns("LINES-LIST", "LINES", {"ITEM", "SIZE"});
+    put_dialog({DialogLevel::window, window}, {"WINDOW-SHOWN", "  ASSIGN \"Bolt\" ITEM(1)", "  ASSIGN \"M8\" SIZE(1)",
+                                               "  ASSIGN \"Nut\" ITEM(2)", "  REFRESH $WINDOW"});
+    auto played = player();
+    int columns = 0;
+    std::vector<int> widths;
+    QStringList rows;
+    play(*played, [&](QMainWindow& shown) {
+        auto* list = shown.findChild<QTreeWidget*>("LINES-LIST");
+        ASSERT_NE(list, nullptr);
+        columns = list->columnCount();
+        for (int c = 0; c < columns; ++c) widths.push_back(list->columnWidth(c));
+        for (int r = 0; r < list->topLevelItemCount(); ++r) {
+            rows << list->topLevelItem(r)->text(0) + "|" + list->topLevelItem(r)->text(1);
+        }
+    });
+    EXPECT_EQ(columns, 2);
+    // Each column's gap of two characters and width of seven, at eight pixels a character.
+    EXPECT_THAT(widths, ElementsAre(72, 72));
+    EXPECT_EQ(rows, QStringList({"Bolt|M8", "Nut|"}));
+}
+
+TEST_F(Playing, AWindowOpensWhereItWasPaintedFromWhereThePainterShowsItsWindows) {
+    FsiObjectBlock placed = windows.read(orders)->block;
+    placed.x = 200;
+    placed.y = 120;
+    ASSERT_TRUE(windows.update(orders, placed, "ORDERS"));
+    auto played = player({.origin = {300, 150}});
+    QPoint at;
+    play(*played, [&](QMainWindow& first) { at = first.pos(); });
+    EXPECT_EQ(at, QPoint(350, 180));
+}
+
+TEST_F(Playing, TheFollowedRunShowsEachEventAndStatementBesideThePlayedWindow) {
+    put_dialog({DialogLevel::control, orders, ok}, {"BUTTON-PICKED", "  ADD 5 QUANTITY", "  IF-GREATER QUANTITY 4 BIG",
+                                                    "BIG", "  ASSIGN \"big one\" NAME"});
+    auto played = player({.followed = true, .name = "orders"});
+    bool beside = false;
+    std::string title;
+    play(*played, [&](QMainWindow& first) {
+        first.findChild<QPushButton*>("OK")->click();
+        const QWidget* trace = played->trace()->window();
+        beside = trace->isVisible() && trace->x() > first.frameGeometry().right();
+        title = trace->windowTitle().toStdString();
+    });
+    EXPECT_TRUE(beside);
+    EXPECT_EQ(title, "Dialog of orders");
+    EXPECT_EQ(
+        played->trace()->lines(),
+        QStringList({"BUTTON-PICKED on OK", "ADD 5 QUANTITY", "IF-GREATER QUANTITY 4 BIG", "RUN BIG",
+                     "ASSIGN \"big one\" NAME", "WINDOW-CLOSED of the screenset", "LEAVE", "The test run has ended."}));
 }
 
 /// The order-entry example as it ships, brought in through the importer as a person would.

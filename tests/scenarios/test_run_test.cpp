@@ -1,9 +1,14 @@
 #include <QApplication>
+#include <QCheckBox>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTest>
 
 #include "painting.h"
+#include "support/test_screenset.h"
 
 namespace qv::test {
 namespace {
@@ -95,6 +100,75 @@ TEST_F(TestRunning, TheTestSwitchPlaysTheScreensetThroughTheRunTimeAndThePainter
     ASSERT_NE(played, nullptr);
     close_played(*played);
     EXPECT_TRUE(running());
+}
+
+TEST_F(TestRunning, TheTestSwitchPlaysANotebookWithItsTabsAndPagesWhileThePainterStaysHidden) {
+    {
+        TestScreenset made;
+        const StoreHandle window = made.add_window("SETTINGS");
+        made.add_page("DETAILS-PAGE", window, "~Details");
+        made.add_control("AGREED", {ControlKind::check_box}, {.items = LabelItem{"~Agreed"}.encode()});
+        made.add_page("NOTES-PAGE", window, "~Notes");
+        ASSERT_TRUE(made.windows.select(window));
+        made.add_notebook("BOOK", {"DETAILS-PAGE", "NOTES-PAGE"});
+        ASSERT_TRUE(made.screenset.save(directory / "book.gs"));
+    }
+    start({"-T", "book"});
+    QMainWindow* played = played_window("SETTINGS");
+    ASSERT_NE(played, nullptr);
+    EXPECT_FALSE(main_window().isVisible());
+    auto* book = played->findChild<QTabWidget*>("BOOK");
+    ASSERT_NE(book, nullptr);
+    ASSERT_EQ(book->count(), 2);
+    EXPECT_EQ(book->tabText(0), "&Details");
+    EXPECT_EQ(book->tabText(1), "&Notes");
+    auto* agreed = played->findChild<QCheckBox*>("AGREED");
+    ASSERT_NE(agreed, nullptr);
+    EXPECT_EQ(agreed->parentWidget(), book->widget(0));
+    EXPECT_TRUE(agreed->isVisible());
+    close_played(*played);
+    EXPECT_TRUE(main_window().isVisible());
+}
+
+TEST_F(TestRunning, APlayedWindowOpensWhereThePainterShowedIt) {
+    runtime.system.dynamic_memory = false;
+    start({"-nr"});
+    draw_window({60, 40, 300, 200});
+    // The window's frame stands where it was drawn in the workspace.
+    QWidget* frame = &widget(handle_of("WINDOW1"));
+    while (frame && frame->pos() != QPoint(60, 40)) frame = frame->parentWidget();
+    ASSERT_NE(frame, nullptr);
+    const QPoint painted = frame->mapToGlobal(QPoint(0, 0));
+
+    choose("Screenset", "Test run");
+    QMainWindow* played = played_window("WINDOW1");
+    ASSERT_NE(played, nullptr);
+    EXPECT_EQ(played->pos(), painted);
+    close_played(*played);
+}
+
+TEST_F(TestRunning, TheRunWithTraceShowsTheDialogBesideThePlayedWindow) {
+    runtime.system.dynamic_memory = false;
+    write_screenset(directory / "x.gs", {{"ORDERS", {"OK"}, {{"OK", {"BUTTON-PICKED", "    REFRESH $WINDOW"}}}}});
+    start({"x"});
+    choose("Screenset", "Test Run with Trace");
+    QMainWindow* played = played_window("ORDERS");
+    ASSERT_NE(played, nullptr);
+    QPointer<QWidget> trace;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (widget->objectName() == "dialog-trace" && widget->isVisible()) trace = widget;
+    }
+    ASSERT_NE(trace, nullptr);
+    EXPECT_EQ(trace->windowTitle(), "Dialog of x");
+    EXPECT_GT(trace->x(), played->frameGeometry().right());
+    EXPECT_TRUE(trace->isEnabled());
+    played->findChild<QPushButton*>("OK")->click();
+    const auto* lines = trace->findChild<QListWidget*>();
+    ASSERT_GE(lines->count(), 2);
+    EXPECT_EQ(lines->item(0)->text(), "BUTTON-PICKED on OK");
+    EXPECT_EQ(lines->item(1)->text().trimmed(), "REFRESH $WINDOW");
+    close_played(*played);
+    EXPECT_TRUE(!trace || !trace->isVisible());
 }
 
 /// The run-time is called with the image alone only to play a test run.

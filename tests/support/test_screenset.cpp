@@ -59,6 +59,24 @@ StoreHandle TestScreenset::add_list_with_columns(const DbName& name, const DbNam
     return list;
 }
 
+StoreHandle TestScreenset::add_page(const DbName& name, StoreHandle window, const std::string& tab_text) {
+    const StoreHandle page = add_window(name, ObjectClass::notebook_page, window);
+    must(windows.put_data(page, VariableData{.items = PageData{.tab_text = tab_text}.encode()}.encode()));
+    return page;
+}
+
+StoreHandle TestScreenset::add_notebook(const DbName& name, const std::vector<DbName>& pages) {
+    NotebookItems items;
+    for (const DbName& page : pages) items.pages.push_back(name_handle(page));
+    const ControlRecord record{.kind = ControlKind::notebook,
+                               .x = 32,
+                               .y = 32,
+                               .height = 800,
+                               .width = 1200,
+                               .capacity = static_cast<std::uint16_t>(pages.size())};
+    return add_control(name, record, {.items = items.encode()});
+}
+
 void TestScreenset::put_menus(StoreHandle window, const std::vector<MenuItem>& items) {
     StoredObject object = must(windows.read(window));
     object.block.flags.set(ObjectFlag::action_bar);

@@ -34,6 +34,10 @@ struct TestScreenset : TestRuntime {
     StoreHandle add_button(const DbName& name, const std::string& label = "OK");
     /// A list box in a control group that is bound to `group`, with a column for each field.
     StoreHandle add_list_with_columns(const DbName& name, const DbName& group, const std::vector<DbName>& columns);
+    /// A notebook page of `window` with its tab text; it becomes the current object.
+    StoreHandle add_page(const DbName& name, StoreHandle window, const std::string& tab_text);
+    /// In the current window, with a tab for each page.
+    StoreHandle add_notebook(const DbName& name, const std::vector<DbName>& pages);
     void put_menus(StoreHandle window, const std::vector<MenuItem>& items);
     void put_texts(StoreHandle window, const std::vector<std::string>& texts);
     void put_dialog(const dialog::DialogOwner& owner, const std::vector<std::string>& lines);

@@ -1,7 +1,7 @@
 #include "database/dialog/event_line.h"
 
-#include "database/dialog/language.h"
 #include "database/dialog/name_directory.h"
+#include "interfaces/dialog_language.h"
 
 namespace qv::dialog {
 namespace {

@@ -3,7 +3,7 @@
 
 #include <optional>
 
-#include "database/dialog/language.h"
+#include "interfaces/dialog_language.h"
 #include "interfaces/dialog_tokens.h"
 
 namespace qv::dialog {

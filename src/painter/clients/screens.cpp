@@ -45,6 +45,14 @@ void Screens::run(Procedure procedure, ControlCode code) {
     } while (data_[pnt::recall] || is_focus_change());
 }
 
+void Screens::run_once(Procedure procedure) {
+    if (!started_) return;
+    run_next(procedure);
+    data_[pnt::recall] = false;
+    runtime_.programs.call(run_time, {bytes_of(control_), bytes_of(data_), bytes_of(event_)});
+    control_.procedure_name = "";
+}
+
 void Screens::make_current() {
     control_.control_code = ControlCode::make_current;
     control_.name_screenset(painter_screenset_name);

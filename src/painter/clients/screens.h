@@ -30,6 +30,8 @@ public:
     std::uint32_t instance() const { return control_.instance; }
 
     void run(Procedure procedure, ControlCode code = ControlCode::none);
+    /// One call, which is neither repeated nor reports an error.
+    void run_once(Procedure procedure);
     /// The procedure runs at the beginning of the next wait.
     void run_next(Procedure procedure) { control_.procedure_name = procedure.name; }
     /// After another program has run a screenset of its own.

@@ -11,6 +11,7 @@
 #include "painter/siblings/sibling_programs.h"
 #include "painter/state/file_state.h"
 #include "painter/state/notices.h"
+#include "platform/gui_client.h"
 
 namespace qv::painter {
 
@@ -18,12 +19,13 @@ enum class TestWay { server, trap, direct };
 
 class TestRun {
 public:
-    TestRun(Runtime& runtime, SiblingPrograms& siblings, Screens& screens, FormEditorClient& editor,
+    TestRun(Runtime& runtime, SiblingPrograms& siblings, Screens& screens, GuiClient& gui, FormEditorClient& editor,
             DatabaseClient& database, Messages& messages, Options& options, PntToolBlock& tool, FileState& file,
             Notices& notices)
         : runtime_(runtime),
           siblings_(siblings),
           screens_(screens),
+          gui_(gui),
           editor_(editor),
           database_(database),
           messages_(messages),
@@ -43,6 +45,8 @@ private:
     bool prepare_server();
     bool build_image(Heaps& heaps);
     TestControlBlock control_block(bool second_form, const Heaps& heaps) const;
+    /// Where the painted windows stand on the screen, in pixels.
+    GuiPoint painted_origin() const;
     void play_on_server(bool second_form, Heaps& heaps);
     void play_through_trap(TestControlBlock& control);
     void play_directly(TestControlBlock& control);
@@ -53,6 +57,7 @@ private:
     Runtime& runtime_;
     SiblingPrograms& siblings_;
     Screens& screens_;
+    GuiClient& gui_;
     FormEditorClient& editor_;
     DatabaseClient& database_;
     Messages& messages_;

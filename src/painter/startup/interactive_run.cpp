@@ -121,7 +121,7 @@ void InteractiveRun::open_first_screenset(const Job& job) {
     if (job.action == Action::wizard) return painter_.wizard.take_over(job.files);
     if (named.given()) {
         if (job.action == Action::test) painter_.options.test_via_trap = false;
-        if (opener.open(named.full_name()) && job.action == Action::test) painter_.perform(Command::test_run);
+        if (opener.open(named.full_name()) && job.action == Action::test) test_at_start();
         return;
     }
 
@@ -135,6 +135,13 @@ void InteractiveRun::open_first_screenset(const Job& job) {
     } else {
         opener.start_fresh();
     }
+}
+
+/// The painter's own window makes way for the run, and comes back when it ends.
+void InteractiveRun::test_at_start() {
+    painter_.screens.run_once(procedure::slash_t_dialog);
+    painter_.screens.run(procedure::unshow_main);
+    painter_.perform(Command::test_run);
 }
 
 void InteractiveRun::resume_editors() {

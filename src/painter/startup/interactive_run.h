@@ -22,6 +22,8 @@ private:
     /// False when the person does not want to go on.
     bool show_product_box();
     void open_first_screenset(const Job& job);
+    /// Plays the screenset named on the command line, without the painter's window.
+    void test_at_start();
     void resume_editors();
     void start_up_and_work(const Job& job);
 

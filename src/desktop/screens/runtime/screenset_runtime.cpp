@@ -34,7 +34,7 @@ CallOutcome ScreensetRuntime::call(PntControlBlock& control, Bytes data, PntEven
 
     switch (code) {
     case ControlCode::test:
-    case ControlCode::test_second_form: return run_test(control);
+    case ControlCode::test_second_form: return run_test(control, code == ControlCode::test_second_form);
     case ControlCode::prepare_process:
     case ControlCode::continue_start: return CallOutcome::called;
     case ControlCode::start_interface:
@@ -67,8 +67,9 @@ CallOutcome ScreensetRuntime::call(PntControlBlock& control, Bytes data, PntEven
     return CallOutcome::called;
 }
 
-/// Plays the run-time image in the two heaps that the block names, until its first window closes.
-CallOutcome ScreensetRuntime::run_test(PntControlBlock& control) {
+/// Plays the run-time image in the two heaps that the block names, until its first window closes. The second form
+/// of the run shows its dialog as it goes.
+CallOutcome ScreensetRuntime::run_test(PntControlBlock& control, bool followed) {
     const auto test = load_padded<TestControlBlock>(bytes_of(control));
     const VirtualHeap* image = gui_.runtime.heaps.find(test.image_heap);
     const VirtualHeap* names = gui_.runtime.heaps.find(test.names_heap);
@@ -80,7 +81,11 @@ CallOutcome ScreensetRuntime::run_test(PntControlBlock& control) {
         control.error_code = RunError::not_started;
         return CallOutcome::called;
     }
-    test_ = std::make_unique<TestPlayer>(gui_.runtime, *std::move(read));
+    const std::size_t name_length = std::min<std::size_t>(test.base_name_length, TestControlBlock::longest_base_name);
+    PlayOptions options{.origin = {test.painted_x, test.painted_y},
+                        .followed = followed,
+                        .name = std::string(trim_right(test.base_name.view().substr(0, name_length)))};
+    test_ = std::make_unique<TestPlayer>(gui_.runtime, *std::move(read), std::move(options));
     if (!test_->run()) control.error_code = RunError::no_such_screenset;
     return CallOutcome::called;
 }

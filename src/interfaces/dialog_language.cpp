@@ -1,4 +1,4 @@
-#include "database/dialog/language.h"
+#include "interfaces/dialog_language.h"
 
 namespace qv::dialog {
 namespace {

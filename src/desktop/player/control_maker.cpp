@@ -1,0 +1,230 @@
+#include "desktop/player/control_maker.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QStyledItemDelegate>
+#include <QTabWidget>
+#include <QTreeWidget>
+
+#include "desktop/gui/core/conversions.h"
+#include "desktop/player/played_objects.h"
+#include "interfaces/text_list.h"
+
+namespace qv::desktop {
+namespace {
+
+constexpr int units_per_pixel = 4;
+/// How far above its base line a one-line control begins, in pixels, for the 8 x 16 character cell.
+constexpr int ascent = 12;
+constexpr int field_frame = 4;
+constexpr int character_width = 8;
+
+int pixels(std::int64_t units) {
+    return static_cast<int>(units / units_per_pixel);
+}
+
+/// Leaves each column's gap empty before its text, as the column editor lays a line out.
+class ColumnGaps : public QStyledItemDelegate {
+public:
+    ColumnGaps(std::vector<int> gaps, QObject* parent) : QStyledItemDelegate(parent), gaps_(std::move(gaps)) {}
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        QStyleOptionViewItem shifted(option);
+        const auto column = static_cast<std::size_t>(index.column());
+        if (column < gaps_.size()) shifted.rect.adjust(gaps_[column], 0, 0, 0);
+        QStyledItemDelegate::paint(painter, shifted, index);
+    }
+
+private:
+    std::vector<int> gaps_;
+};
+
+}  // namespace
+
+std::vector<const ImageObject*> columns_of(const TestImage& image, const ImageObject& list) {
+    std::vector<const ImageObject*> columns;
+    const auto record = list.record_as<ImageListBoxRecord>();
+    for (const ImageObject* column = image.object(record.first_column);
+         column && column->entry.kind == ImageObjectKind::column && column->entry.parent == list.number;
+         column = image.object(column->entry.next_sibling)) {
+        if (columns.size() >= image.objects().size()) break;  // a damaged chain
+        columns.push_back(column);
+    }
+    return columns;
+}
+
+std::vector<const ImageObject*> pages_of(const TestImage& image, const ImageObject& notebook) {
+    std::vector<const ImageObject*> pages;
+    const auto record = notebook.record_as<ImageNotebookRecord>();
+    for (std::size_t i = 0; i < record.page_count; ++i) {
+        const auto number = load_padded<ImageWord>(notebook.record, record.pages + i * sizeof(ImageWord));
+        const ImageObject* page = image.object(number);
+        if (page && page->entry.kind == ImageObjectKind::page) pages.push_back(page);
+    }
+    return pages;
+}
+
+/// The tab's text follows the status text and ends at a zero byte, or where the record's next part or the next
+/// object's record begins.
+std::string tab_text_of(const TestImage& image, const ImageObject& page) {
+    const auto record = page.record_as<ImageWindowRecord>();
+    const auto tab = load_padded<ImagePageTab>(page.record, sizeof record);
+    const std::size_t start = sizeof record + sizeof tab + tab.status_length;
+    std::size_t end = std::min<std::size_t>(page.record.size(), page.entry.length);
+    if (const ImageObject* next = image.object(page.number + 1); next && next->entry.record > page.entry.record) {
+        end = std::min<std::size_t>(end, next->entry.record - page.entry.record);
+    }
+    for (const std::size_t part : {std::size_t{record.title}, std::size_t{record.text_list},
+                                   std::size_t{record.action_bar}, std::size_t{record.icon_name}}) {
+        if (part >= start) end = std::min(end, part);
+    }
+    if (start >= end) return {};
+    return std::string(before_nul(as_text(page.record.subspan(start, end - start))));
+}
+
+void ControlMaker::fill(QWidget& canvas, const ImageObject& owner) {
+    add_texts(canvas, owner);
+    for (const ImageObject* control : image_.controls_of(owner)) {
+        QWidget* made = make(canvas, *control);
+        if (!made) continue;
+        made->setObjectName(text_for_qt(control->name));
+        made_(*made, *control);
+    }
+}
+
+void ControlMaker::add_texts(QWidget& canvas, const ImageObject& owner) {
+    const auto record = owner.record_as<ImageWindowRecord>();
+    if (record.text_list == 0) return;
+    const auto texts = parse_text_list(slice(owner.record, record.text_list, record.text_list_length));
+    if (!texts) return;
+    for (const TextItem& text : *texts) {
+        auto* label = new QLabel(text_for_qt(text.text), &canvas);
+        label->move(pixels(text.header.x), pixels(text.header.y) - ascent);
+        label->adjustSize();
+    }
+}
+
+QWidget* ControlMaker::make(QWidget& canvas, const ImageObject& control) {
+    const auto rectangle = load_padded<ImageRectangle>(control.record);
+    QRect place(pixels(rectangle.origin.x), pixels(rectangle.origin.y), std::max(pixels(rectangle.width), 8),
+                std::max(pixels(rectangle.height), 8));
+    const auto on_base_line = [&](int frame) { place.moveTop(place.top() - ascent - frame); };
+    QWidget* made = nullptr;
+
+    switch (control.entry.kind) {
+    case ImageObjectKind::entry_field: {
+        const auto record = control.record_as<ImageEntryFieldRecord>();
+        if (record.picture_class == ImageEntryFieldRecord::multi_line) {
+            made = new QPlainTextEdit(&canvas);
+        } else {
+            made = new QLineEdit(&canvas);
+            on_base_line(field_frame);
+        }
+        break;
+    }
+    case ImageObjectKind::push_button:
+    case ImageObjectKind::radio_button:
+    case ImageObjectKind::check_box: {
+        const auto record = control.record_as<ImageButtonRecord>();
+        const QString label = with_mnemonic(text_for_qt(text_after(control, sizeof record, record.label_length)));
+        if (control.entry.kind == ImageObjectKind::push_button) made = new QPushButton(label, &canvas);
+        if (control.entry.kind == ImageObjectKind::radio_button) made = new QRadioButton(label, &canvas);
+        if (control.entry.kind == ImageObjectKind::check_box) made = new QCheckBox(label, &canvas);
+        on_base_line(0);
+        break;
+    }
+    case ImageObjectKind::list_box: made = make_list(canvas, control); break;
+    case ImageObjectKind::scroll_bar: {
+        const auto record = control.record_as<ImageScrollBarRecord>();
+        auto* bar = new QScrollBar(record.vertical != 0 ? Qt::Vertical : Qt::Horizontal, &canvas);
+        bar->setRange(record.range.minimum, std::max<int>(record.range.minimum, record.range.maximum));
+        bar->setPageStep(record.range.page_step);
+        bar->setSingleStep(record.range.line_step);
+        bar->setValue(record.range.position);
+        made = bar;
+        break;
+    }
+    case ImageObjectKind::selection_box: {
+        auto* box = new QComboBox(&canvas);
+        box->setEditable(true);
+        made = box;
+        on_base_line(field_frame);
+        break;
+    }
+    case ImageObjectKind::user_control: {
+        const auto record = control.record_as<ImageUserControlRecord>();
+        const std::string text = text_after(control, sizeof record, record.text_length);
+        if (record.control_class != 0) {
+            made = new QLabel(text_for_qt(control.name), &canvas);
+            break;
+        }
+        // A group box has its right and bottom edges where others have a size.
+        place = QRect(QPoint(pixels(record.origin.x), pixels(record.origin.y)),
+                      QPoint(pixels(record.width), pixels(record.height)));
+        auto* box = new QGroupBox(with_mnemonic(text_for_qt(text)), &canvas);
+        box->lower();
+        made = box;
+        on_base_line(0);
+        break;
+    }
+    case ImageObjectKind::bitmap: {
+        const auto record = control.record_as<ImageBitmapRecord>();
+        made = new QLabel(text_for_qt(text_after(control, sizeof record, record.name_length)), &canvas);
+        place.setSize(made->sizeHint());
+        break;
+    }
+    case ImageObjectKind::notebook: made = make_notebook(canvas, control); break;
+    default: return nullptr;
+    }
+    made->setGeometry(place);
+    made->setToolTip(text_for_qt(control.name));
+    return made;
+}
+
+QWidget* ControlMaker::make_notebook(QWidget& canvas, const ImageObject& notebook) {
+    auto* tabs = new QTabWidget(&canvas);
+    for (const ImageObject* page : pages_of(image_, notebook)) {
+        auto* sheet = new QWidget;
+        sheet->setObjectName(text_for_qt(page->name));
+        sheet->setProperty("qv_object", static_cast<qulonglong>(page->number));
+        fill(*sheet, *page);
+        const std::string tab = tab_text_of(image_, *page);
+        tabs->addTab(sheet, with_mnemonic(text_for_qt(tab.empty() ? page->name : tab)));
+    }
+    return tabs;
+}
+
+/// A list box shows its columns side by side, each as wide as the column editor made it, after its gap.
+QWidget* ControlMaker::make_list(QWidget& canvas, const ImageObject& list) {
+    const auto columns = columns_of(image_, list);
+    if (columns.empty()) return new QListWidget(&canvas);
+
+    auto* table = new QTreeWidget(&canvas);
+    table->setColumnCount(static_cast<int>(columns.size()));
+    table->setHeaderHidden(true);
+    table->setRootIsDecorated(false);
+    table->setUniformRowHeights(true);
+    table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table->header()->setStretchLastSection(false);
+    table->header()->setMinimumSectionSize(1);
+    std::vector<int> gaps;
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+        const auto column = columns[i]->record_as<ImageColumnRecord>();
+        gaps.push_back(column.gap * character_width);
+        table->setColumnWidth(static_cast<int>(i), (column.gap + column.width) * character_width);
+    }
+    table->setItemDelegate(new ColumnGaps(std::move(gaps), table));
+    return table;
+}
+
+}  // namespace qv::desktop

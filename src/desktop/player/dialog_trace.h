@@ -1,0 +1,43 @@
+// The window beside a followed test run: each event that the dialog takes and each statement that it carries out,
+// one line for each, in the order in which they happen, indented as procedures nest.
+#pragma once
+
+#include <QPointer>
+#include <QStringList>
+
+#include "runtime/runtime.h"
+
+class QListWidget;
+class QWidget;
+
+namespace qv::desktop {
+
+class DialogTrace {
+public:
+    DialogTrace(Runtime& runtime, std::string_view screenset);
+    DialogTrace(const DialogTrace&) = delete;
+    DialogTrace& operator=(const DialogTrace&) = delete;
+    ~DialogTrace();
+
+    /// `owner` is the control or window whose dialog took it, or empty for the screenset's own dialog.
+    void event(std::string_view name, std::string_view owner, int depth);
+    void procedure(std::string_view name, int depth);
+    void statement(std::string_view text, int depth);
+    void ended();
+
+    /// Shows the trace next to the window, on whichever side the screen has room.
+    void show_beside(const QWidget& played);
+    void hide();
+
+    QWidget* window() const { return window_.data(); }
+    QStringList lines() const;
+
+private:
+    void add(const QString& text, int depth);
+
+    Runtime& runtime_;
+    QPointer<QWidget> window_;
+    QListWidget* lines_ = nullptr;
+};
+
+}  // namespace qv::desktop

@@ -1,0 +1,192 @@
+#include "desktop/player/field_binder.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QTreeWidget>
+
+#include "desktop/player/control_maker.h"
+#include "desktop/player/number_field.h"
+#include "interfaces/dialog_language.h"
+#include "interfaces/text.h"
+
+namespace qv::desktop {
+namespace {
+
+/// The picture that follows the record of an entry field or a column.
+template <Record R>
+ConstBytes picture_after(const ImageObject& object, std::size_t length) {
+    return slice(object.record, sizeof(R), length);
+}
+
+bool holds_nothing(const std::optional<TestValue>& value) {
+    if (!value) return true;
+    if (const auto* number = std::get_if<long double>(&*value)) return *number == 0;
+    return trim(std::get<std::string>(*value)).empty();
+}
+
+}  // namespace
+
+void FieldBinder::bind(QWidget& widget, const ImageObject& control) {
+    const std::size_t field = control.entry.field;
+    const DialogContext context{.window = image_.object(control.entry.parent), .control = &control};
+    const auto changed = [this, context] {
+        if (refreshing_) return;
+        raise_(dialog::event::value_changed, context);
+        changed_();
+    };
+
+    if (auto* line = qobject_cast<QLineEdit*>(&widget)) {
+        bind_line(*line, control, context);
+    } else if (auto* text = qobject_cast<QPlainTextEdit*>(&widget)) {
+        QObject::connect(text, &QPlainTextEdit::textChanged, text, [this, text, field] {
+            if (!refreshing_ && field != 0) data_.take_text(field, text_from_qt(text->toPlainText()));
+        });
+    } else if (auto* button = qobject_cast<QAbstractButton*>(&widget)) {
+        QObject::connect(button, &QAbstractButton::clicked, button, [this, button, field, context](bool checked) {
+            if (field != 0 && button->isCheckable()) {
+                data_.is_numeric(field) ? data_.set(field, checked ? 1.0L : 0.0L)
+                                        : data_.set(field, std::string(checked ? "1" : "0"));
+            }
+            raise_(dialog::event::button_picked, context);
+            changed_();
+        });
+    } else if (auto* list = qobject_cast<QListWidget*>(&widget)) {
+        QObject::connect(list, &QListWidget::itemActivated, list, [this, list, field, context](QListWidgetItem* item) {
+            if (field != 0 && !data_.is_numeric(field)) data_.set(field, text_from_qt(item->text()));
+            if (field != 0 && data_.is_numeric(field)) data_.set(field, static_cast<long double>(list->row(item) + 1));
+            picked(context, static_cast<std::size_t>(list->row(item) + 1));
+        });
+    } else if (auto* table = qobject_cast<QTreeWidget*>(&widget)) {
+        QObject::connect(table, &QTreeWidget::itemActivated, table, [this, table, context](QTreeWidgetItem* item) {
+            picked(context, static_cast<std::size_t>(table->indexOfTopLevelItem(item) + 1));
+        });
+    } else if (auto* box = qobject_cast<QComboBox*>(&widget)) {
+        QObject::connect(box, &QComboBox::currentTextChanged, box, [this, field, changed](const QString& now) {
+            if (refreshing_ || field == 0) return;
+            data_.take_text(field, text_from_qt(now));
+            changed();
+        });
+    } else if (auto* bar = qobject_cast<QScrollBar*>(&widget)) {
+        QObject::connect(bar, &QScrollBar::valueChanged, bar, [this, field, changed](int value) {
+            if (refreshing_) return;
+            if (field != 0) data_.set(field, static_cast<long double>(value));
+            changed();
+        });
+    }
+}
+
+/// A number field checks what is typed against its picture; any other field takes its text as it stands.
+void FieldBinder::bind_line(QLineEdit& line, const ImageObject& control, DialogContext context) {
+    const std::size_t field = control.entry.field;
+    const auto record = control.record_as<ImageEntryFieldRecord>();
+    const auto taken = [this, context] {
+        raise_(dialog::event::value_changed, context);
+        changed_();
+    };
+    if (field != 0 && data_.is_numeric(field)) {
+        const NumberPicture picture = NumberPicture::of(
+            image_.field(field)->entry, record.picture_class,
+            picture_after<ImageEntryFieldRecord>(control, record.picture_length), NumberSigns::of(image_.header()));
+        numbers_[control.number] = new NumberField(
+            runtime_, line, picture,
+            [this, field, taken](long double value) {
+                if (refreshing_) return;
+                data_.set(field, value);
+                taken();
+            },
+            [this, field] {
+                const auto value = data_.get(field);
+                const auto* number = value ? std::get_if<long double>(&*value) : nullptr;
+                return number ? *number : 0.0L;
+            });
+        return;
+    }
+    if (record.capacity > 0) line.setMaxLength(record.capacity);
+    QObject::connect(&line, &QLineEdit::editingFinished, &line, [this, &line, field, taken] {
+        if (refreshing_ || field == 0) return;
+        data_.take_text(field, text_from_qt(line.text()));
+        taken();
+    });
+}
+
+void FieldBinder::picked(DialogContext context, std::size_t row) {
+    context.event_data = static_cast<std::uint32_t>(row);
+    raise_(dialog::event::item_picked, context);
+    changed_();
+}
+
+void FieldBinder::refresh(QWidget& widget, const ImageObject& control) {
+    const std::size_t field = control.entry.field;
+    if (field == 0) return;
+    refreshing_ = true;
+    const QString text = text_for_qt(data_.text_of(field));
+    if (auto* line = qobject_cast<QLineEdit*>(&widget)) {
+        if (const auto number = numbers_.find(control.number); number != numbers_.end()) {
+            number->second->show();
+        } else if (line->text() != text) {
+            line->setText(text);
+        }
+    } else if (auto* edit = qobject_cast<QPlainTextEdit*>(&widget)) {
+        if (edit->toPlainText() != text) edit->setPlainText(text);
+    } else if (auto* box = qobject_cast<QComboBox*>(&widget)) {
+        box->setEditText(text);
+    } else if (auto* bar = qobject_cast<QScrollBar*>(&widget)) {
+        bar->setValue(text.toInt());
+    } else if (auto* button = qobject_cast<QAbstractButton*>(&widget); button && button->isCheckable()) {
+        button->setChecked(text.toDouble() != 0);
+    } else if (qobject_cast<QTreeWidget*>(&widget)) {
+        refresh_columns(widget, control);
+    }
+    refreshing_ = false;
+}
+
+/// A row for each occurrence of the list's group, up to the last that holds something.
+void FieldBinder::refresh_columns(QWidget& widget, const ImageObject& list) {
+    auto& table = static_cast<QTreeWidget&>(widget);
+    const ImageField* group = image_.field(list.entry.field);
+    const auto columns = columns_of(image_, list);
+    const std::size_t occurrences = group ? std::max<std::size_t>(group->entry.repeats_or_validation, 1) : 1;
+
+    std::vector<QStringList> rows;
+    std::size_t kept = 0;
+    for (std::size_t occurrence = 1; occurrence <= occurrences; ++occurrence) {
+        QStringList row;
+        bool empty = true;
+        for (const ImageObject* column : columns) {
+            const auto record = column->record_as<ImageColumnRecord>();
+            const std::size_t field = column->entry.field;
+            empty = empty && holds_nothing(data_.get(field, occurrence));
+            row << shown_text(field, occurrence, record.picture_class,
+                              picture_after<ImageColumnRecord>(*column, record.picture_length));
+        }
+        rows.push_back(row);
+        if (!empty) kept = occurrence;
+    }
+    rows.resize(kept);
+
+    while (table.topLevelItemCount() > static_cast<int>(rows.size())) delete table.takeTopLevelItem(kept);
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        QTreeWidgetItem* item = table.topLevelItem(static_cast<int>(i));
+        if (!item) item = new QTreeWidgetItem(&table);
+        for (int c = 0; c < rows[i].size(); ++c) {
+            if (item->text(c) != rows[i][c]) item->setText(c, rows[i][c]);
+        }
+    }
+}
+
+QString FieldBinder::shown_text(std::size_t field, std::size_t occurrence, std::uint8_t picture_class,
+                                ConstBytes picture) const {
+    const ImageField* known = image_.field(field);
+    if (!known || !data_.is_numeric(field)) return text_for_qt(data_.text_of(field, occurrence));
+    const auto value = data_.get(field, occurrence);
+    const auto* number = value ? std::get_if<long double>(&*value) : nullptr;
+    const NumberPicture shown =
+        NumberPicture::of(known->entry, picture_class, picture, NumberSigns::of(image_.header()));
+    return text_for_qt(shown.edited_form(number ? *number : 0.0L));
+}
+
+}  // namespace qv::desktop

@@ -1,0 +1,46 @@
+// Keeps each played control and the field of the data block that it shows in step: what a person types or picks goes
+// into the field and becomes an event of the dialog, and what the dialog puts into a field is shown again.
+#pragma once
+
+#include <functional>
+#include <map>
+
+#include "desktop/player/played_objects.h"
+#include "desktop/player/test_data.h"
+#include "runtime/runtime.h"
+
+class QLineEdit;
+
+namespace qv::desktop {
+
+class NumberField;
+
+class FieldBinder {
+public:
+    using Raise = std::function<void(DialogEventCode code, DialogContext context)>;
+
+    /// `raise` hands each event to the dialog; `changed` shows every field again afterwards.
+    FieldBinder(Runtime& runtime, const TestImage& image, TestData& data, Raise raise, std::function<void()> changed)
+        : runtime_(runtime), image_(image), data_(data), raise_(std::move(raise)), changed_(std::move(changed)) {}
+
+    void bind(QWidget& widget, const ImageObject& control);
+    /// Shows the control's field again.
+    void refresh(QWidget& widget, const ImageObject& control);
+
+private:
+    void bind_line(QLineEdit& line, const ImageObject& control, DialogContext context);
+    void refresh_columns(QWidget& widget, const ImageObject& list);
+    /// A field's value as a column or a list shows it.
+    QString shown_text(std::size_t field, std::size_t occurrence, std::uint8_t picture_class, ConstBytes picture) const;
+    void picked(DialogContext context, std::size_t row);
+
+    Runtime& runtime_;
+    const TestImage& image_;
+    TestData& data_;
+    Raise raise_;
+    std::function<void()> changed_;
+    std::map<std::size_t, NumberField*> numbers_;  ///< Each is a child of its entry field, by object number.
+    bool refreshing_ = false;
+};
+
+}  // namespace qv::desktop

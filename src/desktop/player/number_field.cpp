@@ -1,0 +1,92 @@
+#include "desktop/player/number_field.h"
+
+#include <QEvent>
+#include <QTimer>
+#include <QToolTip>
+#include <QValidator>
+
+#include "desktop/player/player_text.h"
+
+namespace qv::desktop {
+namespace {
+
+/// Lets through what the picture takes, and the beginning of a number; tells of anything else.
+class NumberValidator : public QValidator {
+public:
+    NumberValidator(const NumberPicture& picture, std::function<void(NumberRefusal)> refused, QObject* parent)
+        : QValidator(parent), picture_(picture), refused_(std::move(refused)) {}
+
+    State validate(QString& input, int& /*position*/) const override {
+        const std::string typed = text_from_qt(input);
+        if (const NumberRefusal why = picture_.check(typed); why != NumberRefusal::none) {
+            refused_(why);
+            return Invalid;
+        }
+        return picture_.value_of(typed) ? Acceptable : Intermediate;
+    }
+
+private:
+    const NumberPicture& picture_;
+    std::function<void(NumberRefusal)> refused_;
+};
+
+}  // namespace
+
+NumberField::NumberField(Runtime& runtime, QLineEdit& line, NumberPicture picture,
+                         std::function<void(long double)> take, std::function<long double()> value)
+    : QObject(&line),
+      runtime_(runtime),
+      line_(line),
+      picture_(picture),
+      take_(std::move(take)),
+      value_(std::move(value)) {
+    line.setValidator(new NumberValidator(
+        picture_, [this](NumberRefusal why) { refused(why); }, this));
+    line.installEventFilter(this);
+    QObject::connect(&line, &QLineEdit::editingFinished, this, [this] {
+        if (const auto typed = picture_.value_of(text_from_qt(line_.text()))) take_(*typed);
+    });
+}
+
+void NumberField::show() {
+    const long double value = value_();
+    const QString text = text_for_qt(line_.hasFocus() ? picture_.typed_form(value) : picture_.edited_form(value));
+    if (line_.text() != text) line_.setText(text);
+}
+
+/// The edited form gives way to the typed one before the field takes the focus, and comes back once the field has
+/// given up what was typed.
+bool NumberField::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == &line_ && event->type() == QEvent::FocusIn) {
+        const QString typed = text_for_qt(picture_.typed_form(value_()));
+        if (line_.text() != typed) line_.setText(typed);
+    }
+    if (watched == &line_ && event->type() == QEvent::FocusOut) {
+        QTimer::singleShot(0, this, [this] {
+            if (!line_.hasFocus()) show();
+        });
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void NumberField::refused(NumberRefusal why) const {
+    QString note;
+    switch (why) {
+    case NumberRefusal::none: return;
+    case NumberRefusal::not_a_number:
+        note = player_text(runtime_, PlayerText::not_a_number, {std::string(1, picture_.decimal_point())});
+        break;
+    case NumberRefusal::too_many_digits:
+        note = player_text(runtime_, PlayerText::too_many_digits, {std::to_string(picture_.integer_digits())});
+        break;
+    case NumberRefusal::too_many_decimals:
+        note = picture_.decimals() == 0
+                   ? player_text(runtime_, PlayerText::no_decimals)
+                   : player_text(runtime_, PlayerText::too_many_decimals, {std::to_string(picture_.decimals())});
+        break;
+    case NumberRefusal::no_sign: note = player_text(runtime_, PlayerText::no_sign); break;
+    }
+    QToolTip::showText(line_.mapToGlobal(QPoint(0, line_.height())), note, &line_);
+}
+
+}  // namespace qv::desktop

@@ -1,0 +1,36 @@
+// An entry field of a number. It refuses, key by key, what its picture and its master field cannot hold, and says
+// why beside the field; while it has the focus it shows the number as one types it, and otherwise through its edit
+// picture.
+#pragma once
+
+#include <functional>
+
+#include <QLineEdit>
+
+#include "desktop/player/number_picture.h"
+#include "runtime/runtime.h"
+
+namespace qv::desktop {
+
+class NumberField : public QObject {
+public:
+    /// `take` gets each number that is typed and confirmed; `value` gives the field's number now.
+    NumberField(Runtime& runtime, QLineEdit& line, NumberPicture picture, std::function<void(long double)> take,
+                std::function<long double()> value);
+
+    /// Shows the field's number, in the form that suits the focus.
+    void show();
+    const NumberPicture& picture() const { return picture_; }
+
+private:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void refused(NumberRefusal why) const;
+
+    Runtime& runtime_;
+    QLineEdit& line_;
+    NumberPicture picture_;
+    std::function<void(long double)> take_;
+    std::function<long double()> value_;
+};
+
+}  // namespace qv::desktop

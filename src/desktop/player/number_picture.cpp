@@ -1,0 +1,279 @@
+#include "desktop/player/number_picture.h"
+
+#include <cmath>
+
+#include "interfaces/text.h"
+
+namespace qv::desktop {
+namespace {
+
+/// The symbols of an edited picture as the image keeps them: a byte for each run, the code in its high four bits and
+/// the run's length less one in the low four.
+namespace code {
+inline constexpr std::uint8_t blank = 0;
+inline constexpr std::uint8_t minus = 1;
+inline constexpr std::uint8_t plus = 2;
+inline constexpr std::uint8_t zero = 3;
+inline constexpr std::uint8_t nine = 4;
+inline constexpr std::uint8_t currency = 5;
+inline constexpr std::uint8_t suppress = 6;
+inline constexpr std::uint8_t insertion = 7;
+inline constexpr std::uint8_t credit = 8;
+inline constexpr std::uint8_t slash = 9;
+inline constexpr std::uint8_t assumed_point = 10;
+inline constexpr std::uint8_t debit = 11;
+inline constexpr std::uint8_t scaling = 12;
+inline constexpr std::uint8_t asterisk = 13;
+inline constexpr std::uint8_t decimal_point = 14;
+}  // namespace code
+
+constexpr std::uint8_t numeric_item = 0;
+constexpr std::uint8_t numeric_edited_item = 12;
+/// The high bits of an edited picture's first byte that mark a numeric item with BLANK WHEN ZERO.
+constexpr std::uint8_t blank_when_zero_flags = 0x20;
+constexpr std::uint8_t edited_flag_bits = 0xE0;
+constexpr std::uint8_t run_count_bits = 0x1F;
+/// A plain numeric picture: its first byte holds the positions from this value, its second the scale above the bias.
+constexpr std::uint8_t first_positions = 0xA0;
+constexpr std::uint8_t most_positions = 18;
+constexpr std::uint8_t point_bias = 17;
+constexpr std::uint8_t no_sign_bit = 0x80;
+constexpr std::uint8_t point_bits = 0x1F;
+constexpr int widest_binary_digits = 19;
+
+bool is_point(std::uint8_t symbol) {
+    return symbol == code::decimal_point || symbol == code::assumed_point;
+}
+
+bool is_floating_kind(std::uint8_t symbol) {
+    return symbol == code::currency || symbol == code::plus || symbol == code::minus;
+}
+
+/// The integer digits that a field can hold whole.
+int field_integer_digits(const ImageFieldEntry& field) {
+    const auto picture = field.picture();
+    if (field.type == ImageFieldType::numeric || field.type == ImageFieldType::signed_numeric) return picture.digits;
+    // A binary field of n bytes holds every number of as many digits as 2^(8n) - 1 has, less one.
+    const int bytes = std::min<int>(static_cast<int>(field.size), 8);
+    const long double largest = std::pow(2.0L, 8 * bytes);
+    const int digits = std::min(static_cast<int>(std::floor(std::log10(largest))), widest_binary_digits);
+    return std::max(digits - picture.decimals, 0);
+}
+
+int significant_integer_digits(std::string_view digits) {
+    const auto first = digits.find_first_not_of('0');
+    return first == std::string_view::npos ? 0 : static_cast<int>(digits.size() - first);
+}
+
+}  // namespace
+
+NumberSigns NumberSigns::of(const ImageHeader& header) {
+    NumberSigns signs;
+    if (header.decimal_point == ',') signs.decimal_point = ',';
+    if (header.currency_sign > ' ') signs.currency = header.currency_sign;
+    return signs;
+}
+
+NumberPicture NumberPicture::of(const ImageFieldEntry& field, std::uint8_t picture_class, ConstBytes picture,
+                                NumberSigns signs) {
+    NumberPicture made;
+    made.signs_ = signs;
+    made.field_decimals_ = field.picture().decimals;
+    made.integer_digits_ = field_integer_digits(field);
+    made.decimals_ = made.field_decimals_;
+    // Only a zoned field keeps a sign; the player stores a binary one as it is, without.
+    made.takes_sign_ = field.type == ImageFieldType::signed_numeric;
+    if (picture_class == numeric_edited_item) made.read_edited(picture);
+    if (picture_class == numeric_item) made.read_plain(picture);
+    return made;
+}
+
+void NumberPicture::read_edited(ConstBytes picture) {
+    if (picture.empty()) return;
+    blank_when_zero_ = (picture[0] & edited_flag_bits) == blank_when_zero_flags;
+    const std::size_t runs = std::min<std::size_t>((picture[0] & run_count_bits) + 1U, picture.size() - 1);
+    std::vector<Position> positions;
+    for (const std::uint8_t run : picture.subspan(1, runs)) {
+        const std::uint8_t symbol = run >> 4;
+        const int count = (run & 0x0F) + 1;
+        if (symbol == code::scaling) return;  // a picture that scales its number is shown plain
+        if (symbol == code::credit || symbol == code::debit) {
+            positions.push_back({symbol});
+            continue;
+        }
+        for (int i = 0; i < (is_point(symbol) ? 1 : count); ++i) positions.push_back({symbol});
+    }
+
+    // A sign or currency symbol that stands more than once floats: its first place shows no digit.
+    for (const std::uint8_t kind : {code::currency, code::plus, code::minus}) {
+        if (std::ranges::count(positions, kind, &Position::code) < 2) continue;
+        std::ranges::find(positions, kind, &Position::code)->floating_place = true;
+    }
+    bool after_point = false;
+    bool has_sign = false;
+    for (Position& position : positions) {
+        const std::uint8_t symbol = position.code;
+        if (is_point(symbol)) after_point = true;
+        if (symbol == code::plus || symbol == code::minus || symbol == code::credit || symbol == code::debit) {
+            has_sign = true;
+        }
+        position.digit = symbol == code::nine || symbol == code::suppress || symbol == code::asterisk ||
+                         (is_floating_kind(symbol) && !position.floating_place &&
+                          std::ranges::count(positions, symbol, &Position::code) > 1);
+        if (position.digit) ++(after_point ? picture_decimals_ : picture_integers_);
+    }
+    positions_ = std::move(positions);
+    integer_digits_ = std::min(integer_digits_, picture_integers_);
+    decimals_ = std::min(decimals_, picture_decimals_);
+    takes_sign_ = takes_sign_ && has_sign;
+}
+
+void NumberPicture::read_plain(ConstBytes picture) {
+    if (picture.size() < 2 || picture[0] < first_positions || picture[0] >= first_positions + most_positions) return;
+    const int positions = picture[0] - first_positions + 1;
+    const int scale = (picture[1] & point_bits) - point_bias;
+    if (scale < 0 || scale > positions) return;
+    integer_digits_ = std::min(integer_digits_, positions - scale);
+    decimals_ = std::min(decimals_, scale);
+    takes_sign_ = takes_sign_ && (picture[1] & no_sign_bit) == 0;
+}
+
+NumberRefusal NumberPicture::check(std::string_view typed) const {
+    std::string_view text = trim(typed);
+    if (!text.empty() && (text.front() == '-' || text.front() == '+')) {
+        if (!takes_sign_) return NumberRefusal::no_sign;
+        text.remove_prefix(1);
+    }
+    const auto point = text.find(signs_.decimal_point);
+    const std::string_view integers = text.substr(0, point);
+    const std::string_view fraction = point == std::string_view::npos ? std::string_view() : text.substr(point + 1);
+    const auto only_digits = [](std::string_view part) {
+        return std::ranges::all_of(part, [](char c) { return c >= '0' && c <= '9'; });
+    };
+    if (!only_digits(integers) || !only_digits(fraction)) return NumberRefusal::not_a_number;
+    if (significant_integer_digits(integers) > integer_digits_) return NumberRefusal::too_many_digits;
+    const bool has_point = point != std::string_view::npos;
+    if (static_cast<int>(fraction.size()) > decimals_ || (has_point && decimals_ == 0)) {
+        return NumberRefusal::too_many_decimals;
+    }
+    return NumberRefusal::none;
+}
+
+std::optional<long double> NumberPicture::value_of(std::string_view typed) const {
+    if (check(typed) != NumberRefusal::none) return std::nullopt;
+    std::string text(trim(typed));
+    const bool negative = !text.empty() && text.front() == '-';
+    if (!text.empty() && (text.front() == '-' || text.front() == '+')) text.erase(0, 1);
+    if (text == std::string(1, signs_.decimal_point)) return std::nullopt;
+    if (text.empty()) return typed.find_first_of("-+") == std::string_view::npos ? std::optional(0.0L) : std::nullopt;
+
+    long double value = 0;
+    long double step = 1;
+    bool after_point = false;
+    for (const char c : text) {
+        if (c == signs_.decimal_point) {
+            after_point = true;
+            continue;
+        }
+        if (after_point) {
+            step /= 10;
+            value += (c - '0') * step;
+        } else {
+            value = value * 10 + (c - '0');
+        }
+    }
+    return negative ? -value : value;
+}
+
+std::pair<std::string, std::string> NumberPicture::digits_of(long double value) const {
+    constexpr long double beyond_every_field = 1e19L;
+    const long double whole =
+        std::min(std::round(std::fabs(value) * std::pow(10.0L, field_decimals_)), beyond_every_field - 1);
+    std::string digits = std::to_string(static_cast<unsigned long long>(whole));
+    if (static_cast<int>(digits.size()) <= field_decimals_) {
+        digits.insert(0, static_cast<std::size_t>(field_decimals_) - digits.size() + 1, '0');
+    }
+    const std::size_t integers = digits.size() - static_cast<std::size_t>(field_decimals_);
+    return {digits.substr(0, integers), digits.substr(integers)};
+}
+
+std::string NumberPicture::typed_form(long double value) const {
+    auto [integers, fraction] = digits_of(value);
+    fraction.resize(static_cast<std::size_t>(decimals_), '0');
+    const bool negative = value < 0 && (integers.find_first_not_of('0') != std::string::npos ||
+                                        fraction.find_first_not_of('0') != std::string::npos);
+    std::string text = (negative ? "-" : "") + integers;
+    if (!fraction.empty()) text += signs_.decimal_point + fraction;
+    return text;
+}
+
+/// Leading zeros give way to blanks or asterisks, and so do the insertions among them; a floating symbol takes the
+/// last place that they left, just before the first digit that shows.
+std::string NumberPicture::edited_form(long double value) const {
+    if (positions_.empty()) return typed_form(value);
+    auto [integers, fraction] = digits_of(value);
+    const bool zero =
+        integers.find_first_not_of('0') == std::string::npos && fraction.find_first_not_of('0') == std::string::npos;
+    const bool negative = value < 0 && !zero;
+    // The picture takes the low integer digits and the high decimals.
+    const auto places = static_cast<std::size_t>(picture_integers_);
+    integers = integers.size() > places ? integers.substr(integers.size() - places)
+                                        : std::string(places - integers.size(), '0') + integers;
+    fraction.resize(static_cast<std::size_t>(picture_decimals_), '0');
+
+    const bool suppressed_throughout =
+        std::ranges::none_of(positions_, [](const Position& p) { return p.code == code::nine; });
+    const bool asterisks = std::ranges::any_of(positions_, [](const Position& p) { return p.code == code::asterisk; });
+    const char fill = asterisks ? '*' : ' ';
+    if (blank_when_zero_ && zero) return std::string(positions_.size(), ' ');
+
+    const char insertion = signs_.decimal_point == ',' ? '.' : ',';
+    std::string shown;
+    std::optional<std::size_t> floating_at;
+    std::optional<char> floating;
+    bool significant = false;
+    bool after_point = false;
+    std::size_t next_integer = 0;
+    std::size_t next_decimal = 0;
+    for (const Position& position : positions_) {
+        const std::uint8_t symbol = position.code;
+        const char sign = symbol == code::plus ? (negative ? '-' : '+') : (negative ? '-' : ' ');
+        const char mark = symbol == code::currency ? signs_.currency : sign;
+        if (position.digit) {
+            const char digit = after_point ? fraction[next_decimal++] : integers[next_integer++];
+            const bool leading = !after_point && !significant && digit == '0' && symbol != code::nine;
+            significant = significant || !leading;
+            if (leading && is_floating_kind(symbol)) floating_at = shown.size();
+            shown += leading ? (symbol == code::asterisk ? '*' : ' ') : digit;
+            if (!leading && is_floating_kind(symbol) && !floating) floating = mark;
+            continue;
+        }
+        switch (symbol) {
+        case code::decimal_point:
+            after_point = true;
+            significant = true;
+            shown += signs_.decimal_point;
+            break;
+        case code::assumed_point: after_point = significant = true; break;
+        case code::insertion: shown += significant ? insertion : fill; break;
+        case code::blank: shown += significant ? ' ' : fill; break;
+        case code::zero: shown += significant ? '0' : fill; break;
+        case code::slash: shown += significant ? '/' : fill; break;
+        case code::credit: shown += negative ? "CR" : "  "; break;
+        case code::debit: shown += negative ? "DB" : "  "; break;
+        default:
+            if (position.floating_place) {
+                floating_at = shown.size();
+                floating = mark;
+                shown += ' ';
+            } else {
+                shown += mark;
+            }
+        }
+    }
+    if (floating && floating_at) shown[*floating_at] = *floating;
+    if (zero && suppressed_throughout && !asterisks) return std::string(shown.size(), ' ');
+    return shown;
+}
+
+}  // namespace qv::desktop

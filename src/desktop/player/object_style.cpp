@@ -1,0 +1,58 @@
+#include "desktop/player/object_style.h"
+
+#include "desktop/player/played_objects.h"
+
+namespace qv::desktop {
+namespace {
+
+constexpr std::size_t first_font_style = 3;
+constexpr std::uint32_t bold = 0x100;
+constexpr std::uint32_t italic = 0x200;
+constexpr std::uint32_t underline = 0x400;
+
+std::optional<QFont> font_of(const ImageObject& object, const TestImage& image, QFont chosen) {
+    const ImageHeader& header = image.header();
+    const ConstBytes bytes = image.bytes();
+    if (object.entry.font < first_font_style || header.fonts == 0 ||
+        object.entry.font - first_font_style >= header.font_count) {
+        return std::nullopt;
+    }
+    const auto font =
+        load<ImageFontEntry>(bytes, header.fonts + (object.entry.font - first_font_style) * sizeof(ImageFontEntry));
+    if (!font || font->in_use == 0) return std::nullopt;
+    if (font->face_length != 0) chosen.setFamily(text_for_qt(as_text(slice(bytes, font->face, font->face_length))));
+    if (font->point_size != 0) chosen.setPointSize(font->point_size);
+    chosen.setBold((font->attributes & bold) != 0);
+    chosen.setItalic((font->attributes & italic) != 0);
+    chosen.setUnderline((font->attributes & underline) != 0);
+    return chosen;
+}
+
+std::optional<QColor> colour_of(std::uint8_t index, const TestImage& image) {
+    const ImageHeader& header = image.header();
+    if (index == 0 || header.colors == 0) return std::nullopt;
+    const auto entry = load<ImageColorEntry>(image.bytes(), header.colors + (index - 1) * sizeof(ImageColorEntry));
+    if (!entry || entry->name_length == 0) return std::nullopt;
+    return QColor::fromRgb(static_cast<QRgb>(entry->value & 0xFFFFFF));
+}
+
+}  // namespace
+
+void apply_style(QWidget& widget, const ImageObject& object, const TestImage& image) {
+    if (const auto font = font_of(object, image, widget.font())) widget.setFont(*font);
+    QPalette palette = widget.palette();
+    if (const auto fore = colour_of(object.entry.foreground, image)) {
+        palette.setColor(QPalette::WindowText, *fore);
+        palette.setColor(QPalette::Text, *fore);
+        palette.setColor(QPalette::ButtonText, *fore);
+    }
+    if (const auto back = colour_of(object.entry.background, image)) {
+        palette.setColor(QPalette::Window, *back);
+        palette.setColor(QPalette::Base, *back);
+        palette.setColor(QPalette::Button, *back);
+        widget.setAutoFillBackground(true);
+    }
+    widget.setPalette(palette);
+}
+
+}  // namespace qv::desktop

@@ -1,0 +1,99 @@
+#include "desktop/player/window_builder.h"
+
+#include <QCloseEvent>
+#include <QMenuBar>
+
+#include "desktop/gui/core/conversions.h"
+#include "desktop/player/object_style.h"
+#include "interfaces/action_bar_data.h"
+
+namespace qv::desktop {
+namespace {
+
+constexpr int units_per_pixel = 4;
+constexpr QSize smallest_canvas{80, 40};
+
+/// A window of the test run. Its close and its keys become events of the dialog.
+class TestWindow : public QMainWindow {
+public:
+    std::function<void()> on_close;
+    std::function<bool(QKeyEvent&)> on_key;
+
+protected:
+    void closeEvent(QCloseEvent* event) override {
+        event->accept();
+        if (on_close) on_close();
+    }
+    void keyPressEvent(QKeyEvent* event) override {
+        if (!on_key || !on_key(*event)) QMainWindow::keyPressEvent(event);
+    }
+};
+
+}  // namespace
+
+QPoint WindowBuilder::place_of(const ImageObject& window) const {
+    const auto record = window.record_as<ImageWindowRecord>();
+    return origin_ + QPoint(record.rectangle.origin.x / units_per_pixel, record.rectangle.origin.y / units_per_pixel);
+}
+
+QMainWindow& WindowBuilder::open(const ImageObject& object) {
+    if (QMainWindow* known = played_.window(object.number)) return *known;
+    const auto record = object.record_as<ImageWindowRecord>();
+
+    auto* shown = new TestWindow;
+    shown->setAttribute(Qt::WA_DeleteOnClose, false);
+    shown->setWindowTitle(text_for_qt(as_text(slice(object.record, record.title, record.title_length))));
+    shown->on_close = [this, &object] { hooks_.closed(object); };
+    shown->on_key = [this, &object](QKeyEvent& key) { return hooks_.key(object, key); };
+    played_.add_window(object.number, *shown);
+
+    auto* canvas = new QWidget;
+    canvas->setObjectName(text_for_qt(object.name));
+    shown->setCentralWidget(canvas);
+    apply_style(*shown, object, image_);
+    add_menus(*shown, object);
+    controls_.fill(*canvas, object);
+    canvas->setMinimumSize(QSize(record.rectangle.width / units_per_pixel, record.rectangle.height / units_per_pixel)
+                               .expandedTo(smallest_canvas));
+    shown->adjustSize();
+    shown->move(place_of(object));
+    return *shown;
+}
+
+void WindowBuilder::add_menus(QMainWindow& shown, const ImageObject& window) {
+    const auto record = window.record_as<ImageWindowRecord>();
+    if (record.action_bar == 0 || (record.style & ImageWindowRecord::has_menus) == 0) return;
+    const auto items = read_action_bar(slice(window.record, record.action_bar));
+    if (!items) return hooks_.report("The menus of " + window.name + " are damaged.");
+
+    std::vector<QMenu*> open;  // the menu of each level, as far as the items have gone
+    for (std::size_t i = 0; i < items->size(); ++i) {
+        const MenuItem& item = (*items)[i];
+        const bool has_items = i + 1 < items->size() && (*items)[i + 1].level > item.level;
+        open.resize(std::min<std::size_t>(item.level, open.size()));
+        const QString text = with_mnemonic(text_for_qt(item.text));
+        if (item.flags.has(MenuItemFlag::separator)) {
+            if (!open.empty()) open.back()->addSeparator();
+            continue;
+        }
+
+        QAction* action = nullptr;
+        if (has_items) {
+            QMenu* menu = open.empty() ? shown.menuBar()->addMenu(text) : open.back()->addMenu(text);
+            open.push_back(menu);
+            action = menu->menuAction();
+        } else {
+            action = open.empty() ? shown.menuBar()->addAction(text) : open.back()->addAction(text);
+            if (!item.shortcut.empty()) action->setShortcut(QKeySequence(text_for_qt(item.shortcut)));
+            const std::size_t procedure = item.procedure;
+            QObject::connect(action, &QAction::triggered, action,
+                             [this, &window, procedure] { hooks_.menu_item(window, procedure); });
+        }
+        action->setEnabled(!item.flags.has(MenuItemFlag::disabled));
+        action->setCheckable(item.flags.has(MenuItemFlag::checkable));
+        action->setChecked(item.flags.has(MenuItemFlag::checked));
+        if (item.procedure != 0) played_.add_menu_item(window.number, item.procedure, *action);
+    }
+}
+
+}  // namespace qv::desktop

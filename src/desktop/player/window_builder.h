@@ -1,0 +1,45 @@
+// Opens the played windows: each with its title, its menus, its texts and its controls, where the painter showed it.
+// The painter gives the screen position of the place in which its painted windows stand, and a played window keeps
+// the same position from there.
+#pragma once
+
+#include <functional>
+
+#include <QPoint>
+
+#include "desktop/player/control_maker.h"
+#include "desktop/player/played_objects.h"
+
+class QKeyEvent;
+
+namespace qv::desktop {
+
+class WindowBuilder {
+public:
+    struct Hooks {
+        std::function<void(const ImageObject& window)> closed;
+        /// True when the key was an event of the dialog.
+        std::function<bool(const ImageObject& window, const QKeyEvent& key)> key;
+        std::function<void(const ImageObject& window, std::size_t procedure)> menu_item;
+        std::function<void(std::string)> report;
+    };
+
+    WindowBuilder(const TestImage& image, PlayedObjects& played, ControlMaker& controls, QPoint origin, Hooks hooks)
+        : image_(image), played_(played), controls_(controls), origin_(origin), hooks_(std::move(hooks)) {}
+
+    /// The window, made when it is first wanted; not yet shown.
+    QMainWindow& open(const ImageObject& window);
+    /// Where the window's frame goes on the screen.
+    QPoint place_of(const ImageObject& window) const;
+
+private:
+    void add_menus(QMainWindow& shown, const ImageObject& window);
+
+    const TestImage& image_;
+    PlayedObjects& played_;
+    ControlMaker& controls_;
+    QPoint origin_;
+    Hooks hooks_;
+};
+
+}  // namespace qv::desktop
