@@ -118,7 +118,7 @@ struct Features {
     Pictures pictures{runtime, gui, screens, siblings, messages, labels, options};
     ResourceFiles resource_files{runtime, screens, siblings, database, messages, labels, file, pictures, notices};
     Portability portability{screens, runtime.messages};
-    SheetTools sheet_tools{runtime, gui, screens, editor, database, messages, pictures, current};
+    SheetTools sheet_tools{runtime, gui, screens, editor, database, messages, pictures, current, siblings};
     NotebookPages notebook_pages{sheet_tools};
     DialogLoop dialog_loop{screens, modal_wait, database.names, messages, runtime.messages, help, portability, perform};
     PropertyDialogs properties{sheet_tools, dialog_loop, current, file, windows, controls, first_window, notices};
