@@ -7,9 +7,14 @@ void MainLoop::run() {
     screens_.make_current();
     if (file_commands_.run_ends()) return;
     for (;;) {
-        const Command command = screens_.wait();
+        Command command = screens_.wait();
+        if (command == Command::none && switch_editor_.is_manager_window(screens_.event().object)) {
+            screens_.event().name = editor_name::manager;
+            command = Command::switch_editor;
+        }
         if (command != Command::none) {
             perform_(command);
+            switch_editor_.tell_manager_of_changes();
         } else if (const auto event = SurfaceEvent::of(screens_.event(), gui_)) {
             handle(*event);
         }
