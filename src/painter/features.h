@@ -118,12 +118,12 @@ struct Features {
     Pictures pictures{runtime, gui, screens, siblings, messages, labels, options};
     ResourceFiles resource_files{runtime, screens, siblings, database, messages, labels, file, pictures, notices};
     Portability portability{screens, runtime.messages};
-    SheetTools sheet_tools{runtime, gui, screens, editor, database, messages, pictures, current};
+    SheetTools sheet_tools{runtime, gui, screens, editor, database, messages, pictures, current, siblings};
     NotebookPages notebook_pages{sheet_tools};
     DialogLoop dialog_loop{screens, modal_wait, database.names, messages, runtime.messages, help, portability, perform};
     PropertyDialogs properties{sheet_tools, dialog_loop, current, file, windows, controls, first_window, notices};
-    SwitchEditor switch_editor{runtime, siblings, screens,    editor,        tools,   definition_editors, header, tool,
-                               current, windows,  properties, colour_dialog, messages};
+    SwitchEditor switch_editor{runtime, siblings, screens, editor,     tools,         definition_editors, header,
+                               tool,    current,  windows, properties, colour_dialog, messages,           notices};
 
     // Editing.
     MoveAndSize move_and_size{editor, transfers, pointer, current, file, undo, status_line, notices};
@@ -161,7 +161,7 @@ struct Features {
     Desktop desktop{gui, data, tool, current, file, definition_editors};
     BatchRun batch{runtime.files, runtime.console, siblings,   database,       tool,
                    options,       screenset,       generators, optional_tools, messages};
-    MainLoop main_loop{gui, screens, file_commands, mouse, surface, backup, notices, perform};
+    MainLoop main_loop{gui, screens, file_commands, mouse, surface, switch_editor, backup, notices, perform};
 };
 
 }  // namespace qv::painter

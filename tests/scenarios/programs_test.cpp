@@ -2,6 +2,7 @@
 #include <thread>
 
 #include "amending.h"
+#include "interfaces/painter/sibling_blocks.h"
 
 namespace qv::test {
 namespace {
@@ -82,6 +83,46 @@ TEST_F(Programs, TheDialogEditorLeftOpenHoldsNoHeapOnceThePainterHasEnded) {
     answer(QMessageBox::No);
     ASSERT_FALSE(running());
     EXPECT_EQ(runtime.heaps.open_count(), 0U);
+}
+
+/// The manager that is open hears after each command whether windows or controls came or went, or another screenset
+/// opened; what happens in its window comes to it. The stand-in names a painted window as its own.
+TEST_F(Programs, TheOpenScreensetManagerHearsOfChangesAndGetsTheEventsOfItsWindow) {
+    std::vector<int> heard;
+    GuiHandle manager_window = GuiHandle::none;
+    bool closes = false;
+    runtime.programs.add("qvmanage", entry([&](PntToolBlock& tool, ManagerRequest& request, ToolObjectBlock&,
+                                               Native<GuiHandle>& window) {
+                             heard.push_back(static_cast<int>(request.code));
+                             request.code = ManagerRequestCode::none;
+                             tool.handing_over = 0;
+                             tool.editor_name = editor_name::painter;
+                             request.closed = closes ? 1 : 0;
+                             window = manager_window;
+                         }));
+    start();
+    draw_window();
+    manager_window = handle_of("WINDOW1");
+    choose("Tools", "Screenset Manager");
+    EXPECT_THAT(heard, testing::ElementsAre(0));
+
+    // The press and the release.
+    click("WINDOW1", {200, 150});
+    EXPECT_THAT(heard, testing::ElementsAre(0, 0, 0));
+
+    heard.clear();
+    choose("Edit", "Delete");
+    answer(QMessageBox::Ok);
+    EXPECT_THAT(heard, testing::ElementsAre('2'));
+    choose("Options", "Portability Warnings");
+    EXPECT_THAT(heard, testing::ElementsAre('2'));
+
+    closes = true;
+    choose("File", "New");
+    if (dialog_is_up()) answer(QMessageBox::No);
+    ASSERT_THAT(heard, testing::ElementsAre('2', '2'));
+    draw_window();
+    EXPECT_EQ(heard.size(), 2U);
 }
 
 }  // namespace

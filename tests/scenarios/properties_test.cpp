@@ -1,3 +1,5 @@
+#include <fstream>
+
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QCheckBox>
@@ -458,6 +460,41 @@ TEST_F(Properties, AUserControlNeedsItsFieldAndItsProgram) {
     EXPECT_EQ(refusal(), message(73));
     dialog.set("Master field", "WIDGET");
     EXPECT_EQ(refusal(), message(74));
+}
+
+/// The program is named by its base name, from any of the kinds of file that a program can be.
+TEST_F(Properties, AUserControlsProgramCanBeBrowsedFor) {
+    std::ofstream(directory / "drawer.gnt") << "program";
+    start_with_window();
+    place("User Control", box);
+    dialog.press("Browse...");
+    choose_file(directory / "drawer.gnt");
+    EXPECT_EQ(dialog.value("Program"), "drawer");
+
+    // A name that the chooser reports as new is no program.
+    std::optional<FileChooserBlock> asked;
+    runtime.programs.add("qvvxdir", entry([&asked](FileChooserBlock& chooser) {
+                             asked = chooser;
+                             chooser.name = "/elsewhere/painter.cbl";
+                             chooser.result = ChooserResult::new_resource_chosen;
+                         }));
+    dialog.press("Browse...");
+    EXPECT_EQ(dialog.value("Program"), "drawer");
+    ASSERT_TRUE(asked);
+    EXPECT_EQ(asked->mode, ChooserMode::resource);
+    EXPECT_EQ(asked->name.str(), "*.*");
+    EXPECT_EQ(std::string(as_text(bytes_of(asked->extensions))), "calcblintgntlbrdll*" + std::string(11, ' '));
+    EXPECT_EQ(asked->title_length, 0);
+    EXPECT_EQ(asked->used_before, 1U);
+
+    runtime.programs.add("qvvxdir", entry([](FileChooserBlock& chooser) {
+                             chooser.name = "\"/elsewhere/my painter.cbl\"";
+                             chooser.result = ChooserResult::resource_chosen;
+                         }));
+    dialog.press("Browse...");
+    EXPECT_EQ(dialog.value("Program"), "my painter");
+    dialog.set("Master field", "WIDGET").ok();
+    EXPECT_EQ(dialog.title(), "") << dialog.problem();
 }
 
 }  // namespace

@@ -20,12 +20,16 @@ public:
         return widget().isWindow() ? nullptr : gui().objects.around(widget().parentWidget());
     }
 
-    GuiRect bounds() const override { return to_units(QRect(widget().pos(), widget().size())); }
+    /// Of a window, the inside: where its frame lies is known only once the window manager has drawn it, and a
+    /// place that is read is placed again.
+    GuiRect bounds() const override { return to_units(widget().geometry()); }
 
     void place(const GuiRect& wanted) override {
         if (!widget().isWindow()) return;
         const GuiRect now = bounds();
-        if (wanted.position() != now.position()) widget().move(to_pixels(wanted.position()));
+        if (wanted.position() != now.position()) {
+            widget().setGeometry(QRect(to_pixels(wanted.position()), widget().size()));
+        }
         if (wanted.size() != now.size()) widget().resize(to_pixels(wanted.size()));
     }
 

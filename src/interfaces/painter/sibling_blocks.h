@@ -69,6 +69,8 @@ static_assert(sizeof(MenuBarEditorRequest) == 50);
 enum class ManagerRequestCode : char {
     none = 0,
     window_properties = '2',
+    /// From the painter, the same byte: windows or controls were added or removed, or another screenset is open.
+    screenset_changed = '2',
     again = '3',  ///< From the painter: the manager is called again after a request.
     show_window = '4',
     hide_window = '5',
@@ -80,7 +82,8 @@ enum class ManagerRequestCode : char {
     window_data_definition = 'S',
 };
 
-/// The second block of `qvmanage`, after the tool block. The handles are the store's, in native order.
+/// The second block of `qvmanage`, after the tool block. The handles are the store's, in native order. The manager
+/// answers with its next request, or none; the fourth block is where it tells its window.
 struct ManagerRequest {
     std::uint8_t option = 0;
     ManagerRequestCode code = ManagerRequestCode::none;

@@ -8,9 +8,14 @@ void MainLoop::run() {
     if (file_commands_.run_ends()) return backup_.discard();
     for (;;) {
         // While a backup is to come, an idle painter looks now and then whether it is due.
-        const Command command = screens_.wait(backup_.next_look());
+        Command command = screens_.wait(backup_.next_look());
+        if (command == Command::none && switch_editor_.is_manager_window(screens_.event().object)) {
+            screens_.event().name = editor_name::manager;
+            command = Command::switch_editor;
+        }
         if (command != Command::none) {
             perform_(command);
+            switch_editor_.tell_manager_of_changes();
         } else if (const auto event = SurfaceEvent::of(screens_.event(), gui_)) {
             handle(*event);
         }

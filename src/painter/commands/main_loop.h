@@ -3,6 +3,7 @@
 
 #include "painter/files/file_commands.h"
 #include "painter/files/timed_backup.h"
+#include "painter/siblings/switch_editor.h"
 #include "painter/workspace/mouse_handler.h"
 #include "painter/workspace/surface_handler.h"
 
@@ -11,12 +12,14 @@ namespace qv::painter {
 class MainLoop {
 public:
     MainLoop(GuiClient& gui, Screens& screens, FileCommands& file_commands, MouseHandler& mouse,
-             SurfaceHandler& surface, TimedBackup& backup, const Notices& notices, const Perform& perform)
+             SurfaceHandler& surface, SwitchEditor& switch_editor, TimedBackup& backup, const Notices& notices,
+             const Perform& perform)
         : gui_(gui),
           screens_(screens),
           file_commands_(file_commands),
           mouse_(mouse),
           surface_(surface),
+          switch_editor_(switch_editor),
           backup_(backup),
           notices_(notices),
           perform_(perform) {}
@@ -32,6 +35,7 @@ private:
     FileCommands& file_commands_;
     MouseHandler& mouse_;
     SurfaceHandler& surface_;
+    SwitchEditor& switch_editor_;
     TimedBackup& backup_;
     const Notices& notices_;
     const Perform& perform_;

@@ -21,6 +21,7 @@ struct SheetTools {
     Messages& messages;
     Pictures& pictures;
     const CurrentObject& current;
+    SiblingPrograms& siblings;
     FieldReferences fields{gui, screens, database};
 };
 

@@ -95,20 +95,36 @@ void SwitchEditor::manager() {
         tool_.handing_over = 1;
     }
     ToolObjectBlock object = tools_.current_object();
-    Native<GuiHandle> manager_window;
     editor_.deselect();
-    tell_manager_options();
-    siblings_.call("qvmanage",
-                   {bytes_of(tool_), bytes_of(manager_request_), bytes_of(object), bytes_of(manager_window)});
+    call_manager(manager_request_, object);
     // The manager answers each request with its next one, which may well be the same again.
     while (manager_request_.code != ManagerRequestCode::none) serve_manager_request();
     const StoreHandle record = editor_.reselect();
     if (record != 0) current_.record = record;
     manager_request_.code = ManagerRequestCode::none;
-    if (manager_request_.closed == 1) {
-        manager_open = false;
-        siblings_.cancel("qvmanage");
-    }
+    if (manager_request_.closed == 1) manager_closed();
+}
+
+void SwitchEditor::call_manager(ManagerRequest& request, ToolObjectBlock& object) {
+    Native<GuiHandle> window = manager_window_;
+    tell_manager_options();
+    siblings_.call("qvmanage", {bytes_of(tool_), bytes_of(request), bytes_of(object), bytes_of(window)});
+    manager_window_ = window.value();
+}
+
+void SwitchEditor::manager_closed() {
+    manager_open = false;
+    manager_window_ = GuiHandle::none;
+    siblings_.cancel("qvmanage");
+}
+
+void SwitchEditor::tell_manager_of_changes() {
+    // A manager that opens later reads the screenset as it then is.
+    if (!manager_open) manager_changes_ = {};
+    if (!manager_changes_.any()) return;
+    manager_changes_ = {};
+    manager_request_.code = ManagerRequestCode::screenset_changed;
+    run(editor_name::manager);
 }
 
 /// The manager names the window by its record, and the object by its record and kind.
@@ -170,9 +186,7 @@ void SwitchEditor::serve_manager_request() {
     request.code = ManagerRequestCode::again;
     tool_.handing_over = 1;
     ToolObjectBlock current = tools_.current_object();
-    Native<GuiHandle> manager_window;
-    tell_manager_options();
-    siblings_.call("qvmanage", {bytes_of(tool_), bytes_of(request), bytes_of(current), bytes_of(manager_window)});
+    call_manager(request, current);
 }
 
 void SwitchEditor::tell_manager_options() {
@@ -217,8 +231,7 @@ void SwitchEditor::after_close(std::string_view editor) {
         if (current_.kind == ObjectKind::window && current_.window.has_menu_bar) screens_.run(procedure::enable_act);
         catch_up();
     } else if (editor == editor_name::manager) {
-        manager_open = false;
-        siblings_.cancel("qvmanage");
+        manager_closed();
     } else if (editor == editor_name::colours) {
         // The call of the dialog has already taken up the selection again.
         colour_dialog_.closed();

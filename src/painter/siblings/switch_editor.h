@@ -16,7 +16,7 @@ public:
     SwitchEditor(Runtime& runtime, SiblingPrograms& siblings, Screens& screens, FormEditorClient& editor,
                  ToolCalls& tools, DefinitionEditors& editors, Header& header, PntToolBlock& tool,
                  CurrentObject& current, WindowSelection& windows, PropertyDialogs& properties,
-                 ColourDialog& colour_dialog, Messages& messages)
+                 ColourDialog& colour_dialog, Messages& messages, Notices& notices)
         : runtime_(runtime),
           siblings_(siblings),
           screens_(screens),
@@ -29,12 +29,23 @@ public:
           windows_(windows),
           properties_(properties),
           colour_dialog_(colour_dialog),
-          messages_(messages) {}
+          messages_(messages) {
+        notices.on(Notice::screenset_replaced, [this] { manager_changes_.screenset = true; });
+        notices.on(Notice::windows_changed, [this] { manager_changes_.windows = true; });
+        notices.on(Notice::controls_changed, [this] { manager_changes_.controls = true; });
+    }
 
     void run(std::string_view editor);
     /// The Definition command of the dialog editor, which also tells an open one to show the current object.
     void dialog_definition();
     void edit_object_dialog();
+
+    /// What happens in the open manager's window is the manager's to act on.
+    bool is_manager_window(GuiHandle window) const {
+        return manager_open && window != GuiHandle::none && window == manager_window_;
+    }
+    /// After a command: an open manager hears of what the command added or removed, so that its lists follow.
+    void tell_manager_of_changes();
 
     bool manager_open = false;
     bool colours_open = false;
@@ -69,7 +80,21 @@ private:
     ColourDialog& colour_dialog_;
     Messages& messages_;
 
+    /// Since the manager last heard of them.
+    struct ManagerChanges {
+        bool screenset = false;
+        bool windows = false;
+        bool controls = false;
+        bool any() const { return screenset || windows || controls; }
+    };
+
+    /// Calls the manager with the painter's request; the manager answers with its own, or none.
+    void call_manager(ManagerRequest& request, ToolObjectBlock& object);
+    void manager_closed();
+
     ManagerRequest manager_request_;
+    GuiHandle manager_window_ = GuiHandle::none;
+    ManagerChanges manager_changes_;
     std::optional<ToolObjectBlock> manager_object_;  ///< What the manager asked the dialog editor to show.
     bool dialog_second_mode_ = false;
     bool dialog_editor_active_ = false;  ///< The person asked for it since it was opened.

@@ -90,7 +90,9 @@ Form user_control_form() {
     const Group identity{"User control", {name_row(), display("Kind", pnt::user_control_description)}};
     const Group running{"At run time",
                         {master_field_row("A field for the control's object reference"),
-                         file_name("Program", pnt::control_text).tip("The program that creates and drives the control"),
+                         file_name("Program", pnt::control_text)
+                             .tip("The program that creates and drives the control")
+                             .beside({{"Browse...", {ask(PropertyReason::choose_file)}}}),
                          text("ActiveX class", pnt::activex_class).shown_if(is_on(pnt::is_activex)),
                          buttons({{"Generate Class Program", {ask(PropertyReason::generate_classes)}}})
                              .tip("Write the program beside the screenset, from the product's templates")}};

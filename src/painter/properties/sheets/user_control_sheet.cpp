@@ -11,6 +11,8 @@ constexpr char separator = '\xFF';
 constexpr std::size_t longest_text = 255;
 /// Where the form editor draws the program's name in a plain user control.
 constexpr GuiPoint label_position{2, 50};
+/// The kinds of file that a program can be: sources, compiled forms, libraries, and then any file.
+constexpr std::array<std::string_view, 7> program_extensions{"cal", "cbl", "int", "gnt", "lbr", "dll", "*"};
 
 }  // namespace
 
@@ -51,6 +53,24 @@ FemStatus UserControlSheet::load() {
     show_binding();
     screens_.run(procedure::get_cc_handles);
     return status;
+}
+
+Verdict UserControlSheet::serve(PropertyReason reason) {
+    if (reason == PropertyReason::choose_file) choose_program();
+    return {};
+}
+
+void UserControlSheet::choose_program() {
+    if (!tools_.siblings.require("qvvxdir")) return;
+    FileChooserBlock block{.mode = ChooserMode::resource, .used_before = 1};
+    block.name = "*.*";
+    std::ranges::copy(program_extensions, block.extensions.begin());
+    Text<256> title;
+    tools_.runtime.programs.call("qvvxdir", {bytes_of(block), bytes_of(title)});
+    // A name that the chooser reports as new names no program that exists.
+    if (block.result != ChooserResult::chosen && block.result != ChooserResult::resource_chosen) return;
+    const std::string base = FileNameParts::split(bare_file_name(trim(block.name.view()))).base;
+    if (!base.empty()) screens_[pnt::control_text] = base;
 }
 
 Verdict UserControlSheet::check() {

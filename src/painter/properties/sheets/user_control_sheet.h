@@ -21,11 +21,15 @@ public:
 
     Procedure dialog() const override { return procedure::amend_cc; }
     FemStatus load() override;
+    /// The Browse button of the program's name.
+    Verdict serve(PropertyReason reason) override;
     Verdict check() override;
     FemStatus apply(const std::string& name) override;
 
 private:
     UserControlText wanted() const;
+    /// The control is driven by a program, which is known by its base name wherever it lies.
+    void choose_program();
 
     UserControlText old_;
     HeapId saved_data_ = HeapId::none;  ///< Of an ActiveX control.
