@@ -5,6 +5,7 @@
 #include <ctime>
 
 #include "runtime/address_table.h"
+#include "runtime/agreed_writes.h"
 #include "runtime/console.h"
 #include "runtime/environment.h"
 #include "runtime/file_names.h"
@@ -31,6 +32,7 @@ struct Runtime {
     HeapService heaps;
     AddressTable addresses;
     ProgramTable programs{addresses};
+    AgreedWrites agreed_writes;
 };
 
 }  // namespace qv
