@@ -62,6 +62,7 @@ enum class DbError : std::uint16_t {
     file_held_elsewhere = 330,  ///< A warning: the screenset is loaded.
     target_held_elsewhere = 331,
     no_named_font_style = 333,
+    font_file_outside_folder = 334,  ///< Named by the screenset alone, without the person's agreement.
 
     bad_control_kind = 400,
 

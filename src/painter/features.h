@@ -108,15 +108,17 @@ struct Features {
     SettingsEditors settings_editors{siblings, tools, tool, config_file, header, messages};
     UserTools user_tools{screens, siblings, winx, header, current, tool, file, labels, messages};
     OptionalTools optional_tools{siblings, tools, pointer, tool, options, file, definition_editors, notices};
-    Generators generators{siblings, tools,  screens,   database, tool,     options,
-                          file,     header, screenset, labels,   messages, notices};
+    OutsideWrites outside_writes{runtime, messages, file};
+    Generators generators{siblings, tools,     screens, database, tool,    options,       file,
+                          header,   screenset, labels,  messages, notices, outside_writes};
     TestRun test_run{runtime, siblings, screens, gui, editor, database, messages, options, tool, file, notices};
     Transfers transfers{runtime, gui,     siblings, tools, editor,  tool,     options,
                         labels,  current, file,     view,  windows, messages, notices};
 
     // Properties.
     Pictures pictures{runtime, gui, screens, siblings, messages, labels, options};
-    ResourceFiles resource_files{runtime, screens, siblings, database, messages, labels, file, pictures, notices};
+    ResourceFiles resource_files{runtime, screens, siblings, database,       messages,
+                                 labels,  file,    pictures, outside_writes, notices};
     Portability portability{screens, runtime.messages};
     SheetTools sheet_tools{runtime, gui, screens, editor, database, messages, pictures, current, siblings};
     NotebookPages notebook_pages{sheet_tools};

@@ -112,6 +112,21 @@ std::string FileNames::absolute(std::string_view path) const {
     return (base / path).lexically_normal();
 }
 
+std::string FileNames::beside(std::string_view screenset, std::string_view name) const {
+    const std::string path = with_forward_slashes(bare_file_name(name));
+    if (path.empty() || path.starts_with('/') || path.starts_with('$') || has_drive(path)) return path;
+    const std::string directory = FileNameParts::split(bare_file_name(screenset)).directory;
+    return directory.empty() ? path : in_directory(directory, path);
+}
+
+bool FileNames::in_folder_of(std::string_view screenset, std::string_view path) const {
+    const std::filesystem::path folder =
+        std::filesystem::path(absolute(with_forward_slashes(bare_file_name(screenset)))).parent_path();
+    const std::filesystem::path target = absolute(path);
+    const auto [end, inside] = std::mismatch(folder.begin(), folder.end(), target.begin(), target.end());
+    return end == folder.end() && inside != target.end() && target != folder;
+}
+
 /// One path for each directory that a leading variable lists; none when it is not set.
 std::vector<std::string> FileNames::expand(std::string_view name) const {
     const std::string path = with_forward_slashes(name);

@@ -38,6 +38,13 @@ public:
     /// The path from the root, without "." and ".." steps. The file need not exist.
     std::string absolute(std::string_view path) const;
 
+    /// The name of a file that a screenset names for itself: a relative one starts at the screenset's folder, so that
+    /// it means the same file from whatever directory the screenset is opened.
+    std::string beside(std::string_view screenset, std::string_view name) const;
+    /// Whether `path` lies in the folder of `screenset`, or in one below it. Names that a screenset stores may lead
+    /// anywhere, and only the person may agree to a file outside being written.
+    bool in_folder_of(std::string_view screenset, std::string_view path) const;
+
 private:
     std::vector<std::string> expand(std::string_view name) const;
     std::optional<std::string> match_path(const std::string& path) const;

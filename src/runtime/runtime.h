@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "runtime/address_table.h"
+#include "runtime/agreed_writes.h"
 #include "runtime/console.h"
 #include "runtime/environment.h"
 #include "runtime/file_names.h"
@@ -38,6 +39,7 @@ struct Runtime {
     /// How long the screenset run-time's next wait for the person may last before it hands back nothing. The painter's
     /// main loop sets it while a timed backup is to come, so that an idle painter takes it too.
     std::optional<std::chrono::milliseconds> wait_limit;
+    AgreedWrites agreed_writes;
 };
 
 }  // namespace qv

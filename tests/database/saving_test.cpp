@@ -179,6 +179,9 @@ TEST_F(FontFiles, TheHeaderCanNameTheFile) {
     add_style("BIG", 0x20108);
     EXPECT_EQ(write(""), 291);
     ASSERT_TRUE(header.write_text(HeaderText::font_file, "$HOME/fonts"));
+    // That leads out of the folder of the screenset, here the current directory, until the person agrees.
+    EXPECT_EQ(write(""), 334);
+    runtime.agreed_writes.agree(directory / "fonts.dft");
     EXPECT_EQ(write(""), 0);
     EXPECT_EQ(directory.read("fonts.dft"), "\nFILENAME $HOME/fonts\n[OS2]\n" + title);
 

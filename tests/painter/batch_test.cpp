@@ -136,6 +136,34 @@ TEST_F(Batch, ExportsToTheTextFormAndImportsFromIt) {
     EXPECT_THAT(directory.names(), AllOf(Not(Contains("d.gs")), Not(Contains("e.tx3")), Not(Contains("e.y20"))));
 }
 
+TEST_F(Batch, WritesTheFilesThatAScreensetNamesOnlyInItsOwnFolder) {
+    std::filesystem::create_directories(directory / "run");
+    std::filesystem::create_directories(directory / "outside");
+    const WorkingDirectory elsewhere(directory / "run");
+    const std::pair<std::string, std::string> cases[] = {
+        {"../outside/fonts", ""},    {directory / "outside/fonts", ""},         {"$HOME/outside/fonts", ""},
+        {"fonts", "work/fonts.dft"}, {"deeper/fonts", "work/deeper/fonts.dft"},
+    };
+    std::filesystem::create_directories(directory / "work/deeper");
+    for (const auto& [stored, written] : cases) {
+        SCOPED_TRACE(stored);
+        directory.write("work/s.txt", "quovant-screenset 1\nresource kind=font-file file=\"" + stored +
+                                          "\"\nfont index=3 style=TITLE face=Serif size=12 platform=5\n"
+                                          "window W class=window x=0 y=0 width=400 height=400\n");
+        EXPECT_EQ(qvpaint({"-I", "../work/s.txt", "../work/s"}), 0) << report();
+        EXPECT_TRUE(SavedScreenset::read(directory / "work/s.gs").loaded);
+        EXPECT_THAT(directory.names(), Not(Contains("fonts.dft")));
+        EXPECT_TRUE(std::filesystem::is_empty(directory / "outside"));
+        EXPECT_TRUE(std::filesystem::is_empty(directory / "run"));
+        if (written.empty()) {
+            EXPECT_THAT(report(), AllOf(HasSubstr(directory / "outside/fonts.dft"), HasSubstr("outside")));
+        } else {
+            EXPECT_THAT(directory.read(written), HasSubstr("FONT-RECORD STYLENAME TITLE"));
+            EXPECT_THAT(console.lines, IsEmpty());
+        }
+    }
+}
+
 TEST_F(Batch, GivesUpWhenAToolLibraryIsMissing) {
     runtime.programs.remove("qvexport.dll");
     EXPECT_NE(qvpaint({"-vo", "a"}), 0);

@@ -1,4 +1,12 @@
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <thread>
+
 #include "amending.h"
+#include "support/test_screenset.h"
 
 namespace qv::test {
 namespace {
@@ -26,6 +34,25 @@ public:
         dialog.set("Icons and bitmaps", name).ok();
     }
     std::string logo_line() { return "logo                            : " + directory / "logo.bmp" + '\n'; }
+
+    /// A screenset of the painter's, in a folder of its own, whose header another program then changed to name
+    /// these files. The painter is left with a new screenset.
+    std::string screenset_naming(const std::string& icons, const std::string& fonts) {
+        std::filesystem::create_directories(directory / "work");
+        std::filesystem::create_directories(directory / "outside");
+        const std::string path = directory / "work/s.gs";
+        start_with_window();
+        save_as(directory / "work/painted");
+        choose("File", "New");
+
+        TestScreenset other;
+        EXPECT_TRUE(other.screenset.load(directory / "work/painted.gs"));
+        other.store.add_font_use(other.store.add_font({.point_size = 12, .style_name = "TITLE"}, "Serif")->index);
+        EXPECT_TRUE(other.header.write_text(HeaderText::icon_file, icons));
+        EXPECT_TRUE(other.header.write_text(HeaderText::font_file, fonts));
+        EXPECT_EQ(code_of(other.screenset.save_copy(path)), 0);
+        return path;
+    }
 };
 
 TEST_F(Bitmaps, AreListedOnceEvenWhenABackupCameBeforeTheIconFile) {
@@ -55,6 +82,69 @@ TEST_F(Bitmaps, AreListedOnceEvenWhenABackupCameBeforeTheIconFile) {
     dialog.cancel();
     click("IMAGE1");
     EXPECT_EQ(properties().value("Master field"), "REMARKS");
+}
+
+TEST_F(Bitmaps, AFileOutsideTheScreensetsFolderIsWrittenOnlyWhenThePersonAgrees) {
+    open(screenset_naming("../outside/own.icn", "../outside/fonts"));
+    click("WINDOW1");
+    place_logo();
+    choose("File", "Save");
+    EXPECT_EQ(answer(QMessageBox::No), message(430, {directory / "outside/fonts.dft", directory / "work"}));
+    EXPECT_EQ(answer(QMessageBox::Yes), message(430, {directory / "outside/own.icn", directory / "work"}));
+    EXPECT_FALSE(dialog_is_up());
+    EXPECT_EQ(directory.read("outside/own.icn"), "[win-bitmaps]\n" + logo_line());
+    EXPECT_FALSE(std::filesystem::exists(directory / "outside/fonts.dft"));
+    EXPECT_FALSE(std::filesystem::exists(directory / "own.icn"));
+
+    // The answers stand, and a name that the person gives is agreement in itself.
+    choose("File", "Save");
+    EXPECT_FALSE(dialog_is_up());
+    EXPECT_FALSE(std::filesystem::exists(directory / "outside/fonts.dft"));
+    choose("Screenset", "Resource Files");
+    dialog.set("Font resources", directory / "outside/mine.dfb").ok();
+    choose("File", "Save");
+    EXPECT_FALSE(dialog_is_up());
+    EXPECT_THAT(directory.read("outside/mine.dft"), HasSubstr("FONT-RECORD STYLENAME TITLE"));
+}
+
+TEST_F(Bitmaps, AnIconFileIsOnlyRewrittenWhenItIsAListOfPictures) {
+    const std::string settings = "[QVDEFN]\nTOOL BAR                       YES\n";
+    directory.write("work/qv.cfg", settings);
+    open(screenset_naming("qv.cfg", ""));
+    click("WINDOW1");
+    place_logo();
+    choose("File", "Save");
+    EXPECT_EQ(answer(QMessageBox::Ok), message(431, {directory / "work/qv.cfg"}));
+    EXPECT_EQ(directory.read("work/qv.cfg"), settings);
+}
+
+TEST_F(Bitmaps, APipeInTheIconFileLeavesThePainterAnswering) {
+    start_with_window();
+    place_logo();
+    save_as("x");
+    choose("File", "New");
+    const std::string pipe = directory / "logo.bmp";
+    ASSERT_EQ(::unlink(pipe.c_str()), 0);
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+
+    // Were the painter to wait for the pipe's other end, after a second this would be it, and the painter would go on.
+    std::atomic<bool> done = false;
+    std::atomic<bool> waited = false;
+    std::thread watchdog([&] {
+        for (int tenth = 0; tenth < 10 && !done; ++tenth) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        for (; !done; std::this_thread::sleep_for(std::chrono::milliseconds(50))) {
+            const int end = ::open(pipe.c_str(), O_WRONLY | O_NONBLOCK);
+            if (end >= 0) waited = ::close(end) == 0;
+        }
+    });
+    open("x.gs");
+    EXPECT_THAT(title(), HasSubstr("x.gs"));
+    click("IMAGE1");
+    EXPECT_EQ(properties().value("Master field"), "REMARKS");
+    dialog.cancel();
+    done = true;
+    watchdog.join();
+    EXPECT_FALSE(waited);
 }
 
 TEST_F(Bitmaps, AButtonThatShowsThemSaysSoInTheControlOrder) {

@@ -46,6 +46,9 @@ TEST_F(Loading, DamageIsReportedAndLeavesAnEmptyStore) {
     const std::size_t fonts = data + number_at(file, control + 95) - 1 + 5;
     const std::size_t colors = data + number_at(file, control + 99) - 1 + 5;
     const std::size_t free_name = number_at(file, control + 77);
+    const std::size_t screenset_list = data + number_at(file, control + 91) - 1 + 5;
+    const std::size_t object_list = data + number_at(file, objects + 71) - 1 + 5;
+    const std::size_t screensets_blob = number_at(file, screenset_list + 1);
 
     struct Damage {
         const char* what;
@@ -66,6 +69,9 @@ TEST_F(Loading, DamageIsReportedAndLeavesAnEmptyStore) {
                              {"object with another's name", objects + 67, 4, name_handle("OK")},
                              {"title inside a blob", objects + 59, 4, 2},
                              {"two owners of one block", objects + 71, 4, 1},
+                             {"title on the screenset's blob", objects + 59, 4, screensets_blob},
+                             {"action bar on the title's blob", objects + 63, 4, number_at(file, objects + 59)},
+                             {"two lists name one blob", object_list + 1, 4, screensets_blob},
                              {"extra block on the control table", objects + 79, 4, number_at(file, objects + 75)},
                              {"fields in a loop", fields + 30, 4, 1},
                              {"group in itself", fields + 22, 4, 1},

@@ -161,7 +161,9 @@ DbResult<RunTimeImage> SaveEntry::build_image() {
 DbOutcome SaveEntry::write_font_file_for_save(std::string_view file_name) {
     const DbFailure failure = write_font_file(runtime_, store_, file_name).error();
     if (failure.is(DbError::none) || failure.is(DbError::no_named_font_style)) return Done{};
-    if (!failure.is(FsiStatus::file_open) && !failure.is(FsiStatus::file_close)) return failure;
+    const bool reported = failure.is(FsiStatus::file_open) || failure.is(FsiStatus::file_close) ||
+                          failure.is(DbError::font_file_outside_folder);
+    if (!reported) return failure;
 
     const auto text = runtime_.messages.text(db_message_set, number_of(failure.code), {"", failure.name});
     runtime_.console.write_line(text.value_or(failure.name));

@@ -85,14 +85,25 @@ DbOutcome write_font_file(Runtime& runtime, StoreClient& store, std::string_view
     const std::string own_name = StoredHeader(store).load().value_or({}).text(HeaderText::font_file).value_or("");
     if (!own_name.empty()) text.insert(0, "\nFILENAME " + std::string(trim_right(own_name)) + '\n');
 
-    auto parts = FileNameParts::split(bare_file_name(own_name.empty() ? screenset_name : own_name));
+    const auto path = font_file_path(runtime.file_names, screenset_name, own_name);
+    if (!path) return path.error();
+    const std::string whole_path = runtime.file_names.absolute(*path);
+    if (!runtime.file_names.in_folder_of(screenset_name, whole_path) && !runtime.agreed_writes.agreed(whole_path)) {
+        return DbFailure{.code = DbError::font_file_outside_folder, .name = whole_path};
+    }
+    return append_to_file(runtime.files, *path, text);
+}
+
+DbResult<std::string> font_file_path(const FileNames& names, std::string_view screenset_name,
+                                     std::string_view stored_name) {
+    const std::string source =
+        stored_name.empty() ? std::string(bare_file_name(screenset_name)) : names.beside(screenset_name, stored_name);
+    auto parts = FileNameParts::split(source);
     if (equal_ignoring_case(parts.extension, extension)) {
         return DbFailure{.code = DbError::font_file_is_source, .name = parts.base + '.' + parts.extension};
     }
     parts.extension = extension;
-    const auto path = generated_path(runtime.file_names, parts);
-    if (!path) return path.error();
-    return append_to_file(runtime.files, *path, text);
+    return generated_path(names, parts);
 }
 
 }  // namespace qv::database

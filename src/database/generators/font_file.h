@@ -6,7 +6,12 @@
 
 namespace qv::database {
 
-/// Appends the styles to the file that the header names, or else to one beside the screenset.
+/// Appends the styles to the file that the header names, or else to one beside the screenset. A file outside the
+/// screenset's folder is only written when the person has agreed to it (`Runtime::agreed_writes`).
 DbOutcome write_font_file(Runtime& runtime, StoreClient& store, std::string_view screenset_name);
+
+/// The path of that file, from the font resource file that the header names (`stored_name`, which may be blank).
+DbResult<std::string> font_file_path(const FileNames& names, std::string_view screenset_name,
+                                     std::string_view stored_name);
 
 }  // namespace qv::database

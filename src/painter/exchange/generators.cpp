@@ -55,13 +55,12 @@ void Generators::text_resources() {
 
 void Generators::font_files() {
     ToolFileName resource_file = screens_[pnt::font_resource_file];
-    const std::string source = resource_file.blank() ? file_.name : resource_file.str();
-    if (source.empty() || !generate(DbSaveFunction::write_font_file, file_.name)) {
-        return messages_.warn(Message::font_file_not_written);
-    }
-    FileNameParts definitions = FileNameParts::split(source);
-    definitions.extension = "dft";
-    Text<256> definition_file = definitions.join();
+    const std::string stored = std::string(bare_file_name(trim(resource_file.view())));
+    const auto definitions = outside_.font_definitions(stored);
+    if ((stored.empty() && file_.untitled()) || !definitions) return messages_.warn(Message::font_file_not_written);
+    if (!stored.empty() && !outside_.may_write(*definitions)) return;
+    if (!generate(DbSaveFunction::write_font_file, file_.name)) return messages_.warn(Message::font_file_not_written);
+    Text<256> definition_file = *definitions;
     siblings_.call_if_installed("qvfntgen", {bytes_of(tool_), bytes_of(resource_file), bytes_of(definition_file)});
 }
 

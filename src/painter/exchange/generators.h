@@ -3,6 +3,7 @@
 
 #include "interfaces/painter/exchange_blocks.h"
 #include "painter/files/screenset_file.h"
+#include "painter/resources/outside_writes.h"
 #include "painter/siblings/tool_calls.h"
 #include "painter/state/notices.h"
 
@@ -12,7 +13,7 @@ class Generators {
 public:
     Generators(SiblingPrograms& siblings, ToolCalls& tools, Screens& screens, DatabaseClient& database,
                PntToolBlock& tool, const Options& options, FileState& file, Header& header, ScreensetFile& screenset,
-               const Labels& labels, Messages& messages, const Notices& notices)
+               const Labels& labels, Messages& messages, const Notices& notices, OutsideWrites& outside)
         : siblings_(siblings),
           tools_(tools),
           screens_(screens),
@@ -24,7 +25,8 @@ public:
           screenset_(screenset),
           labels_(labels),
           messages_(messages),
-          notices_(notices) {}
+          notices_(notices),
+          outside_(outside) {}
 
     /// These two ask for the file.
     void data_copybook();
@@ -51,6 +53,7 @@ private:
     const Labels& labels_;
     Messages& messages_;
     const Notices& notices_;
+    OutsideWrites& outside_;
 };
 
 }  // namespace qv::painter

@@ -105,6 +105,8 @@ enum class Message : std::uint16_t {
     class_program_unnamed = 406,
     class_program_written = 407,
     class_program_name_long = 408,
+    outside_write_question = 430,
+    icon_file_not_a_list = 431,
 };
 
 /// Of the set that the product's programs share.

@@ -39,6 +39,14 @@ std::string_view bitmap_section(std::uint16_t os_code) {
     }
 }
 
+bool is_icon_list(std::string_view file) {
+    return std::ranges::all_of(split_lines(file), [](std::string_view line) {
+        line = trim(line);
+        const std::string_view after_name = trim(line.substr(std::min(line.find_first_of(" :"), line.size())));
+        return line.empty() || line.starts_with(';') || begins_section(line) || after_name.starts_with(':');
+    });
+}
+
 std::vector<std::string> listed_bitmaps(std::string_view icon_file, std::string_view section) {
     const Lines lines = split_lines(icon_file);
     auto line = find_section(lines, section);

@@ -18,6 +18,10 @@ struct BitmapEntry {
 /// For the system with that `pnt::os_code`.
 std::string_view bitmap_section(std::uint16_t os_code);
 
+/// Whether a file holds only sections, comments, blank lines and lines that list a picture, so that it may be
+/// rewritten as such a list.
+bool is_icon_list(std::string_view file);
+
 std::vector<std::string> listed_bitmaps(std::string_view icon_file, std::string_view section);
 
 /// The file with these entries at the head of the section, in place of any older lines for the same names.

@@ -16,7 +16,7 @@ std::string status_text(FileStatus status) {
 
 ResourceFiles::ResourceFiles(Runtime& runtime, Screens& screens, SiblingPrograms& siblings, DatabaseClient& database,
                              Messages& messages, const Labels& labels, FileState& file, Pictures& pictures,
-                             Notices& notices)
+                             OutsideWrites& outside, Notices& notices)
     : runtime_(runtime),
       screens_(screens),
       siblings_(siblings),
@@ -24,13 +24,14 @@ ResourceFiles::ResourceFiles(Runtime& runtime, Screens& screens, SiblingPrograms
       messages_(messages),
       labels_(labels),
       file_(file),
-      pictures_(pictures) {
+      pictures_(pictures),
+      outside_(outside) {
     notices.on(Notice::screenset_closed, [this] {
         pictures_.forget();
         icon_file_changed_ = false;
     });
     notices.on(Notice::header_read, [this] { follow_screenset(); });
-    notices.on(Notice::saving, [this] { name_icon_file(); });
+    notices.on(Notice::saving, [this] { prepare_save(); });
     notices.on(Notice::saved, [this] { write_bitmap_list(); });
 }
 
@@ -66,7 +67,7 @@ void ResourceFiles::choose(Text<255>& name, Label title, const std::string& exte
 
 /// The file itself need not exist yet.
 bool ResourceFiles::can_use_icon_file(const std::string& name) {
-    const std::string directory = FileNameParts::split(name).directory;
+    const std::string directory = FileNameParts::split(outside_.path_of(name)).directory;
     if (name == stored_.icons || directory.empty() || runtime_.file_names.locate(directory)) return true;
     messages_.warn(Message::directory_not_found, {directory});
     return false;
@@ -82,7 +83,11 @@ void ResourceFiles::apply() {
 
     if (wanted.icons != stored_.icons) {
         icon_file_changed_ = true;
-        pictures_.use_file(wanted.icons);
+        pictures_.use_file(outside_.path_of(wanted.icons));
+        if (const auto path = icon_file_path(wanted.icons)) outside_.named_by_person(*path);
+    }
+    if (wanted.fonts != stored_.fonts) {
+        if (const auto path = font_definitions_path(wanted.fonts)) outside_.named_by_person(*path);
     }
     stored_ = wanted;
     show_stored_names();
@@ -99,7 +104,13 @@ bool ResourceFiles::store(HeaderText which, const std::string& name) {
 
 void ResourceFiles::follow_screenset() {
     stored_ = names_in_dialog();
-    pictures_.use_file(stored_.icons);
+    pictures_.use_file(outside_.path_of(stored_.icons));
+}
+
+/// The database writes the font definitions with the screenset, but only the painter can ask about them.
+void ResourceFiles::prepare_save() {
+    if (const auto path = font_definitions_path(stored_.fonts)) outside_.may_write(*path);
+    name_icon_file();
 }
 
 void ResourceFiles::name_icon_file() {
@@ -117,11 +128,13 @@ void ResourceFiles::write_bitmap_list() {
         messages_.warn(Message::icon_file_not_usable, {stored_.icons, status_text(status)});
     };
 
-    const auto existing = runtime_.file_names.locate(stored_.icons);
-    const auto path = existing ? *existing : runtime_.file_names.for_writing(stored_.icons);
+    const auto path = icon_file_path(stored_.icons);
     if (!path) return unusable(path.error());
-    const auto old_contents = existing ? read_file(runtime_.files, *path) : ByteBuffer{};
+    if (!outside_.may_write(*path)) return;
+    const bool exists = static_cast<bool>(runtime_.files.info(*path));
+    const auto old_contents = exists ? read_file(runtime_.files, *path) : ByteBuffer{};
     if (!old_contents) return unusable(old_contents.error());
+    if (!is_icon_list(as_text(*old_contents))) return messages_.warn(Message::icon_file_not_a_list, {*path});
 
     const std::string contents =
         with_bitmaps(as_text(*old_contents), bitmap_section(screens_[pnt::os_code]), pictures_.unlisted());
@@ -130,6 +143,17 @@ void ResourceFiles::write_bitmap_list() {
     if (!written) return messages_.warn(Message::icon_file_not_replaced, {*path, status_text(written.status)});
     pictures_.mark_listed();
     icon_file_changed_ = false;
+}
+
+Result<std::string, FileStatus> ResourceFiles::icon_file_path(const std::string& name) const {
+    const std::string beside = outside_.path_of(name);
+    if (const auto existing = runtime_.file_names.locate(beside)) return *existing;
+    return runtime_.file_names.for_writing(beside);
+}
+
+/// None when the screenset names no font resource file: the definitions then go beside the screenset itself.
+std::optional<std::string> ResourceFiles::font_definitions_path(const std::string& name) const {
+    return name.empty() ? std::nullopt : outside_.font_definitions(name);
 }
 
 }  // namespace qv::painter

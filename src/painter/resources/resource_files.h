@@ -2,6 +2,7 @@
 #pragma once
 
 #include "painter/clients/database_client.h"
+#include "painter/resources/outside_writes.h"
 #include "painter/resources/pictures.h"
 #include "painter/state/file_state.h"
 #include "painter/state/notices.h"
@@ -11,7 +12,8 @@ namespace qv::painter {
 class ResourceFiles {
 public:
     ResourceFiles(Runtime& runtime, Screens& screens, SiblingPrograms& siblings, DatabaseClient& database,
-                  Messages& messages, const Labels& labels, FileState& file, Pictures& pictures, Notices& notices);
+                  Messages& messages, const Labels& labels, FileState& file, Pictures& pictures, OutsideWrites& outside,
+                  Notices& notices);
 
     /// A request of their dialog.
     void serve();
@@ -31,8 +33,11 @@ private:
     bool store(HeaderText which, const std::string& name);
 
     void follow_screenset();
+    void prepare_save();
     void name_icon_file();
     void write_bitmap_list();
+    Result<std::string, FileStatus> icon_file_path(const std::string& name) const;
+    std::optional<std::string> font_definitions_path(const std::string& name) const;
 
     Runtime& runtime_;
     Screens& screens_;
@@ -42,6 +47,7 @@ private:
     const Labels& labels_;
     FileState& file_;
     Pictures& pictures_;
+    OutsideWrites& outside_;
     Names stored_;
     bool icon_file_changed_ = false;  ///< Its list is to be written even if it gains no bitmap.
 };

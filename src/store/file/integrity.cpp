@@ -33,6 +33,32 @@ private:
     std::vector<std::pair<std::size_t, std::size_t>> extents_;
 };
 
+/// Each blob belongs to one list or one object. A save copies every reference apart, so a file in which two name the
+/// same blob is damaged: after its load, changing one would change the other.
+class BlobOwners {
+public:
+    explicit BlobOwners(const Contents& contents) : contents_(contents) {}
+
+    void claim(StoreHandle blob) {
+        if (blob != 0) check(claimed_.insert(blob).second);
+    }
+    /// The data begins with a count and that many handles. As for a save, only those that lead to a blob count.
+    void claim_listed(StoreHandle block) {
+        if (block == 0) return;
+        const ConstBytes data = block_data(contents_.data, block);
+        for (std::size_t entry = 0; entry < load_padded<std::uint8_t>(data); ++entry) {
+            const std::size_t offset = 1 + entry * sizeof(RecordHandle);
+            if (offset + sizeof(RecordHandle) > data.size()) break;
+            const StoreHandle blob = load_padded<RecordHandle>(data, offset);
+            if (contents_.blobs.is_live(blob)) claim(blob);
+        }
+    }
+
+private:
+    const Contents& contents_;
+    std::unordered_set<StoreHandle> claimed_;
+};
+
 struct ChainEnd {
     StoreHandle last = 0;
     std::size_t count = 0;
@@ -95,7 +121,7 @@ void check_blobs(RecordHeap& blobs) {
     for (StoreHandle blob = 1; blob <= blobs.size(); blob += block_extent(blobs, blob)) blobs.set_live(blob);
 }
 
-void check_fields(Contents& contents, Extents& data) {
+void check_fields(Contents& contents, Extents& data, BlobOwners& blobs) {
     const ScreensetControlRecord& directory = contents.directory;
     check(contents.fields.size() % sizeof(FieldRecord) == 0);
     const ChainEnd end = claim_chain<FieldRecord>(
@@ -104,6 +130,7 @@ void check_fields(Contents& contents, Extents& data) {
             check(record.key.type >= FieldRecordType::field && record.key.type <= FieldRecordType::other_group);
             check_own_name(contents, record.name, NameKind::field, field);
             data.add_block(record.data);
+            if (!record.is_data_only()) blobs.claim_listed(record.data);
         });
     check(end.last == directory.last_field && end.count == directory.field_count);
 
@@ -116,13 +143,14 @@ void check_fields(Contents& contents, Extents& data) {
     }
 }
 
-void check_controls(const Contents& contents, StoreHandle image, Extents& data) {
+void check_controls(const Contents& contents, StoreHandle image, Extents& data, BlobOwners& blobs) {
     ControlTable table = ControlTable::from_image(block_data(contents.objects, image));
     check(table.is_consistent());
     for (const ControlSlot& slot : table.slots()) {
         if (slot.is_free()) continue;
         check_optional<NameRecord>(contents.names, slot.name);
         data.add_block(slot.data);
+        blobs.claim_listed(slot.data);
     }
 }
 
@@ -137,15 +165,19 @@ void check_parents_end(const ObjectChain& objects) {
     }
 }
 
-void check_objects(Contents& contents, Extents& data) {
+void check_objects(Contents& contents, Extents& data, BlobOwners& blobs) {
     const ObjectChain objects(contents);
     for (const StoreHandle object : objects.handles()) {
         const ObjectRecord& record = objects[object];
         check_own_name(contents, record.name, NameKind::object, object);
         check(record.parent_name == 0 || objects.parent_of(object) != 0);
-        for (const StoreHandle blob : {record.title, record.blob}) check(blob == 0 || contents.blobs.is_live(blob));
+        for (const StoreHandle blob : {record.title, record.blob}) {
+            check(blob == 0 || contents.blobs.is_live(blob));
+            blobs.claim(blob);
+        }
         data.add_block(record.data);
-        if (record.controls != 0) check_controls(contents, record.controls, data);
+        blobs.claim_listed(record.data);
+        if (record.controls != 0) check_controls(contents, record.controls, data, blobs);
     }
     check_parents_end(objects);
 }
@@ -168,13 +200,15 @@ void check_object_heap(Contents& contents) {
 void check_records(Contents& contents) {
     const ScreensetControlRecord& directory = contents.directory;
     Extents data(contents.data);
-    for (const StoreHandle block : {directory.screenset_data, directory.font_image, directory.color_image}) {
-        data.add_block(block);
-    }
     check_names(contents);
     check_blobs(contents.blobs);
-    check_fields(contents, data);
-    check_objects(contents, data);
+    BlobOwners blobs(contents);
+    for (const StoreHandle block : {directory.screenset_data, directory.font_image, directory.color_image}) {
+        data.add_block(block);
+        blobs.claim_listed(block);
+    }
+    check_fields(contents, data, blobs);
+    check_objects(contents, data, blobs);
     data.check_apart();
 }
 

@@ -1,5 +1,10 @@
 #include "desktop/gui/drawing/resource_library.h"
 
+#include <QBuffer>
+#include <QIconEngine>
+#include <QImageReader>
+#include <QPainter>
+
 #include "desktop/gui/core/conversions.h"
 #include "runtime/whole_files.h"
 
@@ -24,6 +29,33 @@ bool is_relative(std::string_view file) {
     return file.find_first_of("/\\$") != 0 && file.find(':') == std::string_view::npos;
 }
 
+/// Drawn afresh at each size from the file's bytes, so that a drawing stays sharp.
+class PictureIcon : public QIconEngine {
+public:
+    explicit PictureIcon(QByteArray contents) : contents_(std::move(contents)) {}
+
+    QIconEngine* clone() const override { return new PictureIcon(contents_); }
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
+        painter->drawPixmap(rect, pixmap(rect.size() * painter->device()->devicePixelRatio(), mode, state));
+    }
+
+    QPixmap pixmap(const QSize& size, QIcon::Mode, QIcon::State) override {
+        QBuffer buffer(&contents_);
+        QImageReader reader(&buffer);
+        if (reader.supportsOption(QImageIOHandler::ScaledSize)) reader.setScaledSize(size);
+        const QImage image = reader.read();
+        return image.isNull()
+                   ? QPixmap()
+                   : QPixmap::fromImage(image.size() == size
+                                            ? image
+                                            : image.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    }
+
+private:
+    QByteArray contents_;
+};
+
 }  // namespace
 
 ResourceLibrary::ResourceLibrary(Runtime& runtime)
@@ -38,7 +70,7 @@ bool ResourceLibrary::use_file(std::string_view file_name) {
 bool ResourceLibrary::add(ResourceKind kind, std::string_view line) {
     const auto resource = parse(kind, line, {});
     const auto path = resource ? runtime_.file_names.locate(resource->file) : std::nullopt;
-    if (!path || QPixmap(from_path(*path)).isNull()) return false;
+    if (!path || read_picture(*path).isNull()) return false;
 
     std::erase_if(in_use_, [&](const Resource& known) {
         return known.kind == kind && equal_ignoring_case(known.name, resource->name);
@@ -61,11 +93,28 @@ std::vector<std::string> ResourceLibrary::names(ResourceKind kind) const {
 }
 
 QPixmap ResourceLibrary::picture(ResourceKind kind, std::string_view name) const {
-    return QPixmap(path_of(kind, name));
+    const auto path = path_of(kind, name);
+    return path ? read_picture(*path) : QPixmap();
 }
 
 QIcon ResourceLibrary::icon(std::string_view name) const {
-    return QIcon(path_of(ResourceKind::icon, name));
+    const auto path = path_of(ResourceKind::icon, name);
+    const QByteArray contents = path ? read_contents(*path) : QByteArray();
+    return contents.isEmpty() ? QIcon() : QIcon(new PictureIcon(contents));
+}
+
+QPixmap ResourceLibrary::read_picture(const std::string& path) const {
+    QPixmap picture;
+    picture.loadFromData(read_contents(path));
+    return picture;
+}
+
+/// Through the file system of the runtime, which opens regular files only and never waits for the other end of a
+/// pipe: a list may name anything, and Qt would open a pipe or a device as it stands.
+QByteArray ResourceLibrary::read_contents(const std::string& path) const {
+    const auto contents = read_file(runtime_.files, path);
+    if (!contents) return {};
+    return {reinterpret_cast<const char*>(contents->data()), static_cast<qsizetype>(contents->size())};
 }
 
 std::optional<ResourceLibrary::Resource> ResourceLibrary::parse(ResourceKind kind, std::string_view line,
@@ -99,17 +148,15 @@ std::optional<std::vector<ResourceLibrary::Resource>> ResourceLibrary::read(std:
     return resources;
 }
 
-QString ResourceLibrary::path_of(ResourceKind kind, std::string_view name) const {
-    const auto located = [&](std::string_view file) {
-        return from_path(runtime_.file_names.locate(file).value_or(""));
-    };
+std::optional<std::string> ResourceLibrary::path_of(ResourceKind kind, std::string_view name) const {
+    const auto located = [&](std::string_view file) { return runtime_.file_names.locate(file); };
     name = trim(name);
     for (const auto* resources : {&in_use_, &product_}) {
         for (const Resource& resource : *resources) {
             if (resource.kind == kind && equal_ignoring_case(resource.name, name)) return located(resource.file);
         }
     }
-    return name.empty() ? QString() : located(name);
+    return name.empty() ? std::nullopt : located(name);
 }
 
 }  // namespace qv::desktop

@@ -37,7 +37,9 @@ private:
 
     static std::optional<Resource> parse(ResourceKind kind, std::string_view line, const std::string& directory);
     std::optional<std::vector<Resource>> read(std::string_view file_name) const;
-    QString path_of(ResourceKind kind, std::string_view name) const;
+    std::optional<std::string> path_of(ResourceKind kind, std::string_view name) const;
+    QPixmap read_picture(const std::string& path) const;
+    QByteArray read_contents(const std::string& path) const;
 
     Runtime& runtime_;
     std::vector<Resource> product_;

@@ -1,0 +1,36 @@
+#include "painter/resources/outside_writes.h"
+
+#include "database/generators/font_file.h"
+
+namespace qv::painter {
+
+std::string OutsideWrites::path_of(std::string_view stored_name) const {
+    return runtime_.file_names.beside(file_.name, stored_name);
+}
+
+std::optional<std::string> OutsideWrites::font_definitions(std::string_view stored_name) const {
+    const auto path = database::font_file_path(runtime_.file_names, file_.name, stored_name);
+    return path ? std::optional(*path) : std::nullopt;
+}
+
+void OutsideWrites::named_by_person(const std::string& path) {
+    const std::string whole = runtime_.file_names.absolute(path);
+    runtime_.agreed_writes.agree(whole);
+    refused_.erase(whole);
+}
+
+bool OutsideWrites::may_write(const std::string& path) {
+    const std::string whole = runtime_.file_names.absolute(path);
+    if (runtime_.file_names.in_folder_of(file_.name, whole) || runtime_.agreed_writes.agreed(whole)) return true;
+    if (refused_.contains(whole)) return false;
+
+    const std::string folder = FileNameParts::split(runtime_.file_names.absolute(file_.name)).directory;
+    if (messages_.ask(Message::outside_write_question, MessageButtons::yes_no, {whole, folder}) != MessageAnswer::yes) {
+        refused_.insert(whole);
+        return false;
+    }
+    runtime_.agreed_writes.agree(whole);
+    return true;
+}
+
+}  // namespace qv::painter

@@ -1,0 +1,34 @@
+// Files that a screenset names for itself, such as its icon file, are written in its folder. One outside it is written
+// only when the person named it in this run, or agrees when asked, since a screenset from elsewhere may name any file.
+#pragma once
+
+#include <set>
+
+#include "painter/messages/messages.h"
+#include "painter/state/file_state.h"
+
+namespace qv::painter {
+
+class OutsideWrites {
+public:
+    OutsideWrites(Runtime& runtime, Messages& messages, const FileState& file)
+        : runtime_(runtime), messages_(messages), file_(file) {}
+
+    /// The path that a name stored in the screenset means: a relative one starts at the screenset's folder.
+    std::string path_of(std::string_view stored_name) const;
+    /// Where the database writes the font definitions, given the font resource file that the screenset names.
+    std::optional<std::string> font_definitions(std::string_view stored_name) const;
+
+    /// The person typed or chose the name of this file now.
+    void named_by_person(const std::string& path);
+    /// Asks once in a run for each file outside the screenset's folder; the answer stands for the rest of the run.
+    bool may_write(const std::string& path);
+
+private:
+    Runtime& runtime_;
+    Messages& messages_;
+    const FileState& file_;
+    std::set<std::string> refused_;
+};
+
+}  // namespace qv::painter
