@@ -62,6 +62,7 @@ enum class DbError : std::uint16_t {
     file_held_elsewhere = 330,  ///< A warning: the screenset is loaded.
     target_held_elsewhere = 331,
     no_named_font_style = 333,
+    data_block_too_large = 334,  ///< Its positions and sizes have four bytes.
 
     bad_control_kind = 400,
 

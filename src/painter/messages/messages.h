@@ -31,6 +31,7 @@ enum class Message : std::uint16_t {
     // Editing.
     object_in_use = 1,
     delete_question = 22,
+    delete_window_question = 105,  ///< What goes with a window or a dialog box.
     clear_window_question = 88,
     group_selection_question = 43,
     menu_bar_lost_question = 10,
