@@ -49,6 +49,22 @@ TEST_F(Filing, ExitAsksAndStaysUntilTheWorkIsSavedOrGivenUp) {
     EXPECT_THAT(saved("x.gs").controls_of("ORDERS"), ElementsAre("OK", "CHECK1"));
 }
 
+TEST_F(Filing, AGeneratedCopybookIsAnnouncedAndReplacingOneIsTheDefaultAnswer) {
+    start({"x"});
+    choose("File", "Data Block Copybook");
+    choose_file("x");
+    EXPECT_THAT(status(), HasSubstr("Written: " + (directory / "x.cpb")));
+    ASSERT_TRUE(std::filesystem::exists(directory / "x.cpb"));
+
+    // Enter answers the question whether to replace it.
+    directory.write("x.cpb", "old");
+    choose("File", "Data Block Copybook");
+    person.choose_file("x").type(Qt::Key_Return);
+    settle();
+    EXPECT_FALSE(dialog_is_up());
+    EXPECT_NE(directory.read("x.cpb"), "old");
+}
+
 TEST_F(Filing, NewGoesOnOnlyAfterASave) {
     start_and_change();
     choose("File", "New");

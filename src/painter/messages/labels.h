@@ -36,6 +36,7 @@ enum class Label : std::uint16_t {
     icon_file_title = 138,
     new_column = 139,
     bitmap_file_title = 142,
+    file_written = 144,  ///< Before the name of a generated file, in the status line.
     no_name = 146,
     status_prefix = 147,
     status_untitled = 148,
