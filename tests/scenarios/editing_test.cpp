@@ -163,6 +163,24 @@ TEST_F(Editing, TheDeleteQuestionSaysWhatGoesWithTheObjectAndThatItCannotBeUndon
     EXPECT_THAT(saved("kept.gs").controls_of("ORDERS"), ElementsAre("OK"));
 }
 
+TEST_F(Editing, ACommandThatWaitsForARectangleSaysSoInTheStatusLine) {
+    write_screenset(directory / "a.gs", {{"ORDERS", {"A", "B"}}});
+    start({"a"});
+    const struct {
+        std::string menu, item, help;
+    } commands[] = {{"Edit", "Select Area", "drag a rectangle around the objects"},
+                    {"Screenset", "Group Controls", "drag a rectangle around the controls"}};
+    for (const auto& command : commands) {
+        click("A");
+        choose("Edit", "Select All");
+        std::string shown;
+        person.then([&] { shown = status(); }).type(Qt::Key_Escape);
+        choose(command.menu, command.item);
+        EXPECT_THAT(shown, HasSubstr(command.help)) << command.item;
+        EXPECT_THAT(status(), Not(HasSubstr(command.help))) << command.item;
+    }
+}
+
 TEST_F(Editing, DeletingTheFirstWindowMakesTheNextOneFirst) {
     write_screenset(directory / "a.gs", {{"A", {"OK"}}, {"B", {}}});
     start({"a"});

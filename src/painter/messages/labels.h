@@ -68,6 +68,8 @@ enum class Label : std::uint16_t {
     import_title = 701,
     sizing = 225,
     first_selection_help = 226,
+    select_area_help = 229,
+    group_controls_help = 230,
     older_notebook = 239,
     older_notebook_page = 240,
     first_order_help = 241,
