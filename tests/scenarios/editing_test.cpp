@@ -186,7 +186,7 @@ TEST_F(Editing, DeletingTheFirstWindowMakesTheNextOneFirst) {
     start({"a"});
     click("A", {200, 200});
     choose("Edit", "Delete");
-    EXPECT_THAT(answer(QMessageBox::Ok), HasSubstr("Delete A,"));
+    EXPECT_THAT(answer(QMessageBox::Ok), HasSubstr("Delete A together"));
     save_as("one");
     EXPECT_EQ(saved("one.gs").first_window, "B");
 
