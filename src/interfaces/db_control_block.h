@@ -63,6 +63,7 @@ enum class DbError : std::uint16_t {
     target_held_elsewhere = 331,
     no_named_font_style = 333,
     font_file_outside_folder = 334,  ///< Named by the screenset alone, without the person's agreement.
+    data_block_too_large = 335,      ///< Its positions and sizes have four bytes.
 
     bad_control_kind = 400,
 

@@ -17,8 +17,11 @@ struct FileDescriptorBlock {
     Native<Address> file_name;
     Reserved<4> after_file_name;
     Flag converted;  ///< Out: the file had the oldest layout of controls.
-    Reserved<16> unused;
+    std::uint8_t file_status =
+        0;  ///< Out: why the file system refused a save, as the run-time numbers it; 0 if it did not.
+    Reserved<15> unused;
 };
-static_assert(sizeof(FileDescriptorBlock) == 37 && offsetof(FileDescriptorBlock, converted) == 19);
+static_assert(sizeof(FileDescriptorBlock) == 37 && offsetof(FileDescriptorBlock, converted) == 19 &&
+              offsetof(FileDescriptorBlock, file_status) == 21);
 
 }  // namespace qv

@@ -38,6 +38,7 @@ public:
         if (desktop_.running()) desktop_.running()->programs().call("QV-input-waiting", {bytes_of(waiting)});
         return waiting != 0;
     }
+    bool can_show_windows() override { return desktop_.may_load(); }
 
 private:
     DesktopLoader& desktop_;

@@ -19,6 +19,11 @@ Desktop* DesktopLoader::load() {
     return running();
 }
 
+bool DesktopLoader::may_load() const {
+    if (tried_) return desktop_ != nullptr;
+    return factory_ || names_a_display(runtime_.environment);
+}
+
 std::unique_ptr<Desktop> DesktopLoader::load_module() {
     using platform::Message;
     if (!names_a_display(runtime_.environment)) {

@@ -17,6 +17,8 @@ public:
 
     /// Null when there is no display or no module. The reason is written to the console, once.
     Desktop* load();
+    /// Whether `load` could succeed, found without loading anything or saying anything.
+    bool may_load() const;
     /// Null until the desktop has been loaded: a batch run never pays for it.
     Desktop* running() { return desktop_.get(); }
 

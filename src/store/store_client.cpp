@@ -188,12 +188,14 @@ LoadOutcome StoreClient::load(std::string_view file_name) {
     return {status, descriptor.version_text, descriptor.converted};
 }
 
-FsiStatus StoreClient::save(std::string_view file_name, const SaveRequest& what) {
+FsiStatus StoreClient::save(std::string_view file_name, const SaveRequest& what, std::uint8_t* file_status) {
     Request request(store_, Function::save);
     request.block.heap = what.image;
     FileDescriptorBlock descriptor{.version_text = what.version_text, .run_time_length = what.run_time_length};
     if (what.run_time_only) descriptor.save_flag = FileDescriptorBlock::run_time_only;
-    return call_with_file(request, store_->addresses(), file_name, descriptor);
+    const FsiStatus status = call_with_file(request, store_->addresses(), file_name, descriptor);
+    if (file_status) *file_status = descriptor.file_status;
+    return status;
 }
 
 StoreResult<StoreHandle> StoreClient::add_field(const FsiFieldKey& key, const FsiName& name, StoreHandle before,

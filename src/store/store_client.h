@@ -127,7 +127,8 @@ public:
     /// Whatever comes of it, the former contents are gone.
     LoadOutcome load(std::string_view file_name);
     /// Store the controls back first. Afterwards no object is current and only the handles of names still hold.
-    FsiStatus save(std::string_view file_name, const SaveRequest& request);
+    /// `file_status`, when given, receives the file system's reason for a refusal (a `FileStatus`), or 0.
+    FsiStatus save(std::string_view file_name, const SaveRequest& request, std::uint8_t* file_status = nullptr);
 
     // Master fields, in the order of the data block. A new record goes in front of `before`, else to the end of
     // `group`.

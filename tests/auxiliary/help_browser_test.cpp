@@ -117,6 +117,19 @@ TEST_F(Browsing, EveryHelpTopicOpensItsPage) {
     EXPECT_EQ(first_text_of(9999), pages.front().title);
 }
 
+/// Undo takes back an alignment or a change to several objects, never a single object's move.
+TEST_F(Browsing, TheKeysPageSaysWhatUndoTakesBack) {
+    const auto pages = desktop::read_help_pages(runtime);
+    const auto keys = std::ranges::find(pages, std::string("Keyboard and mouse"), &desktop::HelpPage::title);
+    ASSERT_NE(keys, pages.end());
+    HelpRequestBlock request{.action = HelpAction::topic, .topic = static_cast<std::uint16_t>(keys->topics.front())};
+    runtime.programs.call("qvhelp", {bytes_of(request)});
+    const auto undo = std::ranges::find_if(spy.texts, [](const auto& text) { return text.text.starts_with("Ctrl+Z"); });
+    ASSERT_NE(undo, spy.texts.end());
+    EXPECT_THAT(undo->text, ::testing::AllOf(::testing::HasSubstr("alignment"),
+                                             ::testing::HasSubstr("move or size of several objects")));
+}
+
 TEST(HelpStyles, HeadingsTakeTheSizesThatTheFaceHas) {
     EXPECT_THAT(help::heading_sizes(12, {}), ElementsAre(26, 20, 16, 14, 12, 10));
     EXPECT_EQ(help::heading_sizes(2, {}).back(), 1);

@@ -87,6 +87,15 @@ TEST_F(Saving, TooManyNamesAreRefusedBeforeTheFileIsTouched) {
     EXPECT_EQ(directory.read("orders.gs"), before);
 }
 
+TEST_F(Saving, ADataBlockOfTenGigabytesIsRefusedForItsSize) {
+    ASSERT_TRUE(screenset.save(path));
+    const std::string before = directory.read("orders.gs");
+    const StoreHandle rows = add_field("ROWS", FieldType::group, 1000);
+    add_field("LINE", FieldType::alphanumeric, 10000, add_field("LINES", FieldType::group, 1000, rows));
+    EXPECT_EQ(screenset.save(path).error().code, DbError::data_block_too_large);
+    EXPECT_EQ(directory.read("orders.gs"), before);
+}
+
 TEST_F(Saving, AFileThatAnotherPainterHoldsIsLoadedButNotOverwritten) {
     const std::string held = directory.write("My Forms/a.gs");
     ASSERT_TRUE(screenset.save(held));

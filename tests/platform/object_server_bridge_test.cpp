@@ -125,6 +125,25 @@ TEST_F(Bridging, AKilledServerFailsOneRequestAndTheNextStartsAnother) {
     EXPECT_EQ(waited.status, OoStatus::done);
 }
 
+/// Without a display the bridge still serves, and says nothing about windows that nobody asked for.
+TEST_F(Bridging, WithoutWindowsTheBridgeJoinsNoInterface) {
+    struct Headless : platform::WaitingInput {
+        bool pump() override { return false; }
+        bool can_show_windows() override { return false; }
+    } headless;
+    int joins = 0;
+    runtime.programs.add("QVGRUN", entry([&joins](Bytes, Bytes) { ++joins; }));
+    ObjectServerBridge quiet{runtime, headless};
+    OocallRequestBlock block{.function = OoFunction::test_state};
+    quiet.call(block);
+    EXPECT_EQ(block.status, OoStatus::done);
+    EXPECT_EQ(joins, 0);
+
+    OocallRequestBlock again{.function = OoFunction::test_state};
+    bridge.call(again);
+    EXPECT_EQ(joins, 2) << "with windows, the run-time is asked to prepare and to join";
+}
+
 TEST_F(Bridging, AWizardIsCancelledAndUnknownRequestsAreRefused) {
     const OocallRequestBlock wizard = call({.function = OoFunction::start_wizard, .block_size = 99});
     EXPECT_EQ(wizard.status, OoStatus::done);

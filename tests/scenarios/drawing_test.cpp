@@ -161,6 +161,18 @@ TEST_F(Drawing, TextsAndTheFieldsThatTheyLabelHaveNamesForAScreenReader) {
     }
 }
 
+TEST_F(Drawing, ANewWindowAndANewDialogBoxAreTitledForTheirKind) {
+    start();
+    for (const auto& [item, name] : {std::pair{"Window", "WINDOW1"}, {"Dialog box", "DIALOG1"}}) {
+        draw_window({20, 20, 420, 300}, item);
+        // The title stands on the frame that the workspace draws around the window.
+        const QWidget* framed = &widget(handle_of(name));
+        while (framed && framed->windowTitle().isEmpty()) framed = framed->parentWidget();
+        ASSERT_NE(framed, nullptr) << name;
+        EXPECT_EQ(framed->windowTitle().toStdString(), item);
+    }
+}
+
 TEST_F(Drawing, GivingUpThePlacingLeavesNothingToSave) {
     start_with_buttons();
     choose("Create", "Check box");

@@ -145,12 +145,48 @@ TEST_F(Editing, AQuestionShowsTheQuestionIconAndAWarningTheWarningIcon) {
     answer(QMessageBox::Ok);
 }
 
+TEST_F(Editing, TheDeleteQuestionSaysWhatGoesWithTheObjectAndThatItCannotBeUndone) {
+    write_screenset(directory / "a.gs", {{"ORDERS", {"OK"}}});
+    start({"a"});
+    click("OK");
+    choose("Edit", "Delete");
+    const std::string control = answer(QMessageBox::Cancel);
+    EXPECT_THAT(control, AllOf(HasSubstr("Delete OK?"), HasSubstr("cannot be undone")));
+
+    click("ORDERS", {200, 200});
+    choose("Edit", "Delete");
+    const std::string window = answer(QMessageBox::Cancel);
+    EXPECT_THAT(window,
+                AllOf(HasSubstr("Delete ORDERS"), HasSubstr("its controls, notebook pages, menu bar and dialog"),
+                      HasSubstr("cannot be undone")));
+    save_as("kept");
+    EXPECT_THAT(saved("kept.gs").controls_of("ORDERS"), ElementsAre("OK"));
+}
+
+TEST_F(Editing, ACommandThatWaitsForARectangleSaysSoInTheStatusLine) {
+    write_screenset(directory / "a.gs", {{"ORDERS", {"A", "B"}}});
+    start({"a"});
+    const struct {
+        std::string menu, item, help;
+    } commands[] = {{"Edit", "Select Area", "drag a rectangle around the objects"},
+                    {"Screenset", "Group Controls", "drag a rectangle around the controls"}};
+    for (const auto& command : commands) {
+        click("A");
+        choose("Edit", "Select All");
+        std::string shown;
+        person.then([&] { shown = status(); }).type(Qt::Key_Escape);
+        choose(command.menu, command.item);
+        EXPECT_THAT(shown, HasSubstr(command.help)) << command.item;
+        EXPECT_THAT(status(), Not(HasSubstr(command.help))) << command.item;
+    }
+}
+
 TEST_F(Editing, DeletingTheFirstWindowMakesTheNextOneFirst) {
     write_screenset(directory / "a.gs", {{"A", {"OK"}}, {"B", {}}});
     start({"a"});
     click("A", {200, 200});
     choose("Edit", "Delete");
-    EXPECT_THAT(answer(QMessageBox::Ok), HasSubstr("Delete A?"));
+    EXPECT_THAT(answer(QMessageBox::Ok), HasSubstr("Delete A together"));
     save_as("one");
     EXPECT_EQ(saved("one.gs").first_window, "B");
 
@@ -411,7 +447,8 @@ TEST_F(Editing, ABitmapCannotJoinAGroup) {
     order.set("Tab order", "LOGO(Bitmap)");
     for (int attempt = 0; attempt < 2; ++attempt) {
         order.press("Move Up");
-        EXPECT_THAT(answer(QMessageBox::Ok), HasSubstr("A bitmap cannot belong to a group"));
+        EXPECT_THAT(answer(QMessageBox::Ok),
+                    AllOf(HasSubstr("A bitmap cannot belong to a group"), HasSubstr("Move Up or Move Down")));
     }
     EXPECT_EQ(order.items("Tab order"), listed);
     order.press("Close");

@@ -49,6 +49,42 @@ TEST_F(Filing, ExitAsksAndStaysUntilTheWorkIsSavedOrGivenUp) {
     EXPECT_THAT(saved("x.gs").controls_of("ORDERS"), ElementsAre("OK", "CHECK1"));
 }
 
+TEST_F(Filing, AFailedSaveSaysWhyAndOnlyThenThatTheFileThatWasThereIsUnchanged) {
+    start_and_change();
+    fill_the_disk();
+    choose("File", "Save");
+    const std::string full = answer(QMessageBox::Ok);
+    EXPECT_THAT(full, AllOf(HasSubstr("could not be written to " + (directory / "x.gs")), HasSubstr("the disk is full"),
+                            HasSubstr("The file that was there is unchanged")));
+
+    std::filesystem::create_directory(directory / "locked");
+    files.fail_when([&](std::string_view operation, const std::string& path) {
+        return operation == "open" && path.starts_with(directory / "locked") ? FileStatus::denied : FileStatus::ok;
+    });
+    save_as("locked/fresh");
+    const std::string refused = answer(QMessageBox::Ok);
+    EXPECT_THAT(refused, AllOf(HasSubstr("fresh.gs"), HasSubstr("read-only")));
+    EXPECT_THAT(refused, Not(HasSubstr("unchanged")));
+    EXPECT_THAT(refused, Not(HasSubstr("could not be opened")));
+    files.mend();
+}
+
+TEST_F(Filing, AGeneratedCopybookIsAnnouncedAndReplacingOneIsTheDefaultAnswer) {
+    start({"x"});
+    choose("File", "Data Block Copybook");
+    choose_file("x");
+    EXPECT_THAT(status(), HasSubstr("Written: " + (directory / "x.cpb")));
+    ASSERT_TRUE(std::filesystem::exists(directory / "x.cpb"));
+
+    // Enter answers the question whether to replace it.
+    directory.write("x.cpb", "old");
+    choose("File", "Data Block Copybook");
+    person.choose_file("x").type(Qt::Key_Return);
+    settle();
+    EXPECT_FALSE(dialog_is_up());
+    EXPECT_NE(directory.read("x.cpb"), "old");
+}
+
 TEST_F(Filing, NewGoesOnOnlyAfterASave) {
     start_and_change();
     choose("File", "New");

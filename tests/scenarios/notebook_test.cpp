@@ -52,6 +52,17 @@ TEST_F(Notebooks, PagesAreMovedAndDeletedByTheirPlaceInTheList) {
     EXPECT_EQ(dialog.set("Pages", "P5").value("Tab text"), "Fifth");
 }
 
+TEST_F(Notebooks, ANewPagesTabTakesTheLowestNumberThatNoOtherTabHas) {
+    start_with_pages({"P1", "P2", "P3"});
+    open_pages().set("Pages", "P2").press("Delete").press("Add").set("Name", "P4");
+    EXPECT_EQ(dialog.value("Tab text"), "Page 2");
+    dialog.press("Add").set("Name", "P5");
+    EXPECT_EQ(dialog.value("Tab text"), "Page 4");
+    dialog.ok().ok();
+    EXPECT_EQ(open_pages().set("Pages", "P3").value("Tab text"), "Page 3");
+    dialog.cancel().cancel();
+}
+
 TEST_F(Notebooks, OnlyConfirmedEditsCount) {
     start_with_pages({"P1", "P2", "P3"});
     give_dialog("P1", "ASSIGN 1 AMOUNT");

@@ -130,6 +130,7 @@ TEST_F(TextForm, ABadLineIsReportedAndChangesNothing) {
         {"field AMOUNT type=signed-numeric", "field AMOUNT type=decimal", "line 8", "is not a type"},
         {"capacity=11", "capacity=70000", "line 29", "not between"},
         {"label=~OK", "label=\"~OK", "line 23", "closing quotation mark"},
+        {"name=OK blobs=1 label=~OK", "name=OK label=~OK", "line 23", "needs blobs=1 on its line"},
         {"control kind=bitmap name=LOGO", "control kind=bitmap name=OK", "line 38", "used twice"},
         {"dialog \"    FOCUS AMT\"", "dialog \"    FOCUS NOWHERE\"", "line 26", "refused"},
         {"window MAIN class=window", "window MAIN class=window colour=3", "line 15", "colour"},

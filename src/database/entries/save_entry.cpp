@@ -107,10 +107,15 @@ DbOutcome SaveEntry::save(std::string_view file_name, const DbSaveRecord& record
     const auto version = stamp_header();
     if (!version) return version.error();
 
+    // The detail of a failure to write is the file system's reason.
+    std::uint8_t file_status = 0;
     const auto write = [&] {
-        return store_.save(file_name, {heap.id(), static_cast<std::uint32_t>(heap->size()), *version, run_time_only});
+        return store_.save(file_name, {heap.id(), static_cast<std::uint32_t>(heap->size()), *version, run_time_only},
+                           &file_status);
     };
-    return outcome_of(record.copy == 1 ? write() : hold_.move_to(file_name, write));
+    const FsiStatus status = record.copy == 1 ? write() : hold_.move_to(file_name, write);
+    if (status == FsiStatus::ok) return Done{};
+    return DbFailure{db_error(status), file_status};
 }
 
 DbOutcome SaveEntry::deliver_image(const DbSaveRecord& record) {

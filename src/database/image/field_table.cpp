@@ -108,7 +108,7 @@ DbOutcome FieldTable::add(const MasterField& field) {
 
     if (field.record.type != FieldType::group) {
         describe_field(field.record, entry);
-        position_ = limits_.fit<std::uint32_t>(std::uint64_t{position_} + entry.size);
+        position_ = limits_.fit_data(std::uint64_t{position_} + entry.size);
         return add_validation(field, entry);
     }
     if (levels_.size() > deepest_group) return DbFailure{DbError::groups_too_deep};
@@ -132,8 +132,8 @@ DbOutcome FieldTable::add_validation(const MasterField& field, ImageFieldEntry& 
 void FieldTable::close_group() {
     ImageFieldEntry& group = entries_[levels_.back().number - 1];
     group.repetition_size = position_ - group.position;
-    group.size = limits_.fit<std::uint32_t>(std::uint64_t{group.repetition_size} * group.repeats_or_validation);
-    position_ = limits_.fit<std::uint32_t>(std::uint64_t{group.position} + group.size);
+    group.size = limits_.fit_data(std::uint64_t{group.repetition_size} * group.repeats_or_validation);
+    position_ = limits_.fit_data(std::uint64_t{group.position} + group.size);
     levels_.pop_back();
 }
 

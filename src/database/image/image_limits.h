@@ -20,13 +20,21 @@ public:
         return static_cast<T>(value);
     }
 
+    /// A position or size in the data block, which has four bytes.
+    std::uint32_t fit_data(std::uint64_t value) {
+        data_exceeded_ = data_exceeded_ || value > std::numeric_limits<std::uint32_t>::max();
+        return static_cast<std::uint32_t>(value);
+    }
+
     DbOutcome outcome() const {
+        if (data_exceeded_) return DbFailure{DbError::data_block_too_large};
         if (exceeded_) return DbFailure{DbError::heap_not_written};
         return Done{};
     }
 
 private:
     bool exceeded_ = false;
+    bool data_exceeded_ = false;
 };
 
 }  // namespace qv::database

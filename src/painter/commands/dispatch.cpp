@@ -43,12 +43,22 @@ void file_command(Features& painter, Command command) {
     }
 }
 
+/// For a command that waits for a rectangle: the status line says what to do until it is drawn or given up.
+void while_tracking(Features& painter, Label help, const std::function<void()>& command) {
+    if (painter.current.window.handle == GuiHandle::none) return;
+    painter.status_line.show_help(help);
+    command();
+    painter.status_line.refresh();
+}
+
 void edit_command(Features& painter, Command command) {
     const GuiHandle window = painter.current.window.handle;
     switch (command) {
     case Command::properties: return void(painter.properties.amend());
     case Command::edit_menu_bar: return painter.tools.edit_menu_bar();
-    case Command::select_area: return painter.controls.select_area(window, RectangleMode::place_then_size);
+    case Command::select_area:
+        return while_tracking(painter, Label::select_area_help,
+                              [&] { painter.controls.select_area(window, RectangleMode::place_then_size); });
     case Command::select_all: return painter.controls.select_area(window, RectangleMode::everything);
     case Command::move: return painter.move_and_size.move();
     case Command::size: return painter.move_and_size.size();
@@ -92,7 +102,8 @@ void definition_command(Features& painter, Command command) {
     case Command::data_definition: return painter.switch_editor.run(editor_name::data_definition);
     case Command::dialog_definition: return painter.switch_editor.dialog_definition();
 
-    case Command::form_group: return painter.control_order.form_group();
+    case Command::form_group:
+        return while_tracking(painter, Label::group_controls_help, [&] { painter.control_order.form_group(); });
     case Command::first_window: return painter.first_window_choice.serve();
     default: return;
     }

@@ -27,7 +27,8 @@ bool may_be_referred_to(const SelectionEntry& member, ControlClient& controls) {
 void Deletion::delete_current() {
     if (!current_.exists()) return;
     const std::string insert = current_.name.empty() ? screens_[pnt::kind_label].str() : current_.name;
-    if (messages_.ask(Message::delete_question, MessageButtons::ok_cancel, {insert}) != MessageAnswer::ok) return;
+    const Message question = is_window_kind(current_.kind) ? Message::delete_window_question : Message::delete_question;
+    if (messages_.ask(question, MessageButtons::ok_cancel, {insert}) != MessageAnswer::ok) return;
 
     switch (current_.kind) {
     case ObjectKind::text: break;

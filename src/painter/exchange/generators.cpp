@@ -2,6 +2,7 @@
 
 #include "interfaces/lat2_window_records.h"
 #include "interfaces/painter/data/main_window.h"
+#include "interfaces/painter/data/status_line.h"
 
 namespace qv::painter {
 namespace {
@@ -36,6 +37,7 @@ bool Generators::write_data_copybook(const std::string& path) {
         return false;
     }
     file_.stamps.at_generation = header_.read().value_or(*header).data_block_stamp;
+    if (result == ToolResult::done) announce(path);
     return true;
 }
 
@@ -43,7 +45,10 @@ void Generators::macro_copybook() {
     const auto path = choose_output("cpy");
     if (!path || !siblings_.require(ToolLibrary::exporters)) return;
     // The screenset now remembers the numbers that the copybook gave its objects.
-    if (messages_.check(generate(DbSaveFunction::write_copybook, *path))) file_.mark_changed();
+    if (messages_.check(generate(DbSaveFunction::write_copybook, *path))) {
+        file_.mark_changed();
+        announce(*path);
+    }
     tools_.take_changes();
 }
 
@@ -62,6 +67,12 @@ void Generators::font_files() {
     if (!generate(DbSaveFunction::write_font_file, file_.name)) return messages_.warn(Message::font_file_not_written);
     Text<256> definition_file = *definitions;
     siblings_.call_if_installed("qvfntgen", {bytes_of(tool_), bytes_of(resource_file), bytes_of(definition_file)});
+}
+
+/// Until the status line is next refreshed.
+void Generators::announce(const std::string& path) {
+    screens_[pnt::status_help] = screens_[pnt::status_help_copy] = labels_[Label::file_written] + path;
+    screens_.run(procedure::refresh_help_status);
 }
 
 std::optional<std::string> Generators::choose_output(const std::string& extension) {

@@ -37,6 +37,7 @@ public:
     void font_files();
 
 private:
+    void announce(const std::string& path);
     std::optional<std::string> choose_output(const std::string& extension);
     CopybookOptionFlags copybook_options(const DbHeadRecord& header) const;
     DbOutcome generate(DbSaveFunction function, std::string_view file_name);

@@ -92,10 +92,15 @@ bool ScreensetFile::load(const std::string& path, Warnings warnings) {
 
 bool ScreensetFile::save(const std::string& path, SaveForm form) {
     header_.ensure_id(FileNameParts::split(path).base);
+    const bool earlier_version = names_.locate(path).has_value();
+    const auto saved =
+        form == SaveForm::run_time ? database_.screenset.save_copy(path, true) : database_.screenset.save(path);
+    if (!saved) {
+        messages_.show_save_failure(saved.error(), path, earlier_version);
+        return false;
+    }
     // The painter cannot load a run-time screenset, so that leaves the work as unsaved as it was.
-    if (form == SaveForm::run_time) return messages_.check(database_.screenset.save_copy(path, true));
-
-    if (!messages_.check(database_.screenset.save(path))) return false;
+    if (form == SaveForm::run_time) return true;
     file_.mark_saved();
     if (const auto header = header_.read()) file_.stamps.at_save = header->data_block_stamp;
     return true;

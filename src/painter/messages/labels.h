@@ -36,6 +36,7 @@ enum class Label : std::uint16_t {
     icon_file_title = 138,
     new_column = 139,
     bitmap_file_title = 142,
+    file_written = 144,  ///< Before the name of a generated file, in the status line.
     no_name = 146,
     status_prefix = 147,
     status_untitled = 148,
@@ -67,6 +68,8 @@ enum class Label : std::uint16_t {
     import_title = 701,
     sizing = 225,
     first_selection_help = 226,
+    select_area_help = 229,
+    group_controls_help = 230,
     older_notebook = 239,
     older_notebook_page = 240,
     first_order_help = 241,

@@ -31,6 +31,18 @@ enum class Message : std::uint16_t {
     // Editing.
     object_in_use = 1,
     delete_question = 22,
+    delete_window_question = 105,  ///< What goes with a window or a dialog box.
+    save_failed_earlier_kept = 106,
+    save_failed = 107,
+    // Why a save failed, inserted into the two above.
+    save_refused_read_only = 108,
+    save_refused_disk_full = 109,
+    save_refused_no_folder = 110,
+    save_refused_disk_error = 111,
+    save_refused_too_large = 112,
+    save_refused_other = 113,
+    save_refused_screenset_too_large = 114,
+    save_refused_bad_name = 141,
     clear_window_question = 88,
     group_selection_question = 43,
     menu_bar_lost_question = 10,
@@ -127,7 +139,7 @@ class Messages {
 public:
     using Inserts = std::vector<std::string>;
 
-    explicit Messages(Runtime& runtime) : client_(runtime) {}
+    explicit Messages(Runtime& runtime) : catalogue_(runtime.messages), client_(runtime) {}
 
     void set_owner(GuiHandle window) { client_.set_owner(window); }
 
@@ -137,6 +149,8 @@ public:
     MessageAnswer ask(Message message, MessageButtons buttons, Inserts inserts = {});
 
     void show(const DbFailure& failure);
+    /// Says why the screenset could not be written to `path`, and whether the file that was there is unchanged.
+    void show_save_failure(const DbFailure& failure, std::string_view path, bool earlier_version);
     /// Shows the failure, if it is one.
     template <typename T>
     bool check(const DbResult<T>& result) {
@@ -149,6 +163,7 @@ public:
     void report_not_available(std::string_view feature);
 
 private:
+    MessageCatalogue& catalogue_;
     MessageClient client_;
 };
 

@@ -127,7 +127,7 @@ void ObjectServerBridge::connect() {
 
 /// The run-time is asked once to join the GUI interface, so that the server's windows and the caller's get along.
 void ObjectServerBridge::start_run_time() {
-    if (run_time_started_ != 0) return;
+    if (run_time_started_ != 0 || !input_.can_show_windows()) return;
     for (const ControlCode code : {ControlCode::prepare_process, ControlCode::start_interface}) {
         PntControlBlock control{.data_block_version = 0, .instance = 0xFFFFFFFF, .control_code = code};
         std::uint8_t second = 0;

@@ -18,6 +18,8 @@ public:
     virtual ~WaitingInput() = default;
     /// Lets the windows handle what has come. True when input is waiting for the caller.
     virtual bool pump() = 0;
+    /// False where no window can ever be opened, as in a run without a display: then there is no interface to join.
+    virtual bool can_show_windows() { return true; }
 };
 
 class ObjectServerBridge {

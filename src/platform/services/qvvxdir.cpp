@@ -72,7 +72,7 @@ std::vector<FileFilter> Qvvxdir::filters_for(const FileChooserBlock& block) cons
 std::optional<std::string> Qvvxdir::accept(const FileChooserBlock& block, const std::string& chosen) {
     constexpr MessageStyle complaint{MessageButtons::ok, MessageIcon::warning};
     constexpr MessageStyle question{
-        .buttons = MessageButtons::yes_no, .icon = MessageIcon::warning, .default_button = 1};
+        .buttons = MessageButtons::yes_no, .icon = MessageIcon::warning, .default_button = 0};
     const auto exists = [&](const std::string& path) { return static_cast<bool>(runtime_.files.info(path)); };
 
     const bool writes = block.mode == ChooserMode::write;

@@ -93,7 +93,10 @@ void fsissave(Runtime& runtime, SaveControlBlock& control, ScreensetControlRecor
         const auto contents = [&] { return gather(runtime.heaps, directory, buckets, control.mode); };
         switch (control.mode) {
         case SaveMode::compact: return compact(runtime.heaps, control, directory, contents());
-        case SaveMode::write: return write_screenset(runtime, contents(), descriptor, control.image_heap);
+        case SaveMode::write: {
+            FileDescriptorBlock written = descriptor;
+            return write_screenset(runtime, contents(), written, control.image_heap);
+        }
         }
         return FsiStatus::bad_function;
     });

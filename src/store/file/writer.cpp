@@ -35,8 +35,8 @@ FsiStatus status_after(const WriteOutcome& outcome) {
 
 }  // namespace
 
-FsiStatus write_screenset(Runtime& runtime, const Contents& contents, const FileDescriptorBlock& descriptor,
-                          HeapId image) {
+FsiStatus write_screenset(Runtime& runtime, const Contents& contents, FileDescriptorBlock& descriptor, HeapId image) {
+    descriptor.file_status = 0;
     const bool with_database = descriptor.save_flag != FileDescriptorBlock::run_time_only;
     const std::size_t run_time = descriptor.run_time_length;
     const std::size_t database = with_database ? database_length(contents) : 0;
@@ -66,7 +66,13 @@ FsiStatus write_screenset(Runtime& runtime, const Contents& contents, const File
     file.resize(file_size);
 
     const auto path = runtime.file_names.for_writing(file_name_of(descriptor, runtime.addresses));
-    return path ? status_after(replace_file(runtime.files, *path, file)) : FsiStatus::file_open;
+    if (!path) {
+        descriptor.file_status = number_of(path.error());
+        return FsiStatus::file_open;
+    }
+    const WriteOutcome outcome = replace_file(runtime.files, *path, file);
+    descriptor.file_status = number_of(outcome.status);
+    return status_after(outcome);
 }
 
 }  // namespace qv::store

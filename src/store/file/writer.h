@@ -8,7 +8,6 @@
 namespace qv::store {
 
 /// `image` holds the run-time part, and afterwards the database part behind it. On failure the file is as it was.
-FsiStatus write_screenset(Runtime& runtime, const Contents& contents, const FileDescriptorBlock& descriptor,
-                          HeapId image);
+FsiStatus write_screenset(Runtime& runtime, const Contents& contents, FileDescriptorBlock& descriptor, HeapId image);
 
 }  // namespace qv::store

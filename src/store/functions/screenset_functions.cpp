@@ -104,7 +104,7 @@ StoreHandle same_object_in(const Contents& compacted, const Contents& former, St
 }
 
 FsiStatus save(Screenset& screenset, Call& call) {
-    const auto descriptor = call.input<FileDescriptorBlock>();
+    auto& descriptor = call.output<FileDescriptorBlock>();
     Contents& contents = screenset.contents;
     ScreensetControlRecord& directory = contents.directory;
     directory.font_image = replace_block(contents.data, directory.font_image, screenset.fonts.image(), LockMode::none);

@@ -317,7 +317,10 @@ DataPlan Reader::data(const TextLine& line) {
     const auto blobs = line.number("blobs", 0, 255);
     if (!blobs) {
         for (const char* key : {"number", "label", "items", "pages", "dimensions"}) {
-            if (line.text(key)) line.fail(std::string("the key ") + key + " needs the number of blobs");
+            if (line.text(key)) {
+                line.fail(std::string("the key ") + key +
+                          " needs blobs=1 on its line, or one more for each blob line that follows it");
+            }
         }
         return data;
     }

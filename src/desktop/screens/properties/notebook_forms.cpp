@@ -32,7 +32,8 @@ void start_new_page(PntDataBlock& data) {
     data[pnt::page_name] = "";
     data[pnt::page_type] = pnt::PageType::major_tab;
     data[pnt::tab_shows_bitmap] = false;
-    data[pnt::tab_text] = "Page " + std::to_string(data[pnt::page_count] + 1);
+    // The painter gives the tab a text that no other tab has.
+    data[pnt::tab_text] = "";
     data[pnt::page_status_text] = "";
 }
 
