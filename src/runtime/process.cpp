@@ -1,7 +1,9 @@
 #include "runtime/process.h"
 
+#include <sched.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -100,6 +102,28 @@ void Process::stop(std::chrono::milliseconds patience) {
     const auto end = std::chrono::steady_clock::now() + patience;
     while (running() && std::chrono::steady_clock::now() < end) std::this_thread::sleep_for(glance);
     terminate();
+}
+
+namespace {
+
+/// Leaving the idle class asks for the nice value that the program has, which the limit must allow.
+bool may_leave_idle(int id) {
+    if (::geteuid() == 0) return true;
+    errno = 0;
+    const int nice = ::getpriority(PRIO_PROCESS, static_cast<id_t>(id));
+    if (errno != 0) return false;
+    rlimit limit{};
+    return ::getrlimit(RLIMIT_NICE, &limit) == 0 &&
+           (limit.rlim_cur == RLIM_INFINITY || 20 - nice <= static_cast<int>(limit.rlim_cur));
+}
+
+}  // namespace
+
+void Process::set_priority(Priority priority) {
+    if (!running()) return;
+    const sched_param parameters{};
+    if (priority == Priority::idle && !may_leave_idle(id_)) return;
+    ::sched_setscheduler(id_, priority == Priority::idle ? SCHED_IDLE : SCHED_OTHER, &parameters);
 }
 
 bool is_own_process(std::uint32_t id) {

@@ -40,6 +40,11 @@ public:
     /// Asks the program to end, and ends it when it has not done so within `patience`.
     void stop(std::chrono::milliseconds patience);
 
+    /// An idle program gets the processor only when nothing else wants it. It is made idle only where the system
+    /// lets it become normal again, so that it is never left idle for good.
+    enum class Priority { normal, idle };
+    void set_priority(Priority priority);
+
 private:
     explicit Process(int id) : id_(id) {}
 

@@ -1,9 +1,11 @@
 #include "platform/bridge/object_server_bridge.h"
 
+#include <sched.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <thread>
@@ -111,6 +113,27 @@ TEST_F(Bridging, AConnectWithRoomForItsBlockButNotItsEventKeepsNeitherAndTheNext
     for (int i = 0; i < 3; ++i) bridge.blocks().close_block(filler[i]);
     EXPECT_EQ(call({.function = OoFunction::connect}).status, OoStatus::done);
     EXPECT_EQ(call({.function = OoFunction::prepare_test}).status, OoStatus::done);
+}
+
+TEST_F(Bridging, TheServerRunsAtNormalPriorityOnlyWhileACallIsInTheBridge) {
+    ASSERT_EQ(call({.function = OoFunction::connect}).status, OoStatus::done);
+    ASSERT_TRUE(bridge.server().has_value());
+    const pid_t server = bridge.server()->id();
+    EXPECT_EQ(::sched_getscheduler(server), SCHED_IDLE);
+
+    // Looked at from beside the calls, the server is seen at normal priority while one is in the bridge.
+    std::atomic<bool> calling = true;
+    std::atomic<bool> seen_normal = false;
+    std::thread watcher([&] {
+        while (calling && !seen_normal) seen_normal = ::sched_getscheduler(server) == SCHED_OTHER;
+    });
+    for (int i = 0; i < 200 && !seen_normal; ++i) {
+        EXPECT_EQ(call({.function = OoFunction::prepare_test}).status, OoStatus::done);
+        EXPECT_EQ(::sched_getscheduler(server), SCHED_IDLE);
+    }
+    calling = false;
+    watcher.join();
+    EXPECT_TRUE(seen_normal);
 }
 
 TEST_F(Bridging, AKilledServerFailsOneRequestAndTheNextStartsAnother) {

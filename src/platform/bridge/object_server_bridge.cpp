@@ -59,6 +59,8 @@ void ObjectServerBridge::call(OocallRequestBlock& block) {
         }
     }
 
+    // The server runs at normal priority only while a caller is inside the bridge.
+    if (server_) server_->set_priority(Process::Priority::normal);
     switch (function) {
     case OoFunction::connect: break;
     case OoFunction::wait: wait_without_dispatching(); break;
@@ -79,6 +81,7 @@ void ObjectServerBridge::call(OocallRequestBlock& block) {
             send_and_reply();
         }
     }
+    if (server_) server_->set_priority(Process::Priority::idle);
     block = own_;
     busy_ = false;
 }
