@@ -9,7 +9,7 @@
 #include <QTreeWidget>
 
 #include "desktop/player/control_maker.h"
-#include "desktop/player/number_field.h"
+#include "desktop/player/numeric_entry.h"
 #include "interfaces/dialog_language.h"
 #include "interfaces/text.h"
 
@@ -91,7 +91,7 @@ void FieldBinder::bind_line(QLineEdit& line, const ImageObject& control, DialogC
         const NumberPicture picture = NumberPicture::of(
             image_.field(field)->entry, record.picture_class,
             picture_after<ImageEntryFieldRecord>(control, record.picture_length), NumberSigns::of(image_.header()));
-        numbers_[control.number] = new NumberField(
+        numbers_[control.number] = new NumericEntry(
             runtime_, line, picture,
             [this, field, taken](long double value) {
                 if (refreshing_) return;

@@ -13,7 +13,7 @@ class QLineEdit;
 
 namespace qv::desktop {
 
-class NumberField;
+class NumericEntry;
 
 class FieldBinder {
 public:
@@ -39,7 +39,7 @@ private:
     TestData& data_;
     Raise raise_;
     std::function<void()> changed_;
-    std::map<std::size_t, NumberField*> numbers_;  ///< Each is a child of its entry field, by object number.
+    std::map<std::size_t, NumericEntry*> numbers_;  ///< Each is a child of its entry field, by object number.
     bool refreshing_ = false;
 };
 

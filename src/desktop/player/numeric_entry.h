@@ -12,11 +12,11 @@
 
 namespace qv::desktop {
 
-class NumberField : public QObject {
+class NumericEntry : public QObject {
 public:
     /// `take` gets each number that is typed and confirmed; `value` gives the field's number now.
-    NumberField(Runtime& runtime, QLineEdit& line, NumberPicture picture, std::function<void(long double)> take,
-                std::function<long double()> value);
+    NumericEntry(Runtime& runtime, QLineEdit& line, NumberPicture picture, std::function<void(long double)> take,
+                 std::function<long double()> value);
 
     /// Shows the field's number, in the form that suits the focus.
     void show();

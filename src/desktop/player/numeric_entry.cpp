@@ -1,4 +1,4 @@
-#include "desktop/player/number_field.h"
+#include "desktop/player/numeric_entry.h"
 
 #include <QEvent>
 #include <QTimer>
@@ -32,8 +32,8 @@ private:
 
 }  // namespace
 
-NumberField::NumberField(Runtime& runtime, QLineEdit& line, NumberPicture picture,
-                         std::function<void(long double)> take, std::function<long double()> value)
+NumericEntry::NumericEntry(Runtime& runtime, QLineEdit& line, NumberPicture picture,
+                           std::function<void(long double)> take, std::function<long double()> value)
     : QObject(&line),
       runtime_(runtime),
       line_(line),
@@ -48,7 +48,7 @@ NumberField::NumberField(Runtime& runtime, QLineEdit& line, NumberPicture pictur
     });
 }
 
-void NumberField::show() {
+void NumericEntry::show() {
     const long double value = value_();
     const QString text = text_for_qt(line_.hasFocus() ? picture_.typed_form(value) : picture_.edited_form(value));
     if (line_.text() != text) line_.setText(text);
@@ -56,7 +56,7 @@ void NumberField::show() {
 
 /// The edited form gives way to the typed one before the field takes the focus, and comes back once the field has
 /// given up what was typed.
-bool NumberField::eventFilter(QObject* watched, QEvent* event) {
+bool NumericEntry::eventFilter(QObject* watched, QEvent* event) {
     if (watched == &line_ && event->type() == QEvent::FocusIn) {
         const QString typed = text_for_qt(picture_.typed_form(value_()));
         if (line_.text() != typed) line_.setText(typed);
@@ -69,7 +69,7 @@ bool NumberField::eventFilter(QObject* watched, QEvent* event) {
     return QObject::eventFilter(watched, event);
 }
 
-void NumberField::refused(NumberRefusal why) const {
+void NumericEntry::refused(NumberRefusal why) const {
     QString note;
     switch (why) {
     case NumberRefusal::none: return;
