@@ -9,6 +9,7 @@
 #include <QFileDialog>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 
 #include "database/client/field_client.h"
 #include "database/client/window_client.h"
@@ -177,17 +178,20 @@ private:
     /// Where a click picks this object rather than what it holds.
     static QPoint grip_of(const QWidget& object) { return object.mapToGlobal(QPoint(3, 3)); }
 
-    /// Selects something and returns it; none when there is no window.
-    QWidget* pick_something() {
+    /// Selects something and returns it; none when there is no window, or when the click took the thing away: a
+    /// click on a window may bring it back anew, and the widgets that it had are gone.
+    QPointer<QWidget> pick_something() {
         const auto found = windows();
         if (found.empty()) return nullptr;
         const auto& [name, client] = found[static_cast<std::size_t>(number(0, static_cast<int>(found.size()) - 1))];
         QWidget* const object = object_in(*client);
         if (!in_sight(grip_of(*object))) return nullptr;
         note("select " + (object == client ? name : object->metaObject()->className() + std::string(" in ") + name));
+        const QPointer<QWidget> picked = object;
         person.click(grip_of(*object));
         settle();
-        return object;
+        if (!picked) note("  (the click took away what it picked)");
+        return picked;
     }
 
     void create_window() {
@@ -289,10 +293,10 @@ private:
     }
 
     void select() {
-        QWidget* const first = pick_something();
+        const QPointer<QWidget> first = pick_something();
         if (first && chance(30)) {
             // Adds another object to the selection.
-            QWidget* const client = first->parentWidget() ? first->parentWidget() : first;
+            QWidget* const client = first->parentWidget() ? first->parentWidget() : first.data();
             QWidget* const second = object_in(*client);
             if (!in_sight(grip_of(*second))) return;
             note("add to the selection");
@@ -302,7 +306,7 @@ private:
     }
 
     void move() {
-        QWidget* const object = pick_something();
+        const QPointer<QWidget> object = pick_something();
         if (!object) return;
         const QPoint by(number(-60, 60), number(-60, 60));
         // Nobody drags a thing to where they can no longer see it.
@@ -313,7 +317,7 @@ private:
     }
 
     void size() {
-        QWidget* const object = pick_something();
+        const QPointer<QWidget> object = pick_something();
         if (!object) return;
         const QPoint corner = object->mapToGlobal(QPoint(object->width() + 1, object->height() + 1));
         if (!in_sight(corner)) return;
