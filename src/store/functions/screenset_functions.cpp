@@ -60,8 +60,8 @@ void count_font_uses(Screenset& screenset) {
     for (const StoreHandle object : chain_from<ObjectRecord>(contents.objects, contents.directory.first_object)) {
         const ObjectRecord& record = contents.objects.at<ObjectRecord>(object);
         if (record.controls != 0) {
-            for (const ControlSlot& slot :
-                 ControlTable::from_image(block_data(contents.objects, record.controls)).slots()) {
+            ControlTable table = ControlTable::from_image(block_data(contents.objects, record.controls));
+            for (const ControlSlot& slot : table.slots()) {
                 if (!slot.is_free() && slot.has_font_and_colors()) ++uses[slot.record().font];
             }
         }
