@@ -14,6 +14,20 @@ struct Saving : StoreTest {
     Saving() { fill_with_sample(*this); }
 };
 
+/// One field of a record as docs/file-format.md lists it; bytes that no row names are zero.
+struct FieldAt {
+    std::string_view name;
+    std::size_t offset;
+    std::size_t width;
+    std::uint32_t value;
+};
+
+Layout record(std::size_t size, std::initializer_list<FieldAt> fields) {
+    Layout bytes(size);
+    for (const FieldAt& field : fields) bytes.number(field.offset, field.width, field.value);
+    return bytes;
+}
+
 TEST_F(Saving, AnotherStoreLoadsWhatWasSaved) {
     const std::string before = dump(store);
     ASSERT_THAT(before, HasSubstr(hex(as_bytes("button dialog"))));
@@ -33,8 +47,13 @@ TEST_F(Saving, AnotherStoreLoadsWhatWasSaved) {
     EXPECT_EQ(other.dependents("TOTAL"), 1u);
 
     const ByteBuffer file = saved_file();
-    Layout start(128);
-    start.number(0, 1, 5).number(1, 2, 2).number(3, 2, file.size() / 128 - 3).number(63, 1, 6);
+    Layout start =
+        record(128, {
+                        {"5", 0, 1, 5},
+                        {"n1, blocks of the run-time part", 1, 2, 2},
+                        {"n2, blocks of the database part", 3, 2, static_cast<std::uint32_t>(file.size() / 128 - 3)},
+                        {"6", 63, 1, 6},
+                    });
     copy_padded(as_bytes("3.0.01"), Bytes(start).subspan(64));
     start.then(ByteBuffer(256, 'r')).then(from_hex("E4"));
     EXPECT_EQ(hex(slice(ConstBytes(file), 0, start.size())), hex(start));
@@ -50,18 +69,50 @@ TEST_F(Saving, ASmallScreensetIsLaidOutByteForByte) {
     store.store_controls();
     ASSERT_EQ(save(), ok);
 
-    Layout expected(155);
-    expected.number(0, 1, 0xE4).number(3, 4, 1).number(7, 4, 1).number(11, 4, 95 + 5 + 114).number(25, 4, 22 + 22 + 7);
-    expected.number(39, 4, 6).number(73, 4, 65).number(95, 4, 1).number(99, 4, 23).number(111, 2, 1).number(114, 1, 7);
-    expected.then_block(Layout(17).number(0, 2, 2))
-        .then_block(Layout(17).number(0, 2, 1))
+    // The object heap holds the window and the block of its control table; the data heap the font table, the colour
+    // table and the control's data, each a block of a 5-byte head and its bytes.
+    Layout expected = record(155, {
+                                      {"store version", 0, 1, 0xE4},
+                                      {"first object", 3, 4, 1},
+                                      {"last object", 7, 4, 1},
+                                      {"size of the object heap", 11, 4, 95 + 5 + 114},
+                                      {"size of the data heap", 25, 4, 22 + 22 + 7},
+                                      {"size of the blob heap", 39, 4, 6},
+                                      {"size of the name heap", 73, 4, 65},
+                                      {"block of the font table", 95, 4, 1},
+                                      {"block of the colour table", 99, 4, 23},
+                                      {"number of objects", 111, 2, 1},
+                                      {"ScreensetHeader: its tag", 114, 1, 7},
+                                  });
+    expected.then_block(record(17, {{"font table: version", 0, 2, 2}}))
+        .then_block(record(17, {{"colour table: version", 0, 2, 1}}))
         .then_block(from_hex("00 AB"));
     expected.then_block(as_bytes("T"));
-    expected.then(Layout(95).number(59, 4, 1).number(67, 4, 1).number(75, 4, 96));
-    expected.then_block(Layout(8).number(0, 2, 1).number(4, 2, 1).then(
-        Layout(106).number(0, 2, 12).number(12, 4, 45).number(20, 4, 1).number(40, 2, 2).number(42, 2, 3)));
-    expected.then(Layout(1028).number(4 * 'W', 4, 1));
-    expected.then(Layout(31).number(12, 4, 1).number(29, 1, 2).number(30, 1, 1))
+    expected.then(record(95, {
+                                 {"blob of the title", 59, 4, 1},
+                                 {"name", 67, 4, 1},
+                                 {"block of the control table", 75, 4, 96},
+                             }));
+    expected.then_block(record(8,
+                               {
+                                   {"number of slots", 0, 2, 1},
+                                   {"first slot of the chain", 4, 2, 1},
+                               })
+                            .then(record(106, {
+                                                  {"ControlKind, bitmap", 0, 2, 12},
+                                                  {"data", 12, 4, 45},
+                                                  {"ControlRecord: x", 20, 4, 1},
+                                                  {"ControlRecord: height", 40, 2, 2},
+                                                  {"ControlRecord: width", 42, 2, 3},
+                                              })));
+    expected.then(record(1028, {{"bucket of \"W\"", 4 * 'W', 4, 1}}));
+    expected
+        .then(record(31,
+                     {
+                         {"the object that bears the name", 12, 4, 1},
+                         {"NameKind, object", 29, 1, 2},
+                         {"length without trailing blanks", 30, 1, 1},
+                     }))
         .then(as_bytes("W" + std::string(33, ' ')));
     expected.resize(12 * 128);
     const ByteBuffer file = saved_file();

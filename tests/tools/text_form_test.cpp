@@ -136,6 +136,17 @@ TEST_F(TextForm, ABadLineIsReportedAndChangesNothing) {
         {"window MAIN class=window", "window MAIN class=window colour=3", "line 15", "colour"},
         {"parent=MAIN blobs=1\ncontrol", "parent=AMOUNT blobs=1\ncontrol", "line 42", "not among the windows"},
         {"flags=4", "flags=0", "line 18", "action bar"},
+        // The bounds of texts and numbers, each on a line of its own kind.
+        {"currency=$", "currency=\"\"", "line 2", "currency must be one character"},
+        {"file=qverror.err", "file=\"\"", "line 3", "1 to 255 characters"},
+        {"style=CODE", "style=" + std::string(17, 'S'), "line 6", "style or face of the font is too long"},
+        {"decimals=2", "decimals=256", "line 8", "not between 0 and 255"},
+        {"repeats=3", "repeats=0", "line 10", "not between 1 and 65535"},
+        {"title=\"Orders", "title=\"" + std::string(250, 'O'), "line 15", "at most 255 characters"},
+        {"font=0 text-number=0 value=Customer:", "font=256 text-number=0 value=Customer:", "line 16",
+         "not between 0 and 255"},
+        {"value=Customer:", "value=" + std::string(256, 'C'), "line 16", "at most 255 characters"},
+        {"name=SAVE", "name=" + std::string(31, 'S'), "line 19", "1 to 30 characters"},
     };
     for (const auto& c : cases) {
         Exchanging other;

@@ -170,116 +170,166 @@ OleResult OleContainer::load(GuiHandle window, std::string_view file_name) {
     return OleResult::done;
 }
 
-void OleContainer::add_entries(ProgramTable& programs, const std::function<OleContainer&()>& container) {
-    const auto add = [&programs](std::string_view name, Entry entry) { programs.add(name, std::move(entry)); };
-    const auto& c = container;
+OleResult OleContainer::set_size_mode(GuiHandle window, std::uint32_t mode) {
+    constexpr std::uint32_t highest_size_mode = 3;
+    auto found = site(window);
+    if (!found) return found.error();
+    if (mode > highest_size_mode) return OleResult::bad_argument;
+    (*found)->size_mode = mode;
+    return OleResult::done;
+}
 
-    add("OLEX_Init", entry([](Value, Value, Answer result) { put(result, OleResult::done); }));
-    add("OLEX_UnInit", entry([](Answer result) { put(result, OleResult::done); }));
-    add("OLEX_RegisterContainer", entry([c](Value window, Value, Value, Answer result) {
-            put(result, c().register_container(window_in(window)));
-        }));
-    add("OLEX_SetContainerStyle", entry([](Value, Answer result) { put(result, OleResult::done); }));
-    add("OLEX_SETCURRENTCONTAINER",
-        entry([c](Value window, Answer result) { put(result, c().register_container(window_in(window))); }));
-    add("OLEX_RegisterSite",
-        entry([c](Value window, Answer result) { put(result, c().register_site(window_in(window))); }));
-    add("OLEX_SetDocumentName", entry([c](ConstBytes name, Answer result) {
-            c().set_document_name(as_text(name));
-            put(result, OleResult::done);
-        }));
-    add("OLEX_SetCurrentSite",
-        entry([c](Value window, Answer result) { put(result, c().set_current_site(window_in(window))); }));
-    add("OLEX_SetSiteSizeMode", entry([c](Value window, Value mode, Answer result) {
-            auto site = c().site(window_in(window));
-            if (site && mode > 3U) return put(result, OleResult::bad_argument);
-            if (site) (*site)->size_mode = mode;
-            put(result, site.error());
-        }));
-    add("OLEX_VerbsOnRButton", entry([c](Value window, Value, Value argument, Value, Answer result) {
-            auto site = c().site(window_in(window));
-            if (site) (*site)->verb_argument = argument;
-            put(result, site.error());
-        }));
-    add("OLEX_ISCONTAINER", entry([c](Value window, Answer answer, Answer result) {
-            answer = c().is_container(window_in(window)) ? 1U : 0U;
-            put(result, OleResult::done);
-        }));
-    add("OLEX_InsertObject", entry([c](Value window, ConstBytes extents, Answer answer, Answer result) {
-            if (extents.size() < 8) return put(result, OleResult::bad_argument);
-            std::array<Native<std::int32_t>, 2> sizes;
-            copy_padded(extents.first(8), bytes_of(sizes));
-            const auto inserted = c().insert(window_in(window), GuiSize{sizes[0], sizes[1]});
-            answer = inserted.value_or(false) ? 1U : 0U;
-            put(result, inserted.error());
-        }));
-    const auto remove = [c](Value window, Answer result) { put(result, c().delete_object(window_in(window))); };
-    add("OLEX_DeleteObject", entry(remove));
-    add("OLEX_GETOBJECTTYPE", entry([c](Value window, Bytes area, Value length, Answer result) {
-            auto site = c().object_site(window_in(window));
-            if (!site) return put(result, site.error());
-            const Bytes text = area.first(std::min<std::size_t>({area.size(), length, type_area}));
-            copy_padded(as_bytes((*site)->type), text, ' ');
-            put(result, OleResult::done);
-        }));
-    add("OLEX_GETOBJECTEXTENTS", entry([c](Value window, Bytes area, Answer result) {
-            auto site = c().object_site(window_in(window));
-            if (site && area.size() < 8) return put(result, OleResult::bad_argument);
-            if (site) {
-                write_native<std::int32_t>(area, (*site)->extents.width);
-                write_native<std::int32_t>(area.subspan(4), (*site)->extents.height);
-            }
-            put(result, site.error());
-        }));
-    add("OLEX_GETASPECT", entry([c](Value window, Answer aspect, Answer result) {
-            auto site = c().site(window_in(window));
-            if (site) aspect = number_of((*site)->aspect);
-            put(result, site.error());
-        }));
-    add("OLEX_SETASPECT", entry([c](Value window, Value aspect, Answer result) {
-            auto site = c().site(window_in(window));
-            if (site && !is_aspect(aspect)) return put(result, OleResult::bad_argument);
-            if (site) (*site)->aspect = static_cast<OleAspect>(aspect.value());
-            put(result, site.error());
-        }));
-    add("OLEX_EditLinks", entry([](Value, Answer links, Answer result) {
-            links = 0U;
-            put(result, OleResult::done);
-        }));
-    add("OLEX_UPDATELINKS", entry([](Value, Answer result) { put(result, OleResult::done); }));
-    add("OLEX_GETOBJECTSIZE", entry([c](Value window, Answer size, Answer result) {
-            auto site = c().site(window_in(window));
-            if (site) size = static_cast<std::uint32_t>((*site)->object ? (*site)->object->size() : 0);
-            put(result, site.error());
-        }));
-    add("OLEX_GETOBJECTDATA", entry([c](Value window, Bytes buffer, Answer offset, Value chunk, Answer result) {
-            std::uint32_t next = offset;
-            const auto read = c().read_data(window_in(window), buffer, next, chunk);
-            if (read) offset = next;
-            put(result, read.error());
-        }));
-    // Names ignore case, so one entry serves both forms: the last value 1 makes the object of the appended parts.
-    add("OLEX_SetObjectData",
-        entry([c](Value window, ConstBytes buffer, Value length, Value from_parts, Answer result) {
-            if (from_parts == 1U) return put(result, c().finish_data(window_in(window)));
-            if (length > buffer.size()) return put(result, OleResult::bad_argument);
-            put(result, c().set_data(window_in(window), buffer.first(length)));
-        }));
-    add("OLEX_INITOBJECTDATA", entry([c](Value total, Answer result) {
-            c().start_data(total);
-            put(result, OleResult::done);
-        }));
-    add("OLEX_AppendObjectData", entry([c](ConstBytes buffer, Value length, Answer result) {
-            if (length > buffer.size()) return put(result, OleResult::bad_argument);
-            c().append_data(buffer.first(length));
-            put(result, OleResult::done);
-        }));
-    add("OLEX_SaveObject", entry([c](Value window, ConstBytes name, Answer result) {
-            put(result, c().save(window_in(window), name_in(name)));
-        }));
-    add("OLEX_LoadObject", entry([c](Value window, ConstBytes name, Value, Answer result) {
-            put(result, c().load(window_in(window), name_in(name)));
-        }));
+OleResult OleContainer::set_verb_argument(GuiHandle window, std::uint32_t argument) {
+    auto found = site(window);
+    if (!found) return found.error();
+    (*found)->verb_argument = argument;
+    return OleResult::done;
+}
+
+OleResult OleContainer::insert_object(GuiHandle window, ConstBytes extents, Native<std::uint32_t>& inserted) {
+    std::array<Native<std::int32_t>, 2> sizes;
+    if (extents.size() < sizeof sizes) return OleResult::bad_argument;
+    copy_padded(extents.first(sizeof sizes), bytes_of(sizes));
+    const auto chosen = insert(window, GuiSize{sizes[0], sizes[1]});
+    inserted = chosen.value_or(false) ? 1U : 0U;
+    return chosen.error();
+}
+
+OleResult OleContainer::object_type(GuiHandle window, Bytes area, std::size_t length) {
+    auto found = object_site(window);
+    if (!found) return found.error();
+    copy_padded(as_bytes((*found)->type), area.first(std::min({area.size(), length, type_area})), ' ');
+    return OleResult::done;
+}
+
+OleResult OleContainer::object_extents(GuiHandle window, Bytes area) {
+    auto found = object_site(window);
+    if (!found) return found.error();
+    if (area.size() < 2 * sizeof(Native<std::int32_t>)) return OleResult::bad_argument;
+    write_native<std::int32_t>(area, (*found)->extents.width);
+    write_native<std::int32_t>(area.subspan(sizeof(Native<std::int32_t>)), (*found)->extents.height);
+    return OleResult::done;
+}
+
+OleResult OleContainer::read_aspect(GuiHandle window, Native<std::uint32_t>& aspect) {
+    auto found = site(window);
+    if (!found) return found.error();
+    aspect = number_of((*found)->aspect);
+    return OleResult::done;
+}
+
+OleResult OleContainer::set_aspect(GuiHandle window, std::uint32_t aspect) {
+    auto found = site(window);
+    if (!found) return found.error();
+    if (!is_aspect(aspect)) return OleResult::bad_argument;
+    (*found)->aspect = static_cast<OleAspect>(aspect);
+    return OleResult::done;
+}
+
+OleResult OleContainer::object_size(GuiHandle window, Native<std::uint32_t>& size) {
+    auto found = site(window);
+    if (!found) return found.error();
+    size = static_cast<std::uint32_t>((*found)->object ? (*found)->object->size() : 0);
+    return OleResult::done;
+}
+
+OleResult OleContainer::object_data(GuiHandle window, Bytes buffer, Native<std::uint32_t>& offset, std::size_t chunk) {
+    std::uint32_t next = offset;
+    const auto read = read_data(window, buffer, next, chunk);
+    if (read) offset = next;
+    return read.error();
+}
+
+OleResult OleContainer::set_object_data(GuiHandle window, ConstBytes buffer, std::uint32_t length, bool from_parts) {
+    if (from_parts) return finish_data(window);
+    if (length > buffer.size()) return OleResult::bad_argument;
+    return set_data(window, buffer.first(length));
+}
+
+OleResult OleContainer::append_object_data(ConstBytes buffer, std::uint32_t length) {
+    if (length > buffer.size()) return OleResult::bad_argument;
+    append_data(buffer.first(length));
+    return OleResult::done;
+}
+
+void OleContainer::add_entries(ProgramTable& programs, const std::function<OleContainer&()>& container) {
+    const auto& c = container;
+    // Names ignore case, so one entry serves both forms of a name; those that only acknowledge answer success.
+    std::pair<std::string_view, Entry> rows[] = {
+        {"OLEX_Init", entry([](Value, Value, Answer result) { put(result, OleResult::done); })},
+        {"OLEX_UnInit", entry([](Answer result) { put(result, OleResult::done); })},
+        {"OLEX_RegisterContainer", entry([c](Value window, Value, Value, Answer result) {
+             put(result, c().register_container(window_in(window)));
+         })},
+        {"OLEX_SetContainerStyle", entry([](Value, Answer result) { put(result, OleResult::done); })},
+        {"OLEX_SETCURRENTCONTAINER",
+         entry([c](Value window, Answer result) { put(result, c().register_container(window_in(window))); })},
+        {"OLEX_RegisterSite",
+         entry([c](Value window, Answer result) { put(result, c().register_site(window_in(window))); })},
+        {"OLEX_SetDocumentName", entry([c](ConstBytes name, Answer result) {
+             c().set_document_name(as_text(name));
+             put(result, OleResult::done);
+         })},
+        {"OLEX_SetCurrentSite",
+         entry([c](Value window, Answer result) { put(result, c().set_current_site(window_in(window))); })},
+        {"OLEX_SetSiteSizeMode", entry([c](Value window, Value mode, Answer result) {
+             put(result, c().set_size_mode(window_in(window), mode));
+         })},
+        {"OLEX_VerbsOnRButton", entry([c](Value window, Value, Value argument, Value, Answer result) {
+             put(result, c().set_verb_argument(window_in(window), argument));
+         })},
+        {"OLEX_ISCONTAINER", entry([c](Value window, Answer answer, Answer result) {
+             answer = c().is_container(window_in(window)) ? 1U : 0U;
+             put(result, OleResult::done);
+         })},
+        {"OLEX_InsertObject", entry([c](Value window, ConstBytes extents, Answer answer, Answer result) {
+             put(result, c().insert_object(window_in(window), extents, answer));
+         })},
+        {"OLEX_DeleteObject",
+         entry([c](Value window, Answer result) { put(result, c().delete_object(window_in(window))); })},
+        {"OLEX_GETOBJECTTYPE", entry([c](Value window, Bytes area, Value length, Answer result) {
+             put(result, c().object_type(window_in(window), area, length));
+         })},
+        {"OLEX_GETOBJECTEXTENTS", entry([c](Value window, Bytes area, Answer result) {
+             put(result, c().object_extents(window_in(window), area));
+         })},
+        {"OLEX_GETASPECT", entry([c](Value window, Answer aspect, Answer result) {
+             put(result, c().read_aspect(window_in(window), aspect));
+         })},
+        {"OLEX_SETASPECT", entry([c](Value window, Value aspect, Answer result) {
+             put(result, c().set_aspect(window_in(window), aspect));
+         })},
+        {"OLEX_EditLinks", entry([](Value, Answer links, Answer result) {
+             links = 0U;
+             put(result, OleResult::done);
+         })},
+        {"OLEX_UPDATELINKS", entry([](Value, Answer result) { put(result, OleResult::done); })},
+        {"OLEX_GETOBJECTSIZE", entry([c](Value window, Answer size, Answer result) {
+             put(result, c().object_size(window_in(window), size));
+         })},
+        {"OLEX_GETOBJECTDATA", entry([c](Value window, Bytes buffer, Answer offset, Value chunk, Answer result) {
+             put(result, c().object_data(window_in(window), buffer, offset, chunk));
+         })},
+        // The last value 1 makes the object of the parts appended since the total was announced.
+        {"OLEX_SetObjectData",
+         entry([c](Value window, ConstBytes buffer, Value length, Value from_parts, Answer result) {
+             put(result, c().set_object_data(window_in(window), buffer, length, from_parts == 1U));
+         })},
+        {"OLEX_INITOBJECTDATA", entry([c](Value total, Answer result) {
+             c().start_data(total);
+             put(result, OleResult::done);
+         })},
+        {"OLEX_AppendObjectData", entry([c](ConstBytes buffer, Value length, Answer result) {
+             put(result, c().append_object_data(buffer, length));
+         })},
+        {"OLEX_SaveObject", entry([c](Value window, ConstBytes name, Answer result) {
+             put(result, c().save(window_in(window), name_in(name)));
+         })},
+        {"OLEX_LoadObject", entry([c](Value window, ConstBytes name, Value, Answer result) {
+             put(result, c().load(window_in(window), name_in(name)));
+         })},
+    };
+    for (auto& [name, row] : rows) programs.add(name, std::move(row));
 }
 
 }  // namespace qv

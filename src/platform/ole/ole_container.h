@@ -71,6 +71,23 @@ public:
     OleResult save(GuiHandle window, std::string_view file_name);
     OleResult load(GuiHandle window, std::string_view file_name);
 
+    // What the entries hand over, checked before anything changes: a mode, aspect or length out of range, or an area
+    // too short for its answer, is a bad argument.
+    OleResult set_size_mode(GuiHandle window, std::uint32_t mode);
+    OleResult set_verb_argument(GuiHandle window, std::uint32_t argument);
+    /// `extents` holds the width and the height; `inserted` becomes 1 when an object was chosen.
+    OleResult insert_object(GuiHandle window, ConstBytes extents, Native<std::uint32_t>& inserted);
+    /// Into the first `length` bytes of `area`, blank-padded.
+    OleResult object_type(GuiHandle window, Bytes area, std::size_t length);
+    OleResult object_extents(GuiHandle window, Bytes area);
+    OleResult read_aspect(GuiHandle window, Native<std::uint32_t>& aspect);
+    OleResult set_aspect(GuiHandle window, std::uint32_t aspect);
+    OleResult object_size(GuiHandle window, Native<std::uint32_t>& size);
+    OleResult object_data(GuiHandle window, Bytes buffer, Native<std::uint32_t>& offset, std::size_t chunk);
+    /// The first `length` bytes of `buffer`, or the parts appended since `start_data` when `from_parts`.
+    OleResult set_object_data(GuiHandle window, ConstBytes buffer, std::uint32_t length, bool from_parts);
+    OleResult append_object_data(ConstBytes buffer, std::uint32_t length);
+
 private:
     void label(GuiHandle window);
 

@@ -14,10 +14,10 @@
 #include "database/client/validation_client.h"
 #include "database/client/window_client.h"
 #include "database/dialog/line_text.h"
-#include "database/dialog/table_build.h"
 #include "interfaces/stored_items.h"
 #include "interfaces/text_list.h"
 #include "runtime/text_services.h"
+#include "tools/exchange/export_rescue.h"
 #include "tools/exchange/record_members.h"
 #include "tools/exchange/vocabulary.h"
 
@@ -26,16 +26,6 @@ namespace {
 
 constexpr std::uint8_t highest_color_index = 255;
 
-constexpr bool is_letter_or_digit(char c) {
-    return is_letter(c) || is_digit(c);
-}
-
-/// The word as a dialog refers to a name in it: without the at sign of a menu event and without a subscript.
-std::string_view referred_name(std::string_view word) {
-    if (word.starts_with('@')) word.remove_prefix(1);
-    return word.substr(0, word.find('('));
-}
-
 std::string name_of(const FsiName& name) {
     return std::string(before_nul(name.view()));
 }
@@ -43,8 +33,9 @@ std::string name_of(const FsiName& name) {
 class Exporter {
 public:
     /// A rescuing exporter changes what the import would refuse, and lists each change.
-    Exporter(Loadable<Database>& database, std::vector<ExportChange>* changes = nullptr)
-        : database_(database), changes_(changes) {}
+    Exporter(Loadable<Database>& database, std::vector<ExportChange>* changes = nullptr) : database_(database) {
+        if (changes) rescue_.emplace(database, *changes);
+    }
 
     DbOutcome header();
     DbOutcome fonts_and_colors();
@@ -58,23 +49,21 @@ public:
     std::string text;
 
     /// The dialog lines again, with the names that were renamed on the way renamed in them too.
-    void rename_in_dialog();
+    void rename_in_dialog() {
+        if (rescue_) text = rescue_->rename_in_dialog(std::move(text));
+    }
 
 private:
-    /// The value, or what the import takes in its place when it is out of the range that the import reads.
     std::int64_t within(std::string_view what, std::int64_t value, std::int64_t lowest, std::int64_t highest,
-                        std::int64_t otherwise);
-    /// The name, or a usable one in its place when a dialog could not refer to it.
-    std::string usable(std::string name);
-    bool taken(const std::string& name);
-    /// A line that the screenset would refuse is kept as a comment, and so are the statements of a refused event;
-    /// unless it refers to a damaged name that is renamed, as the references to it are.
-    void keep_usable_lines(const DialogOwner& owner, std::vector<DbPdaRecord>& lines);
-    bool refers_to_renamed(const DbPdaRecord& line);
+                        std::int64_t otherwise) {
+        return rescue_ ? rescue_->within(what, value, lowest, highest, otherwise) : value;
+    }
+    std::string usable(std::string name) { return rescue_ ? rescue_->usable(std::move(name)) : name; }
     /// Whether a record that cannot be read may be left out, which only a rescue does.
-    bool leave_out(ExportChange::Kind kind, std::string whose, std::string what = {});
-    void change(ExportChange::Kind kind, std::vector<std::string> inserts) {
-        changes_->push_back({kind, std::move(inserts)});
+    bool leave_out(ExportChange::Kind kind, std::string whose, std::string what = {}) {
+        if (!rescue_) return false;
+        rescue_->leave_out(kind, std::move(whose), std::move(what));
+        return true;
     }
 
     DbOutcome data(LineWriter& line, ConstBytes bytes, ControlKind kind, std::vector<ByteBuffer>& blobs);
@@ -88,10 +77,9 @@ private:
     void add(const LineWriter& line) { text += line.str(); }
 
     Loadable<Database>& database_;
-    std::vector<ExportChange>* changes_;
-    std::map<std::string, std::string> renamed_;  ///< By the name as it is stored.
-    std::string writing_;                         ///< The window or control being written, for a change's note.
-    std::string window_;                          ///< The window being written.
+    std::optional<ExportRescue> rescue_;
+    std::string writing_;  ///< The window or control being written, for a change's note.
+    std::string window_;   ///< The window being written.
     std::map<StoreHandle, std::string> field_names_;
     std::map<StoreHandle, std::string> slot_names_;  ///< Within the window being written: "1", "2", ...
 };
@@ -210,49 +198,6 @@ DbResult<std::string> Exporter::name_at(StoreHandle name_handle) {
     return usable(name_of(name->name));
 }
 
-std::int64_t Exporter::within(std::string_view what, std::int64_t value, std::int64_t lowest, std::int64_t highest,
-                              std::int64_t otherwise) {
-    if (!changes_ || (value >= lowest && value <= highest)) return value;
-    change(ExportChange::value_out_of_range, {std::string(what), std::to_string(value), std::to_string(otherwise)});
-    return otherwise;
-}
-
-std::string Exporter::usable(std::string name) {
-    if (!changes_ || name.empty() || check_name(name) == NameVerdict::valid) return name;
-    if (const auto found = renamed_.find(name); found != renamed_.end()) return found->second;
-
-    // Each byte that a name may not hold becomes an X, which also gives it a letter and sound ends.
-    std::string fixed = name.substr(0, longest_name);
-    for (char& c : fixed) {
-        if (!is_letter_or_digit(c) && c != '-' && c != '_') c = 'X';
-    }
-    if (!is_letter_or_digit(fixed.front())) fixed.front() = 'X';
-    if (!is_letter_or_digit(fixed.back())) fixed.back() = 'X';
-    if (check_name(fixed) != NameVerdict::valid) fixed = "X" + fixed.substr(0, longest_name - 1);
-
-    std::string candidate = fixed;
-    for (unsigned n = 2; taken(candidate); ++n) {
-        const std::string suffix = "-" + std::to_string(n);
-        candidate = fixed.substr(0, longest_name - suffix.size()) + suffix;
-    }
-    renamed_[name] = candidate;
-    change(ExportChange::name_renamed, {name, candidate});
-    return candidate;
-}
-
-bool Exporter::taken(const std::string& name) {
-    for (const auto& [stored, given] : renamed_) {
-        if (equal_ignoring_case(given, name)) return true;
-    }
-    return bool(NameClient(database_).find(DbName(name)));
-}
-
-bool Exporter::leave_out(ExportChange::Kind kind, std::string whose, std::string what) {
-    if (!changes_) return false;
-    change(kind, {std::move(whose), std::move(what)});
-    return true;
-}
-
 DbOutcome Exporter::dialog(const DialogOwner& owner) {
     const auto lines = DialogClient(database_).lines(owner);
     if (!lines) {
@@ -261,81 +206,9 @@ DbOutcome Exporter::dialog(const DialogOwner& owner) {
         return leave_out(kind, writing_) ? DbOutcome(Done{}) : lines.error();
     }
     std::vector<DbPdaRecord> kept = *lines;
-    if (changes_) keep_usable_lines(owner, kept);
+    if (rescue_) rescue_->keep_usable_lines(owner, kept, writing_);
     for (const DbPdaRecord& line : kept) add(LineWriter("dialog").word(dialog::text_of_line(line)));
     return Done{};
-}
-
-void Exporter::keep_usable_lines(const DialogOwner& owner, std::vector<DbPdaRecord>& lines) {
-    DialogClient dialog(database_);
-    const bool own = owner.level == DialogLevel::screenset;
-    bool event_refused = false;
-    for (DbPdaRecord& line : lines) {
-        if (line.is_comment()) continue;
-        if (line.is_event()) event_refused = false;
-        if (!event_refused) {
-            // Checked as the import reads it, from its text.
-            const auto as_read = dialog::split_line(dialog::text_of_line(line));
-            if ((as_read && dialog.check(owner, *as_read)) || refers_to_renamed(line)) continue;
-            // The statements of a refused event would otherwise join the one before it.
-            event_refused = line.is_event();
-            const std::string refused = dialog::text_of_line(line);
-            if (own) {
-                change(ExportChange::screenset_dialog_line_commented, {refused});
-            } else {
-                change(ExportChange::dialog_line_commented, {writing_, refused});
-            }
-        }
-        dialog::comment_out_line(line);
-    }
-}
-
-bool Exporter::refers_to_renamed(const DbPdaRecord& line) {
-    const std::string words = dialog::text_of_line(line);
-    for (std::size_t at = 0; at < words.size();) {
-        const std::size_t end = std::min(words.find(' ', at), words.size());
-        const std::string_view word = referred_name(std::string_view(words).substr(at, end - at));
-        at = end + 1;
-        if (word.empty() || check_name(word) == NameVerdict::valid) continue;
-        if (NameClient(database_).find(DbName(word))) return true;
-    }
-    return false;
-}
-
-void Exporter::rename_in_dialog() {
-    if (renamed_.empty()) return;
-    std::map<std::string, std::string> by_upper;
-    for (const auto& [stored, given] : renamed_) by_upper[to_upper(stored)] = given;
-
-    std::string renamed_text;
-    std::size_t number = 0;
-    for (std::size_t start = 0; start < text.size(); ++number) {
-        const std::size_t end = std::min(text.find('\n', start), text.size());
-        const std::string_view row = std::string_view(text).substr(start, end - start);
-        start = end + 1;
-        const auto line = row.starts_with("dialog ") ? TextLine::parse(row, number) : std::nullopt;
-        if (!line || line->words().size() != 1) {
-            renamed_text.append(row).push_back('\n');
-            continue;
-        }
-        // Blanks separate the words of a dialog line, and stay as they are.
-        std::string dialog_text = line->words().front();
-        std::string out;
-        for (std::size_t at = 0; at < dialog_text.size();) {
-            const std::size_t word_end = std::min(dialog_text.find(' ', at), dialog_text.size());
-            std::string word = dialog_text.substr(at, word_end - at);
-            const std::string_view name = referred_name(word);
-            if (const auto found = by_upper.find(to_upper(name)); !name.empty() && found != by_upper.end()) {
-                const std::size_t from = word.find(name);
-                word.replace(from, name.size(), found->second);
-            }
-            out += word;
-            if (word_end < dialog_text.size()) out += ' ';
-            at = word_end + 1;
-        }
-        renamed_text += LineWriter("dialog").word(out).str();
-    }
-    text = std::move(renamed_text);
 }
 
 DbOutcome Exporter::data(LineWriter& line, ConstBytes bytes, ControlKind kind, std::vector<ByteBuffer>& blobs) {

@@ -1,0 +1,139 @@
+#include "tools/exchange/export_rescue.h"
+
+#include "database/client/dialog_client.h"
+#include "database/client/name_client.h"
+#include "database/dialog/line_text.h"
+#include "database/dialog/table_build.h"
+#include "runtime/text_services.h"
+#include "tools/exchange/text_form.h"
+
+namespace qv::tools {
+namespace {
+
+constexpr bool is_letter_or_digit(char c) {
+    return is_letter(c) || is_digit(c);
+}
+
+/// The word as a dialog refers to a name in it: without the at sign of a menu event and without a subscript.
+std::string_view referred_name(std::string_view word) {
+    if (word.starts_with('@')) word.remove_prefix(1);
+    return word.substr(0, word.find('('));
+}
+
+}  // namespace
+
+std::int64_t ExportRescue::within(std::string_view what, std::int64_t value, std::int64_t lowest, std::int64_t highest,
+                                  std::int64_t otherwise) {
+    if ((value >= lowest && value <= highest)) return value;
+    change(ExportChange::value_out_of_range, {std::string(what), std::to_string(value), std::to_string(otherwise)});
+    return otherwise;
+}
+
+std::string ExportRescue::usable(std::string name) {
+    if (name.empty() || check_name(name) == NameVerdict::valid) return name;
+    if (const auto found = renamed_.find(name); found != renamed_.end()) return found->second;
+
+    // Each byte that a name may not hold becomes an X, which also gives it a letter and sound ends.
+    std::string fixed = name.substr(0, longest_name);
+    for (char& c : fixed) {
+        if (!is_letter_or_digit(c) && c != '-' && c != '_') c = 'X';
+    }
+    if (!is_letter_or_digit(fixed.front())) fixed.front() = 'X';
+    if (!is_letter_or_digit(fixed.back())) fixed.back() = 'X';
+    if (check_name(fixed) != NameVerdict::valid) fixed = "X" + fixed.substr(0, longest_name - 1);
+
+    std::string candidate = fixed;
+    for (unsigned n = 2; taken(candidate); ++n) {
+        const std::string suffix = "-" + std::to_string(n);
+        candidate = fixed.substr(0, longest_name - suffix.size()) + suffix;
+    }
+    renamed_[name] = candidate;
+    change(ExportChange::name_renamed, {name, candidate});
+    return candidate;
+}
+
+bool ExportRescue::taken(const std::string& name) {
+    for (const auto& [stored, given] : renamed_) {
+        if (equal_ignoring_case(given, name)) return true;
+    }
+    return bool(NameClient(database_).find(DbName(name)));
+}
+
+void ExportRescue::leave_out(ExportChange::Kind kind, std::string whose, std::string what) {
+    change(kind, {std::move(whose), std::move(what)});
+}
+
+void ExportRescue::keep_usable_lines(const DialogOwner& owner, std::vector<DbPdaRecord>& lines,
+                                     const std::string& whose) {
+    DialogClient dialog(database_);
+    const bool own = owner.level == DialogLevel::screenset;
+    bool event_refused = false;
+    for (DbPdaRecord& line : lines) {
+        if (line.is_comment()) continue;
+        if (line.is_event()) event_refused = false;
+        if (!event_refused) {
+            // Checked as the import reads it, from its text.
+            const auto as_read = dialog::split_line(dialog::text_of_line(line));
+            if ((as_read && dialog.check(owner, *as_read)) || refers_to_renamed(line)) continue;
+            // The statements of a refused event would otherwise join the one before it.
+            event_refused = line.is_event();
+            const std::string refused = dialog::text_of_line(line);
+            if (own) {
+                change(ExportChange::screenset_dialog_line_commented, {refused});
+            } else {
+                change(ExportChange::dialog_line_commented, {whose, refused});
+            }
+        }
+        dialog::comment_out_line(line);
+    }
+}
+
+bool ExportRescue::refers_to_renamed(const DbPdaRecord& line) {
+    const std::string words = dialog::text_of_line(line);
+    for (std::size_t at = 0; at < words.size();) {
+        const std::size_t end = std::min(words.find(' ', at), words.size());
+        const std::string_view word = referred_name(std::string_view(words).substr(at, end - at));
+        at = end + 1;
+        if (word.empty() || check_name(word) == NameVerdict::valid) continue;
+        if (NameClient(database_).find(DbName(word))) return true;
+    }
+    return false;
+}
+
+std::string ExportRescue::rename_in_dialog(std::string text) const {
+    if (renamed_.empty()) return text;
+    std::map<std::string, std::string> by_upper;
+    for (const auto& [stored, given] : renamed_) by_upper[to_upper(stored)] = given;
+
+    std::string renamed_text;
+    std::size_t number = 0;
+    for (std::size_t start = 0; start < text.size(); ++number) {
+        const std::size_t end = std::min(text.find('\n', start), text.size());
+        const std::string_view row = std::string_view(text).substr(start, end - start);
+        start = end + 1;
+        const auto line = row.starts_with("dialog ") ? TextLine::parse(row, number) : std::nullopt;
+        if (!line || line->words().size() != 1) {
+            renamed_text.append(row).push_back('\n');
+            continue;
+        }
+        // Blanks separate the words of a dialog line, and stay as they are.
+        std::string dialog_text = line->words().front();
+        std::string out;
+        for (std::size_t at = 0; at < dialog_text.size();) {
+            const std::size_t word_end = std::min(dialog_text.find(' ', at), dialog_text.size());
+            std::string word = dialog_text.substr(at, word_end - at);
+            const std::string_view name = referred_name(word);
+            if (const auto found = by_upper.find(to_upper(name)); !name.empty() && found != by_upper.end()) {
+                const std::size_t from = word.find(name);
+                word.replace(from, name.size(), found->second);
+            }
+            out += word;
+            if (word_end < dialog_text.size()) out += ' ';
+            at = word_end + 1;
+        }
+        renamed_text += LineWriter("dialog").word(out).str();
+    }
+    return renamed_text;
+}
+
+}  // namespace qv::tools
