@@ -1,5 +1,6 @@
 #include <set>
 
+#include <QLabel>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -11,6 +12,7 @@
 #include "controls/bars/common_tool_bar.h"
 #include "controls/bars/control_class_bar.h"
 #include "desktop/gui/adoption.h"
+#include "desktop/gui/windows/window_frame.h"
 #include "desktop_support/test_desktop.h"
 
 namespace qv::test {
@@ -19,6 +21,7 @@ namespace {
 using controls::BarDefinition;
 using controls::MenuRecordType;
 using controls::ToolButtonRecord;
+using desktop::WindowFrame;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -73,6 +76,18 @@ struct BarControls : testing::Test, TestDesktop {
                 .items = {{MenuRecordType::submenu}, {MenuRecordType::item, 281, 1}, {MenuRecordType::item, 282, 2}},
                 .buttons = std::move(buttons)};
     }
+
+    static constexpr WindowStyles titled{WindowStyle::title_bar, WindowStyle::system_menu, WindowStyle::size_border,
+                                         WindowStyle::visible};
+
+    /// A window made through the GUI interface, as a program of the screenset's would make it.
+    GuiHandle painted_window() {
+        const GuiHandle window = *gui.windows.create(GuiHandle::none, {Lat2Bounds::of({80, 80, 2400, 1600}), titled});
+        desktop.gui().events.pump();
+        return window;
+    }
+
+    const QWidget& frame_of(GuiHandle window) { return desktop.gui().objects.find(window)->widget(); }
 
     std::vector<UserControlEvent> posted() {
         std::vector<UserControlEvent> events;
@@ -231,13 +246,13 @@ TEST_F(CommonToolBar, APickForAControlWithoutADataRecordIsStillPosted) {
     EXPECT_THAT(posted(), SizeIs(1));
 }
 
-/// A painted window has no room for these bars. Each says so, and is free to serve a window that has.
-TEST_F(BarControls, ABarForAWindowThatCannotHoldItSaysSoAndKeepsTheTemplateFree) {
-    ASSERT_TRUE(gui.system.initialise());
-    const GuiHandle painted = *gui.windows.create(GuiHandle::none, {.bounds = Lat2Bounds::of({0, 0, 800, 600})});
+/// Only a window can hold a bar. Each says so, and is free to serve a window.
+TEST_F(BarControls, ABarForWhatIsNoWindowSaysSoAndKeepsTheTemplateFree) {
+    const GuiHandle painted = painted_window();
+    const GuiHandle button = *gui.controls.create_button(painted, {Lat2Bounds::of({40, 80, 400, 96})}, "Save");
     for (const std::string bar : {"QVABAR", "QVPBAR", "QVTBAR", "QVAXBAR", "qvcombar", "QVSBAR"}) {
         console.lines.clear();
-        BarCreateRecord refused{.control_id = 3, .window = painted};
+        BarCreateRecord refused{.control_id = 3, .window = button};
         runtime.programs.call("C" + bar, {bytes_of(refused)});
         EXPECT_EQ(refused.created_object, ObjectRef::none) << bar;
         EXPECT_THAT(console.lines, ElementsAre(HasSubstr(bar + " made nothing")));
@@ -247,6 +262,91 @@ TEST_F(BarControls, ABarForAWindowThatCannotHoldItSaysSoAndKeepsTheTemplateFree)
         EXPECT_NE(served.created_object, ObjectRef::none) << bar << " is still free";
         EXPECT_THAT(person.messages_read, IsEmpty()) << bar;
     }
+}
+
+TEST_F(BarControls, AWindowOfTheGuiInterfaceHoldsEachToolBarUnderItsTitleAndKeepsItsClientSize) {
+    struct Row {
+        std::string_view bar;
+        qsizetype tools;
+        std::uint16_t first_event;
+    };
+    for (const Row& row :
+         {Row{"QVTBAR", 19, bar_event::tool_bar}, Row{"QVABAR", 15, bar_event::action_bar},
+          Row{"QVPBAR", 21, bar_event::palette}, Row{"qvcombar", 11, qv::CommonToolBar::picked_event}}) {
+        SCOPED_TRACE(row.bar);
+        const GuiHandle window = painted_window();
+        const GuiRect placed = gui.windows.read(window)->bounds.rect();
+        const QWidget& frame = frame_of(window);
+        const QSize client = widget(window).size();
+        const int frame_height = frame.height();
+
+        BarCreateRecord record{.control_id = 6, .window = window};
+        runtime.programs.call("C" + std::string(row.bar), {bytes_of(record)});
+        ASSERT_NE(record.created_object, ObjectRef::none);
+        auto* const bar = frame.findChild<QToolBar*>();
+        ASSERT_NE(bar, nullptr);
+        EXPECT_TRUE(bar->isHidden()) << "A bar is made hidden";
+        EXPECT_EQ(frame.height(), frame_height);
+        QList<QAction*> tools = bar->actions();
+        tools.removeIf([](const QAction* action) { return action->isSeparator(); });
+        ASSERT_THAT(tools, SizeIs(row.tools));
+
+        tools.front()->trigger();
+        const std::vector<UserControlEvent> events = posted();
+        ASSERT_THAT(events, SizeIs(1));
+        EXPECT_EQ(events[0].control, 6U);
+        EXPECT_EQ(events[0].window, window);
+        EXPECT_EQ(events[0].value, row.first_event);
+
+        desktop.classes().windows().set_visible(record.created_object, true);
+        EXPECT_EQ(frame.height(), frame_height + bar->height());
+        EXPECT_EQ(gui.windows.read(window)->bounds.rect(), placed);
+        EXPECT_EQ(widget(window).size(), client);
+        const QRect client_in_frame(widget(window).mapTo(&frame, QPoint(0, 0)), client);
+        EXPECT_EQ(bar->geometry().bottom() + 1, client_in_frame.top()) << "The bar lies right above the client area";
+        EXPECT_GE(bar->geometry().top(), WindowFrame::border_of(titled).top()) << "and under the title";
+        desktop.classes().windows().set_visible(record.created_object, false);
+        EXPECT_EQ(frame.height(), frame_height);
+
+        // Closing the window frees the template.
+        gui.windows.destroy(window);
+        desktop.gui().events.pump();
+        BarCreateRecord next{.control_id = 7, .window = painted_window()};
+        runtime.programs.call("C" + std::string(row.bar), {bytes_of(next)});
+        EXPECT_NE(next.created_object, ObjectRef::none);
+        EXPECT_THAT(person.messages_read, IsEmpty());
+        gui.windows.destroy(next.window);
+        desktop.gui().events.pump();
+    }
+}
+
+TEST_F(BarControls, AWindowOfTheGuiInterfaceHoldsAStatusBarUnderItsClientArea) {
+    const GuiHandle window = painted_window();
+    const GuiRect placed = gui.windows.read(window)->bounds.rect();
+    const QWidget& frame = frame_of(window);
+    const QSize client = widget(window).size();
+    const int frame_height = frame.height();
+
+    BarCreateRecord record{.window = window};
+    runtime.programs.call("C" + std::string(bar_name::status_bar), {bytes_of(record)});
+    ASSERT_NE(record.created_object, ObjectRef::none);
+    auto* const bar = frame.findChild<QStatusBar*>();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_TRUE(bar->isVisible());
+    EXPECT_EQ(frame.height(), frame_height + bar->height());
+    EXPECT_EQ(gui.windows.read(window)->bounds.rect(), placed);
+    EXPECT_EQ(widget(window).size(), client);
+    const QRect client_in_frame(widget(window).mapTo(&frame, QPoint(0, 0)), client);
+    EXPECT_EQ(bar->geometry().top(), client_in_frame.bottom() + 1);
+    EXPECT_EQ(bar->geometry().bottom() + 1 + WindowFrame::border_of(titled).bottom(), frame.height());
+
+    BarCallRecord section{
+        .object = record.created_object, .function_name = "UPDATE-SECTION-TEXT", .menu_index = 1, .text = "Ready"};
+    Text<8> unused;
+    runtime.programs.call(bar_name::status_bar, {bytes_of(unused), bytes_of(section)});
+    EXPECT_EQ(bar->findChild<QLabel*>()->text(), "Ready");
+    call_status_bar(record.created_object, "HIDE-OBJECT");
+    EXPECT_EQ(frame.height(), frame_height);
 }
 
 TEST_F(BarControls, TheClassBarServesOneWindowAtATimeAndBuildsItsMenuAsTheOthersDo) {

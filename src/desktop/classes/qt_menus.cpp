@@ -4,6 +4,7 @@
 #include <QMenuBar>
 
 #include "desktop/gui/core/conversions.h"
+#include "desktop/gui/windows/window_frame.h"
 
 namespace qv::desktop {
 namespace {
@@ -107,6 +108,7 @@ QWidget* QtMenus::holder_of(const QAction* item) const {
 
 QWidget* QtMenus::container_of(ObjectRef menu) const {
     if (const auto* const window = objects_.find<QMainWindow>(menu)) return window->menuBar();
+    if (auto* const frame = objects_.find<WindowFrame>(menu)) return &frame->menu();
     const auto* const item = objects_.find<QAction>(menu);
     return item ? item->menu() : nullptr;
 }

@@ -5,6 +5,7 @@
 #include <QStatusBar>
 
 #include "desktop/gui/core/conversions.h"
+#include "desktop/gui/windows/window_frame.h"
 
 namespace qv::desktop {
 namespace {
@@ -57,10 +58,16 @@ private:
 }  // namespace
 
 ObjectRef QtStatusBars::create(ObjectRef window) {
-    auto* const owner = objects_.find<QMainWindow>(window);
-    if (!owner) return ObjectRef::none;
-    owner->setStatusBar(new SectionedBar);
-    return objects_.reference_to(owner->statusBar());
+    auto* const bar = new SectionedBar;
+    if (auto* const owner = objects_.find<QMainWindow>(window)) {
+        owner->setStatusBar(bar);
+    } else if (auto* const frame = objects_.find<WindowFrame>(window)) {
+        frame->set_status_bar(*bar);
+    } else {
+        delete bar;
+        return ObjectRef::none;
+    }
+    return objects_.reference_to(bar);
 }
 
 void QtStatusBars::set_sections(ObjectRef bar, std::span<const int> widths) {

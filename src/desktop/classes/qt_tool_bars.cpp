@@ -4,6 +4,7 @@
 #include <QToolBar>
 
 #include "desktop/gui/core/conversions.h"
+#include "desktop/gui/windows/window_frame.h"
 #include "desktop/icons.h"
 
 namespace qv::desktop {
@@ -13,16 +14,23 @@ constexpr QSize tool_icon_size{16, 16};
 
 }  // namespace
 
-/// A bar with a divider begins a row; one without goes on in the row of the bar before it.
+/// A bar with a divider begins a row; one without goes on in the row of the bar before it. A window of the GUI
+/// interface has one bar to a row.
 ObjectRef QtToolBars::create(ObjectRef window, bool divider) {
     auto* const owner = objects_.find<QMainWindow>(window);
-    if (!owner) return ObjectRef::none;
-    auto* const bar = new QToolBar(owner);
+    auto* const frame = objects_.find<WindowFrame>(window);
+    if (!owner && !frame) return ObjectRef::none;
+    auto* const bar = new QToolBar;
     bar->setIconSize(tool_icon_size);
     bar->setMovable(false);
-    if (divider) owner->addToolBarBreak();
-    owner->addToolBar(bar);
-    bar->hide();
+    if (frame) {
+        bar->hide();
+        frame->add_tool_bar(*bar);
+    } else {
+        if (divider) owner->addToolBarBreak();
+        owner->addToolBar(bar);
+        bar->hide();
+    }
     return objects_.reference_to(bar);
 }
 

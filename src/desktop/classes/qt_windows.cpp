@@ -4,6 +4,7 @@
 #include "desktop/gui/core/conversions.h"
 #include "desktop/gui/core/gui_object.h"
 #include "desktop/gui/services/message_box.h"
+#include "desktop/gui/windows/window_frame.h"
 
 namespace qv::desktop {
 
@@ -17,9 +18,10 @@ GuiHandle QtWindows::handle_of(ObjectRef object) {
     return widget ? adopt(gui_, *widget) : GuiHandle::none;
 }
 
+/// A window of the GUI interface is a root, though it lies in the main window's workspace.
 ObjectRef QtWindows::root_of(ObjectRef object) {
     auto* root = objects_.find<QObject>(object);
-    while (root && root->parent()) root = root->parent();
+    while (root && root->parent() && !dynamic_cast<WindowFrame*>(root)) root = root->parent();
     return objects_.reference_to(qobject_cast<QWidget*>(root));
 }
 

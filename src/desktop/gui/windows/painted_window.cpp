@@ -32,6 +32,7 @@ PaintedWindow::PaintedWindow(Gui& gui, GuiObject* parent, const Lat2ObjectRecord
     frame().setVisible(false);
     frame().set_title(title);
     frame().set_window_style(record.style);
+    frame().bars_changed = [this] { menus_changed(); };
 
     // A window without a frame is seen as a part of its parent, and so takes its colours.
     if (!frame().border().isNull()) {

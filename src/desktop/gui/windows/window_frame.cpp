@@ -2,6 +2,7 @@
 #include "desktop/gui/windows/window_frame.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QWheelEvent>
 
 #include "desktop/gui/drawing/text_font.h"
@@ -42,6 +43,57 @@ QMargins WindowFrame::border_of(WindowStyles style) {
 QMenu& WindowFrame::menu() {
     if (!menu_) menu_ = new QMenu(this);
     return *menu_;
+}
+
+void WindowFrame::add_tool_bar(QWidget& bar) {
+    bar.setParent(this);
+    tool_bars_.emplace_back(&bar);
+    watch_bar(bar);
+}
+
+void WindowFrame::set_status_bar(QWidget& bar) {
+    delete status_bar_;
+    bar.setParent(this);
+    bar.show();
+    status_bar_ = &bar;
+    watch_bar(bar);
+}
+
+void WindowFrame::watch_bar(QWidget& bar) {
+    bar.installEventFilter(this);
+    connect(
+        &bar, &QObject::destroyed, this, [this] { follow_window_bars(); }, Qt::QueuedConnection);
+    follow_window_bars();
+}
+
+bool WindowFrame::eventFilter(QObject* watched, QEvent* event) {
+    const bool turned = event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent;
+    if (turned && watched != this) follow_window_bars();
+    return QWidget::eventFilter(watched, event);
+}
+
+void WindowFrame::follow_window_bars() {
+    std::erase(tool_bars_, nullptr);
+    if (bars_changed) return bars_changed();
+    set_view_size(view_size_);
+}
+
+std::vector<QWidget*> WindowFrame::shown_tool_bars() const {
+    std::vector<QWidget*> shown;
+    for (QWidget* const bar : tool_bars_) {
+        if (bar && !bar->isHidden()) shown.push_back(bar);
+    }
+    return shown;
+}
+
+int WindowFrame::tool_bars_height() const {
+    int height = 0;
+    for (const QWidget* const bar : shown_tool_bars()) height += bar->sizeHint().height();
+    return height;
+}
+
+int WindowFrame::status_bar_height() const {
+    return status_bar_ && !status_bar_->isHidden() ? status_bar_->sizeHint().height() : 0;
 }
 
 void WindowFrame::set_window_style(WindowStyles style) {
@@ -90,13 +142,14 @@ void WindowFrame::set_view_size(QSize size) {
 }
 
 QMargins WindowFrame::border() const {
-    if (managed_) return {};
-    return border_of(style_) + QMargins(0, has_menu_bar() ? menu_bar_height : 0, 0, 0);
+    const QMargins bars(0, tool_bars_height(), 0, 0);
+    if (managed_) return bars;
+    return border_of(style_) + QMargins(0, has_menu_bar() ? menu_bar_height : 0, 0, 0) + bars;
 }
 
 QMargins WindowFrame::surround() const {
     return border() + QMargins(0, 0, has_bar(Qt::Vertical) ? scroll_bar_thickness : 0,
-                               has_bar(Qt::Horizontal) ? scroll_bar_thickness : 0);
+                               (has_bar(Qt::Horizontal) ? scroll_bar_thickness : 0) + status_bar_height());
 }
 
 WindowFrame::Part WindowFrame::part_at(QPoint point) const {
@@ -142,8 +195,23 @@ void WindowFrame::lay_out() {
     client_->resize(view_size_.expandedTo(virtual_size_));
     lay_out_bar(Qt::Vertical, {view.right() + 1, view.top(), scroll_bar_thickness, view.height()});
     lay_out_bar(Qt::Horizontal, {view.left(), view.bottom() + 1, view.width(), scroll_bar_thickness});
+    lay_out_window_bars(view);
     follow_bars();
     update();
+}
+
+/// Across the frame inside its border: the tool bars in the order they came, the status bar at the bottom.
+void WindowFrame::lay_out_window_bars(const QRect& view) {
+    const QMargins edge = managed_ ? QMargins() : border_of(style_);
+    const int width = this->width() - edge.left() - edge.right();
+    int top = view.top() - tool_bars_height();
+    for (QWidget* const bar : shown_tool_bars()) {
+        bar->setGeometry(edge.left(), top, width, bar->sizeHint().height());
+        top += bar->height();
+    }
+    if (status_bar_height() == 0) return;
+    const int below_view = view.bottom() + 1 + (has_bar(Qt::Horizontal) ? scroll_bar_thickness : 0);
+    status_bar_->setGeometry(edge.left(), below_view, width, status_bar_height());
 }
 
 void WindowFrame::lay_out_bar(Qt::Orientation orientation, const QRect& rect) {
@@ -201,6 +269,8 @@ std::vector<std::pair<QAction*, QRect>> WindowFrame::menu_items() const {
     const QFontMetrics metrics(TextFont().qt());
     QRect place = menu_bar_rect();
     for (QAction* const item : menu_->actions()) {
+        // A bar's own pull-down has no label and is not shown.
+        if (!item->isVisible()) continue;
         place.setWidth(metrics.size(Qt::TextShowMnemonic, item->text()).width() + 2 * menu_item_padding);
         items.emplace_back(item, place);
         place.translate(place.width(), 0);

@@ -2,8 +2,11 @@
 // area. Drawing it ourselves gives the same measures on every desktop. All measures here are pixels.
 #pragma once
 
+#include <functional>
+
 #include <QIcon>
 #include <QMenu>
+#include <QPointer>
 #include <QScrollBar>
 
 #include "interfaces/lat2_window_records.h"
@@ -33,6 +36,12 @@ public:
     QScrollBar& bar(Qt::Orientation orientation) const { return *(orientation == Qt::Vertical ? down_ : across_); }
     /// Its items are the menu bar's.
     QMenu& menu();
+    /// Tool bars lie under the menu bar and a status bar above the bottom border, while they are shown; the client
+    /// area keeps its size, and the frame grows around them. The frame owns them.
+    void add_tool_bar(QWidget& bar);
+    void set_status_bar(QWidget& bar);
+    /// Told when a bar comes, goes, shows or hides, so that the frame's size can follow.
+    std::function<void()> bars_changed;
 
     WindowStyles window_style() const { return style_; }
     void set_window_style(WindowStyles style);
@@ -59,12 +68,19 @@ public:
     void pop_up(QAction& item);
 
 private:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
 
     void lay_out();
     void lay_out_bar(Qt::Orientation orientation, const QRect& rect);
+    void lay_out_window_bars(const QRect& view);
+    void watch_bar(QWidget& bar);
+    void follow_window_bars();
+    std::vector<QWidget*> shown_tool_bars() const;
+    int tool_bars_height() const;
+    int status_bar_height() const;
     void follow_bars();
     bool scrolls(Qt::Orientation orientation) const;
     bool has_bar(Qt::Orientation orientation) const;
@@ -93,6 +109,8 @@ private:
     QScrollBar* across_ = new QScrollBar(Qt::Horizontal, this);
     QScrollBar* down_ = new QScrollBar(Qt::Vertical, this);
     QMenu* menu_ = nullptr;
+    std::vector<QPointer<QWidget>> tool_bars_;
+    QPointer<QWidget> status_bar_;
 };
 
 }  // namespace qv::desktop
