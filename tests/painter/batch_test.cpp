@@ -119,6 +119,25 @@ TEST_F(Batch, GeneratesTheDataBlocksCopybookOrSaysWhyNot) {
     EXPECT_THAT(console.lines, ElementsAre(AllOf(HasSubstr("nowhere/orders.CPB"), HasSubstr("00003"))));
 }
 
+TEST_F(Batch, ReplacesAFileWhoseExtensionDiffersOnlyInCaseFromTheOneItSupplies) {
+    const std::pair<Names, std::string> cases[] = {
+        {{"-G", "a"}, "a.cpb"},      {{"-E", "a"}, "a.imp"},     {{"-RS", "a"}, "a.RS"},
+        {{"-VO", "a"}, "a.CPY"},     {{"-S", "a", "b"}, "b.GS"}, {{"-G", "a", "out"}, "out.Cpb"},
+        {{"-E", "a", "b"}, "b.Imp"},
+    };
+    for (const auto& [arguments, existing] : cases) {
+        directory.write(existing, "old");
+        EXPECT_EQ(qvpaint(arguments), 0) << report();
+        EXPECT_NE(directory.read(existing), "old") << existing;
+    }
+    EXPECT_THAT(directory.names(),
+                ElementsAre(".qv.cfg", "a.CPY", "a.RS", "a.cpb", "a.gs", "a.imp", "b.GS", "b.Imp", "out.Cpb"));
+
+    // Where no such file is there, the extension is the one that the switch supplies.
+    EXPECT_EQ(qvpaint({"-G", "a", "new"}), 0) << report();
+    EXPECT_THAT(directory.names(), Contains("new.CPB"));
+}
+
 TEST_F(Batch, ExportsToTheTextFormAndImportsFromIt) {
     EXPECT_EQ(qvpaint({"-E", "a", "b.txt"}), 0) << report();
     EXPECT_THAT(directory.read("b.txt"), testing::StartsWith("quovant-screenset 1\n"));

@@ -448,12 +448,20 @@ TEST_F(Editing, ABitmapCannotJoinAGroup) {
     for (int attempt = 0; attempt < 2; ++attempt) {
         order.press("Move Up");
         EXPECT_THAT(answer(QMessageBox::Ok),
-                    AllOf(HasSubstr("A bitmap cannot belong to a group"), HasSubstr("Move Up or Move Down")));
+                    AllOf(HasSubstr("A bitmap cannot belong to a group"),
+                          HasSubstr("pick the group's [ or ] and press Move Up or Move Down")));
     }
     EXPECT_EQ(order.items("Tab order"), listed);
+
+    // The way that the message gives: the group moves past the bitmap instead.
+    order.set("Tab order", "] End of group");
+    order.press("Move Down");
+    EXPECT_THAT(order.items("Tab order"),
+                ElementsAre("A(Push button) A", testing::StartsWith("LOGO(Bitmap)"), "[ Group", "  B(Push button) B",
+                            "  C(Push button) C", "] End of group"));
     order.press("Close");
     save_as("kept");
-    EXPECT_THAT(saved("kept.gs").controls_of("ORDERS"), ElementsAre("A", "B", "C", "LOGO"));
+    EXPECT_THAT(saved("kept.gs").controls_of("ORDERS"), ElementsAre("A", "LOGO", "B", "C"));
 }
 
 TEST_F(Editing, MovingDownPastTheLastControlPutsItLast) {

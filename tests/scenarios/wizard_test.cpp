@@ -242,6 +242,7 @@ TEST_F(HandOver, AWizardThatCannotBeTrustedOrReachedIsNotUsed) {
         start(wizard.command_line(row.names_process, row.process_switch));
         EXPECT_EQ(answer(QMessageBox::Ok), "Wizard memory synchronization error");
         ASSERT_TRUE(running());
+        EXPECT_EQ(title(), "Quovant - Untitled");
         EXPECT_FALSE(NameClient(library.database()).find("WIN-01")) << "The wizard's windows were taken";
         EXPECT_THAT(directory.names(), Not(Contains("orders.gs")));
         EXPECT_THAT(class_programs(), IsEmpty());
