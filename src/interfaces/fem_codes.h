@@ -234,6 +234,21 @@ enum class FemStatus : std::uint16_t {
     extensions_not_started = 29,
     extensions_failed = 30,
     ole_not_available = 31,
+
+    ole_results = 400,  ///< Not a status: the container's result n stands at 400 + n.
+    ole_unknown_site = 401,
+    ole_empty_site = 402,
+    ole_not_supported = 403,
+    ole_too_large = 404,
+    ole_file_not_read = 405,
+    ole_file_not_written = 406,
+    ole_data_incomplete = 407,
+    ole_out_of_memory = 432,
+    ole_storage_not_opened = 433,
+    ole_maker_not_installed = 434,
+    ole_storage_in_use = 435,
+    ole_failed = 436,  ///< Any other result, which the parameter block keeps for the message.
+    ole_insert_failed = 437,
 };
 
 /// The form editor's own numbering, which from 8 on differs from the store's kinds.

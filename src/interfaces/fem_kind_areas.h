@@ -82,8 +82,20 @@ struct BindingArea {
 struct FieldArea {
     /// From this value on, `attributes` says that the field has a picture.
     static constexpr std::uint32_t has_picture = 0x10;
+    /// In `attributes`: how the run-time shows a number.
+    static constexpr std::uint32_t justified = 0x1;
+    static constexpr std::uint32_t blank_when_zero = 0x2;
+    /// In `attributes`: the field is as wide as its picture's greatest number of characters.
+    static constexpr std::uint32_t fits_picture = 0x20;
     /// In `display`: the field has no frame and shows its display text instead of its picture.
     static constexpr std::uint8_t display_only = 0x40;
+    /// In `display`: options that the painter keeps for the run-time and gives no meaning of its own. The fourth
+    /// takes only a plain picture of at most 255 characters, without shift characters.
+    static constexpr std::uint8_t first_display_option = 0x04;
+    static constexpr std::uint8_t second_display_option = 0x08;
+    static constexpr std::uint8_t third_display_option = 0x10;
+    static constexpr std::uint8_t fourth_display_option = 0x20;
+    static constexpr std::uint8_t fifth_display_option = 0x80;
 
     BigEndian<std::uint32_t> attributes;
     FieldBinding binding;

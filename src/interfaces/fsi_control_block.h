@@ -158,7 +158,8 @@ enum class FsiStatus : std::uint16_t {
     no_color = 236,
     color_add = 237,
     color_delete = 238,
-    warn_ee = 239,  ///< Loaded in full, from a store version that may not be portable.
+    /// Loaded in full, from a file of the early store version that may not be portable; a warning.
+    unportable_early_file = 239,
     font_image = 240,
     color_image = 241,
     name_loop = 242,
@@ -166,7 +167,7 @@ enum class FsiStatus : std::uint16_t {
     warn_type14 = 245,  ///< An old file with an OLE object: the load has failed.
     file_refused = 246,
     bad_kind = 247,
-    warn_e5 = 248,  ///< As `warn_ee`.
+    unportable_late_file = 248,  ///< As `unportable_early_file`, for the late version.
     file_open = 291,
     file_close = 294,  ///< The file could not be written.
     not_a_file = 295,

@@ -91,6 +91,9 @@ static_assert(sizeof(Lat2ListRecord) == 20);
 enum class SelectionBoxType : std::uint8_t { simple = 0, drop_down = 1, drop_down_list = 2, fixed_list = 3 };
 
 struct Lat2SelectionBoxRecord {
+    /// In `type_bits`: an option that the painter keeps for the run-time; its dialog ticks it while the bit is clear.
+    static constexpr std::uint8_t run_time_option = 0x8;
+
     Lat2Bounds bounds;
     Native<std::uint16_t> id;
     Native<std::uint16_t> maximum_length;

@@ -9,6 +9,7 @@ enum class OsType : std::uint8_t {
     os2 = 0,
     dos = 1,
     windows = 5,
+    windows_variant = 0x0A,
     unix_system = 0x80,
     unix_variant = 0x81,
     os2_32_bit = 0x82,

@@ -1,5 +1,6 @@
-// All that the product asks of the operating system's files. Paths here are exact; `FileNames` turns the names that
-// people and screensets give into such paths. Tests put a file system in between that fails at a chosen call.
+// All that the product asks of the operating system's files, and of its processes as far as files need them. Paths here
+// are exact; `FileNames` turns the names that people and screensets give into such paths. Tests put a file system in
+// between that fails at a chosen call.
 #pragma once
 
 #include <memory>
@@ -89,6 +90,12 @@ public:
     /// Where the symbolic link points; `not_found` for anything that is no link.
     virtual Result<std::string, FileStatus> read_link(const std::string& path) = 0;
     virtual Result<std::string, FileStatus> current_directory() = 0;
+
+    /// Temporary files carry the number of the process that writes them, so that a later save can tell which of
+    /// them were left by a process that has ended.
+    virtual std::uint32_t process_id() = 0;
+    /// A process of another user counts as running, though it may not be signalled.
+    virtual bool process_running(std::uint32_t process) = 0;
 };
 
 }  // namespace qv

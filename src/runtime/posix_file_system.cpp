@@ -1,6 +1,7 @@
 #include "runtime/posix_file_system.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -8,6 +9,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
+#include <limits>
 #include <utility>
 
 namespace qv {
@@ -170,6 +172,16 @@ Result<std::string, FileStatus> PosixFileSystem::current_directory() {
     const auto directory = std::filesystem::current_path(error);
     if (error) return status_of_error(error.value());
     return directory.string();
+}
+
+std::uint32_t PosixFileSystem::process_id() {
+    return static_cast<std::uint32_t>(::getpid());
+}
+
+bool PosixFileSystem::process_running(std::uint32_t process) {
+    // Beyond this range the number would name a group of processes.
+    if (process == 0 || process > static_cast<std::uint32_t>(std::numeric_limits<pid_t>::max())) return false;
+    return ::kill(static_cast<pid_t>(process), 0) == 0 || errno == EPERM;
 }
 
 }  // namespace qv

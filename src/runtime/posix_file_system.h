@@ -15,6 +15,8 @@ public:
     Result<std::vector<std::string>, FileStatus> list(const std::string& directory) override;
     Result<std::string, FileStatus> read_link(const std::string& path) override;
     Result<std::string, FileStatus> current_directory() override;
+    std::uint32_t process_id() override;
+    bool process_running(std::uint32_t process) override;
 };
 
 }  // namespace qv

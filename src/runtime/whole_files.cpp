@@ -1,9 +1,7 @@
 #include "runtime/whole_files.h"
 
-#include <signal.h>
-#include <unistd.h>
+#include <sys/types.h>
 
-#include <cerrno>
 #include <charconv>
 
 namespace qv {
@@ -33,7 +31,7 @@ struct TemporaryFile {
 };
 
 /// The process that wrote a temporary file of ours, such as ".qv-1234-0.tmp"; none for any other name.
-std::optional<pid_t> writer_of(std::string_view name) {
+std::optional<std::uint32_t> writer_of(std::string_view name) {
     constexpr std::string_view prefix = ".qv-";
     constexpr std::string_view suffix = ".tmp";
     if (!name.starts_with(prefix) || !name.ends_with(suffix)) return std::nullopt;
@@ -48,12 +46,7 @@ std::optional<pid_t> writer_of(std::string_view name) {
     pid_t pid = 0;
     const auto [end, error] = std::from_chars(name.data(), name.data() + dash, pid);
     if (error != std::errc{} || pid <= 0) return std::nullopt;
-    return pid;
-}
-
-bool is_alive(pid_t pid) {
-    // A process of another user is alive too, though it may not be signalled.
-    return ::kill(pid, 0) == 0 || errno == EPERM;
+    return static_cast<std::uint32_t>(pid);
 }
 
 /// A save that was killed leaves its temporary file behind. Those of processes that have ended are removed, as long
@@ -63,7 +56,7 @@ void remove_stale_temporaries(FileSystem& files, const std::string& directory) {
     if (!names) return;
     for (const std::string& name : *names) {
         const auto writer = writer_of(name);
-        if (!writer || *writer == ::getpid() || is_alive(*writer)) continue;
+        if (!writer || *writer == files.process_id() || files.process_running(*writer)) continue;
         const std::string path = directory + name;
         const auto info = files.info(path);
         if (files.read_link(path).error() != FileStatus::not_found || !info || info->kind != FileInfo::Kind::regular) {
@@ -74,7 +67,7 @@ void remove_stale_temporaries(FileSystem& files, const std::string& directory) {
 }
 
 Result<TemporaryFile, FileStatus> create_beside(FileSystem& files, const std::string& target) {
-    const std::string stem = directory_of(target) + ".qv-" + std::to_string(::getpid()) + "-";
+    const std::string stem = directory_of(target) + ".qv-" + std::to_string(files.process_id()) + "-";
     for (int attempt = 0; attempt < most_temporary_names; ++attempt) {
         std::string path = stem + std::to_string(attempt) + ".tmp";
         auto file = files.open(path, OpenMode::create_new);

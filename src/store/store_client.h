@@ -96,7 +96,8 @@ struct LoadOutcome {
 
     /// Otherwise the store's contents are not to be used.
     bool loaded() const {
-        return status == FsiStatus::ok || status == FsiStatus::warn_ee || status == FsiStatus::warn_e5;
+        return status == FsiStatus::ok || status == FsiStatus::unportable_early_file ||
+               status == FsiStatus::unportable_late_file;
     }
 };
 

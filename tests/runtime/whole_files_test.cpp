@@ -113,6 +113,26 @@ TEST_F(Files, ASaveRemovesOnlyTheTemporaryFilesOfOurEndedProcesses) {
                                      temporary(ended, "2")));
 }
 
+TEST_F(Files, ATemporaryFileIsNamedForItsProcessAndOnlyThoseOfEndedProcessesAreCleared) {
+    // Process 4242 saves; 5000 still runs; 6000 has ended, and its number may well be given to a new process later.
+    files.fake_processes(4242, {5000});
+    directory.write(".qv-5000-0.tmp", "a save in progress");
+    directory.write(".qv-6000-0.tmp", "left by a killed save");
+    directory.write(".qv-4242-0.tmp", "this process's own");
+    directory.write("a.gs", "old");
+    std::vector<std::string> temporaries_opened;
+    files.fail_when([&](std::string_view operation, const std::string& path) {
+        const std::string name = std::filesystem::path(path).filename();
+        if (operation == "open" && name.starts_with(".qv-")) temporaries_opened.push_back(name);
+        return FileStatus::ok;
+    });
+
+    ASSERT_TRUE(replace("a.gs"));
+    EXPECT_EQ(directory.read("a.gs"), "new");
+    EXPECT_THAT(temporaries_opened, ElementsAre(".qv-4242-0.tmp", ".qv-4242-1.tmp"));
+    EXPECT_THAT(directory.names(), UnorderedElementsAre("a.gs", ".qv-5000-0.tmp", ".qv-4242-0.tmp"));
+}
+
 TEST_F(Files, ReplacingFollowsLinksAndKeepsPermissions) {
     const std::string real = directory.write("shared/real.gs", "old");
     ::chmod(real.c_str(), 0640);

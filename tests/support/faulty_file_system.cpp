@@ -1,5 +1,7 @@
 #include "support/faulty_file_system.h"
 
+#include <algorithm>
+
 namespace qv::test {
 
 template <typename Call>
@@ -95,6 +97,19 @@ Result<std::string, FileStatus> FaultyFileSystem::read_link(const std::string& p
 
 Result<std::string, FileStatus> FaultyFileSystem::current_directory() {
     return attempt("current_directory", {}, [&] { return real_.current_directory(); });
+}
+
+std::uint32_t FaultyFileSystem::process_id() {
+    return processes_ ? processes_->self : real_.process_id();
+}
+
+bool FaultyFileSystem::process_running(std::uint32_t process) {
+    if (!processes_) return real_.process_running(process);
+    return process == processes_->self || std::ranges::find(processes_->running, process) != processes_->running.end();
+}
+
+void FaultyFileSystem::fake_processes(std::uint32_t self, std::vector<std::uint32_t> running) {
+    processes_ = FakeProcesses{self, std::move(running)};
 }
 
 }  // namespace qv::test

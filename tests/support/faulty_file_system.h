@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string_view>
 
 #include "runtime/posix_file_system.h"
@@ -30,6 +31,12 @@ public:
     Result<std::vector<std::string>, FileStatus> list(const std::string& directory) override;
     Result<std::string, FileStatus> read_link(const std::string& path) override;
     Result<std::string, FileStatus> current_directory() override;
+    std::uint32_t process_id() override;
+    bool process_running(std::uint32_t process) override;
+
+    /// In place of the machine's processes: this process has the number `self`, and of the others only those that
+    /// `running` names are.
+    void fake_processes(std::uint32_t self, std::vector<std::uint32_t> running);
 
 private:
     class FaultyFile;
@@ -40,6 +47,11 @@ private:
     PosixFileSystem real_;
     Fault fault_;
     bool struck_ = false;
+    struct FakeProcesses {
+        std::uint32_t self = 0;
+        std::vector<std::uint32_t> running;
+    };
+    std::optional<FakeProcesses> processes_;
 };
 
 }  // namespace qv::test

@@ -6,7 +6,8 @@
 namespace qv {
 
 inline bool is_load_warning(const DbFailure& failure) {
-    return failure.is(FsiStatus::warn_ee) || failure.is(FsiStatus::warn_e5) || failure.is(DbError::file_held_elsewhere);
+    return failure.is(FsiStatus::unportable_early_file) || failure.is(FsiStatus::unportable_late_file) ||
+           failure.is(DbError::file_held_elsewhere);
 }
 
 class ScreensetClient {

@@ -1,5 +1,7 @@
 #include "formeditor/kinds/ole_objects.h"
 
+#include <algorithm>
+
 #include "formeditor/kinds/embedded_data.h"
 
 namespace qv::formeditor {
@@ -34,19 +36,35 @@ bool in_file_mode(std::uint16_t flags) {
     return (flags & OleFlags::file_mode) != 0;
 }
 
+struct ResultStatus {
+    std::uint32_t result;
+    FemStatus status;
+};
+
+/// The container's own results are small numbers; the others are the system's, of which these have messages.
+constexpr ResultStatus result_statuses[] = {
+    {1, FemStatus::ole_unknown_site},
+    {2, FemStatus::ole_empty_site},
+    {3, FemStatus::ole_not_supported},
+    {4, FemStatus::ole_too_large},
+    {5, FemStatus::ole_file_not_read},
+    {6, FemStatus::ole_file_not_written},
+    {7, FemStatus::ole_data_incomplete},
+    {0x80000002, FemStatus::ole_out_of_memory},
+    {0x80030070, FemStatus::ole_storage_not_opened},
+    {0x800401F5, FemStatus::ole_maker_not_installed},
+    {0x80030106, FemStatus::ole_storage_in_use},
+};
+/// A result of the container's own up to here that has no message of its own keeps its number above 400.
+constexpr std::uint32_t last_container_result = 31;
+
 FemStatus status_of(std::uint32_t result) {
     if (result == 0) return FemStatus::ok;
-    if (result <= 31) return static_cast<FemStatus>(400 + result);
-    switch (result) {
-    case 0x80000002: return static_cast<FemStatus>(432);
-    case 0x80030070: return static_cast<FemStatus>(433);
-    case 0x800401F5: return static_cast<FemStatus>(434);
-    case 0x80030106: return static_cast<FemStatus>(435);
-    default: return static_cast<FemStatus>(436);
-    }
+    const auto row = std::ranges::find(result_statuses, result, &ResultStatus::result);
+    if (row != std::end(result_statuses)) return row->status;
+    if (result <= last_container_result) return static_cast<FemStatus>(number_of(FemStatus::ole_results) + result);
+    return FemStatus::ole_failed;
 }
-
-constexpr FemStatus insert_failed = static_cast<FemStatus>(437);
 
 /// A name in file mode follows the pieces: its length, then the name.
 std::string file_name_of(const VariableData& data) {
@@ -93,7 +111,7 @@ FemStatus OleObjects::saved(FemStatus status) const {
 
 FemStatus OleObjects::mapped(std::uint32_t result) {
     const FemStatus status = status_of(result);
-    if (number_of(status) == 436 && block_) block_->ole_result = result;
+    if (status == FemStatus::ole_failed && block_) block_->ole_result = result;
     return status;
 }
 
@@ -108,7 +126,7 @@ bool OleObjects::start(GuiHandle main_window) {
 /// Without the container a site could hold nothing, so the person is not asked to place one.
 Outcome<Control> OleObjects::draft(const Call& call) {
     block_ = &call.block;
-    if (!active_) return insert_failed;
+    if (!active_) return FemStatus::ole_insert_failed;
     const GuiHandle window = surface_.current.window;
     auto box = surface_.tracker.place(window, first_outline);
     if (box) box = surface_.tracker.size_new(window, *box, first_outline, 0);
@@ -175,7 +193,7 @@ FemStatus OleObjects::insert(Control& control, GuiHandle site) {
     Word answer{0};
     const FemStatus status =
         mapped(call_container("OLEX_InsertObject", {bytes_of(Word{0}), bytes_of(extents), bytes_of(answer)}));
-    if (number_of(status) == 436) return insert_failed;
+    if (status == FemStatus::ole_failed) return FemStatus::ole_insert_failed;
     if (failed(status)) return status;
     if (answer != 1U) return FemStatus::cancelled;
 
@@ -380,7 +398,7 @@ FemStatus OleObjects::insert_into_site(const Call& call) {
     Word answer{0};
     FemStatus status =
         mapped(call_container("OLEX_InsertObject", {bytes_of(Word{0}), bytes_of(extents), bytes_of(answer)}));
-    if (failed(status)) return insert_failed;
+    if (failed(status)) return FemStatus::ole_insert_failed;
     if (answer != 1U) return FemStatus::ok;
     if (in_file_mode(control->record.options)) {
         set_file_name(control->data, area.file_name.str().substr(0, area.file_name_length));

@@ -10,12 +10,13 @@ namespace {
 
 /// The data tool's program for each system; on any other there is none.
 std::optional<std::string_view> data_tool_program(std::uint16_t os_type) {
-    switch (os_type) {
-    case 5:
-    case 10: return "qvdatw";
-    case 0: return "qvdatpm";
-    case 131: return "qvdatnt";
-    case 130: return "qvdatp32";
+    if (os_type > UINT8_MAX) return std::nullopt;
+    switch (static_cast<OsType>(os_type)) {
+    case OsType::windows:
+    case OsType::windows_variant: return "qvdatw";
+    case OsType::os2: return "qvdatpm";
+    case OsType::windows_32_bit: return "qvdatnt";
+    case OsType::os2_32_bit: return "qvdatp32";
     default: return std::nullopt;
     }
 }

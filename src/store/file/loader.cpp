@@ -62,8 +62,8 @@ Conversion check_and_convert(Contents& contents) {
 FsiStatus warning_for(StoreVersion version, const Conversion& conversion, const Environment& environment) {
     const std::string setting = environment.get("QV-PORTABLE").value_or("");
     if (!equal_ignoring_case(setting.substr(0, setting.find(' ')), "TRUE")) {
-        if (version == StoreVersion::early_unportable) return FsiStatus::warn_ee;
-        if (version == StoreVersion::late_unportable) return FsiStatus::warn_e5;
+        if (version == StoreVersion::early_unportable) return FsiStatus::unportable_early_file;
+        if (version == StoreVersion::late_unportable) return FsiStatus::unportable_late_file;
     }
     return conversion.found_early_ole_object ? FsiStatus::warn_type14 : FsiStatus::ok;
 }

@@ -14,8 +14,9 @@ constexpr std::uint8_t mode_bits = 0x3;
 /// The rest of that byte holds the double-byte mode.
 constexpr std::uint8_t shift_bit = 0x1;
 
-constexpr StyleSwitch picture_attributes[] = {{0x1, pnt::justified}, {0x2, pnt::blank_when_zero}};
-constexpr StyleSwitch entry_field_attributes[] = {{0x20, pnt::width_follows_picture}};
+constexpr StyleSwitch picture_attributes[] = {{FieldArea::justified, pnt::justified},
+                                              {FieldArea::blank_when_zero, pnt::blank_when_zero}};
+constexpr StyleSwitch entry_field_attributes[] = {{FieldArea::fits_picture, pnt::width_follows_picture}};
 
 constexpr StyleSwitch entry_field_style[] = {
     enabled_switch,
@@ -25,13 +26,17 @@ constexpr StyleSwitch entry_field_style[] = {
 };
 
 constexpr StyleSwitch entry_field_display[] = {
-    {0x04, pnt::first_display_option}, {0x08, pnt::second_display_option},
-    {0x10, pnt::third_display_option}, {0x20, pnt::fourth_display_option},
-    {0x80, pnt::fifth_display_option}, {FieldArea::display_only, pnt::display_field},
+    {FieldArea::first_display_option, pnt::first_display_option},
+    {FieldArea::second_display_option, pnt::second_display_option},
+    {FieldArea::third_display_option, pnt::third_display_option},
+    {FieldArea::fourth_display_option, pnt::fourth_display_option},
+    {FieldArea::fifth_display_option, pnt::fifth_display_option},
+    {FieldArea::display_only, pnt::display_field},
 };
 
 constexpr StyleSwitch selection_box_style[] = {enabled_switch, {ControlStyle::selection_auto_tab, pnt::auto_tab}};
-constexpr StyleSwitch selection_box_type[] = {{0x8, pnt::selection_box_option, Ticked::when_clear}};
+constexpr StyleSwitch selection_box_type[] = {
+    {Lat2SelectionBoxRecord::run_time_option, pnt::selection_box_option, Ticked::when_clear}};
 
 constexpr StyleSwitch multi_line_style[] = {
     enabled_switch,
