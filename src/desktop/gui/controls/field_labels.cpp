@@ -47,7 +47,8 @@ QString label_of(const QRect& field, const std::vector<TextLayer::Caption>& capt
         const int gap = field.left() - text.right();
         if (on_its_line && gap >= -slack && gap < nearest) best = &caption, nearest = gap;
     }
-    for (const TextLayer::Caption& caption : best ? std::vector<TextLayer::Caption>{} : captions) {
+    if (best) return QString(best->text).remove('~').trimmed();
+    for (const TextLayer::Caption& caption : captions) {
         const QRect& text = caption.extent;
         const bool over_it = text.left() <= field.right() && text.right() >= field.left();
         const int gap = field.top() - text.bottom();
