@@ -6,6 +6,7 @@
 #include <QTabWidget>
 
 #include "desktop/player/object_style.h"
+#include "desktop/player/window_loss.h"
 #include "interfaces/dialog_language.h"
 
 namespace qv::desktop {
@@ -86,6 +87,9 @@ bool TestPlayer::run() {
     }
 
     loop_ = std::make_unique<QEventLoop>();
+    const WindowLoss loss(played_, [this](std::size_t number) {
+        if (const ImageObject* window = image_.object(number)) closed(*window);
+    });
     if (trace_) {
         QMainWindow& shown = windows_.open(*first);
         shown.ensurePolished();
