@@ -339,6 +339,19 @@ TEST_F(Playing, TheFollowedRunShowsEachEventAndStatementBesideThePlayedWindow) {
                      "ASSIGN \"big one\" NAME", "WINDOW-CLOSED of the screenset", "LEAVE", "The test run has ended."}));
 }
 
+TEST_F(Player, TheTraceNamesTheOccurrenceOfAFieldOfAGroup) {
+    const StoreHandle lines = add_field("LINES", FieldType::group, 4);
+    add_field("ITEM", FieldType::alphanumeric, 7, lines);
+    add_field("ROW", FieldType::numeric, 2);
+    const StoreHandle window = add_window("ORDER");
+    put_dialog({DialogLevel::window, window},
+               {"WINDOW-SHOWN", "  ASSIGN \"Bolt\" ITEM(1)", "  ASSIGN 3 ROW", "  ASSIGN \"Nut\" ITEM(ROW)"});
+    auto played = player({.followed = true});
+    play(*played, [](QMainWindow&) {});
+    EXPECT_THAT(played->trace()->lines(),
+                testing::IsSupersetOf({"ASSIGN \"Bolt\" ITEM(1)", "ASSIGN \"Nut\" ITEM(ROW)"}));
+}
+
 /// The order-entry example as it ships, brought in through the importer as a person would.
 class OrderEntryExample : public Player {
 public:

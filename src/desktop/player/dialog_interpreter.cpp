@@ -22,10 +22,7 @@ constexpr int deepest_nesting = 64;
 
 enum class Attribute : std::uint32_t { noecho = 7, foreground = 9, background = 10 };
 
-struct Operand {
-    dialog::Token token;
-    std::optional<dialog::Token> subscript;
-};
+using Operand = DialogInterpreter::Operand;
 
 std::string number_text(long double number) {
     return text_of(TestValue(number));
@@ -43,23 +40,21 @@ public:
         while (!tokens.empty() && !run_.leaving_) {
             const auto code = FunctionCode{tokens.front()};
             tokens = tokens.subspan(1);
-            if (number_of(code) > dialog::last_function_code) return run_.report_("The dialog is damaged.");
+            if (number_of(code) > dialog::last_function_code) return run_.report_(PlayerText::dialog_damaged, {});
             std::vector<Operand> operands;
-            std::vector<dialog::Token> written;
             for (std::size_t i = 0; i < dialog::operand_count(code); ++i) {
                 auto token = dialog::take_token(tokens);
-                if (!token) return run_.report_("The dialog is damaged.");
+                if (!token) return run_.report_(PlayerText::dialog_damaged, {});
                 Operand operand{*token};
                 if (token->code == TokenCode::subscripted) {
                     const auto table = dialog::take_token(tokens);
                     const auto subscript = dialog::take_token(tokens);
-                    if (!table || !subscript) return run_.report_("The dialog is damaged.");
+                    if (!table || !subscript) return run_.report_(PlayerText::dialog_damaged, {});
                     operand = {*table, *subscript};
                 }
                 operands.push_back(operand);
-                written.push_back(operand.token);
             }
-            if (run_.trace_) run_.trace_->statement(run_.statement_text(code, written, dialog_), run_.depth_);
+            if (run_.trace_) run_.trace_->statement(run_.statement_text(code, operands, dialog_), run_.depth_);
             carry_out(code, operands);
         }
     }
@@ -95,9 +90,7 @@ private:
         case FunctionCode::enable_item: return enable_item(at(0), at(1), true);
         case FunctionCode::disable_item: return enable_item(at(0), at(1), false);
         case FunctionCode::set_attribute: return set_attribute(at(0), at(1), at(2));
-        default:
-            return run_.report_("The test run does not carry out STATEMENT-" + std::to_string(number_of(code)) +
-                                "; it goes on with the next statement.");
+        default: return run_.report_(PlayerText::statement_not_carried_out, {std::to_string(number_of(code))});
         }
     }
 
@@ -162,7 +155,7 @@ private:
 
     void show(const Operand& operand, bool visible) {
         const ImageObject* object = thing(operand);
-        if (!object) return run_.report_("SHOW or HIDE names nothing that can be shown.");
+        if (!object) return run_.report_(PlayerText::nothing_to_show, {});
         if (QWidget* control = run_.played_.control(object->number)) return control->setVisible(visible);
         if (object->entry.kind == ImageObjectKind::message_box) return;
         if (visible) return run_.stage_.show_window(*object);
@@ -187,11 +180,11 @@ private:
     void compare(FunctionCode code, const Operand& first, const Operand& second, const Operand& procedure) {
         auto left = value(first);
         auto right = value(second);
-        if (!left || !right) return run_.report_("A comparison names a value that the screenset does not have.");
+        if (!left || !right) return run_.report_(PlayerText::unknown_value, {});
         // $NULL compares as zero with a number.
         if (first.token.code == TokenCode::null && std::holds_alternative<long double>(*right)) left = 0.0L;
         if (second.token.code == TokenCode::null && std::holds_alternative<long double>(*left)) right = 0.0L;
-        if (left->index() != right->index()) return run_.report_("Text and a number cannot be compared.");
+        if (left->index() != right->index()) return run_.report_(PlayerText::text_against_number, {});
 
         int order = 0;
         if (const auto* text = std::get_if<std::string>(&*left)) {
@@ -215,8 +208,7 @@ private:
 
     void assign(const Operand& source, const Operand& target) {
         const auto given = value(source);
-        if (!given || !store(target, *given))
-            run_.report_("ASSIGN could not store its value: text and numbers do not mix.");
+        if (!given || !store(target, *given)) run_.report_(PlayerText::assign_not_stored, {});
     }
 
     void add(const Operand& amount, const Operand& target, int sign) {
@@ -225,7 +217,7 @@ private:
         const auto* step = by ? std::get_if<long double>(&*by) : nullptr;
         const auto* current = now ? std::get_if<long double>(&*now) : nullptr;
         if (!step || !current || !store(target, *current + sign * *step)) {
-            run_.report_("ADD or SUBTRACT needs a number and a numeric target.");
+            run_.report_(PlayerText::add_not_numeric, {});
         }
     }
 
@@ -253,7 +245,8 @@ private:
 
     void ask(const Operand& box_operand, const Operand& target) {
         const ImageObject* box = thing(box_operand);
-        if (!box || box->entry.kind != ImageObjectKind::message_box) return run_.report_("ASK names no message box.");
+        if (!box || box->entry.kind != ImageObjectKind::message_box)
+            return run_.report_(PlayerText::no_message_box, {});
         const auto record = box->record_as<ImageMessageBoxRecord>();
         const std::string title = text_after(*box, sizeof record, record.title_length);
         const std::string message = text_after(*box, sizeof record + record.title_length, record.message_length);
@@ -274,7 +267,7 @@ private:
     void enable_item(const Operand& window_operand, const Operand& item, bool enabled) {
         const ImageObject* window = thing(window_operand);
         QAction* action = window ? run_.played_.menu_item(window->number, item.token.value) : nullptr;
-        if (!action) return run_.report_("The menu item is not there.");
+        if (!action) return run_.report_(PlayerText::no_menu_item, {});
         action->setEnabled(enabled);
     }
 
@@ -282,7 +275,7 @@ private:
         QWidget* widget = widget_of(thing(operand));
         const auto given = value(setting);
         const auto* number = given ? std::get_if<long double>(&*given) : nullptr;
-        if (!widget) return run_.report_("SET-ATTRIBUTE names nothing that is shown.");
+        if (!widget) return run_.report_(PlayerText::nothing_to_set, {});
         switch (static_cast<Attribute>(keyword.token.value)) {
         case Attribute::noecho:
             if (auto* field = qobject_cast<QLineEdit*>(widget)) {
@@ -301,7 +294,7 @@ private:
             return;
         }
         }
-        run_.report_("The test run does not change that attribute; it goes on.");
+        run_.report_(PlayerText::attribute_not_changed, {});
     }
 
     DialogInterpreter& run_;
@@ -337,22 +330,25 @@ bool DialogInterpreter::run_procedure(std::size_t number, DialogContext context)
             return true;
         }
     }
-    report_("The procedure " + name + " is not in the dialog.");
+    report_(PlayerText::procedure_missing, {name});
     return false;
 }
 
 void DialogInterpreter::execute(ConstBytes tokens, const ImageDialog& dialog, DialogContext context) {
-    if (depth_ > deepest_nesting) return report_("The dialog runs procedures too deeply; the test run stops them.");
+    if (depth_ > deepest_nesting) return report_(PlayerText::procedures_too_deep, {});
     ++depth_;
     Statements(*this, dialog, context).run(tokens);
     --depth_;
 }
 
-std::string DialogInterpreter::statement_text(dialog::FunctionCode code, std::span<const dialog::Token> tokens,
+std::string DialogInterpreter::statement_text(dialog::FunctionCode code, std::span<const Operand> operands,
                                               const ImageDialog& dialog) const {
     const dialog::Function* function = dialog::find_function(code);
     std::string text = function ? function->name : "STATEMENT-" + std::to_string(number_of(code));
-    for (const dialog::Token& token : tokens) text += " " + operand_text(token, dialog);
+    for (const Operand& operand : operands) {
+        text += " " + operand_text(operand.token, dialog);
+        if (operand.subscript) text += "(" + operand_text(*operand.subscript, dialog) + ")";
+    }
     return text;
 }
 

@@ -4,8 +4,11 @@
 #pragma once
 
 #include <functional>
+#include <optional>
+#include <span>
 
 #include "desktop/player/played_objects.h"
+#include "desktop/player/player_text.h"
 #include "desktop/player/test_data.h"
 #include "interfaces/dialog_tokens.h"
 
@@ -27,9 +30,7 @@ public:
 
 class DialogInterpreter {
 public:
-    using Report = std::function<void(std::string)>;
-
-    DialogInterpreter(const TestImage& image, TestData& data, PlayedObjects& played, Stage& stage, Report report)
+    DialogInterpreter(const TestImage& image, TestData& data, PlayedObjects& played, Stage& stage, PlayerReport report)
         : image_(image), data_(data), played_(played), stage_(stage), report_(std::move(report)) {}
 
     /// From now on, each event and statement is written there too.
@@ -43,8 +44,14 @@ public:
     bool leaving() const { return leaving_; }
     void stop() { leaving_ = true; }
 
-    /// A statement as its dialog would be written: "ADD 5 QUANTITY".
-    std::string statement_text(dialog::FunctionCode code, std::span<const dialog::Token> tokens,
+    /// What a statement names: a value, a field or an object; a field of a group with its occurrence.
+    struct Operand {
+        dialog::Token token;
+        std::optional<dialog::Token> subscript;
+    };
+
+    /// A statement as its dialog would be written: "ADD 5 QUANTITY", "ASSIGN \"Nut\" ITEM(2)".
+    std::string statement_text(dialog::FunctionCode code, std::span<const Operand> operands,
                                const ImageDialog& dialog) const;
 
 private:
@@ -59,7 +66,7 @@ private:
     TestData& data_;
     PlayedObjects& played_;
     Stage& stage_;
-    Report report_;
+    PlayerReport report_;
     DialogTrace* trace_ = nullptr;
     long double register_ = 0;
     int depth_ = 0;

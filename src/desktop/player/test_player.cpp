@@ -6,6 +6,7 @@
 #include <QTabWidget>
 
 #include "desktop/player/object_style.h"
+#include "desktop/player/window_loss.h"
 #include "interfaces/dialog_language.h"
 
 namespace qv::desktop {
@@ -34,7 +35,7 @@ TestPlayer::TestPlayer(Runtime& runtime, TestImage image, PlayOptions options)
       image_(std::move(image)),
       options_(std::move(options)),
       data_(image_),
-      dialog_(image_, data_, played_, *this, [this](std::string text) { report(std::move(text)); }),
+      dialog_(image_, data_, played_, *this, [this](PlayerText text, PlayerInserts inserts) { report(text, inserts); }),
       binder_(
           runtime_, image_, data_, [this](DialogEventCode code, DialogContext at) { dialog_.raise(code, at); },
           [this] { refresh_all(); }),
@@ -47,7 +48,7 @@ TestPlayer::TestPlayer(Runtime& runtime, TestImage image, PlayOptions options)
                         if (procedure != 0) dialog_.run_procedure(procedure, {.window = &window});
                         refresh_all();
                     },
-                .report = [this](std::string text) { report(std::move(text)); }}) {
+                .report = [this](PlayerText text, PlayerInserts inserts) { report(text, inserts); }}) {
     if (options_.followed) {
         // An untitled screenset goes by its first window.
         const ImageObject* first = first_window();
@@ -86,6 +87,9 @@ bool TestPlayer::run() {
     }
 
     loop_ = std::make_unique<QEventLoop>();
+    const WindowLoss loss(played_, [this](std::size_t number) {
+        if (const ImageObject* window = image_.object(number)) closed(*window);
+    });
     if (trace_) {
         QMainWindow& shown = windows_.open(*first);
         shown.ensurePolished();
@@ -162,7 +166,7 @@ void TestPlayer::refresh_all() {
 }
 
 void TestPlayer::turn_to(const ImageObject& page) {
-    if (page.entry.kind != ImageObjectKind::page) return report("TURN-TO names no notebook page.");
+    if (page.entry.kind != ImageObjectKind::page) return report(PlayerText::no_notebook_page);
     const auto tab = load_padded<ImagePageTab>(page.record, sizeof(ImageWindowRecord));
     auto* tabs = qobject_cast<QTabWidget*>(played_.control(tab.notebook));
     for (int i = 0; tabs && i < tabs->count(); ++i) {
@@ -170,7 +174,8 @@ void TestPlayer::turn_to(const ImageObject& page) {
     }
 }
 
-void TestPlayer::report(std::string text) {
+void TestPlayer::report(PlayerText message, PlayerInserts inserts) {
+    std::string text = player_message(runtime_, message, inserts);
     runtime_.console.write_line(text);
     reports_.push_back(std::move(text));
 }

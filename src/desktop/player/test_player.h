@@ -60,7 +60,7 @@ private:
     bool key(const ImageObject& window, const QKeyEvent& key);
     void closed(const ImageObject& window);
     void refresh_all();
-    void report(std::string text);
+    void report(PlayerText message, PlayerInserts inserts = {});
 
     Runtime& runtime_;
     TestImage image_;

@@ -64,7 +64,7 @@ void WindowBuilder::add_menus(QMainWindow& shown, const ImageObject& window) {
     const auto record = window.record_as<ImageWindowRecord>();
     if (record.action_bar == 0 || (record.style & ImageWindowRecord::has_menus) == 0) return;
     const auto items = read_action_bar(slice(window.record, record.action_bar));
-    if (!items) return hooks_.report("The menus of " + window.name + " are damaged.");
+    if (!items) return hooks_.report(PlayerText::menus_damaged, {window.name});
 
     std::vector<QMenu*> open;  // the menu of each level, as far as the items have gone
     for (std::size_t i = 0; i < items->size(); ++i) {

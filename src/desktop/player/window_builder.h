@@ -9,6 +9,7 @@
 
 #include "desktop/player/control_maker.h"
 #include "desktop/player/played_objects.h"
+#include "desktop/player/player_text.h"
 
 class QKeyEvent;
 
@@ -21,7 +22,7 @@ public:
         /// True when the key was an event of the dialog.
         std::function<bool(const ImageObject& window, const QKeyEvent& key)> key;
         std::function<void(const ImageObject& window, std::size_t procedure)> menu_item;
-        std::function<void(std::string)> report;
+        PlayerReport report;
     };
 
     WindowBuilder(const TestImage& image, PlayedObjects& played, ControlMaker& controls, QPoint origin, Hooks hooks)
