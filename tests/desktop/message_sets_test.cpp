@@ -11,7 +11,9 @@
 
 #include "database/generators/progress.h"
 #include "desktop/player/player_text.h"
+#include "desktop/screens/binder/binder_text.h"
 #include "desktop/screens/painter/screen_text.h"
+#include "desktop/screens/properties/property_text.h"
 #include "interfaces/db_control_block.h"
 #include "interfaces/fem_codes.h"
 #include "painter/messages/messages.h"
@@ -87,6 +89,9 @@ const MessageEnumeration enumerations[] = {
      {"nothing"}},
     {"src/desktop/screens/painter/screen_text.h", "ScreenText", "screens", number_of(desktop::ScreenText::not_saved)},
     {"src/desktop/player/player_text.h", "PlayerText", "player", number_of(desktop::PlayerText::no_sign)},
+    {"src/desktop/screens/binder/binder_text.h", "BinderText", "forms", number_of(desktop::BinderText::cancel)},
+    {"src/desktop/screens/properties/property_text.h", "PropertyText", "forms",
+     number_of(desktop::PropertyText::first_window)},
     {"src/platform/platform_messages.h", "Message", "platform", number_of(platform::Message::no_display)},
     {"src/interfaces/db_control_block.h", "DbError", "qv-db", number_of(DbError::heap_not_written), {"none"}},
     // The database passes a status of the store on under the store's number.
