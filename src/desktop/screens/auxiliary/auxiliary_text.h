@@ -20,10 +20,6 @@ enum class AuxiliaryText : std::uint16_t {
     option_number = 711,
 };
 
-constexpr std::string_view words_set(AuxiliaryText) {
-    return forms_message_set;
-}
-
 /// With its mnemonic, as Qt wants it.
 inline QString auxiliary_text(Gui& gui, AuxiliaryText text) {
     return with_mnemonic(Words(text).in(gui));

@@ -16,8 +16,4 @@ enum class BinderText : std::uint16_t {
     preview = 8,
 };
 
-constexpr std::string_view words_set(BinderText) {
-    return forms_message_set;
-}
-
 }  // namespace qv::desktop

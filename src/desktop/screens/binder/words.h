@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <concepts>
 #include <string>
 #include <vector>
 
@@ -13,14 +14,19 @@
 
 namespace qv::desktop {
 
-/// The texts of the painter's dialogs, from resources/messages/forms.msg. Each folder of screens numbers its own
-/// enumeration in a range of its own.
+/// The texts of the painter's dialogs, from resources/messages/forms.msg. Each enumeration below has a range of
+/// numbers of its own.
 inline constexpr std::string_view forms_message_set = "forms";
 
+// Each folder of screens that has dialogs names their texts through an enumeration of its own.
+enum class BinderText : std::uint16_t;
+enum class PropertyText : std::uint16_t;
+enum class EditingText : std::uint16_t;
+enum class AuxiliaryText : std::uint16_t;
+
 template <typename E>
-concept NamedWords = requires(E name) {
-    { words_set(name) } -> std::convertible_to<std::string_view>;
-};
+concept NamedWords = std::same_as<E, BinderText> || std::same_as<E, PropertyText> || std::same_as<E, EditingText> ||
+    std::same_as<E, AuxiliaryText>;
 
 class Words {
 public:
@@ -29,7 +35,7 @@ public:
     Words(const char* text) : literal_(text) {}
     Words(const char16_t* text) : literal_(QString::fromUtf16(text)) {}
     template <NamedWords E>
-    Words(E name) : set_(words_set(name)), number_(number_of(name)) {}
+    Words(E name) : set_(forms_message_set), number_(number_of(name)) {}
     /// A named text whose %1 and %2 stand for other words.
     template <NamedWords E>
     Words(E name, std::vector<Words> inserts) : Words(name) {

@@ -30,8 +30,4 @@ enum class EditingText : std::uint16_t {
     control_order = 621,
 };
 
-constexpr std::string_view words_set(EditingText) {
-    return forms_message_set;
-}
-
 }  // namespace qv::desktop

@@ -355,8 +355,4 @@ enum class PropertyText : std::uint16_t {
     parent_tip = 503,
 };
 
-constexpr std::string_view words_set(PropertyText) {
-    return forms_message_set;
-}
-
 }  // namespace qv::desktop
