@@ -104,12 +104,7 @@ void ColorDialog::refresh(ColorRole role) {
 
 void ColorDialog::report_run_time_error() {
     const PntControlBlock& control = screen_.control();
-    std::string line = "cannot initialize qvrun, error code";
-    for (const std::uint16_t number :
-         {number_of(control.error_code.value()), control.error_detail.value(), control.second_error_detail.value()}) {
-        line.append(", ").append(Digits<5>(number).view());
-    }
-    runtime_.console.write_line(line);
+    runtime_.console.write_line(run_time_error_line("cannot initialize qvrun, error code, ", control));
 }
 
 void ColorDialog::close() {

@@ -1,6 +1,10 @@
 // The first block of every call of the screenset run-time `QVGRUN`.
 #pragma once
 
+#include <string>
+#include <utility>
+
+#include "interfaces/digits.h"
 #include "interfaces/fields.h"
 
 namespace qv {
@@ -57,6 +61,18 @@ struct PntControlBlock {
         screenset_name_length = static_cast<std::uint16_t>(screenset_name.view().size());
     }
 };
+/// The console line for a failed call of the run-time: `opening`, then the error code and its two details as five
+/// digits each, separated by ", ".
+inline std::string run_time_error_line(std::string_view opening, const PntControlBlock& control) {
+    std::string line(opening);
+    const char* separator = "";
+    for (const std::uint16_t number :
+         {number_of(control.error_code.value()), control.error_detail.value(), control.second_error_detail.value()}) {
+        line.append(std::exchange(separator, ", ")).append(Digits<5>(number).view());
+    }
+    return line;
+}
+
 static_assert(sizeof(PntControlBlock) == 400 && offsetof(PntControlBlock, instance) == 86 &&
               offsetof(PntControlBlock, procedure_name) == 100 && offsetof(PntControlBlock, screenset_name) == 144);
 

@@ -5,10 +5,6 @@ namespace {
 
 constexpr std::string_view run_time = "QVGRUN";
 
-std::string five_digits(std::uint16_t number) {
-    return std::string(Digits<5>(number).view());
-}
-
 }  // namespace
 
 void Screens::start_interface() {
@@ -91,9 +87,7 @@ void Screens::request(ControlCode code, std::initializer_list<Bytes> blocks) {
 
     // The lack of a display has been reported already.
     if (control_.error_code != RunError::no_display) {
-        runtime_.console.write_line(
-            "Cannot initialise QVRUN, error code " + five_digits(number_of(control_.error_code.value())) + ", " +
-            five_digits(control_.error_detail) + ", " + five_digits(control_.second_error_detail));
+        runtime_.console.write_line(run_time_error_line("Cannot initialise QVRUN, error code ", control_));
     }
     throw FatalStop{};
 }

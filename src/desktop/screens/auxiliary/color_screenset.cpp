@@ -8,6 +8,7 @@
 #include "desktop/gui/adoption.h"
 #include "desktop/gui/core/conversions.h"
 #include "desktop/gui/services/message_box.h"
+#include "desktop/screens/auxiliary/auxiliary_text.h"
 
 namespace qv::desktop {
 namespace {
@@ -36,7 +37,7 @@ ColorScreenset::ColorScreenset(ScreensetRun& run)
       data_(run.data_as<ColorDialogData>()),
       gui_(run.gui.runtime.programs),
       dialog_(dialog_parent(run.gui, GuiHandle::none)) {
-    dialog_.setWindowTitle(QDialog::tr("Colours"));
+    dialog_.setWindowTitle(auxiliary_text(run_.gui, AuxiliaryText::colours));
     auto* const layout = new QVBoxLayout(&dialog_);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     layout->addLayout(side_rows());
@@ -51,8 +52,10 @@ ColorScreenset::ColorScreenset(ScreensetRun& run)
 
 QLayout* ColorScreenset::side_rows() {
     auto* const rows = new QGridLayout;
-    add_side(*rows, foreground_, QDialog::tr("&Text"), QDialog::tr("Change te&xt"));
-    add_side(*rows, background_, QDialog::tr("&Background"), QDialog::tr("Change back&ground"));
+    add_side(*rows, foreground_, auxiliary_text(run_.gui, AuxiliaryText::text),
+             auxiliary_text(run_.gui, AuxiliaryText::change_text));
+    add_side(*rows, background_, auxiliary_text(run_.gui, AuxiliaryText::background),
+             auxiliary_text(run_.gui, AuxiliaryText::change_background));
     rows->setColumnStretch(2, 1);
     background_.chosen->setChecked(true);
     return rows;
@@ -85,7 +88,7 @@ QLayout* ColorScreenset::swatches() {
         QObject::connect(button, &QToolButton::clicked, &dialog_, [this, choice] { post(ColorEvent::picked, choice); });
 
         if (choice == default_color_choice) {
-            button->setToolTip(QDialog::tr("No colour of the object's own"));
+            button->setToolTip(auxiliary_text(run_.gui, AuxiliaryText::no_colour_of_the_object_s));
             grid->addWidget(button, 0, swatches_in_a_row, 2, 1);
             break;
         }
@@ -101,7 +104,7 @@ QWidget* ColorScreenset::buttons() {
     auto* const box = new QDialogButtonBox(QDialogButtonBox::Apply | QDialogButtonBox::Close | QDialogButtonBox::Help);
     QPushButton* const apply = box->button(QDialogButtonBox::Apply);
     apply->setDefault(true);
-    apply->setToolTip(QDialog::tr("Give the colours to whatever is selected now"));
+    apply->setToolTip(auxiliary_text(run_.gui, AuxiliaryText::give_the_colours_to_whatever_is));
     box->button(QDialogButtonBox::Help)->setShortcut(QKeySequence::HelpContents);
 
     QObject::connect(apply, &QPushButton::clicked, &dialog_, [this] { post(ColorEvent::apply); });

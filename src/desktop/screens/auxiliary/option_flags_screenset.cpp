@@ -6,6 +6,7 @@
 #include <QPushButton>
 
 #include "desktop/gui/services/message_box.h"
+#include "desktop/screens/auxiliary/auxiliary_text.h"
 
 namespace qv::desktop {
 namespace {
@@ -17,7 +18,7 @@ constexpr int rows = 4;
 
 OptionFlagsScreenset::OptionFlagsScreenset(ScreensetRun& run)
     : run_(run), data_(run.data_as<OptionFlagsData>()), dialog_(dialog_parent(run.gui, GuiHandle::none)) {
-    dialog_.setWindowTitle(QDialog::tr("Run-time Options"));
+    dialog_.setWindowTitle(auxiliary_text(run_.gui, AuxiliaryText::run_time_options));
     auto* const layout = new QVBoxLayout(&dialog_);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     layout->addWidget(flag_boxes());
@@ -28,7 +29,7 @@ OptionFlagsScreenset::OptionFlagsScreenset(ScreensetRun& run)
 }
 
 QWidget* OptionFlagsScreenset::flag_boxes() {
-    auto* const group = new QGroupBox(QDialog::tr("&Flags"));
+    auto* const group = new QGroupBox(auxiliary_text(run_.gui, AuxiliaryText::flags));
     auto* const grid = new QGridLayout(group);
     for (const std::uint8_t* const flag : flags()) {
         const int index = static_cast<int>(boxes_.size());
@@ -36,15 +37,15 @@ QWidget* OptionFlagsScreenset::flag_boxes() {
         boxes_.back()->setChecked(*flag == 1);
         grid->addWidget(boxes_.back(), index / flags_in_a_row, index % flags_in_a_row);
     }
-    grid->addWidget(new QLabel(QDialog::tr("Flags 17 to 32 are kept only with the flag two rows above.")), rows, 0, 1,
+    grid->addWidget(new QLabel(auxiliary_text(run_.gui, AuxiliaryText::flags_17_to_32_are_kept)), rows, 0, 1,
                     flags_in_a_row);
     return group;
 }
 
 QLayout* OptionFlagsScreenset::number_row() {
-    number_on_->setText(QDialog::tr("Option &number:"));
+    number_on_->setText(auxiliary_text(run_.gui, AuxiliaryText::option_number_label));
     number_on_->setChecked(data_.number_on == 1);
-    number_->setAccessibleName(QDialog::tr("Option number"));
+    number_->setAccessibleName(auxiliary_text(run_.gui, AuxiliaryText::option_number));
     number_->setValue(static_cast<int>(parse_number(data_.number.view()).value_or(0)));
     number_->setEnabled(number_on_->isChecked());
     QObject::connect(number_on_, &QCheckBox::toggled, number_, &QWidget::setEnabled);

@@ -14,9 +14,9 @@ namespace {
 
 constexpr int least_width = 400;
 
-QLabel* new_banner() {
+QLabel* new_banner(const QString& name) {
     auto* const banner = new QLabel;
-    banner->setAccessibleName("Problem");
+    banner->setAccessibleName(name);
     banner->setTextFormat(Qt::PlainText);
     banner->setWordWrap(true);
     banner->setStyleSheet("color: #6b1510; background: #fdecea; border: 1px solid #e3a6a1; padding: 6px");
@@ -34,8 +34,8 @@ BoundDialog::BoundDialog(Gui& gui, PntDataBlock& block, Form form, QWidget* pare
       view_(new FormView(gui, block,
                          {[this](const Requests& requests) { request(requests); },
                           [this](const Button& button) { press(button); }, [this] { accept(); }})),
-      banner_(new_banner()) {
-    setWindowTitle(form_.title);
+      banner_(new_banner(Words(BinderText::problem).in(gui))) {
+    setWindowTitle(form_.title.in(gui_));
     // The help browser must stay usable, so the rest of the application is not blocked.
     if (form_.modality != Modality::modeless) setWindowModality(Qt::WindowModal);
 
@@ -57,13 +57,14 @@ BoundDialog::~BoundDialog() {
 
 QDialogButtonBox* BoundDialog::new_buttons(Mnemonics& mnemonics) {
     auto* const box = new QDialogButtonBox;
-    const auto add = [&](const QString& label, QDialogButtonBox::ButtonRole role) {
+    const auto add = [&](const Words& words, QDialogButtonBox::ButtonRole role) {
+        const QString label = words.in(gui_);
         QPushButton* const button = box->addButton(label, role);
         button->setAccessibleName(label);
         return button;
     };
     if (form_.ok) add(form_.ok_label, QDialogButtonBox::AcceptRole);
-    add(form_.ok ? "Cancel" : "Close", QDialogButtonBox::RejectRole);
+    add(form_.ok ? BinderText::cancel : BinderText::close, QDialogButtonBox::RejectRole);
     connect(box, &QDialogButtonBox::accepted, this, &BoundDialog::accept);
     connect(box, &QDialogButtonBox::rejected, this, &BoundDialog::reject);
     for (const Button& button : form_.buttons) {
@@ -72,7 +73,7 @@ QDialogButtonBox* BoundDialog::new_buttons(Mnemonics& mnemonics) {
     if (form_.help.empty()) return box;
 
     const auto help = [this] { request(form_.help); };
-    add("Help", QDialogButtonBox::HelpRole)->setAutoDefault(false);
+    add(BinderText::help, QDialogButtonBox::HelpRole)->setAutoDefault(false);
     connect(box, &QDialogButtonBox::helpRequested, this, help);
     connect(new QShortcut(QKeySequence::HelpContents, this), &QShortcut::activated, this, help);
     return box;

@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include "desktop/gui/gui.h"
+#include "desktop/screens/binder/binder_text.h"
 #include "desktop/screens/binder/request.h"
 
 namespace qv::desktop {
@@ -14,7 +15,7 @@ namespace qv::desktop {
 struct Form;
 
 struct Button {
-    QString label;
+    Words label;
     Requests requests;
     Condition enabled;
     /// A dialog that opens on top once the requests are granted, and what to ask when that has been confirmed.
@@ -46,19 +47,19 @@ struct Row {
     Row enabled_if(Condition condition) const { return with(&Row::enabled, std::move(condition)); }
     /// Decided once, when the dialog is built.
     Row shown_if(Condition condition) const { return with(&Row::shown, std::move(condition)); }
-    Row tip(QString text) const { return with(&Row::tool_tip, std::move(text)); }
+    Row tip(Words text) const { return with(&Row::tool_tip, std::move(text)); }
     Row on_change(Requests requests) const { return with(&Row::change_requests, std::move(requests)); }
     /// By default a double click confirms the dialog.
     Row on_activate(Requests requests) const { return with(&Row::activation_requests, std::move(requests)); }
     /// To the right of the widget; below one that grows.
     Row beside(std::vector<Button> list) const { return with(&Row::buttons, std::move(list)); }
 
-    QString label;
+    Words label;
     std::optional<std::size_t> field;  ///< Its offset, by which `pnt::faulty_field` names the row.
     std::function<Editor(const EditorSite&)> make;
     Condition enabled;
     Condition shown;
-    QString tool_tip;
+    Words tool_tip;
     Requests change_requests;
     std::optional<Requests> activation_requests;
     std::vector<Button> buttons;
@@ -73,7 +74,7 @@ private:
 };
 
 struct Group {
-    QString title;  ///< Without one there is no frame.
+    Words title;  ///< Without one there is no frame.
     std::vector<Row> rows;
     int columns = 1;      ///< Filled from left to right.
     bool beside = false;  ///< To the right of the group before it, instead of below.
@@ -81,7 +82,7 @@ struct Group {
 };
 
 struct Page {
-    QString title;  ///< Of its tab. A single page has none.
+    Words title;  ///< Of its tab. A single page has none.
     std::vector<Group> groups;
 };
 
@@ -94,7 +95,7 @@ enum class Modality {
 };
 
 struct Form {
-    QString title;
+    Words title;
     std::vector<Page> pages;
 
     Requests opening;  ///< Before it is shown. After a refusal it is not.
@@ -104,7 +105,7 @@ struct Form {
     Requests help;                ///< Without any there is no Help.
     std::vector<Button> buttons;  ///< Beside OK and Cancel.
     Modality modality = Modality::modal;
-    QString ok_label = "OK";
+    Words ok_label = BinderText::ok;
 };
 
 }  // namespace qv::desktop

@@ -41,7 +41,7 @@ void FormView::build(const std::vector<Page>& pages, Mnemonics mnemonics) {
 
     std::vector<QString> titles;
     titles.reserve(pages.size());
-    for (const Page& page : pages) titles.push_back(mnemonics.mark(page.title));
+    for (const Page& page : pages) titles.push_back(mnemonics.mark(page.title.in(gui_)));
     layout->addWidget(tabs_ = new QTabWidget);
     for (std::size_t i = 0; i < pages.size(); ++i) {
         QWidget* const page = build_page(pages[i], mnemonics);
@@ -51,8 +51,9 @@ void FormView::build(const std::vector<Page>& pages, Mnemonics mnemonics) {
 }
 
 QPushButton* FormView::new_button(const Button& button, Mnemonics& mnemonics) {
-    auto* const widget = new QPushButton(mnemonics.mark(button.label));
-    widget->setAccessibleName(button.label);
+    const QString label = button.label.in(gui_);
+    auto* const widget = new QPushButton(mnemonics.mark(label));
+    widget->setAccessibleName(label);
     widget->setAutoDefault(false);
     connect(widget, &QPushButton::clicked, this, [this, button] { listener_.press(button); });
     rules_.push_back({widget, button.enabled});
@@ -69,7 +70,7 @@ QWidget* FormView::build_page(const Page& page, Mnemonics mnemonics) {
         QWidget* const box = build_group(group, progress);
         if (!box) continue;
         if (!band || !group.beside) bands->addLayout(band = new QHBoxLayout);
-        band->addWidget(box, box->layout()->expandingDirections().testFlag(Qt::Horizontal) || !group.title.isEmpty());
+        band->addWidget(box, box->layout()->expandingDirections().testFlag(Qt::Horizontal) || !group.title.empty());
         if (grows(box)) bands->setStretchFactor(band, 1);
     }
     bands->addStretch(0);
@@ -82,16 +83,16 @@ QWidget* FormView::build_group(const Group& group, PageInProgress& page) {
     std::erase_if(rows, [this](const Row& row) { return !row.shown(data_); });
     if (rows.empty()) return nullptr;
 
-    QWidget* const box = group.title.isEmpty() ? new QWidget : new QGroupBox(group.title);
+    QWidget* const box = group.title.empty() ? new QWidget : new QGroupBox(group.title.in(gui_));
     auto* const grid = new QGridLayout(box);
-    if (group.title.isEmpty()) grid->setContentsMargins({});
+    if (group.title.empty()) grid->setContentsMargins({});
     int place = 0;
     for (const Row& row : rows) {
         const int column = place % group.columns;
         QLabel* const label = add_row(row, *grid, place++ / group.columns, column * 2, page.mnemonics);
         grid->setColumnStretch(column * 2 + 1, 1);
         if (label && column > 0) label->setIndent(column_gap);
-        if (label && column == 0 && !group.beside && !group.title.isEmpty()) page.left_labels.push_back(label);
+        if (label && column == 0 && !group.beside && !group.title.empty()) page.left_labels.push_back(label);
     }
     if (!grows(box)) grid->setAlignment(Qt::AlignTop);
     rules_.push_back({box, group.enabled});
@@ -100,22 +101,23 @@ QWidget* FormView::build_group(const Group& group, PageInProgress& page) {
 
 /// Gives the label that stands to the left of the editor, if there is one.
 QLabel* FormView::add_row(const Row& row, QGridLayout& grid, int line, int column, Mnemonics& mnemonics) {
-    const QString marked = mnemonics.mark(row.label);
-    const Editor editor = row.make ? make_editor(row, marked) : Editor{};
+    const QString plain = row.label.in(gui_);
+    const QString marked = mnemonics.mark(plain);
+    const Editor editor = row.make ? make_editor(row, plain, marked) : Editor{};
     if (editor.widget) {
         for (auto* option : editor.widget->findChildren<QRadioButton*>())
             option->setText(mnemonics.mark(option->text()));
     }
     QWidget* const cell = with_buttons(editor.widget, row.buttons, mnemonics);
     rules_.push_back({cell, row.enabled});
-    if (row.label.isEmpty() || editor.labels_itself) {
+    if (plain.isEmpty() || editor.labels_itself) {
         grid.addWidget(cell, line, column, 1, 2);
         return nullptr;
     }
 
     auto* const label = new QLabel(marked + ':');
     label->setBuddy(editor.widget);
-    label->setToolTip(row.tool_tip);
+    label->setToolTip(row.tool_tip.in(gui_));
     rules_.push_back({label, row.enabled});
     if (grows(cell)) {
         auto* const stack = new QVBoxLayout;
@@ -132,7 +134,7 @@ QLabel* FormView::add_row(const Row& row, QGridLayout& grid, int line, int colum
     return label;
 }
 
-Editor FormView::make_editor(const Row& row, const QString& marked_label) {
+Editor FormView::make_editor(const Row& row, const QString& plain_label, const QString& marked_label) {
     const auto unless_passive = [this](const std::function<void()>& action) {
         return [this, action] {
             if (!passive_) action();
@@ -144,8 +146,8 @@ Editor FormView::make_editor(const Row& row, const QString& marked_label) {
         {gui_, data_, marked_label, unless_passive([this] { apply_rules(); }),
          unless_passive([this, on_change] { listener_.request(on_change); }),
          unless_passive([this, on_activate] { on_activate ? listener_.request(*on_activate) : listener_.confirm(); })});
-    if (!row.label.isEmpty()) editor.widget->setAccessibleName(row.label);
-    editor.widget->setToolTip(row.tool_tip);
+    if (!plain_label.isEmpty()) editor.widget->setAccessibleName(plain_label);
+    editor.widget->setToolTip(row.tool_tip.in(gui_));
     rows_.push_back({row.field, editor});
     return editor;
 }

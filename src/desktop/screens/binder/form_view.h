@@ -56,7 +56,7 @@ private:
     QWidget* build_page(const Page& page, Mnemonics mnemonics);
     QWidget* build_group(const Group& group, PageInProgress& page);
     QLabel* add_row(const Row& row, QGridLayout& grid, int line, int column, Mnemonics& mnemonics);
-    Editor make_editor(const Row& row, const QString& marked_label);
+    Editor make_editor(const Row& row, const QString& plain_label, const QString& marked_label);
     QWidget* with_buttons(QWidget* editor, const std::vector<Button>& buttons, Mnemonics& mnemonics);
 
     void store_into(PntDataBlock& block) const;

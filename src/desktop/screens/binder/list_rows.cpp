@@ -73,7 +73,7 @@ QListWidget* new_list(const NumberField& handle, const ListLook& look, const Edi
 
 }  // namespace
 
-Row drop_down(const QString& label, const TextField& name, const NumberField& handle, const ListLook& look) {
+Row drop_down(const Words& label, const TextField& name, const NumberField& handle, const ListLook& look) {
     return {label, name.offset(), [=](const EditorSite& site) {
                 auto* const box = new QComboBox;
                 box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
@@ -89,7 +89,7 @@ Row drop_down(const QString& label, const TextField& name, const NumberField& ha
             }};
 }
 
-Row name_list(const QString& label, const TextField& name, const NumberField& handle, const ListLook& look) {
+Row name_list(const Words& label, const TextField& name, const NumberField& handle, const ListLook& look) {
     return {label, name.offset(), [=](const EditorSite& site) {
                 QListWidget* const view = new_list(handle, look, site);
                 const auto load = [=, &gui = site.gui](const PntDataBlock& data) {
@@ -103,7 +103,7 @@ Row name_list(const QString& label, const TextField& name, const NumberField& ha
             }};
 }
 
-Row list(const QString& label, const NumberField& position, const NumberField& handle, const ListLook& look) {
+Row list(const Words& label, const NumberField& position, const NumberField& handle, const ListLook& look) {
     return {label, position.offset(), [=](const EditorSite& site) {
                 QListWidget* const view = new_list(handle, look, site);
                 return Editor{
@@ -113,7 +113,7 @@ Row list(const QString& label, const NumberField& position, const NumberField& h
             }};
 }
 
-Row long_text(const QString& label, const NumberField& handle, std::size_t characters) {
+Row long_text(const Words& label, const NumberField& handle, std::size_t characters) {
     return {label, std::nullopt, [=](const EditorSite& site) {
                 QPlainTextEdit* const editor = new_paragraph_editor(characters);
                 editor->setLineWrapMode(QPlainTextEdit::NoWrap);

@@ -16,14 +16,14 @@ struct ListLook {
 };
 
 /// One name out of a drop-down list. A name that is not on offer is kept all the same.
-Row drop_down(const QString& label, const TextField& name, const NumberField& handle, const ListLook& look = {});
+Row drop_down(const Words& label, const TextField& name, const NumberField& handle, const ListLook& look = {});
 /// The field gets the first word of the chosen item.
-Row name_list(const QString& label, const TextField& name, const NumberField& handle, const ListLook& look = {});
+Row name_list(const Words& label, const TextField& name, const NumberField& handle, const ListLook& look = {});
 /// `position` counts from 1; 0 is none.
-Row list(const QString& label, const NumberField& position, const NumberField& handle, const ListLook& look = {});
+Row list(const Words& label, const NumberField& position, const NumberField& handle, const ListLook& look = {});
 
 /// A text that is too long for the data block.
-Row long_text(const QString& label, const NumberField& handle, std::size_t characters);
+Row long_text(const Words& label, const NumberField& handle, std::size_t characters);
 /// An empty area in which the painter makes windows. Its size is in pixels.
 Row canvas(const NumberField& handle, QSize size);
 

@@ -19,7 +19,7 @@ namespace {
 
 constexpr QSize preview_size{168, 112};
 
-Row line_row(const QString& label, const TextField& field, const Encoding& encoding) {
+Row line_row(const Words& label, const TextField& field, const Encoding& encoding) {
     return {label, field.offset(), [=](const EditorSite& site) {
                 QLineEdit* const line = new_line_editor(field.width(), encoding);
                 QObject::connect(line, &QLineEdit::textChanged, site.edited);
@@ -36,7 +36,7 @@ Row line_row(const QString& label, const TextField& field, const Encoding& encod
             }};
 }
 
-Row check_row(const QString& label, const NumberField& field, Value not_zero, bool ticked_when_zero) {
+Row check_row(const Words& label, const NumberField& field, Value not_zero, bool ticked_when_zero) {
     return {label, field.offset(), [=](const EditorSite& site) {
                 auto* const box = new QCheckBox(site.label);
                 QObject::connect(box, &QCheckBox::toggled, site.edited);
@@ -67,8 +67,8 @@ void enable_options(QComboBox& box, const std::vector<Option>& options, const Pn
     }
 }
 
-void show_picture(QLabel& frame, const QPixmap& picture, bool named) {
-    if (picture.isNull()) return frame.setText(named ? "Not found" : "No picture");
+void show_picture(QLabel& frame, const QPixmap& picture, const QString& missing) {
+    if (picture.isNull()) return frame.setText(missing);
     const QSize room = preview_size.shrunkBy({6, 6, 6, 6});
     const bool fits = picture.width() <= room.width() && picture.height() <= room.height();
     frame.setPixmap(fits ? picture : picture.scaled(room, Qt::KeepAspectRatio, Qt::SmoothTransformation));
@@ -76,15 +76,15 @@ void show_picture(QLabel& frame, const QPixmap& picture, bool named) {
 
 }  // namespace
 
-Row text(const QString& label, const TextField& field) {
+Row text(const Words& label, const TextField& field) {
     return line_row(label, field, latin1_encoding);
 }
 
-Row file_name(const QString& label, const TextField& field) {
+Row file_name(const Words& label, const TextField& field) {
     return line_row(label, field, path_encoding);
 }
 
-Row paragraph(const QString& label, const TextField& field) {
+Row paragraph(const Words& label, const TextField& field) {
     return {
         label, field.offset(), [=](const EditorSite& site) {
             QPlainTextEdit* const editor = new_paragraph_editor(field.width());
@@ -97,7 +97,7 @@ Row paragraph(const QString& label, const TextField& field) {
         }};
 }
 
-Row number(const QString& label, const NumberField& field, int least, int most) {
+Row number(const Words& label, const NumberField& field, int least, int most) {
     return {label, field.offset(), [=](const EditorSite& site) {
                 auto* const box = new QSpinBox;
                 box->setRange(least, most);
@@ -113,18 +113,18 @@ Row number(const QString& label, const NumberField& field, int least, int most) 
             }};
 }
 
-Row check(const QString& label, const NumberField& field, Value ticked) {
+Row check(const Words& label, const NumberField& field, Value ticked) {
     return check_row(label, field, ticked, false);
 }
 
-Row check_if_zero(const QString& label, const NumberField& field) {
+Row check_if_zero(const Words& label, const NumberField& field) {
     return check_row(label, field, 1, true);
 }
 
-Row choice(const QString& label, const NumberField& field, const std::vector<Option>& options) {
+Row choice(const Words& label, const NumberField& field, const std::vector<Option>& options) {
     return {label, field.offset(), [=](const EditorSite& site) {
                 auto* const box = new QComboBox;
-                for (const Option& option : options) box->addItem(option.label, option.value.number);
+                for (const Option& option : options) box->addItem(option.label.in(site.gui), option.value.number);
                 QObject::connect(box, &QComboBox::currentIndexChanged, site.edited);
                 QObject::connect(box, &QComboBox::activated, site.committed);
                 return Editor{box, [=](const PntDataBlock& data) { show_value(*box, field.get(data)); },
@@ -133,7 +133,7 @@ Row choice(const QString& label, const NumberField& field, const std::vector<Opt
             }};
 }
 
-Row text_choice(const QString& label, const TextField& field, const std::vector<TextField>& options) {
+Row text_choice(const Words& label, const TextField& field, const std::vector<TextField>& options) {
     return {label, field.offset(), [=](const EditorSite& site) {
                 auto* const box = new QComboBox;
                 QObject::connect(box, &QComboBox::currentIndexChanged, site.edited);
@@ -155,7 +155,7 @@ Row text_choice(const QString& label, const TextField& field, const std::vector<
             }};
 }
 
-Row radio_buttons(const QString& label, const NumberField& field, const std::vector<Option>& options,
+Row radio_buttons(const Words& label, const NumberField& field, const std::vector<Option>& options,
                   Qt::Orientation orientation) {
     return {label, field.offset(), [=](const EditorSite& site) {
                 auto* const panel = new QWidget;
@@ -164,8 +164,8 @@ Row radio_buttons(const QString& label, const NumberField& field, const std::vec
                 layout->setContentsMargins({});
                 auto* const group = new QButtonGroup(panel);
                 for (const Option& option : options) {
-                    auto* const button = new QRadioButton(option.label);
-                    button->setAccessibleName(option.label);
+                    auto* const button = new QRadioButton(option.label.in(site.gui));
+                    button->setAccessibleName(button->text());
                     group->addButton(button, static_cast<int>(option.value.number));
                     layout->addWidget(button);
                 }
@@ -189,7 +189,7 @@ Row radio_buttons(const QString& label, const NumberField& field, const std::vec
             }};
 }
 
-Row slider(const QString& label, const NumberField& field, const SliderRange& range) {
+Row slider(const Words& label, const NumberField& field, const SliderRange& range) {
     return {label, field.offset(), [=](const EditorSite& site) {
                 auto* const bar = new QScrollBar(Qt::Horizontal);
                 bar->setFocusPolicy(Qt::StrongFocus);
@@ -204,7 +204,7 @@ Row slider(const QString& label, const NumberField& field, const SliderRange& ra
             }};
 }
 
-Row display(const QString& label, const TextField& field) {
+Row display(const Words& label, const TextField& field) {
     return {label, std::nullopt, [=](const EditorSite&) {
                 auto* const words = new QLabel;
                 words->setTextFormat(Qt::PlainText);
@@ -214,9 +214,9 @@ Row display(const QString& label, const TextField& field) {
             }};
 }
 
-Row note(const QString& words) {
-    return {{}, std::nullopt, [=](const EditorSite&) {
-                auto* const label = new QLabel(words);
+Row note(const Words& words) {
+    return {{}, std::nullopt, [=](const EditorSite& site) {
+                auto* const label = new QLabel(words.in(site.gui));
                 label->setWordWrap(true);
                 label->setForegroundRole(QPalette::PlaceholderText);
                 return Editor{label};
@@ -226,12 +226,15 @@ Row note(const QString& words) {
 Row preview(const TextField& name, ResourceKind kind) {
     return {{}, std::nullopt, [=](const EditorSite& site) {
                 auto* const frame = new QLabel;
-                frame->setAccessibleName("Preview");
+                frame->setAccessibleName(Words(BinderText::preview).in(site.gui));
                 frame->setFrameShape(QFrame::StyledPanel);
                 frame->setAlignment(Qt::AlignCenter);
                 frame->setFixedSize(preview_size);
+                const QString not_found = Words(BinderText::not_found).in(site.gui);
+                const QString no_picture = Words(BinderText::no_picture).in(site.gui);
                 const auto follow = [=, &resources = site.gui.resources](const PntDataBlock& data) {
-                    show_picture(*frame, resources.picture(kind, name.get(data)), !name.get(data).empty());
+                    const bool named = !name.get(data).empty();
+                    show_picture(*frame, resources.picture(kind, name.get(data)), named ? not_found : no_picture);
                 };
                 return Editor{.widget = frame, .follow = follow};
             }};

@@ -1,6 +1,7 @@
 #include "desktop/screens/editing/alignment_screens.h"
 
 #include "desktop/screens/binder/rows.h"
+#include "desktop/screens/editing/editing_text.h"
 #include "interfaces/painter/data/options.h"
 #include "interfaces/painter/data/properties.h"
 
@@ -13,28 +14,30 @@ DialogRequest align(AlignReason reason) {
 
 Form arrange_form() {
     const Group layout{
-        .rows = {radio_buttons("Lay out", pnt::arrange_direction, {{"In columns", 1}, {"In rows", 2}}, Qt::Horizontal),
-                 number("Objects per line", pnt::arrange_per_line, 0, 99)
-                     .tip("How many objects go in a column or row before the next begins; 0 puts all in one."),
-                 note("The objects keep their order and are spaced evenly.")}};
-    return {.title = "Rows and Columns",
+        .rows = {radio_buttons(EditingText::lay_out, pnt::arrange_direction,
+                               {{EditingText::in_columns, 1}, {EditingText::in_rows, 2}}, Qt::Horizontal),
+                 number(EditingText::objects_per_line, pnt::arrange_per_line, 0, 99)
+                     .tip(EditingText::how_many_objects_go_in_a),
+                 note(EditingText::the_objects_keep_their_order_and)}};
+    return {.title = EditingText::rows_and_columns,
             .pages = {{.groups = {layout}}},
             .ok = Requests{align(AlignReason::arrange)},
             .help = {align(AlignReason::help)}};
 }
 
 Form grid_form() {
-    const Group steps{.title = "Steps, in pixels",
-                      .rows = {number("Across", pnt::grid_x, 1, 99), number("Down", pnt::grid_y, 1, 99),
-                               note("Objects are placed and sized in these steps.")}};
-    Group kept{.title = "Kept with the screenset", .columns = 2};
+    const Group steps{
+        .title = EditingText::steps_in_pixels,
+        .rows = {number(EditingText::across, pnt::grid_x, 1, 99), number(EditingText::down, pnt::grid_y, 1, 99),
+                 note(EditingText::objects_are_placed_and_sized_in)}};
+    Group kept{.title = EditingText::kept_with_the_screenset, .columns = 2};
     for (std::size_t i = 0; i < 4; ++i) {
-        kept.rows.push_back(check(QString("Grid option %1").arg(i + 1), NumberField(pnt::grid_options, i))
-                                .tip("Stored in the screenset's header as it is"));
+        kept.rows.push_back(
+            check(Words(EditingText::grid_option, {QString::number(i + 1)}), NumberField(pnt::grid_options, i))
+                .tip(EditingText::stored_in_the_screenset_s_header));
     }
-    const Group about{.rows = {note("The screenset keeps these four options as they are; they change nothing in the "
-                                    "painter.")}};
-    return {.title = "Grid",
+    const Group about{.rows = {note(EditingText::the_screenset_keeps_these_four_options)}};
+    return {.title = EditingText::grid,
             .pages = {{.groups = {steps, kept, about}}},
             .opening = {align(AlignReason::grid)},
             .ok = Requests{align(AlignReason::grid).with(pnt::dialog_ok)},

@@ -2,6 +2,7 @@
 
 #include "desktop/screens/binder/list_rows.h"
 #include "desktop/screens/binder/rows.h"
+#include "desktop/screens/editing/editing_text.h"
 #include "interfaces/painter/data/selection.h"
 #include "interfaces/painter/data/status_line.h"
 
@@ -23,19 +24,17 @@ DialogRequest move_by(int steps) {
 
 Form control_order_form() {
     const DialogRequest picked = order(ControlOrderRequest::entry_picked);
-    const Group entries{
-        .rows = {list("Tab order", pnt::control_order_target, pnt::control_order_list, {.lines = 18, .characters = 52})
-                     .on_change({picked})
-                     .on_activate({picked})
-                     .beside({{"Move Up", {move_by(-1)}},
-                              {"Move Down", {move_by(2)}},
-                              {"Ungroup",
-                               {order(ControlOrderRequest::ungroup)},
-                               is(pnt::current_kind, ObjectKind::control_group)}}),
-                 note("Tab goes through the controls from top to bottom. The arrow keys move among the members of a "
-                      "group, which stand between brackets. A control moved in front of a group's first member "
-                      "joins the group and leads it.")}};
-    return {.title = "Control Order",
+    const Group entries{.rows = {list(EditingText::tab_order, pnt::control_order_target, pnt::control_order_list,
+                                      {.lines = 18, .characters = 52})
+                                     .on_change({picked})
+                                     .on_activate({picked})
+                                     .beside({{EditingText::move_up, {move_by(-1)}},
+                                              {EditingText::move_down, {move_by(2)}},
+                                              {EditingText::ungroup,
+                                               {order(ControlOrderRequest::ungroup)},
+                                               is(pnt::current_kind, ObjectKind::control_group)}}),
+                                 note(EditingText::tab_goes_through_the_controls_from)}};
+    return {.title = EditingText::control_order,
             .pages = {{.groups = {entries}}},
             .opening = {order(ControlOrderRequest::open)},
             .cancel = {order(ControlOrderRequest::close)},

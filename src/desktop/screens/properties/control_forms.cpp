@@ -1,4 +1,5 @@
 #include "desktop/screens/properties/form_parts.h"
+#include "desktop/screens/properties/property_text.h"
 #include "interfaces/painter/data/control_properties.h"
 #include "interfaces/painter/data/user_controls.h"
 
@@ -6,14 +7,15 @@ namespace qv::desktop {
 namespace {
 
 Row label_row() {
-    return text("Label", pnt::object_text).tip("A ~ before a letter makes that letter its key");
+    return text(PropertyText::label, pnt::object_text).tip(PropertyText::a_before_a_letter_makes_that);
 }
 
 Group button_options() {
-    return {"Options", {enabled_row(), check("Size it to fit its label", pnt::sized_to_content)}};
+    return {PropertyText::options,
+            {enabled_row(), check(PropertyText::size_it_to_fit_its_label, pnt::sized_to_content)}};
 }
 
-Row button_bitmap(const QString& label, const TextField& name, std::size_t index) {
+Row button_bitmap(const Words& label, const TextField& name, std::size_t index) {
     return bitmap_row(label, name, {pnt::button_bitmap_lists, index},
                       ask(PropertyReason::browse_button_bitmap).with(pnt::browsed_button_bitmap, index));
 }
@@ -22,98 +24,107 @@ Row button_bitmap(const QString& label, const TextField& name, std::size_t index
 
 Form push_button_form() {
     const Condition pictured = is_on(pnt::shows_bitmaps);
-    const Group identity{
-        "Push button",
-        {name_row(), radio_buttons("Shows", pnt::shows_bitmaps, {{"Text", 0}, {"Bitmaps", 1}}, Qt::Horizontal),
-         label_row().enabled_if(!pictured)}};
-    const Group bitmaps{.title = "Bitmaps",
-                        .rows = {button_bitmap("First", pnt::first_bitmap, 0).tip("The one that the button shows"),
-                                 button_bitmap("Second", pnt::second_bitmap, 1).tip("For the run-time; optional"),
-                                 button_bitmap("Third", pnt::third_bitmap, 2).tip("For the run-time; optional")},
-                        .enabled = pictured};
+    const Group identity{PropertyText::push_button,
+                         {name_row(),
+                          radio_buttons(PropertyText::shows, pnt::shows_bitmaps,
+                                        {{PropertyText::text, 0}, {PropertyText::bitmaps, 1}}, Qt::Horizontal),
+                          label_row().enabled_if(!pictured)}};
+    const Group bitmaps{
+        .title = PropertyText::bitmaps,
+        .rows =
+            {button_bitmap(PropertyText::first, pnt::first_bitmap, 0).tip(PropertyText::the_one_that_the_button_shows),
+             button_bitmap(PropertyText::second, pnt::second_bitmap, 1).tip(PropertyText::for_the_run_time_optional),
+             button_bitmap(PropertyText::third, pnt::third_bitmap, 2).tip(PropertyText::for_the_run_time_optional)},
+        .enabled = pictured};
     return with_font_tag(property_form(
-        "Push Button", HelpRequest::push_button,
-        {{"General", {identity, bitmaps, button_options()}},
-         advanced_page({run_time_option("Option 1", pnt::first_button_option, "bit 0x1 of the button's style"),
-                        run_time_option("Option 2", pnt::second_button_option, "bit 0x2 of the button's style")})}));
+        PropertyText::push_button_2, HelpRequest::push_button,
+        {{PropertyText::general, {identity, bitmaps, button_options()}},
+         advanced_page(
+             {run_time_option(PropertyText::option_1, pnt::first_button_option, PropertyText::bit_0x1_of_the_button_s),
+              run_time_option(PropertyText::option_2, pnt::second_button_option,
+                              PropertyText::bit_0x2_of_the_button_s)})}));
 }
 
 Form radio_button_form() {
-    return with_font_tag(property_form("Radio Button", HelpRequest::radio_button,
-                                       {{.groups = {{"Radio button", {name_row(), label_row()}}, button_options()}}}));
+    return with_font_tag(
+        property_form(PropertyText::radio_button, HelpRequest::radio_button,
+                      {{.groups = {{PropertyText::radio_button_2, {name_row(), label_row()}}, button_options()}}}));
 }
 
 Form check_box_form() {
-    const Group identity{"Check box",
-                         {name_row(), label_row(), master_field_row("A numeric field that holds the box's state")}};
+    const Group identity{PropertyText::check_box,
+                         {name_row(), label_row(), master_field_row(PropertyText::a_numeric_field_that_holds_the)}};
     return with_font_tag(
-        property_form("Check Box", HelpRequest::check_box, {{.groups = {identity, button_options()}}}));
+        property_form(PropertyText::check_box_2, HelpRequest::check_box, {{.groups = {identity, button_options()}}}));
 }
 
 Form text_form() {
-    return with_font_tag(
-        property_form("Text", HelpRequest::text, {{.groups = {{.rows = {text("Text", pnt::control_text)}}}}}));
+    return with_font_tag(property_form(PropertyText::text, HelpRequest::text,
+                                       {{.groups = {{.rows = {text(PropertyText::text, pnt::control_text)}}}}}));
 }
 
 Form group_box_form() {
-    return with_font_tag(property_form("Group Box", HelpRequest::group_box,
-                                       {{.groups = {{.rows = {name_row(), text("Title", pnt::control_text)}}}}}));
+    return with_font_tag(
+        property_form(PropertyText::group_box, HelpRequest::group_box,
+                      {{.groups = {{.rows = {name_row(), text(PropertyText::title, pnt::control_text)}}}}}));
 }
 
 Form bitmap_form() {
-    const Group identity{
-        "Bitmap", {name_row(), master_field_row("A field that names the picture to show at run time; optional")}};
-    const Group choices{
-        "Picture",
-        {name_list("Available", pnt::object_text, pnt::bitmap_list, {.pictures = ResourceKind::bitmap, .lines = 7})
-             .beside({{"Browse...", {ask(PropertyReason::browse_bitmap)}}})}};
-    const Group shown{.title = "Preview", .rows = {preview(pnt::object_text, ResourceKind::bitmap)}, .beside = true};
-    return property_form("Bitmap", HelpRequest::bitmap, {{.groups = {identity, choices, shown}}});
+    const Group identity{PropertyText::bitmap,
+                         {name_row(), master_field_row(PropertyText::a_field_that_names_the_picture)}};
+    const Group choices{PropertyText::picture,
+                        {name_list(PropertyText::available, pnt::object_text, pnt::bitmap_list,
+                                   {.pictures = ResourceKind::bitmap, .lines = 7})
+                             .beside({{PropertyText::browse, {ask(PropertyReason::browse_bitmap)}}})}};
+    const Group shown{
+        .title = PropertyText::preview, .rows = {preview(pnt::object_text, ResourceKind::bitmap)}, .beside = true};
+    return property_form(PropertyText::bitmap, HelpRequest::bitmap, {{.groups = {identity, choices, shown}}});
 }
 
 Form scroll_bar_form() {
-    const auto value = [](const QString& label, const NumberField& field) {
-        return number(label, field, 0, UINT16_MAX);
-    };
-    const Group range{"Range",
-                      {value("Minimum", pnt::scroll_minimum), value("Maximum", pnt::scroll_maximum),
-                       value("Page step", pnt::scroll_page_step).tip("How far a click beside the slider moves it"),
-                       value("Line step", pnt::scroll_line_step).tip("How far a click on an arrow moves it"),
-                       value("Position", pnt::scroll_position).tip("Where the slider stands at first"),
-                       value("Slider size", pnt::slider_size)},
-                      2};
-    return property_form("Scroll Bar", HelpRequest::scroll_bar,
-                         {{.groups = {{"Scroll bar", {name_row(), enabled_row()}}, range}}});
+    const auto value = [](const Words& label, const NumberField& field) { return number(label, field, 0, UINT16_MAX); };
+    const Group range{
+        PropertyText::range,
+        {value(PropertyText::minimum, pnt::scroll_minimum), value(PropertyText::maximum, pnt::scroll_maximum),
+         value(PropertyText::page_step, pnt::scroll_page_step).tip(PropertyText::how_far_a_click_beside_the),
+         value(PropertyText::line_step, pnt::scroll_line_step).tip(PropertyText::how_far_a_click_on_an),
+         value(PropertyText::position, pnt::scroll_position).tip(PropertyText::where_the_slider_stands_at_first),
+         value(PropertyText::slider_size, pnt::slider_size)},
+        2};
+    return property_form(PropertyText::scroll_bar, HelpRequest::scroll_bar,
+                         {{.groups = {{PropertyText::scroll_bar_2, {name_row(), enabled_row()}}, range}}});
 }
 
 Form user_control_form() {
-    const Group identity{"User control", {name_row(), display("Kind", pnt::user_control_description)}};
-    const Group running{"At run time",
-                        {master_field_row("A field for the control's object reference"),
-                         file_name("Program", pnt::control_text)
-                             .tip("The program that creates and drives the control")
-                             .beside({{"Browse...", {ask(PropertyReason::choose_file)}}}),
-                         text("ActiveX class", pnt::activex_class).shown_if(is_on(pnt::is_activex)),
-                         buttons({{"Generate Class Program", {ask(PropertyReason::generate_classes)}}})
-                             .tip("Write the program beside the screenset, from the product's templates")}};
-    return property_form("User Control", HelpRequest::user_control, {{.groups = {identity, running}}});
+    const Group identity{PropertyText::user_control,
+                         {name_row(), display(PropertyText::kind, pnt::user_control_description)}};
+    const Group running{PropertyText::at_run_time,
+                        {master_field_row(PropertyText::a_field_for_the_control_s),
+                         file_name(PropertyText::program, pnt::control_text)
+                             .tip(PropertyText::the_program_that_creates_and_drives)
+                             .beside({{PropertyText::browse, {ask(PropertyReason::choose_file)}}}),
+                         text(PropertyText::activex_class, pnt::activex_class).shown_if(is_on(pnt::is_activex)),
+                         buttons({{PropertyText::generate_class_program, {ask(PropertyReason::generate_classes)}}})
+                             .tip(PropertyText::write_the_program_beside_the_screenset)}};
+    return property_form(PropertyText::user_control_2, HelpRequest::user_control, {{.groups = {identity, running}}});
 }
 
 Form ole_form() {
-    const Group identity{"OLE object", {name_row(), display("Type", pnt::control_text), enabled_row()}};
-    const Group contents{"Contents",
-                         {check("Keep them in a file", pnt::ole_has_file),
-                          file_name("File", pnt::ole_file)
+    const Group identity{PropertyText::ole_object,
+                         {name_row(), display(PropertyText::type, pnt::control_text), enabled_row()}};
+    const Group contents{PropertyText::contents,
+                         {check(PropertyText::keep_them_in_a_file, pnt::ole_has_file),
+                          file_name(PropertyText::file, pnt::ole_file)
                               .enabled_if(is_on(pnt::ole_has_file))
-                              .beside({{"Browse...", {ask(PropertyReason::choose_file)}}}),
-                          buttons({{"Insert Object...", {ask(PropertyReason::insert_ole_object)}},
-                                   {"Links...", {ask(PropertyReason::edit_ole_links)}},
-                                   {"Remove Object", {ask(PropertyReason::empty_ole_site)}}})}};
-    return property_form(
-        "OLE Object", HelpRequest::ole_object,
-        {{"General", {identity, contents}},
-         advanced_page({number("Mode", pnt::ole_mode, 0, 3),
-                        run_time_option("Option 1", pnt::ole_option, "bit 0x4 of the object's style")})});
+                              .beside({{PropertyText::browse, {ask(PropertyReason::choose_file)}}}),
+                          buttons({{PropertyText::insert_object, {ask(PropertyReason::insert_ole_object)}},
+                                   {PropertyText::links, {ask(PropertyReason::edit_ole_links)}},
+                                   {PropertyText::remove_object, {ask(PropertyReason::empty_ole_site)}}})}};
+    return property_form(PropertyText::ole_object_2, HelpRequest::ole_object,
+                         {{PropertyText::general, {identity, contents}},
+                          advanced_page({number(PropertyText::mode, pnt::ole_mode, 0, 3),
+                                         run_time_option(PropertyText::option_1, pnt::ole_option,
+                                                         PropertyText::bit_0x4_of_the_object_s)})});
 }
 
 }  // namespace qv::desktop

@@ -1,4 +1,5 @@
 #include "desktop/screens/properties/form_parts.h"
+#include "desktop/screens/properties/property_text.h"
 #include "interfaces/lat2_control_records.h"
 #include "interfaces/painter/data/control_properties.h"
 #include "interfaces/painter/data/product.h"
@@ -11,74 +12,84 @@ DialogRequest list_request(ListAction action) {
 }
 
 Row picture_row() {
-    return text("Picture", pnt::picture).tip("A COBOL PICTURE string, such as X(20) or -9(7).99");
+    return text(PropertyText::picture, pnt::picture).tip(PropertyText::a_cobol_picture_string_such_as);
 }
 
 Row justified_row() {
-    return check("Justified right", pnt::justified).tip("For a picture of X or A");
+    return check(PropertyText::justified_right, pnt::justified).tip(PropertyText::for_a_picture_of_x_or);
 }
 
 Row blank_when_zero_row() {
-    return check("Blank when zero", pnt::blank_when_zero).tip("For a numeric picture");
+    return check(PropertyText::blank_when_zero, pnt::blank_when_zero).tip(PropertyText::for_a_numeric_picture);
 }
 
 Group data_group() {
-    return {"Data",
-            {master_field_row("The field of the data block that it shows and changes"), picture_row(), justified_row(),
+    return {PropertyText::data,
+            {master_field_row(PropertyText::the_field_of_the_data_block), picture_row(), justified_row(),
              blank_when_zero_row()}};
 }
 
 Row auto_tab_row() {
-    return check("Go to the next control when full", pnt::auto_tab);
+    return check(PropertyText::go_to_the_next_control_when, pnt::auto_tab);
 }
 
 Row shift_row() {
-    return check("Shift-out and shift-in characters", pnt::shift_choice).shown_if(is_on(pnt::double_byte_support));
+    return check(PropertyText::shift_out_and_shift_in_characters, pnt::shift_choice)
+        .shown_if(is_on(pnt::double_byte_support));
 }
 
 Row double_byte_mode_row() {
-    return number("Double-byte mode", pnt::double_byte_mode, 1, 127).shown_if(is_on(pnt::double_byte_support));
+    return number(PropertyText::double_byte_mode, pnt::double_byte_mode, 1, 127)
+        .shown_if(is_on(pnt::double_byte_support));
 }
 
-Row items_row(const QString& label) {
+Row items_row(const Words& label) {
     return long_text(label, pnt::item_editor, pnt::longest_items);
 }
 
 Page entry_field_appearance() {
     using enum FieldLayout;
-    return {"Appearance",
-            {{"Field",
-              {choice("Alignment", pnt::alignment,
-                      {{"Default", plain}, {"Left", left}, {"Right", right}, {"Centred", centred}}),
-               check("Border", pnt::has_border), check("Make it as wide as its picture", pnt::width_follows_picture),
-               text("Measured with", pnt::sample_character)
-                   .enabled_if(is_on(pnt::width_follows_picture))
-                   .tip("The character whose width counts for each position of the picture")}},
-             {"Display field",
-              {check("Only display a value", pnt::display_field).tip("It has no frame and takes no input"),
-               text("Text", pnt::object_text).enabled_if(is_on(pnt::display_field)).tip("What it shows at first")}}}};
+    return {
+        PropertyText::appearance,
+        {{PropertyText::field,
+          {choice(PropertyText::alignment, pnt::alignment,
+                  {{PropertyText::default_label, plain},
+                   {PropertyText::left, left},
+                   {PropertyText::right, right},
+                   {PropertyText::centred, centred}}),
+           check(PropertyText::border, pnt::has_border),
+           check(PropertyText::make_it_as_wide_as_its, pnt::width_follows_picture),
+           text(PropertyText::measured_with, pnt::sample_character)
+               .enabled_if(is_on(pnt::width_follows_picture))
+               .tip(PropertyText::the_character_whose_width_counts_for)}},
+         {PropertyText::display_field,
+          {check(PropertyText::only_display_a_value, pnt::display_field).tip(PropertyText::it_has_no_frame_and_takes),
+           text(PropertyText::text, pnt::object_text)
+               .enabled_if(is_on(pnt::display_field))
+               .tip(PropertyText::what_it_shows_at_first)}}}};
 }
 
 Form column_editor() {
     const Condition on_column{[](const PntDataBlock& data) {
         return data[pnt::column_position] != 0 && data[pnt::column_position] <= data[pnt::column_count];
     }};
-    const Group columns{
-        .rows = {list("Columns, from left to right", pnt::column_position, pnt::column_list, {.characters = 34})
-                     .on_change({list_request(ListAction::load_column)})
-                     .on_activate({})}};
+    const Group columns{.rows = {list(PropertyText::columns_from_left_to_right, pnt::column_position, pnt::column_list,
+                                      {.characters = 34})
+                                     .on_change({list_request(ListAction::load_column)})
+                                     .on_activate({})}};
     const Group column{
-        .title = "Column",
-        .rows = {drop_down("Field", pnt::column_field, pnt::group_field_list)
+        .title = PropertyText::column,
+        .rows = {drop_down(PropertyText::field, pnt::column_field, pnt::group_field_list)
                      .on_change({list_request(ListAction::field_chosen)}),
-                 picture_row(), number("Gap", pnt::column_gap, 0, 99).tip("Blanks before the column"), justified_row(),
-                 blank_when_zero_row(),
-                 buttons({{"Add", {list_request(ListAction::store_column).with(pnt::column_is_inserted)}},
-                          {"Change", {list_request(ListAction::store_column)}, on_column},
-                          {"Delete", {list_request(ListAction::delete_column)}, on_column}})},
+                 picture_row(),
+                 number(PropertyText::gap, pnt::column_gap, 0, 99).tip(PropertyText::blanks_before_the_column),
+                 justified_row(), blank_when_zero_row(),
+                 buttons({{PropertyText::add, {list_request(ListAction::store_column).with(pnt::column_is_inserted)}},
+                          {PropertyText::change, {list_request(ListAction::store_column)}, on_column},
+                          {PropertyText::delete_label, {list_request(ListAction::delete_column)}, on_column}})},
         .beside = true};
     // A column that was filled in but not yet added or changed is meant too.
-    return {.title = "List Columns",
+    return {.title = PropertyText::list_columns,
             .pages = {{.groups = {columns, column}}},
             .opening = {list_request(ListAction::no_group).only_if(is_blank(pnt::group_name)),
                         list_request(ListAction::open_columns)},
@@ -90,76 +101,93 @@ Form column_editor() {
 }  // namespace
 
 Form entry_field_form() {
-    const Group input{"Input", {enabled_row(), check("Read only", pnt::read_only), auto_tab_row(), shift_row()}};
-    const Page advanced = advanced_page(
-        {number("Display mode", pnt::display_mode, 0, 3),
-         run_time_option("Display option 1", pnt::first_display_option, "bit 0x4 of the field's display byte"),
-         run_time_option("Display option 2", pnt::second_display_option, "bit 0x8 of the field's display byte"),
-         run_time_option("Display option 3", pnt::third_display_option, "bit 0x10 of the field's display byte"),
-         run_time_option("Display option 4", pnt::fourth_display_option,
-                         "bit 0x20 of the field's display byte. It needs a plain picture of at most 255 characters"),
-         run_time_option("Display option 5", pnt::fifth_display_option, "bit 0x80 of the field's display byte"),
-         number("Input mode", pnt::input_option, 0, UINT8_MAX), double_byte_mode_row()});
-    return with_font_tag(property_form(
-        "Entry Field", HelpRequest::entry_field,
-        {{"General", {{"Entry field", {name_row()}}, data_group(), input}}, entry_field_appearance(), advanced}));
+    const Group input{PropertyText::input,
+                      {enabled_row(), check(PropertyText::read_only, pnt::read_only), auto_tab_row(), shift_row()}};
+    const Page advanced =
+        advanced_page({number(PropertyText::display_mode, pnt::display_mode, 0, 3),
+                       run_time_option(PropertyText::display_option_1, pnt::first_display_option,
+                                       PropertyText::bit_0x4_of_the_field_s),
+                       run_time_option(PropertyText::display_option_2, pnt::second_display_option,
+                                       PropertyText::bit_0x8_of_the_field_s),
+                       run_time_option(PropertyText::display_option_3, pnt::third_display_option,
+                                       PropertyText::bit_0x10_of_the_field_s),
+                       run_time_option(PropertyText::display_option_4, pnt::fourth_display_option,
+                                       PropertyText::bit_0x20_of_the_field_s),
+                       run_time_option(PropertyText::display_option_5, pnt::fifth_display_option,
+                                       PropertyText::bit_0x80_of_the_field_s),
+                       number(PropertyText::input_mode, pnt::input_option, 0, UINT8_MAX), double_byte_mode_row()});
+    return with_font_tag(
+        property_form(PropertyText::entry_field, HelpRequest::entry_field,
+                      {{PropertyText::general, {{PropertyText::entry_field_2, {name_row()}}, data_group(), input}},
+                       entry_field_appearance(),
+                       advanced}));
 }
 
 Form multi_line_field_form() {
-    const Button measure{"Use the Field's", {ask(pnt::length_of_field_wanted)}, !is_blank(pnt::field_reference)};
-    const Group identity{
-        "Multi-line field",
-        {name_row(), master_field_row("An alphanumeric field that holds the text"),
-         number("Greatest length", pnt::greatest_length, 0, 99999).tip("In characters").beside({measure}),
-         double_byte_mode_row()}};
-    const Group options{"Options",
-                        {enabled_row(), check("Wrap words", pnt::word_wrap), check("Read only", pnt::read_only),
-                         check("Horizontal scroll bar", pnt::scrolls_sideways), check("Border", pnt::has_border)},
-                        2};
-    return with_font_tag(
-        property_form("Multi-line Field", HelpRequest::multi_line_field, {{.groups = {identity, options}}}));
+    const Button measure{
+        PropertyText::use_the_field_s, {ask(pnt::length_of_field_wanted)}, !is_blank(pnt::field_reference)};
+    const Group identity{PropertyText::multi_line_field,
+                         {name_row(), master_field_row(PropertyText::an_alphanumeric_field_that_holds_the),
+                          number(PropertyText::greatest_length, pnt::greatest_length, 0, 99999)
+                              .tip(PropertyText::in_characters)
+                              .beside({measure}),
+                          double_byte_mode_row()}};
+    const Group options{
+        PropertyText::options,
+        {enabled_row(), check(PropertyText::wrap_words, pnt::word_wrap), check(PropertyText::read_only, pnt::read_only),
+         check(PropertyText::horizontal_scroll_bar, pnt::scrolls_sideways),
+         check(PropertyText::border, pnt::has_border)},
+        2};
+    return with_font_tag(property_form(PropertyText::multi_line_field_2, HelpRequest::multi_line_field,
+                                       {{.groups = {identity, options}}}));
 }
 
 Form selection_box_form() {
     using enum SelectionBoxType;
-    const Group identity{"Selection box",
-                         {name_row(), choice("Type", pnt::selection_box_type,
-                                             {{"Field with an open list", simple},
-                                              {"Field with a drop-down list", SelectionBoxType::drop_down},
-                                              {"Drop-down list only", drop_down_list},
-                                              {"Fixed list", fixed_list}})}};
+    const Group identity{PropertyText::selection_box,
+                         {name_row(), choice(PropertyText::type, pnt::selection_box_type,
+                                             {{PropertyText::field_with_an_open_list, simple},
+                                              {PropertyText::field_with_a_drop_down_list, SelectionBoxType::drop_down},
+                                              {PropertyText::drop_down_list_only, drop_down_list},
+                                              {PropertyText::fixed_list, fixed_list}})}};
     Form form =
-        property_form("Selection Box", HelpRequest::selection_box,
-                      {{"General", {identity, data_group(), {"Input", {enabled_row(), auto_tab_row(), shift_row()}}}},
-                       {"Items", {{.rows = {items_row("Items at first, one on each line")}}}},
-                       advanced_page({number("Display mode", pnt::display_mode, 0, 3),
-                                      run_time_option("Option 1", pnt::selection_box_option,
-                                                      "bit 0x8 of the box's style, which is set while this is off")})});
+        property_form(PropertyText::selection_box_2, HelpRequest::selection_box,
+                      {{PropertyText::general,
+                        {identity, data_group(), {PropertyText::input, {enabled_row(), auto_tab_row(), shift_row()}}}},
+                       {PropertyText::items, {{.rows = {items_row(PropertyText::items_at_first_one_on_each)}}}},
+                       advanced_page({number(PropertyText::display_mode, pnt::display_mode, 0, 3),
+                                      run_time_option(PropertyText::option_1, pnt::selection_box_option,
+                                                      PropertyText::bit_0x8_of_the_box_s)})});
     form.opening = {ask(PropertyReason::show_items)};
     return with_font_tag(std::move(form));
 }
 
 Form list_box_form() {
     const Condition grouped = is_on(pnt::list_shows_group);
-    const Group identity{"List box",
-                         {name_row(), choice("Selection", pnt::list_selection,
-                                             {{"One item", 0}, {"Several items", 1}, {"Extended", 2}})}};
-    const Group contents{"Contents",
-                         {radio_buttons("Shows", pnt::list_shows_group,
-                                        {{"Its own items", 0}, {"A group of the data block", 1}}, Qt::Horizontal),
-                          drop_down("Group", pnt::group_name, pnt::group_list)
-                              .enabled_if(grouped)
-                              .beside({{.label = "Columns...", .opens = column_editor}}),
-                          items_row("Items at first, one on each line").enabled_if(!grouped)}};
-    const Group options{"Options",
-                        {enabled_row(), check("Vertical scroll bar", pnt::list_scrolls_down),
-                         check("Any height", pnt::list_of_any_height).tip("The last row may be cut off"),
-                         check("Horizontal scroll bar", pnt::list_scrolls_sideways)},
-                        2};
-    Form form = property_form(
-        "List Box", HelpRequest::list_box,
-        {{"General", {identity, contents, options}},
-         advanced_page({run_time_option("Option 1", pnt::list_option, "bit 0x40 of the list box's flags")})});
+    const Group identity{
+        PropertyText::list_box,
+        {name_row(),
+         choice(PropertyText::selection, pnt::list_selection,
+                {{PropertyText::one_item, 0}, {PropertyText::several_items, 1}, {PropertyText::extended, 2}})}};
+    const Group contents{
+        PropertyText::contents,
+        {radio_buttons(PropertyText::shows, pnt::list_shows_group,
+                       {{PropertyText::its_own_items, 0}, {PropertyText::a_group_of_the_data_block, 1}},
+                       Qt::Horizontal),
+         drop_down(PropertyText::group, pnt::group_name, pnt::group_list)
+             .enabled_if(grouped)
+             .beside({{.label = PropertyText::columns, .opens = column_editor}}),
+         items_row(PropertyText::items_at_first_one_on_each).enabled_if(!grouped)}};
+    const Group options{
+        PropertyText::options,
+        {enabled_row(), check(PropertyText::vertical_scroll_bar, pnt::list_scrolls_down),
+         check(PropertyText::any_height, pnt::list_of_any_height).tip(PropertyText::the_last_row_may_be_cut),
+         check(PropertyText::horizontal_scroll_bar, pnt::list_scrolls_sideways)},
+        2};
+    Form form = property_form(PropertyText::list_box_2, HelpRequest::list_box,
+                              {{PropertyText::general, {identity, contents, options}},
+                               advanced_page({run_time_option(PropertyText::option_1, pnt::list_option,
+                                                              PropertyText::bit_0x40_of_the_list_box)})});
     form.ok = Requests{list_request(ListAction::link).with(pnt::dialog_ok)};
     return with_font_tag(std::move(form));
 }

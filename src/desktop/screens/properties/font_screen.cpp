@@ -6,6 +6,7 @@
 #include "desktop/screens/binder/list_rows.h"
 #include "desktop/screens/binder/rows.h"
 #include "desktop/screens/properties/form_parts.h"
+#include "desktop/screens/properties/property_text.h"
 #include "interfaces/painter/data/font_dialog.h"
 
 namespace qv::desktop {
@@ -32,9 +33,9 @@ Lat2FontRecord font_in(const PntDataBlock& data) {
 
 /// Drawn as the painted objects will be.
 Row sample() {
-    return {"Sample", std::nullopt, [](const EditorSite&) {
+    return {PropertyText::sample, std::nullopt, [](const EditorSite& site) {
                 auto* const words = new QLabel(QString::fromLatin1(sample_text));
-                words->setAccessibleName("Sample");
+                words->setAccessibleName(Words(PropertyText::sample).in(site.gui));
                 words->setFrameShape(QFrame::StyledPanel);
                 words->setAlignment(Qt::AlignCenter);
                 words->setMinimumSize(320, 96);
@@ -47,32 +48,33 @@ Row sample() {
 Form font_form() {
     const Requests changed{font_step(FontReason::size_or_style_changed)};
     const Group font{
-        .title = "Font",
+        .title = PropertyText::font,
         .rows = {
-            name_list("Face", pnt::font_face, pnt::font_face_list, {.whole_names = true, .lines = 12, .characters = 30})
+            name_list(PropertyText::face, pnt::font_face, pnt::font_face_list,
+                      {.whole_names = true, .lines = 12, .characters = 30})
                 .on_change({font_step(FontReason::face_chosen)}),
-            drop_down("Size", pnt::font_size, pnt::font_size_list, {.characters = 8}).on_change(changed)}};
-    const Group style{
-        .title = "Style",
-        .rows = {check("Bold", pnt::font_bold).on_change(changed), check("Italic", pnt::font_italic).on_change(changed),
-                 check("Underline", pnt::font_underline).on_change(changed),
-                 check("Strikeout", pnt::font_strike_out).on_change(changed),
-                 check("Outline", pnt::font_outline).on_change(changed)},
-        .beside = true};
+            drop_down(PropertyText::size, pnt::font_size, pnt::font_size_list, {.characters = 8}).on_change(changed)}};
+    const Group style{.title = PropertyText::style,
+                      .rows = {check(PropertyText::bold, pnt::font_bold).on_change(changed),
+                               check(PropertyText::italic, pnt::font_italic).on_change(changed),
+                               check(PropertyText::underline, pnt::font_underline).on_change(changed),
+                               check(PropertyText::strikeout, pnt::font_strike_out).on_change(changed),
+                               check(PropertyText::outline, pnt::font_outline).on_change(changed)},
+                      .beside = true};
     const Group tags{
-        .title = "Font tag",
-        .rows = {text("Tag", pnt::font_tag)
-                     .tip("Name the font to define it as a tag: every object that uses the tag follows its changes.")
+        .title = PropertyText::font_tag,
+        .rows = {text(PropertyText::tag, pnt::font_tag)
+                     .tip(PropertyText::name_the_font_to_define_it)
                      .on_change({font_step(FontReason::tag_typed)}),
-                 name_list("Tags of the screenset", pnt::picked_font_tag, pnt::font_tag_list,
+                 name_list(PropertyText::tags_of_the_screenset, pnt::picked_font_tag, pnt::font_tag_list,
                            {.whole_names = true, .lines = 4, .characters = 16})
                      .on_change({font_step(FontReason::tag_picked)})
                      .on_activate({font_step(FontReason::tag_picked)}),
-                 buttons({{"Define Tag", {font_step(FontReason::define_tag)}, !is_blank(pnt::font_tag)},
-                          {"Delete Tag", {font_step(FontReason::delete_tag)}, is_on(pnt::font_tag_defined)},
-                          {"Reset", {font_step(FontReason::reset)}}})}};
+                 buttons({{PropertyText::define_tag, {font_step(FontReason::define_tag)}, !is_blank(pnt::font_tag)},
+                          {PropertyText::delete_tag, {font_step(FontReason::delete_tag)}, is_on(pnt::font_tag_defined)},
+                          {PropertyText::reset, {font_step(FontReason::reset)}}})}};
     const Group shown{.rows = {sample()}};
-    return {.title = "Font",
+    return {.title = PropertyText::font,
             .pages = {{.groups = {font, style, tags, shown}}},
             .opening = {font_step(FontReason::open)},
             .ok = Requests{font_step(FontReason::apply)},

@@ -1,6 +1,7 @@
 #include "desktop/screens/properties/form_parts.h"
 
 #include "desktop/screens/properties/font_screen.h"
+#include "desktop/screens/properties/property_text.h"
 #include "interfaces/painter/data/font_dialog.h"
 #include "interfaces/painter/data/status_line.h"
 
@@ -9,11 +10,10 @@ namespace {
 
 Form field_picker() {
     const ListLook look{.columns = true, .lines = 14, .characters = 42};
-    return {.title = "Choose a Master Field",
-            .pages = {{.groups = {{.rows = {name_list("Fields that suit this control", pnt::picked_field,
+    return {.title = PropertyText::choose_a_master_field,
+            .pages = {{.groups = {{.rows = {name_list(PropertyText::fields_that_suit_this_control, pnt::picked_field,
                                                       pnt::field_list, look),
-                                            note("X any characters, A letters, 9 digits, S signed, C and C5 binary, "
-                                                 "N and G double-byte; then the length.")}}}}},
+                                            note(PropertyText::x_any_characters_a_letters_9)}}}}},
             .opening = {ask(PropertyReason::list_fields)},
             .ok = Requests{},
             .help = help_on(HelpRequest::field_picker)};
@@ -27,8 +27,8 @@ void take_picked_field(PntDataBlock& data) {
 
 }  // namespace
 
-Form property_form(const QString& kind, HelpRequest help, std::vector<Page> pages) {
-    return {.title = kind + " Properties",
+Form property_form(const Words& kind, HelpRequest help, std::vector<Page> pages) {
+    return {.title = Words(PropertyText::kind_properties, {kind}),
             .pages = std::move(pages),
             .ok = Requests{ask(pnt::dialog_ok)},
             .cancel = {DialogRequest{}},
@@ -41,28 +41,28 @@ Requests help_on(HelpRequest topic) {
 }
 
 Row name_row() {
-    return text("Name", pnt::object_name).tip("By which dialog refers to it: letters, digits and hyphens");
+    return text(PropertyText::name, pnt::object_name).tip(PropertyText::by_which_dialog_refers_to_it);
 }
 
 Row enabled_row() {
-    return check("Enabled at first", pnt::enabled).tip("Otherwise it is greyed until dialog enables it");
+    return check(PropertyText::enabled_at_first, pnt::enabled).tip(PropertyText::otherwise_it_is_greyed_until_dialog);
 }
 
-Row master_field_row(const QString& tip) {
+Row master_field_row(const Words& tip) {
     const DialogRequest follow = ask(pnt::field_reference_typed);
-    const Button choose{.label = "Choose...",
+    const Button choose{.label = PropertyText::choose,
                         .enabled = is_on(pnt::fields_on_offer),
                         .opens = field_picker,
                         .afterwards = {follow.after(take_picked_field)}};
-    return text("Master field", pnt::field_reference)
-        .tip(tip + ".\nA field in a table takes a subscript: AMOUNT(3).")
+    return text(PropertyText::master_field, pnt::field_reference)
+        .tip(Words(PropertyText::master_field_tip, {tip}))
         .on_change({follow})
         .beside({choose});
 }
 
-Row bitmap_row(const QString& label, const TextField& name, const NumberField& list, const DialogRequest& browse) {
+Row bitmap_row(const Words& label, const TextField& name, const NumberField& list, const DialogRequest& browse) {
     return drop_down(label, name, list, {.pictures = ResourceKind::bitmap, .none = "(none)"})
-        .beside({{"Browse...", {browse}}});
+        .beside({{PropertyText::browse, {browse}}});
 }
 
 Form with_font_tag(Form form) {
@@ -73,24 +73,24 @@ Form with_font_tag(Form form) {
     std::vector<Group>& groups = form.pages.front().groups;
     groups.insert(
         groups.begin() + std::min<std::ptrdiff_t>(1, std::ssize(groups)),
-        {"Font and colours",
-         {drop_down("Font tag", pnt::font_tag_name, pnt::object_font_tag_list, {.whole_names = true, .characters = 20})
-              .tip("The named font of the screenset that the object takes at once; the font dialog "
-                   "defines them")
+        {PropertyText::font_and_colours,
+         {drop_down(PropertyText::font_tag, pnt::font_tag_name, pnt::object_font_tag_list,
+                    {.whole_names = true, .characters = 20})
+              .tip(PropertyText::the_named_font_of_the_screenset)
               .on_change({follow})
-              .beside({{.label = "Font...", .opens = font_form_over_properties, .afterwards = {show}},
-                       {.label = "Colours...", .requests = {ask(PropertyReason::colours)}}})}});
+              .beside({{.label = PropertyText::font_2, .opens = font_form_over_properties, .afterwards = {show}},
+                       {.label = PropertyText::colours, .requests = {ask(PropertyReason::colours)}}})}});
     return form;
 }
 
-Row run_time_option(const QString& label, const NumberField& field, const QString& kept_as) {
-    return check(label, field).tip("For the run-time. The screenset keeps it as " + kept_as + '.');
+Row run_time_option(const Words& label, const NumberField& field, const Words& kept_as) {
+    return check(label, field).tip(Words(PropertyText::run_time_option_tip, {kept_as}));
 }
 
 Page advanced_page(std::vector<Row> rows, int columns) {
-    return {"Advanced",
-            {{"Run-time options", std::move(rows), columns},
-             {.rows = {note("These are stored for the run-time, and change nothing in the painter.")}}}};
+    return {PropertyText::advanced,
+            {{PropertyText::run_time_options, std::move(rows), columns},
+             {.rows = {note(PropertyText::these_are_stored_for_the_run)}}}};
 }
 
 }  // namespace qv::desktop

@@ -9,7 +9,7 @@
 namespace qv::desktop {
 
 /// `kind` is the first part of its title.
-Form property_form(const QString& kind, HelpRequest help, std::vector<Page> pages);
+Form property_form(const Words& kind, HelpRequest help, std::vector<Page> pages);
 
 inline DialogRequest ask(PropertyReason reason) {
     return ask(pnt::property_reason, reason);
@@ -19,13 +19,13 @@ Requests help_on(HelpRequest topic);
 Row name_row();
 Row enabled_row();
 /// With the button of the field picker.
-Row master_field_row(const QString& tip);
+Row master_field_row(const Words& tip);
 /// `browse` asks for a file to add to the list.
-Row bitmap_row(const QString& label, const TextField& name, const NumberField& list, const DialogRequest& browse);
+Row bitmap_row(const Words& label, const TextField& name, const NumberField& list, const DialogRequest& browse);
 /// The font tag of the object, on the first page.
 Form with_font_tag(Form form);
 Page advanced_page(std::vector<Row> rows, int columns = 1);
 /// A switch that the run-time reads and the painter only stores, and where the screenset keeps it.
-Row run_time_option(const QString& label, const NumberField& field, const QString& kept_as);
+Row run_time_option(const Words& label, const NumberField& field, const Words& kept_as);
 
 }  // namespace qv::desktop

@@ -1,4 +1,5 @@
 #include "desktop/screens/properties/form_parts.h"
+#include "desktop/screens/properties/property_text.h"
 #include "interfaces/lat2_control_records.h"
 #include "interfaces/painter/data/notebook_properties.h"
 #include "interfaces/painter/data/product.h"
@@ -19,13 +20,17 @@ std::vector<Row> page_rows(Row name) {
     using enum pnt::PageType;
     const Condition pictured = is_on(pnt::tab_shows_bitmap);
     return {std::move(name),
-            choice("Type", pnt::page_type,
-                   {{"Without a tab", without_tab}, {"Major tab", major_tab}, {"Minor tab", minor_tab}})
+            choice(PropertyText::type, pnt::page_type,
+                   {{PropertyText::without_a_tab, without_tab},
+                    {PropertyText::major_tab, major_tab},
+                    {PropertyText::minor_tab, minor_tab}})
                 .shown_if(!is_tab_control()),
-            radio_buttons("Tab shows", pnt::tab_shows_bitmap, {{"A text", 0}, {"A bitmap", 1}}, Qt::Horizontal),
-            text("Tab text", pnt::tab_text).enabled_if(!pictured),
-            bitmap_row("Tab bitmap", pnt::object_text, pnt::tab_bitmap_list, ask(browse_bitmap)).enabled_if(pictured),
-            text("Status text", pnt::page_status_text)};
+            radio_buttons(PropertyText::tab_shows, pnt::tab_shows_bitmap,
+                          {{PropertyText::a_text, 0}, {PropertyText::a_bitmap, 1}}, Qt::Horizontal),
+            text(PropertyText::tab_text, pnt::tab_text).enabled_if(!pictured),
+            bitmap_row(PropertyText::tab_bitmap, pnt::object_text, pnt::tab_bitmap_list, ask(browse_bitmap))
+                .enabled_if(pictured),
+            text(PropertyText::status_text, pnt::page_status_text)};
 }
 
 void start_new_page(PntDataBlock& data) {
@@ -38,7 +43,7 @@ void start_new_page(PntDataBlock& data) {
 }
 
 /// A page goes in front of its target, which on the way down is the next but one.
-Button move_button(const QString& label, int to_target) {
+Button move_button(const Words& label, int to_target) {
     const auto target = [=](const PntDataBlock& data) { return data[pnt::page_position] + to_target; };
     const auto possible = [=](const PntDataBlock& data) {
         return data[pnt::page_position] != 0 && target(data) >= 1 && target(data) <= data[pnt::page_count] + 1;
@@ -50,17 +55,20 @@ Button move_button(const QString& label, int to_target) {
 /// The fields are those of the selected page, which takes them before anything else happens.
 Form pages_form() {
     const Condition on_page = is_on(pnt::page_position);
-    const Group pages{.rows = {list("Pages", pnt::page_position, pnt::page_list)
-                                   .on_change({ask(update_page), ask(select_page)})
-                                   .on_activate({})
-                                   .beside({{"Add", {ask(update_page), ask(add_page).after(start_new_page)}},
-                                            {"Delete", {ask(delete_page)}, on_page},
-                                            move_button("Up", -1),
-                                            move_button("Down", 2)})}};
-    const Row name = text("Name", pnt::page_name).tip("A page needs one to have dialog of its own");
+    const Group pages{
+        .rows = {list(PropertyText::pages, pnt::page_position, pnt::page_list)
+                     .on_change({ask(update_page), ask(select_page)})
+                     .on_activate({})
+                     .beside({{PropertyText::add, {ask(update_page), ask(add_page).after(start_new_page)}},
+                              {PropertyText::delete_label, {ask(delete_page)}, on_page},
+                              move_button(PropertyText::up, -1),
+                              move_button(PropertyText::down, 2)})}};
+    const Row name = text(PropertyText::name, pnt::page_name).tip(PropertyText::a_page_needs_one_to_have);
     return {
-        .title = "Notebook Pages",
-        .pages = {{.groups = {pages, {.title = "Page", .rows = page_rows(name), .beside = true, .enabled = on_page}}}},
+        .title = PropertyText::notebook_pages,
+        .pages =
+            {{.groups = {pages,
+                         {.title = PropertyText::page, .rows = page_rows(name), .beside = true, .enabled = on_page}}}},
         .opening = {ask(load_pages)},
         .ok = Requests{ask(update_page), ask(confirm_pages)},
         .cancel = {ask(leave_pages)},
@@ -69,27 +77,28 @@ Form pages_form() {
 
 Form dimensions_form() {
     using enum pnt::DimensionPart;
-    const auto measure = [](const QString& label, const NumberField& field, const NumberField& most) {
+    const auto measure = [](const Words& label, const NumberField& field, const NumberField& most) {
         return slider(label, field, {most, pnt::dimension_line_step, pnt::dimension_page_step})
             .on_change({ask(dimension_changed)});
     };
-    const Group size{
-        "Size",
-        {radio_buttons("Of", pnt::dimension_part,
-                       {{"Major tabs", major_tab}, {"Minor tabs", minor_tab}, {"Page buttons", page_button}},
-                       Qt::Horizontal)
-             .on_change({ask(dimension_part_chosen)}),
-         measure("Width", pnt::tab_width, pnt::greatest_tab_width),
-         measure("Height", pnt::tab_height, pnt::greatest_tab_height)}};
-    return {.title = "Notebook Dimensions",
-            .pages = {{.groups = {{"Sample", {canvas(pnt::sample_area, sample_size)}}, size}}},
+    const Group size{PropertyText::size,
+                     {radio_buttons(PropertyText::of, pnt::dimension_part,
+                                    {{PropertyText::major_tabs, major_tab},
+                                     {PropertyText::minor_tabs, minor_tab},
+                                     {PropertyText::page_buttons, page_button}},
+                                    Qt::Horizontal)
+                          .on_change({ask(dimension_part_chosen)}),
+                      measure(PropertyText::width, pnt::tab_width, pnt::greatest_tab_width),
+                      measure(PropertyText::height, pnt::tab_height, pnt::greatest_tab_height)}};
+    return {.title = PropertyText::notebook_dimensions,
+            .pages = {{.groups = {{PropertyText::sample, {canvas(pnt::sample_area, sample_size)}}, size}}},
             .opening = {ask(show_sample)},
             .ok = Requests{ask(store_dimensions)},
             .help = help_on(HelpRequest::notebook_dimensions)};
 }
 
 /// For two bits of the style, of which `lowest` is the lower.
-Row mode_row(const QString& label, const NumberField& field, unsigned lowest) {
+Row mode_row(const Words& label, const NumberField& field, unsigned lowest) {
     return choice(label, field, {{"0", 0}, {"1", lowest}, {"2", 2 * lowest}, {"3", 3 * lowest}});
 }
 
@@ -97,28 +106,37 @@ Row mode_row(const QString& label, const NumberField& field, unsigned lowest) {
 
 Form notebook_form() {
     using enum NotebookStyle;
-    const Group identity{"Notebook", {name_row(), buttons({{.label = "Pages...", .opens = pages_form}})}};
-    const Group tabs{"Tabs",
-                     {choice("Side", pnt::notebook_tab_side,
-                             {{"Top", tabs_top}, {"Bottom", tabs_bottom}, {"Left", tabs_left}, {"Right", tabs_right}}),
-                      number("Width", pnt::tab_width, 0, 9999).shown_if(is_tab_control()),
-                      number("Height", pnt::tab_height, 0, 9999).shown_if(is_tab_control()),
-                      note("In units of a quarter of a pixel.").shown_if(is_tab_control()),
-                      buttons({{.label = "Dimensions...", .opens = dimensions_form}}).shown_if(!is_tab_control())}};
-    const Page advanced =
-        advanced_page({number("Mode 1", pnt::first_notebook_mode, 0, 15),
-                       run_time_option("Option 1", pnt::first_notebook_option, "bit 0x400 of the notebook's style"),
-                       mode_row("Mode 2", pnt::second_notebook_mode, 0x100),
-                       run_time_option("Option 2", pnt::second_notebook_option, "bit 0x100000 of the notebook's style"),
-                       mode_row("Mode 3", pnt::third_notebook_mode, 0x1000),
-                       run_time_option("Option 3", pnt::third_notebook_option, "bit 0x200000 of the notebook's style"),
-                       mode_row("Mode 4", pnt::fourth_notebook_mode, 0x4000)},
-                      2);
-    return property_form("Notebook", HelpRequest::notebook, {{"General", {identity, tabs}}, advanced});
+    const Group identity{PropertyText::notebook,
+                         {name_row(), buttons({{.label = PropertyText::pages_2, .opens = pages_form}})}};
+    const Group tabs{
+        PropertyText::tabs,
+        {choice(PropertyText::side, pnt::notebook_tab_side,
+                {{PropertyText::top, tabs_top},
+                 {PropertyText::bottom, tabs_bottom},
+                 {PropertyText::left, tabs_left},
+                 {PropertyText::right, tabs_right}}),
+         number(PropertyText::width, pnt::tab_width, 0, 9999).shown_if(is_tab_control()),
+         number(PropertyText::height, pnt::tab_height, 0, 9999).shown_if(is_tab_control()),
+         note(PropertyText::in_units_of_a_quarter_of).shown_if(is_tab_control()),
+         buttons({{.label = PropertyText::dimensions, .opens = dimensions_form}}).shown_if(!is_tab_control())}};
+    const Page advanced = advanced_page(
+        {number(PropertyText::mode_1, pnt::first_notebook_mode, 0, 15),
+         run_time_option(PropertyText::option_1, pnt::first_notebook_option, PropertyText::bit_0x400_of_the_notebook_s),
+         mode_row(PropertyText::mode_2, pnt::second_notebook_mode, 0x100),
+         run_time_option(PropertyText::option_2, pnt::second_notebook_option,
+                         PropertyText::bit_0x100000_of_the_notebook_s),
+         mode_row(PropertyText::mode_3, pnt::third_notebook_mode, 0x1000),
+         run_time_option(PropertyText::option_3, pnt::third_notebook_option,
+                         PropertyText::bit_0x200000_of_the_notebook_s),
+         mode_row(PropertyText::mode_4, pnt::fourth_notebook_mode, 0x4000)},
+        2);
+    return property_form(PropertyText::notebook, HelpRequest::notebook,
+                         {{PropertyText::general, {identity, tabs}}, advanced});
 }
 
 Form page_form() {
-    Form form = property_form("Page", HelpRequest::notebook_page, {{.groups = {{.rows = page_rows(name_row())}}}});
+    Form form =
+        property_form(PropertyText::page, HelpRequest::notebook_page, {{.groups = {{.rows = page_rows(name_row())}}}});
     form.opening = {ask(list_tab_bitmaps)};
     return form;
 }

@@ -4,28 +4,27 @@
 
 #include "desktop/gui/core/conversions.h"
 #include "desktop/screens/binder/rows.h"
+#include "desktop/screens/properties/property_text.h"
 #include "interfaces/painter/data/user_tools.h"
 
 namespace qv::desktop {
 namespace {
 
-constexpr QStringView command_tip =
-    u"A program and its arguments, separated by blanks; quote a name that has blanks. Begin with >> to call a "
-    u"program of Quovant's library by its name.";
+constexpr PropertyText command_tip = PropertyText::a_program_and_its_arguments_separated;
 
 Form run_program_form() {
-    const Group command{.rows = {file_name("Command", pnt::run_text)
-                                     .tip(command_tip.toString())
-                                     .beside({{"Browse...", {ask(Command::choose_run_program)}}})}};
-    return {.title = "Run Program",
+    const Group command{.rows = {file_name(PropertyText::command, pnt::run_text)
+                                     .tip(command_tip)
+                                     .beside({{PropertyText::browse, {ask(Command::choose_run_program)}}})}};
+    return {.title = PropertyText::run_program,
             .pages = {{.groups = {command}}},
             .opening = {ask(Command::exchange_run_text)},
             .ok = Requests{ask(Command::exchange_run_text).with(pnt::dialog_ok), ask(Command::run_program)},
-            .ok_label = "Run"};
+            .ok_label = PropertyText::run};
 }
 
 /// The tools of the Tools menu, as the table in the data block has them.
-Row tool_table(const QString& label) {
+Row tool_table(const Words& label) {
     return {label, pnt::selected_tool.offset, [](const EditorSite& site) {
                 auto* const view = new QListWidget;
                 QObject::connect(view, &QListWidget::currentRowChanged, site.edited);
@@ -49,17 +48,17 @@ Row tool_table(const QString& label) {
 Form user_tools_form() {
     const Condition named = !is_blank(pnt::tool_name_entry);
     const Condition picked = !is(pnt::selected_tool, 0);
-    const Group tools{.title = "Your tools",
-                      .rows = {tool_table("Tools").on_change({ask(Command::tool_picked)}).on_activate({})}};
-    const Group entry{.title = "Tool",
-                      .rows = {text("Menu text", pnt::tool_name_entry),
-                               file_name("Command", pnt::tool_command_entry)
-                                   .tip(command_tip.toString())
-                                   .beside({{"Browse...", {ask(Command::choose_tool_program)}}}),
-                               buttons({{"Add", {ask(Command::add_tool)}, named},
-                                        {"Change", {ask(Command::rename_tool)}, named && picked},
-                                        {"Remove", {ask(Command::remove_tool)}, picked}})}};
-    return {.title = "Tools", .pages = {{.groups = {tools, entry}}}};
+    const Group tools{.title = PropertyText::your_tools,
+                      .rows = {tool_table(PropertyText::tools).on_change({ask(Command::tool_picked)}).on_activate({})}};
+    const Group entry{.title = PropertyText::tool,
+                      .rows = {text(PropertyText::menu_text, pnt::tool_name_entry),
+                               file_name(PropertyText::command, pnt::tool_command_entry)
+                                   .tip(command_tip)
+                                   .beside({{PropertyText::browse, {ask(Command::choose_tool_program)}}}),
+                               buttons({{PropertyText::add, {ask(Command::add_tool)}, named},
+                                        {PropertyText::change, {ask(Command::rename_tool)}, named && picked},
+                                        {PropertyText::remove, {ask(Command::remove_tool)}, picked}})}};
+    return {.title = PropertyText::tools, .pages = {{.groups = {tools, entry}}}};
 }
 
 }  // namespace

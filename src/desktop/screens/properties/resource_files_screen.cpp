@@ -1,6 +1,7 @@
 #include "desktop/screens/properties/resource_files_screen.h"
 
 #include "desktop/screens/binder/rows.h"
+#include "desktop/screens/properties/property_text.h"
 #include "interfaces/painter/data/properties.h"
 #include "interfaces/painter/data/screenset.h"
 
@@ -9,15 +10,16 @@ namespace {
 
 Form resource_files_form() {
     const DialogRequest exchange = ask(Command::resource_files);
-    const auto file = [&](const QString& label, const TextField& name, ResourceFilesReason choose) {
-        return file_name(label, name).beside({{"Browse...", {exchange.with(pnt::resource_files_reason, choose)}}});
+    const auto file = [&](const Words& label, const TextField& name, ResourceFilesReason choose) {
+        return file_name(label, name)
+            .beside({{PropertyText::browse, {exchange.with(pnt::resource_files_reason, choose)}}});
     };
     const Group files{
-        .rows = {file("Icons and bitmaps", pnt::icon_file, ResourceFilesReason::choose_icon_file),
-                 file("Font resources", pnt::font_resource_file, ResourceFilesReason::choose_font_file),
-                 file("Error messages", pnt::error_file, ResourceFilesReason::choose_error_file),
-                 note("Without a file for its bitmaps, the screenset gets one of its own name when it is saved.")}};
-    return {.title = "Resource Files",
+        .rows = {file(PropertyText::icons_and_bitmaps, pnt::icon_file, ResourceFilesReason::choose_icon_file),
+                 file(PropertyText::font_resources, pnt::font_resource_file, ResourceFilesReason::choose_font_file),
+                 file(PropertyText::error_messages, pnt::error_file, ResourceFilesReason::choose_error_file),
+                 note(PropertyText::without_a_file_for_its_bitmaps)}};
+    return {.title = PropertyText::resource_files,
             .pages = {{.groups = {files}}},
             .opening = {exchange},
             .ok = Requests{exchange.with(pnt::dialog_ok)},

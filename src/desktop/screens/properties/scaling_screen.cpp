@@ -1,6 +1,7 @@
 #include "desktop/screens/properties/scaling_screen.h"
 
 #include "desktop/screens/binder/rows.h"
+#include "desktop/screens/properties/property_text.h"
 #include "interfaces/painter/data/options.h"
 #include "interfaces/painter/data/product.h"
 
@@ -9,20 +10,21 @@ namespace {
 
 Form scaling_form() {
     // In the order of the flags.
-    const std::array<QString, 11> kinds{"Entry fields", "Multi-line fields", "Push buttons",    "Radio buttons",
-                                        "Check boxes",  "List boxes",        "Selection boxes", "Scroll bars",
-                                        "Group boxes",  "Notebooks",         "User controls"};
-    Group sized{.title = "Sized with the selection", .columns = 2};
+    const std::array<Words, 11> kinds{
+        PropertyText::entry_fields,    PropertyText::multi_line_fields, PropertyText::push_buttons,
+        PropertyText::radio_buttons,   PropertyText::check_boxes,       PropertyText::list_boxes,
+        PropertyText::selection_boxes, PropertyText::scroll_bars,       PropertyText::group_boxes,
+        PropertyText::notebooks,       PropertyText::user_controls};
+    Group sized{.title = PropertyText::sized_with_the_selection, .columns = 2};
     for (std::size_t i = 0; i < kinds.size(); ++i) {
         Row row = check(kinds[i], NumberField(pnt::scaling, i));
         if (i + 1 == kinds.size()) row = row.shown_if(is_on(pnt::dynamic_menus));
         sized.rows.push_back(row);
     }
-    const Group explanation{
-        .rows = {note("When a selection of several objects is sized, the kinds ticked here grow and shrink with "
-                      "it. The others keep their size and only move.")}};
-    return {
-        .title = "Scaling", .pages = {{.groups = {sized, explanation}}}, .ok = Requests{ask(Command::scaling_changed)}};
+    const Group explanation{.rows = {note(PropertyText::when_a_selection_of_several_objects)}};
+    return {.title = PropertyText::scaling,
+            .pages = {{.groups = {sized, explanation}}},
+            .ok = Requests{ask(Command::scaling_changed)}};
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "desktop/screens/properties/screenset_properties_screen.h"
 
 #include "desktop/screens/binder/rows.h"
+#include "desktop/screens/properties/property_text.h"
 #include "interfaces/painter/data/mouse_buttons.h"
 #include "interfaces/painter/data/screenset.h"
 
@@ -13,28 +14,29 @@ DialogRequest properties_step(ScreensetPropertiesReason reason) {
 
 Form screenset_properties_form() {
     const Group identity{
-        .title = "Identity",
-        .rows = {text("Identifier", pnt::screenset_id)
-                     .tip("Up to eight letters and digits. It names the text resource file, and may prefix the "
-                          "data block's field names."),
-                 text("Prefix of embedded objects' files", pnt::ole_prefix), text("Emulation", pnt::emulation)}};
-    const Group symbols{.title = "Symbols in numbers",
-                        .rows = {text("Currency sign", pnt::currency_sign), text("Decimal point", pnt::decimal_point),
-                                 text("Thousands separator", pnt::thousands_separator)},
+        .title = PropertyText::identity,
+        .rows = {text(PropertyText::identifier, pnt::screenset_id).tip(PropertyText::up_to_eight_letters_and_digits),
+                 text(PropertyText::prefix_of_embedded_objects_files, pnt::ole_prefix),
+                 text(PropertyText::emulation, pnt::emulation)}};
+    const Group symbols{.title = PropertyText::symbols_in_numbers,
+                        .rows = {text(PropertyText::currency_sign, pnt::currency_sign),
+                                 text(PropertyText::decimal_point, pnt::decimal_point),
+                                 text(PropertyText::thousands_separator, pnt::thousands_separator)},
                         .beside = true};
-    const Group double_byte{
-        .title = "Double-byte text",
-        .rows = {text("Shift characters", pnt::shift_option)
-                     .tip("NOSOSI drops them, SOSICHAR keeps them as characters, SOSISPACE turns them into spaces. "
-                          "Another text keeps the choice that is stored.")}};
+    const Group double_byte{.title = PropertyText::double_byte_text,
+                            .rows = {text(PropertyText::shift_characters, pnt::shift_option)
+                                         .tip(PropertyText::nososi_drops_them_sosichar_keeps_them)}};
     const Group copybook{
-        .title = "Data block copybook",
-        .rows = {check("Level-88 names for flags", pnt::level_88_flags), check("ANSI constants", pnt::ansi_constants),
-                 check("INDEXED BY clauses for tables", pnt::indexed_by_clauses),
-                 check("Field names begin with the identifier", pnt::prefix_fields_by_id)}};
-    const Group advanced{.title = "Advanced", .rows = {check("Copybook option 5", pnt::screenset_copybook_option)}};
-    return {.title = "Screenset Properties",
-            .pages = {{"General", {identity, symbols, double_byte}}, {"Copybook", {copybook, advanced}}},
+        .title = PropertyText::data_block_copybook,
+        .rows = {check(PropertyText::level_88_names_for_flags, pnt::level_88_flags),
+                 check(PropertyText::ansi_constants, pnt::ansi_constants),
+                 check(PropertyText::indexed_by_clauses_for_tables, pnt::indexed_by_clauses),
+                 check(PropertyText::field_names_begin_with_the_identifier, pnt::prefix_fields_by_id)}};
+    const Group advanced{.title = PropertyText::advanced,
+                         .rows = {check(PropertyText::copybook_option_5, pnt::screenset_copybook_option)}};
+    return {.title = PropertyText::screenset_properties,
+            .pages = {{PropertyText::general, {identity, symbols, double_byte}},
+                      {PropertyText::copybook, {copybook, advanced}}},
             .opening = {properties_step(ScreensetPropertiesReason::open)},
             .ok = Requests{properties_step(ScreensetPropertiesReason::close).with(pnt::dialog_ok)},
             .cancel = {properties_step(ScreensetPropertiesReason::close)}};
@@ -45,24 +47,25 @@ Form mouse_buttons_form() {
     const std::vector<TextField> actions{pnt::select_action_text, pnt::move_action_text, pnt::size_action_text,
                                          pnt::no_action_text};
     const Condition own_choice = is(pnt::mouse_scheme, pnt::MouseScheme::user_defined);
-    const auto button = [&](const QString& label, std::size_t index) {
+    const auto button = [&](const Words& label, std::size_t index) {
         constexpr std::size_t width = 12;
         const std::array<TextField, 3> fields{Field<Text<width>, pnt::mouse_button_actions.offset>{},
                                               Field<Text<width>, pnt::mouse_button_actions.offset + width>{},
                                               Field<Text<width>, pnt::mouse_button_actions.offset + 2 * width>{}};
         return text_choice(label, fields.at(index), actions).enabled_if(own_choice);
     };
-    const Group scheme{
-        .title = "Buttons",
-        .rows = {radio_buttons("Scheme", pnt::mouse_scheme,
-                               {{"Left moves, right sizes", pnt::MouseScheme::move_and_size},
-                                {"Left selects, right moves", pnt::MouseScheme::select_and_move},
-                                {"Left selects, middle moves, right sizes", pnt::MouseScheme::select_move_size},
-                                {"Left moves, the others do nothing", pnt::MouseScheme::move_only},
-                                {"Each button as chosen below", pnt::MouseScheme::user_defined}})}};
-    const Group own{.title = "Chosen buttons",
-                    .rows = {button("Left button", 0), button("Middle button", 1), button("Right button", 2)}};
-    return {.title = "Mouse Buttons",
+    const Group scheme{.title = PropertyText::buttons,
+                       .rows = {radio_buttons(
+                           PropertyText::scheme, pnt::mouse_scheme,
+                           {{PropertyText::left_moves_right_sizes, pnt::MouseScheme::move_and_size},
+                            {PropertyText::left_selects_right_moves, pnt::MouseScheme::select_and_move},
+                            {PropertyText::left_selects_middle_moves_right_sizes, pnt::MouseScheme::select_move_size},
+                            {PropertyText::left_moves_the_others_do_nothing, pnt::MouseScheme::move_only},
+                            {PropertyText::each_button_as_chosen_below, pnt::MouseScheme::user_defined}})}};
+    const Group own{.title = PropertyText::chosen_buttons,
+                    .rows = {button(PropertyText::left_button, 0), button(PropertyText::middle_button, 1),
+                             button(PropertyText::right_button, 2)}};
+    return {.title = PropertyText::mouse_buttons,
             .pages = {{.groups = {scheme, own}}},
             .opening = {step},
             .ok = Requests{step.with(pnt::mouse_page_confirmed).with(pnt::dialog_ok)}};

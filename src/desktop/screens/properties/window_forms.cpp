@@ -1,56 +1,62 @@
 #include "desktop/screens/properties/form_parts.h"
+#include "desktop/screens/properties/property_text.h"
 #include "interfaces/painter/data/window_properties.h"
 
 namespace qv::desktop {
 namespace {
 
-Row parent_row(const QString& tip) {
-    return drop_down("Parent", pnt::parent_name, pnt::parent_list)
-        .tip(tip + "\nOf the screenset's windows, those that are open in the painter are offered.");
+Row parent_row(const Words& tip) {
+    return drop_down(PropertyText::parent, pnt::parent_name, pnt::parent_list)
+        .tip(Words(PropertyText::parent_tip, {tip}));
 }
 
 Page window_advanced_page() {
-    return advanced_page({run_time_option("Option 1", pnt::window_option, "flag 0x80 of the window's kind"),
-                          check("Status line for double-byte input", pnt::has_double_byte_status)});
+    return advanced_page(
+        {run_time_option(PropertyText::option_1, pnt::window_option, PropertyText::flag_0x80_of_the_window_s),
+         check(PropertyText::status_line_for_double_byte_input, pnt::has_double_byte_status)});
 }
 
 Group window_frame() {
     return {
-        "Frame",
-        {check("Title bar", pnt::has_title_bar), check("Sizing border", pnt::has_size_border),
-         check("System menu", pnt::has_system_menu), check("Thin border", pnt::has_thin_border),
-         check("Minimise button", pnt::has_minimise_button), check("Menu bar", pnt::has_menu_bar),
-         check("Maximise button", pnt::has_maximise_button), check("Vertical scroll bar", pnt::has_vertical_scroll_bar),
-         check("In the task list", pnt::in_task_list), check("Horizontal scroll bar", pnt::has_horizontal_scroll_bar)},
+        PropertyText::frame,
+        {check(PropertyText::title_bar, pnt::has_title_bar), check(PropertyText::sizing_border, pnt::has_size_border),
+         check(PropertyText::system_menu, pnt::has_system_menu), check(PropertyText::thin_border, pnt::has_thin_border),
+         check(PropertyText::minimise_button, pnt::has_minimise_button),
+         check(PropertyText::menu_bar, pnt::has_menu_bar),
+         check(PropertyText::maximise_button, pnt::has_maximise_button),
+         check(PropertyText::vertical_scroll_bar, pnt::has_vertical_scroll_bar),
+         check(PropertyText::in_the_task_list, pnt::in_task_list),
+         check(PropertyText::horizontal_scroll_bar, pnt::has_horizontal_scroll_bar)},
         2};
 }
 
 Page window_placement() {
     const Condition sized = is_on(pnt::window_scrolls) || is_on(pnt::has_second_size);
-    return {"Placement",
-            {{"With a parent",
-              {check("Keep it inside its parent", pnt::clipped_by_parent),
-               check("Move it with its parent", pnt::moves_with_parent)}},
-             {"Size at run time",
-              {check("Scroll over the painted area", pnt::window_scrolls)
-                   .tip("The window opens at the size below, and scrolls over all that you paint"),
-               check("Keep a second size", pnt::has_second_size).tip("Stores the size below beside the painted one"),
-               number("Width", pnt::window_width, 0, 9999).enabled_if(sized),
-               number("Height", pnt::window_height, 0, 9999).enabled_if(sized),
-               note("In units of a quarter of a pixel.")}}}};
+    return {PropertyText::placement,
+            {{PropertyText::with_a_parent,
+              {check(PropertyText::keep_it_inside_its_parent, pnt::clipped_by_parent),
+               check(PropertyText::move_it_with_its_parent, pnt::moves_with_parent)}},
+             {PropertyText::size_at_run_time,
+              {check(PropertyText::scroll_over_the_painted_area, pnt::window_scrolls)
+                   .tip(PropertyText::the_window_opens_at_the_size),
+               check(PropertyText::keep_a_second_size, pnt::has_second_size)
+                   .tip(PropertyText::stores_the_size_below_beside_the),
+               number(PropertyText::width, pnt::window_width, 0, 9999).enabled_if(sized),
+               number(PropertyText::height, pnt::window_height, 0, 9999).enabled_if(sized),
+               note(PropertyText::in_units_of_a_quarter_of)}}}};
 }
 
 std::vector<Option> button_sets() {
     using enum MessageButtons;
-    return {{"OK", ok},
-            {"OK, Cancel", ok_cancel},
-            {"Retry, Cancel", retry_cancel},
-            {"Abort, Retry, Ignore", abort_retry_ignore},
-            {"Yes, No", yes_no},
-            {"Yes, No, Cancel", yes_no_cancel},
-            {"Close", close},
-            {"Enter", enter},
-            {"Enter, Cancel", enter_cancel}};
+    return {{PropertyText::ok, ok},
+            {PropertyText::ok_cancel, ok_cancel},
+            {PropertyText::retry_cancel, retry_cancel},
+            {PropertyText::abort_retry_ignore, abort_retry_ignore},
+            {PropertyText::yes_no, yes_no},
+            {PropertyText::yes_no_cancel, yes_no_cancel},
+            {PropertyText::close, close},
+            {PropertyText::enter, enter},
+            {PropertyText::enter_cancel, enter_cancel}};
 }
 
 std::vector<Option> default_buttons() {
@@ -58,63 +64,65 @@ std::vector<Option> default_buttons() {
     const auto set = [](MessageButtons buttons) { return is(pnt::message_buttons, buttons); };
     const Condition one = set(ok) || set(close) || set(enter);
     const Condition two = set(ok_cancel) || set(retry_cancel) || set(yes_no) || set(enter_cancel);
-    return {{"First", 0},
-            {"Second", pnt::default_button_step, !one},
-            {"Third", 2 * pnt::default_button_step, !one && !two}};
+    return {{PropertyText::first, 0},
+            {PropertyText::second, pnt::default_button_step, !one},
+            {PropertyText::third, 2 * pnt::default_button_step, !one && !two}};
 }
 
 }  // namespace
 
 Form window_form() {
-    const Group identity{"Window",
-                         {name_row(), text("Title", pnt::object_title),
-                          text("Second name", pnt::second_name)
-                              .tip("Another name by which your program knows the window. None when it has none."),
-                          parent_row("The window that owns it, or the desktop."),
-                          drop_down("Icon", pnt::icon_name, pnt::icon_list, {.pictures = ResourceKind::icon})
-                              .tip("One of those that the screenset's icon file lists")}};
-    return property_form("Window", HelpRequest::window,
-                         {{"General", {identity, window_frame()}}, window_placement(), window_advanced_page()});
+    const Group identity{
+        PropertyText::window,
+        {name_row(), text(PropertyText::title, pnt::object_title),
+         text(PropertyText::second_name, pnt::second_name).tip(PropertyText::another_name_by_which_your_program),
+         parent_row(PropertyText::the_window_that_owns_it_or),
+         drop_down(PropertyText::icon, pnt::icon_name, pnt::icon_list, {.pictures = ResourceKind::icon})
+             .tip(PropertyText::one_of_those_that_the_screenset)}};
+    return property_form(
+        PropertyText::window, HelpRequest::window,
+        {{PropertyText::general, {identity, window_frame()}}, window_placement(), window_advanced_page()});
 }
 
 Form dialog_box_form() {
     using enum pnt::DialogModality;
-    const Group identity{"Dialog box",
-                         {name_row(), text("Title", pnt::object_title),
-                          parent_row("$WINDOW is whichever window is current when the box is shown.")}};
-    const Group modality{"While it is open",
+    const Group identity{PropertyText::dialog_box,
+                         {name_row(), text(PropertyText::title, pnt::object_title),
+                          parent_row(PropertyText::window_is_whichever_window_is_current)}};
+    const Group modality{PropertyText::while_it_is_open,
                          {radio_buttons({}, pnt::dialog_modality,
-                                        {{"Other windows can be used", modeless},
-                                         {"The application waits", application},
-                                         {"The whole system waits", system}})}};
-    const Group frame{
-        .title = "Frame",
-        .rows = {check("Title bar", pnt::dialog_has_title_bar), check("System menu", pnt::dialog_has_system_menu),
-                 check("Placed relative to its parent", pnt::placed_from_parent)},
-        .beside = true};
-    return property_form("Dialog Box", HelpRequest::dialog_box,
-                         {{"General", {identity, modality, frame}}, window_advanced_page()});
+                                        {{PropertyText::other_windows_can_be_used, modeless},
+                                         {PropertyText::the_application_waits, application},
+                                         {PropertyText::the_whole_system_waits, system}})}};
+    const Group frame{.title = PropertyText::frame,
+                      .rows = {check(PropertyText::title_bar, pnt::dialog_has_title_bar),
+                               check(PropertyText::system_menu, pnt::dialog_has_system_menu),
+                               check(PropertyText::placed_relative_to_its_parent, pnt::placed_from_parent)},
+                      .beside = true};
+    return property_form(PropertyText::dialog_box_2, HelpRequest::dialog_box,
+                         {{PropertyText::general, {identity, modality, frame}}, window_advanced_page()});
 }
 
 Form message_box_form() {
     using enum MessageIcon;
-    const Group words{"Message box",
-                      {name_row(), parent_row("$WINDOW is whichever window is current when the box is shown."),
-                       text("Title", pnt::message_title), paragraph("Message", pnt::control_text)}};
-    const Group look{"Appearance",
-                     {choice("Icon", pnt::message_icon,
-                             {{"None", none},
-                              {"Question", question},
-                              {"Warning", warning},
-                              {"Information", information},
-                              {"Error", error}}),
-                      choice("Buttons", pnt::message_buttons, button_sets()),
-                      choice("Default button", pnt::message_default_button, default_buttons())}};
-    Form form = property_form(
-        "Message Box", HelpRequest::message_box,
-        {{"General", {words, look}},
-         advanced_page({run_time_option("Option 1", pnt::message_option, "bit 0x2000 of the box's style")})});
-    form.buttons = {{"Try It", {ask(pnt::message_test_wanted)}}};
+    const Group words{
+        PropertyText::message_box,
+        {name_row(), parent_row(PropertyText::window_is_whichever_window_is_current),
+         text(PropertyText::title, pnt::message_title), paragraph(PropertyText::message, pnt::control_text)}};
+    const Group look{PropertyText::appearance,
+                     {choice(PropertyText::icon, pnt::message_icon,
+                             {{PropertyText::none, none},
+                              {PropertyText::question, question},
+                              {PropertyText::warning, warning},
+                              {PropertyText::information, information},
+                              {PropertyText::error, error}}),
+                      choice(PropertyText::buttons, pnt::message_buttons, button_sets()),
+                      choice(PropertyText::default_button, pnt::message_default_button, default_buttons())}};
+    Form form = property_form(PropertyText::message_box_2, HelpRequest::message_box,
+                              {{PropertyText::general, {words, look}},
+                               advanced_page({run_time_option(PropertyText::option_1, pnt::message_option,
+                                                              PropertyText::bit_0x2000_of_the_box_s)})});
+    form.buttons = {{PropertyText::try_it, {ask(pnt::message_test_wanted)}}};
     return form;
 }
 

@@ -2,6 +2,7 @@
 
 #include "desktop/screens/binder/list_rows.h"
 #include "desktop/screens/binder/rows.h"
+#include "desktop/screens/properties/property_text.h"
 #include "interfaces/painter/data/object_list.h"
 #include "interfaces/painter/data/requests.h"
 
@@ -17,34 +18,35 @@ DialogRequest list_step(ObjectListReason reason) {
 Form object_list_form() {
     const Condition any = !is(pnt::listed_state, ListedState::nothing_selected);
     const ListLook look{.columns = true, .lines = 16, .characters = 40};
-    const Group windows{.rows = {list("Windows", pnt::listed_line, pnt::window_list, look)
+    const Group windows{.rows = {list(PropertyText::windows, pnt::listed_line, pnt::window_list, look)
                                      .on_change({list_step(ObjectListReason::line_picked)})
                                      .on_activate({list_step(ObjectListReason::make_current)}),
-                                 radio_buttons("View", pnt::list_view,
-                                               {{"By name", pnt::ListView::flat},
-                                                {"Under their parents", pnt::ListView::tree},
-                                                {"Top level only", pnt::ListView::top_level}},
+                                 radio_buttons(PropertyText::view, pnt::list_view,
+                                               {{PropertyText::by_name, pnt::ListView::flat},
+                                                {PropertyText::under_their_parents, pnt::ListView::tree},
+                                                {PropertyText::top_level_only, pnt::ListView::top_level}},
                                                Qt::Horizontal)
                                      .on_change({list_step(ObjectListReason::redraw)})}};
-    return {.title = "Windows",
+    return {.title = PropertyText::windows,
             .pages = {{.groups = {windows}}},
             .opening = {list_step(ObjectListReason::open)},
             .cancel = {list_step(ObjectListReason::close)},
             .help = {list_step(ObjectListReason::help)},
-            .buttons = {{"Go To", {list_step(ObjectListReason::make_current)}, any},
-                        {"Show", {list_step(ObjectListReason::show)}, is(pnt::listed_state, ListedState::hidden)},
-                        {"Hide", {list_step(ObjectListReason::hide)}, is(pnt::listed_state, ListedState::shown)},
-                        {"Properties...", {list_step(ObjectListReason::properties)}, any},
-                        {"Delete", {list_step(ObjectListReason::delete_window)}, any}},
+            .buttons =
+                {{PropertyText::go_to, {list_step(ObjectListReason::make_current)}, any},
+                 {PropertyText::show, {list_step(ObjectListReason::show)}, is(pnt::listed_state, ListedState::hidden)},
+                 {PropertyText::hide, {list_step(ObjectListReason::hide)}, is(pnt::listed_state, ListedState::shown)},
+                 {PropertyText::properties, {list_step(ObjectListReason::properties)}, any},
+                 {PropertyText::delete_label, {list_step(ObjectListReason::delete_window)}, any}},
             .modality = Modality::modeless};
 }
 
 Form first_window_form() {
     const DialogRequest step = ask(Command::first_window);
-    const Group windows{.rows = {list("Windows and dialog boxes", pnt::first_window_line, pnt::first_window_list,
-                                      {.lines = 12, .characters = 34}),
-                                 note("When the screenset runs, this window is shown first.")}};
-    return {.title = "First Window",
+    const Group windows{.rows = {list(PropertyText::windows_and_dialog_boxes, pnt::first_window_line,
+                                      pnt::first_window_list, {.lines = 12, .characters = 34}),
+                                 note(PropertyText::when_the_screenset_runs_this_window)}};
+    return {.title = PropertyText::first_window,
             .pages = {{.groups = {windows}}},
             .opening = {step.with(pnt::first_window_reason, FirstWindowReason::open)},
             .ok = Requests{step.with(pnt::first_window_reason, FirstWindowReason::close).with(pnt::dialog_ok)},
