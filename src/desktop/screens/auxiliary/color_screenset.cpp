@@ -88,7 +88,7 @@ QLayout* ColorScreenset::swatches() {
         QObject::connect(button, &QToolButton::clicked, &dialog_, [this, choice] { post(ColorEvent::picked, choice); });
 
         if (choice == default_color_choice) {
-            button->setToolTip(auxiliary_text(run_.gui, AuxiliaryText::no_colour_of_the_object_s));
+            button->setToolTip(auxiliary_text(run_.gui, AuxiliaryText::no_own_colour_tip));
             grid->addWidget(button, 0, swatches_in_a_row, 2, 1);
             break;
         }
@@ -104,7 +104,7 @@ QWidget* ColorScreenset::buttons() {
     auto* const box = new QDialogButtonBox(QDialogButtonBox::Apply | QDialogButtonBox::Close | QDialogButtonBox::Help);
     QPushButton* const apply = box->button(QDialogButtonBox::Apply);
     apply->setDefault(true);
-    apply->setToolTip(auxiliary_text(run_.gui, AuxiliaryText::give_the_colours_to_whatever_is));
+    apply->setToolTip(auxiliary_text(run_.gui, AuxiliaryText::apply_tip));
     box->button(QDialogButtonBox::Help)->setShortcut(QKeySequence::HelpContents);
 
     QObject::connect(apply, &QPushButton::clicked, &dialog_, [this] { post(ColorEvent::apply); });

@@ -37,8 +37,7 @@ QWidget* OptionFlagsScreenset::flag_boxes() {
         boxes_.back()->setChecked(*flag == 1);
         grid->addWidget(boxes_.back(), index / flags_in_a_row, index % flags_in_a_row);
     }
-    grid->addWidget(new QLabel(auxiliary_text(run_.gui, AuxiliaryText::flags_17_to_32_are_kept)), rows, 0, 1,
-                    flags_in_a_row);
+    grid->addWidget(new QLabel(auxiliary_text(run_.gui, AuxiliaryText::high_flags_note)), rows, 0, 1, flags_in_a_row);
     return group;
 }
 

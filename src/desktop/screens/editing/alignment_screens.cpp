@@ -14,11 +14,11 @@ DialogRequest align(AlignReason reason) {
 
 Form arrange_form() {
     const Group layout{
-        .rows = {radio_buttons(EditingText::lay_out, pnt::arrange_direction,
-                               {{EditingText::in_columns, 1}, {EditingText::in_rows, 2}}, Qt::Horizontal),
-                 number(EditingText::objects_per_line, pnt::arrange_per_line, 0, 99)
-                     .tip(EditingText::how_many_objects_go_in_a),
-                 note(EditingText::the_objects_keep_their_order_and)}};
+        .rows = {
+            radio_buttons(EditingText::lay_out, pnt::arrange_direction,
+                          {{EditingText::in_columns, 1}, {EditingText::in_rows, 2}}, Qt::Horizontal),
+            number(EditingText::objects_per_line, pnt::arrange_per_line, 0, 99).tip(EditingText::objects_per_line_tip),
+            note(EditingText::rows_and_columns_note)}};
     return {.title = EditingText::rows_and_columns,
             .pages = {{.groups = {layout}}},
             .ok = Requests{align(AlignReason::arrange)},
@@ -26,17 +26,16 @@ Form arrange_form() {
 }
 
 Form grid_form() {
-    const Group steps{
-        .title = EditingText::steps_in_pixels,
-        .rows = {number(EditingText::across, pnt::grid_x, 1, 99), number(EditingText::down, pnt::grid_y, 1, 99),
-                 note(EditingText::objects_are_placed_and_sized_in)}};
+    const Group steps{.title = EditingText::steps_in_pixels,
+                      .rows = {number(EditingText::across, pnt::grid_x, 1, 99),
+                               number(EditingText::down, pnt::grid_y, 1, 99), note(EditingText::grid_steps_note)}};
     Group kept{.title = EditingText::kept_with_the_screenset, .columns = 2};
     for (std::size_t i = 0; i < 4; ++i) {
         kept.rows.push_back(
             check(Words(EditingText::grid_option, {QString::number(i + 1)}), NumberField(pnt::grid_options, i))
-                .tip(EditingText::stored_in_the_screenset_s_header));
+                .tip(EditingText::grid_option_tip));
     }
-    const Group about{.rows = {note(EditingText::the_screenset_keeps_these_four_options)}};
+    const Group about{.rows = {note(EditingText::grid_options_note)}};
     return {.title = EditingText::grid,
             .pages = {{.groups = {steps, kept, about}}},
             .opening = {align(AlignReason::grid)},

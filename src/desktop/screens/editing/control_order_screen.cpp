@@ -33,7 +33,7 @@ Form control_order_form() {
                                               {EditingText::ungroup,
                                                {order(ControlOrderRequest::ungroup)},
                                                is(pnt::current_kind, ObjectKind::control_group)}}),
-                                 note(EditingText::tab_goes_through_the_controls_from)}};
+                                 note(EditingText::control_order_note)}};
     return {.title = EditingText::control_order,
             .pages = {{.groups = {entries}}},
             .opening = {order(ControlOrderRequest::open)},

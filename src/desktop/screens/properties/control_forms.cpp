@@ -7,7 +7,7 @@ namespace qv::desktop {
 namespace {
 
 Row label_row() {
-    return text(PropertyText::label, pnt::object_text).tip(PropertyText::a_before_a_letter_makes_that);
+    return text(PropertyText::label, pnt::object_text).tip(PropertyText::label_tip);
 }
 
 Group button_options() {
@@ -24,7 +24,7 @@ Row button_bitmap(const Words& label, const TextField& name, std::size_t index) 
 
 Form push_button_form() {
     const Condition pictured = is_on(pnt::shows_bitmaps);
-    const Group identity{PropertyText::push_button,
+    const Group identity{PropertyText::push_button_group,
                          {name_row(),
                           radio_buttons(PropertyText::shows, pnt::shows_bitmaps,
                                         {{PropertyText::text, 0}, {PropertyText::bitmaps, 1}}, Qt::Horizontal),
@@ -32,30 +32,30 @@ Form push_button_form() {
     const Group bitmaps{
         .title = PropertyText::bitmaps,
         .rows =
-            {button_bitmap(PropertyText::first, pnt::first_bitmap, 0).tip(PropertyText::the_one_that_the_button_shows),
-             button_bitmap(PropertyText::second, pnt::second_bitmap, 1).tip(PropertyText::for_the_run_time_optional),
-             button_bitmap(PropertyText::third, pnt::third_bitmap, 2).tip(PropertyText::for_the_run_time_optional)},
+            {button_bitmap(PropertyText::first, pnt::first_bitmap, 0).tip(PropertyText::first_bitmap_tip),
+             button_bitmap(PropertyText::second, pnt::second_bitmap, 1).tip(PropertyText::second_and_third_bitmap_tip),
+             button_bitmap(PropertyText::third, pnt::third_bitmap, 2).tip(PropertyText::second_and_third_bitmap_tip)},
         .enabled = pictured};
-    return with_font_tag(property_form(
-        PropertyText::push_button_2, HelpRequest::push_button,
-        {{PropertyText::general, {identity, bitmaps, button_options()}},
-         advanced_page(
-             {run_time_option(PropertyText::option_1, pnt::first_button_option, PropertyText::bit_0x1_of_the_button_s),
-              run_time_option(PropertyText::option_2, pnt::second_button_option,
-                              PropertyText::bit_0x2_of_the_button_s)})}));
+    return with_font_tag(
+        property_form(PropertyText::push_button_form, HelpRequest::push_button,
+                      {{PropertyText::general, {identity, bitmaps, button_options()}},
+                       advanced_page({run_time_option(PropertyText::first_option, pnt::first_button_option,
+                                                      PropertyText::first_button_option_tip),
+                                      run_time_option(PropertyText::second_option, pnt::second_button_option,
+                                                      PropertyText::second_button_option_tip)})}));
 }
 
 Form radio_button_form() {
     return with_font_tag(
-        property_form(PropertyText::radio_button, HelpRequest::radio_button,
-                      {{.groups = {{PropertyText::radio_button_2, {name_row(), label_row()}}, button_options()}}}));
+        property_form(PropertyText::radio_button_form, HelpRequest::radio_button,
+                      {{.groups = {{PropertyText::radio_button_group, {name_row(), label_row()}}, button_options()}}}));
 }
 
 Form check_box_form() {
-    const Group identity{PropertyText::check_box,
-                         {name_row(), label_row(), master_field_row(PropertyText::a_numeric_field_that_holds_the)}};
-    return with_font_tag(
-        property_form(PropertyText::check_box_2, HelpRequest::check_box, {{.groups = {identity, button_options()}}}));
+    const Group identity{PropertyText::check_box_group,
+                         {name_row(), label_row(), master_field_row(PropertyText::check_box_master_field_tip)}};
+    return with_font_tag(property_form(PropertyText::check_box_form, HelpRequest::check_box,
+                                       {{.groups = {identity, button_options()}}}));
 }
 
 Form text_form() {
@@ -70,8 +70,7 @@ Form group_box_form() {
 }
 
 Form bitmap_form() {
-    const Group identity{PropertyText::bitmap,
-                         {name_row(), master_field_row(PropertyText::a_field_that_names_the_picture)}};
+    const Group identity{PropertyText::bitmap, {name_row(), master_field_row(PropertyText::bitmap_master_field_tip)}};
     const Group choices{PropertyText::picture,
                         {name_list(PropertyText::available, pnt::object_text, pnt::bitmap_list,
                                    {.pictures = ResourceKind::bitmap, .lines = 7})
@@ -86,31 +85,31 @@ Form scroll_bar_form() {
     const Group range{
         PropertyText::range,
         {value(PropertyText::minimum, pnt::scroll_minimum), value(PropertyText::maximum, pnt::scroll_maximum),
-         value(PropertyText::page_step, pnt::scroll_page_step).tip(PropertyText::how_far_a_click_beside_the),
-         value(PropertyText::line_step, pnt::scroll_line_step).tip(PropertyText::how_far_a_click_on_an),
-         value(PropertyText::position, pnt::scroll_position).tip(PropertyText::where_the_slider_stands_at_first),
+         value(PropertyText::page_step, pnt::scroll_page_step).tip(PropertyText::page_step_tip),
+         value(PropertyText::line_step, pnt::scroll_line_step).tip(PropertyText::line_step_tip),
+         value(PropertyText::position, pnt::scroll_position).tip(PropertyText::scroll_position_tip),
          value(PropertyText::slider_size, pnt::slider_size)},
         2};
-    return property_form(PropertyText::scroll_bar, HelpRequest::scroll_bar,
-                         {{.groups = {{PropertyText::scroll_bar_2, {name_row(), enabled_row()}}, range}}});
+    return property_form(PropertyText::scroll_bar_form, HelpRequest::scroll_bar,
+                         {{.groups = {{PropertyText::scroll_bar_group, {name_row(), enabled_row()}}, range}}});
 }
 
 Form user_control_form() {
-    const Group identity{PropertyText::user_control,
+    const Group identity{PropertyText::user_control_group,
                          {name_row(), display(PropertyText::kind, pnt::user_control_description)}};
     const Group running{PropertyText::at_run_time,
-                        {master_field_row(PropertyText::a_field_for_the_control_s),
+                        {master_field_row(PropertyText::user_control_master_field_tip),
                          file_name(PropertyText::program, pnt::control_text)
-                             .tip(PropertyText::the_program_that_creates_and_drives)
+                             .tip(PropertyText::control_program_tip)
                              .beside({{PropertyText::browse, {ask(PropertyReason::choose_file)}}}),
                          text(PropertyText::activex_class, pnt::activex_class).shown_if(is_on(pnt::is_activex)),
                          buttons({{PropertyText::generate_class_program, {ask(PropertyReason::generate_classes)}}})
-                             .tip(PropertyText::write_the_program_beside_the_screenset)}};
-    return property_form(PropertyText::user_control_2, HelpRequest::user_control, {{.groups = {identity, running}}});
+                             .tip(PropertyText::generate_class_program_tip)}};
+    return property_form(PropertyText::user_control_form, HelpRequest::user_control, {{.groups = {identity, running}}});
 }
 
 Form ole_form() {
-    const Group identity{PropertyText::ole_object,
+    const Group identity{PropertyText::ole_object_group,
                          {name_row(), display(PropertyText::type, pnt::control_text), enabled_row()}};
     const Group contents{PropertyText::contents,
                          {check(PropertyText::keep_them_in_a_file, pnt::ole_has_file),
@@ -120,11 +119,11 @@ Form ole_form() {
                           buttons({{PropertyText::insert_object, {ask(PropertyReason::insert_ole_object)}},
                                    {PropertyText::links, {ask(PropertyReason::edit_ole_links)}},
                                    {PropertyText::remove_object, {ask(PropertyReason::empty_ole_site)}}})}};
-    return property_form(PropertyText::ole_object_2, HelpRequest::ole_object,
-                         {{PropertyText::general, {identity, contents}},
-                          advanced_page({number(PropertyText::mode, pnt::ole_mode, 0, 3),
-                                         run_time_option(PropertyText::option_1, pnt::ole_option,
-                                                         PropertyText::bit_0x4_of_the_object_s)})});
+    return property_form(
+        PropertyText::ole_object_form, HelpRequest::ole_object,
+        {{PropertyText::general, {identity, contents}},
+         advanced_page({number(PropertyText::mode, pnt::ole_mode, 0, 3),
+                        run_time_option(PropertyText::first_option, pnt::ole_option, PropertyText::ole_option_tip)})});
 }
 
 }  // namespace qv::desktop

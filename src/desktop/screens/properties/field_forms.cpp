@@ -12,25 +12,25 @@ DialogRequest list_request(ListAction action) {
 }
 
 Row picture_row() {
-    return text(PropertyText::picture, pnt::picture).tip(PropertyText::a_cobol_picture_string_such_as);
+    return text(PropertyText::picture, pnt::picture).tip(PropertyText::picture_tip);
 }
 
 Row justified_row() {
-    return check(PropertyText::justified_right, pnt::justified).tip(PropertyText::for_a_picture_of_x_or);
+    return check(PropertyText::justified_right, pnt::justified).tip(PropertyText::justified_right_tip);
 }
 
 Row blank_when_zero_row() {
-    return check(PropertyText::blank_when_zero, pnt::blank_when_zero).tip(PropertyText::for_a_numeric_picture);
+    return check(PropertyText::blank_when_zero, pnt::blank_when_zero).tip(PropertyText::blank_when_zero_tip);
 }
 
 Group data_group() {
-    return {PropertyText::data,
-            {master_field_row(PropertyText::the_field_of_the_data_block), picture_row(), justified_row(),
-             blank_when_zero_row()}};
+    return {
+        PropertyText::data,
+        {master_field_row(PropertyText::data_master_field_tip), picture_row(), justified_row(), blank_when_zero_row()}};
 }
 
 Row auto_tab_row() {
-    return check(PropertyText::go_to_the_next_control_when, pnt::auto_tab);
+    return check(PropertyText::next_control_when_full, pnt::auto_tab);
 }
 
 Row shift_row() {
@@ -58,15 +58,15 @@ Page entry_field_appearance() {
                    {PropertyText::right, right},
                    {PropertyText::centred, centred}}),
            check(PropertyText::border, pnt::has_border),
-           check(PropertyText::make_it_as_wide_as_its, pnt::width_follows_picture),
+           check(PropertyText::as_wide_as_picture, pnt::width_follows_picture),
            text(PropertyText::measured_with, pnt::sample_character)
                .enabled_if(is_on(pnt::width_follows_picture))
-               .tip(PropertyText::the_character_whose_width_counts_for)}},
+               .tip(PropertyText::measured_with_tip)}},
          {PropertyText::display_field,
-          {check(PropertyText::only_display_a_value, pnt::display_field).tip(PropertyText::it_has_no_frame_and_takes),
+          {check(PropertyText::only_display_a_value, pnt::display_field).tip(PropertyText::only_display_a_value_tip),
            text(PropertyText::text, pnt::object_text)
                .enabled_if(is_on(pnt::display_field))
-               .tip(PropertyText::what_it_shows_at_first)}}}};
+               .tip(PropertyText::initial_text_tip)}}}};
 }
 
 Form column_editor() {
@@ -81,8 +81,7 @@ Form column_editor() {
         .title = PropertyText::column,
         .rows = {drop_down(PropertyText::field, pnt::column_field, pnt::group_field_list)
                      .on_change({list_request(ListAction::field_chosen)}),
-                 picture_row(),
-                 number(PropertyText::gap, pnt::column_gap, 0, 99).tip(PropertyText::blanks_before_the_column),
+                 picture_row(), number(PropertyText::gap, pnt::column_gap, 0, 99).tip(PropertyText::gap_tip),
                  justified_row(), blank_when_zero_row(),
                  buttons({{PropertyText::add, {list_request(ListAction::store_column).with(pnt::column_is_inserted)}},
                           {PropertyText::change, {list_request(ListAction::store_column)}, on_column},
@@ -105,31 +104,31 @@ Form entry_field_form() {
                       {enabled_row(), check(PropertyText::read_only, pnt::read_only), auto_tab_row(), shift_row()}};
     const Page advanced =
         advanced_page({number(PropertyText::display_mode, pnt::display_mode, 0, 3),
-                       run_time_option(PropertyText::display_option_1, pnt::first_display_option,
-                                       PropertyText::bit_0x4_of_the_field_s),
-                       run_time_option(PropertyText::display_option_2, pnt::second_display_option,
-                                       PropertyText::bit_0x8_of_the_field_s),
-                       run_time_option(PropertyText::display_option_3, pnt::third_display_option,
-                                       PropertyText::bit_0x10_of_the_field_s),
-                       run_time_option(PropertyText::display_option_4, pnt::fourth_display_option,
-                                       PropertyText::bit_0x20_of_the_field_s),
-                       run_time_option(PropertyText::display_option_5, pnt::fifth_display_option,
-                                       PropertyText::bit_0x80_of_the_field_s),
+                       run_time_option(PropertyText::first_display_option, pnt::first_display_option,
+                                       PropertyText::first_display_option_tip),
+                       run_time_option(PropertyText::second_display_option, pnt::second_display_option,
+                                       PropertyText::second_display_option_tip),
+                       run_time_option(PropertyText::third_display_option, pnt::third_display_option,
+                                       PropertyText::third_display_option_tip),
+                       run_time_option(PropertyText::fourth_display_option, pnt::fourth_display_option,
+                                       PropertyText::fourth_display_option_tip),
+                       run_time_option(PropertyText::fifth_display_option, pnt::fifth_display_option,
+                                       PropertyText::fifth_display_option_tip),
                        number(PropertyText::input_mode, pnt::input_option, 0, UINT8_MAX), double_byte_mode_row()});
     return with_font_tag(
-        property_form(PropertyText::entry_field, HelpRequest::entry_field,
-                      {{PropertyText::general, {{PropertyText::entry_field_2, {name_row()}}, data_group(), input}},
+        property_form(PropertyText::entry_field_form, HelpRequest::entry_field,
+                      {{PropertyText::general, {{PropertyText::entry_field_group, {name_row()}}, data_group(), input}},
                        entry_field_appearance(),
                        advanced}));
 }
 
 Form multi_line_field_form() {
     const Button measure{
-        PropertyText::use_the_field_s, {ask(pnt::length_of_field_wanted)}, !is_blank(pnt::field_reference)};
-    const Group identity{PropertyText::multi_line_field,
-                         {name_row(), master_field_row(PropertyText::an_alphanumeric_field_that_holds_the),
+        PropertyText::use_field_length, {ask(pnt::length_of_field_wanted)}, !is_blank(pnt::field_reference)};
+    const Group identity{PropertyText::multi_line_field_group,
+                         {name_row(), master_field_row(PropertyText::multi_line_master_field_tip),
                           number(PropertyText::greatest_length, pnt::greatest_length, 0, 99999)
-                              .tip(PropertyText::in_characters)
+                              .tip(PropertyText::greatest_length_tip)
                               .beside({measure}),
                           double_byte_mode_row()}};
     const Group options{
@@ -138,26 +137,26 @@ Form multi_line_field_form() {
          check(PropertyText::horizontal_scroll_bar, pnt::scrolls_sideways),
          check(PropertyText::border, pnt::has_border)},
         2};
-    return with_font_tag(property_form(PropertyText::multi_line_field_2, HelpRequest::multi_line_field,
+    return with_font_tag(property_form(PropertyText::multi_line_field_form, HelpRequest::multi_line_field,
                                        {{.groups = {identity, options}}}));
 }
 
 Form selection_box_form() {
     using enum SelectionBoxType;
-    const Group identity{PropertyText::selection_box,
+    const Group identity{PropertyText::selection_box_group,
                          {name_row(), choice(PropertyText::type, pnt::selection_box_type,
                                              {{PropertyText::field_with_an_open_list, simple},
                                               {PropertyText::field_with_a_drop_down_list, SelectionBoxType::drop_down},
                                               {PropertyText::drop_down_list_only, drop_down_list},
                                               {PropertyText::fixed_list, fixed_list}})}};
     Form form =
-        property_form(PropertyText::selection_box_2, HelpRequest::selection_box,
+        property_form(PropertyText::selection_box_form, HelpRequest::selection_box,
                       {{PropertyText::general,
                         {identity, data_group(), {PropertyText::input, {enabled_row(), auto_tab_row(), shift_row()}}}},
-                       {PropertyText::items, {{.rows = {items_row(PropertyText::items_at_first_one_on_each)}}}},
+                       {PropertyText::items, {{.rows = {items_row(PropertyText::items_tip)}}}},
                        advanced_page({number(PropertyText::display_mode, pnt::display_mode, 0, 3),
-                                      run_time_option(PropertyText::option_1, pnt::selection_box_option,
-                                                      PropertyText::bit_0x8_of_the_box_s)})});
+                                      run_time_option(PropertyText::first_option, pnt::selection_box_option,
+                                                      PropertyText::selection_box_option_tip)})});
     form.opening = {ask(PropertyReason::show_items)};
     return with_font_tag(std::move(form));
 }
@@ -165,7 +164,7 @@ Form selection_box_form() {
 Form list_box_form() {
     const Condition grouped = is_on(pnt::list_shows_group);
     const Group identity{
-        PropertyText::list_box,
+        PropertyText::list_box_group,
         {name_row(),
          choice(PropertyText::selection, pnt::list_selection,
                 {{PropertyText::one_item, 0}, {PropertyText::several_items, 1}, {PropertyText::extended, 2}})}};
@@ -176,18 +175,17 @@ Form list_box_form() {
                        Qt::Horizontal),
          drop_down(PropertyText::group, pnt::group_name, pnt::group_list)
              .enabled_if(grouped)
-             .beside({{.label = PropertyText::columns, .opens = column_editor}}),
-         items_row(PropertyText::items_at_first_one_on_each).enabled_if(!grouped)}};
-    const Group options{
-        PropertyText::options,
-        {enabled_row(), check(PropertyText::vertical_scroll_bar, pnt::list_scrolls_down),
-         check(PropertyText::any_height, pnt::list_of_any_height).tip(PropertyText::the_last_row_may_be_cut),
-         check(PropertyText::horizontal_scroll_bar, pnt::list_scrolls_sideways)},
-        2};
-    Form form = property_form(PropertyText::list_box_2, HelpRequest::list_box,
+             .beside({{.label = PropertyText::columns_button, .opens = column_editor}}),
+         items_row(PropertyText::items_tip).enabled_if(!grouped)}};
+    const Group options{PropertyText::options,
+                        {enabled_row(), check(PropertyText::vertical_scroll_bar, pnt::list_scrolls_down),
+                         check(PropertyText::any_height, pnt::list_of_any_height).tip(PropertyText::any_height_tip),
+                         check(PropertyText::horizontal_scroll_bar, pnt::list_scrolls_sideways)},
+                        2};
+    Form form = property_form(PropertyText::list_box_form, HelpRequest::list_box,
                               {{PropertyText::general, {identity, contents, options}},
-                               advanced_page({run_time_option(PropertyText::option_1, pnt::list_option,
-                                                              PropertyText::bit_0x40_of_the_list_box)})});
+                               advanced_page({run_time_option(PropertyText::first_option, pnt::list_option,
+                                                              PropertyText::list_box_option_tip)})});
     form.ok = Requests{list_request(ListAction::link).with(pnt::dialog_ok)};
     return with_font_tag(std::move(form));
 }

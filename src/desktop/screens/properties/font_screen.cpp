@@ -64,7 +64,7 @@ Form font_form() {
     const Group tags{
         .title = PropertyText::font_tag,
         .rows = {text(PropertyText::tag, pnt::font_tag)
-                     .tip(PropertyText::name_the_font_to_define_it)
+                     .tip(PropertyText::tag_tip)
                      .on_change({font_step(FontReason::tag_typed)}),
                  name_list(PropertyText::tags_of_the_screenset, pnt::picked_font_tag, pnt::font_tag_list,
                            {.whole_names = true, .lines = 4, .characters = 16})

@@ -13,7 +13,7 @@ Form field_picker() {
     return {.title = PropertyText::choose_a_master_field,
             .pages = {{.groups = {{.rows = {name_list(PropertyText::fields_that_suit_this_control, pnt::picked_field,
                                                       pnt::field_list, look),
-                                            note(PropertyText::x_any_characters_a_letters_9)}}}}},
+                                            note(PropertyText::picture_symbols_note)}}}}},
             .opening = {ask(PropertyReason::list_fields)},
             .ok = Requests{},
             .help = help_on(HelpRequest::field_picker)};
@@ -41,11 +41,11 @@ Requests help_on(HelpRequest topic) {
 }
 
 Row name_row() {
-    return text(PropertyText::name, pnt::object_name).tip(PropertyText::by_which_dialog_refers_to_it);
+    return text(PropertyText::name, pnt::object_name).tip(PropertyText::name_tip);
 }
 
 Row enabled_row() {
-    return check(PropertyText::enabled_at_first, pnt::enabled).tip(PropertyText::otherwise_it_is_greyed_until_dialog);
+    return check(PropertyText::enabled_at_first, pnt::enabled).tip(PropertyText::enabled_at_first_tip);
 }
 
 Row master_field_row(const Words& tip) {
@@ -76,10 +76,10 @@ Form with_font_tag(Form form) {
         {PropertyText::font_and_colours,
          {drop_down(PropertyText::font_tag, pnt::font_tag_name, pnt::object_font_tag_list,
                     {.whole_names = true, .characters = 20})
-              .tip(PropertyText::the_named_font_of_the_screenset)
+              .tip(PropertyText::object_font_tag_tip)
               .on_change({follow})
-              .beside({{.label = PropertyText::font_2, .opens = font_form_over_properties, .afterwards = {show}},
-                       {.label = PropertyText::colours, .requests = {ask(PropertyReason::colours)}}})}});
+              .beside({{.label = PropertyText::font_button, .opens = font_form_over_properties, .afterwards = {show}},
+                       {.label = PropertyText::colours_button, .requests = {ask(PropertyReason::colours)}}})}});
     return form;
 }
 
@@ -90,7 +90,7 @@ Row run_time_option(const Words& label, const NumberField& field, const Words& k
 Page advanced_page(std::vector<Row> rows, int columns) {
     return {PropertyText::advanced,
             {{PropertyText::run_time_options, std::move(rows), columns},
-             {.rows = {note(PropertyText::these_are_stored_for_the_run)}}}};
+             {.rows = {note(PropertyText::run_time_options_note)}}}};
 }
 
 }  // namespace qv::desktop

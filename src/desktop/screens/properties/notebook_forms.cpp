@@ -63,7 +63,7 @@ Form pages_form() {
                               {PropertyText::delete_label, {ask(delete_page)}, on_page},
                               move_button(PropertyText::up, -1),
                               move_button(PropertyText::down, 2)})}};
-    const Row name = text(PropertyText::name, pnt::page_name).tip(PropertyText::a_page_needs_one_to_have);
+    const Row name = text(PropertyText::name, pnt::page_name).tip(PropertyText::page_name_tip);
     return {
         .title = PropertyText::notebook_pages,
         .pages =
@@ -82,7 +82,7 @@ Form dimensions_form() {
             .on_change({ask(dimension_changed)});
     };
     const Group size{PropertyText::size,
-                     {radio_buttons(PropertyText::of, pnt::dimension_part,
+                     {radio_buttons(PropertyText::dimensions_of, pnt::dimension_part,
                                     {{PropertyText::major_tabs, major_tab},
                                      {PropertyText::minor_tabs, minor_tab},
                                      {PropertyText::page_buttons, page_button}},
@@ -107,7 +107,7 @@ Row mode_row(const Words& label, const NumberField& field, unsigned lowest) {
 Form notebook_form() {
     using enum NotebookStyle;
     const Group identity{PropertyText::notebook,
-                         {name_row(), buttons({{.label = PropertyText::pages_2, .opens = pages_form}})}};
+                         {name_row(), buttons({{.label = PropertyText::pages_button, .opens = pages_form}})}};
     const Group tabs{
         PropertyText::tabs,
         {choice(PropertyText::side, pnt::notebook_tab_side,
@@ -117,19 +117,20 @@ Form notebook_form() {
                  {PropertyText::right, tabs_right}}),
          number(PropertyText::width, pnt::tab_width, 0, 9999).shown_if(is_tab_control()),
          number(PropertyText::height, pnt::tab_height, 0, 9999).shown_if(is_tab_control()),
-         note(PropertyText::in_units_of_a_quarter_of).shown_if(is_tab_control()),
-         buttons({{.label = PropertyText::dimensions, .opens = dimensions_form}}).shown_if(!is_tab_control())}};
-    const Page advanced = advanced_page(
-        {number(PropertyText::mode_1, pnt::first_notebook_mode, 0, 15),
-         run_time_option(PropertyText::option_1, pnt::first_notebook_option, PropertyText::bit_0x400_of_the_notebook_s),
-         mode_row(PropertyText::mode_2, pnt::second_notebook_mode, 0x100),
-         run_time_option(PropertyText::option_2, pnt::second_notebook_option,
-                         PropertyText::bit_0x100000_of_the_notebook_s),
-         mode_row(PropertyText::mode_3, pnt::third_notebook_mode, 0x1000),
-         run_time_option(PropertyText::option_3, pnt::third_notebook_option,
-                         PropertyText::bit_0x200000_of_the_notebook_s),
-         mode_row(PropertyText::mode_4, pnt::fourth_notebook_mode, 0x4000)},
-        2);
+         note(PropertyText::quarter_pixel_note).shown_if(is_tab_control()),
+         buttons({{.label = PropertyText::dimensions_button, .opens = dimensions_form}}).shown_if(!is_tab_control())}};
+    const Page advanced =
+        advanced_page({number(PropertyText::first_notebook_mode, pnt::first_notebook_mode, 0, 15),
+                       run_time_option(PropertyText::first_option, pnt::first_notebook_option,
+                                       PropertyText::first_notebook_option_tip),
+                       mode_row(PropertyText::second_notebook_mode, pnt::second_notebook_mode, 0x100),
+                       run_time_option(PropertyText::second_option, pnt::second_notebook_option,
+                                       PropertyText::second_notebook_option_tip),
+                       mode_row(PropertyText::third_notebook_mode, pnt::third_notebook_mode, 0x1000),
+                       run_time_option(PropertyText::third_option, pnt::third_notebook_option,
+                                       PropertyText::third_notebook_option_tip),
+                       mode_row(PropertyText::fourth_notebook_mode, pnt::fourth_notebook_mode, 0x4000)},
+                      2);
     return property_form(PropertyText::notebook, HelpRequest::notebook,
                          {{PropertyText::general, {identity, tabs}}, advanced});
 }

@@ -10,11 +10,9 @@
 namespace qv::desktop {
 namespace {
 
-constexpr PropertyText command_tip = PropertyText::a_program_and_its_arguments_separated;
-
 Form run_program_form() {
     const Group command{.rows = {file_name(PropertyText::command, pnt::run_text)
-                                     .tip(command_tip)
+                                     .tip(PropertyText::command_tip)
                                      .beside({{PropertyText::browse, {ask(Command::choose_run_program)}}})}};
     return {.title = PropertyText::run_program,
             .pages = {{.groups = {command}}},
@@ -53,7 +51,7 @@ Form user_tools_form() {
     const Group entry{.title = PropertyText::tool,
                       .rows = {text(PropertyText::menu_text, pnt::tool_name_entry),
                                file_name(PropertyText::command, pnt::tool_command_entry)
-                                   .tip(command_tip)
+                                   .tip(PropertyText::command_tip)
                                    .beside({{PropertyText::browse, {ask(Command::choose_tool_program)}}}),
                                buttons({{PropertyText::add, {ask(Command::add_tool)}, named},
                                         {PropertyText::change, {ask(Command::rename_tool)}, named && picked},

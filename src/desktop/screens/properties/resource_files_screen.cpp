@@ -18,7 +18,7 @@ Form resource_files_form() {
         .rows = {file(PropertyText::icons_and_bitmaps, pnt::icon_file, ResourceFilesReason::choose_icon_file),
                  file(PropertyText::font_resources, pnt::font_resource_file, ResourceFilesReason::choose_font_file),
                  file(PropertyText::error_messages, pnt::error_file, ResourceFilesReason::choose_error_file),
-                 note(PropertyText::without_a_file_for_its_bitmaps)}};
+                 note(PropertyText::resource_files_note)}};
     return {.title = PropertyText::resource_files,
             .pages = {{.groups = {files}}},
             .opening = {exchange},

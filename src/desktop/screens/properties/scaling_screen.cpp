@@ -21,7 +21,7 @@ Form scaling_form() {
         if (i + 1 == kinds.size()) row = row.shown_if(is_on(pnt::dynamic_menus));
         sized.rows.push_back(row);
     }
-    const Group explanation{.rows = {note(PropertyText::when_a_selection_of_several_objects)}};
+    const Group explanation{.rows = {note(PropertyText::scaling_note)}};
     return {.title = PropertyText::scaling,
             .pages = {{.groups = {sized, explanation}}},
             .ok = Requests{ask(Command::scaling_changed)}};

@@ -13,19 +13,18 @@ DialogRequest properties_step(ScreensetPropertiesReason reason) {
 }
 
 Form screenset_properties_form() {
-    const Group identity{
-        .title = PropertyText::identity,
-        .rows = {text(PropertyText::identifier, pnt::screenset_id).tip(PropertyText::up_to_eight_letters_and_digits),
-                 text(PropertyText::prefix_of_embedded_objects_files, pnt::ole_prefix),
-                 text(PropertyText::emulation, pnt::emulation)}};
+    const Group identity{.title = PropertyText::identity,
+                         .rows = {text(PropertyText::identifier, pnt::screenset_id).tip(PropertyText::identifier_tip),
+                                  text(PropertyText::prefix_of_embedded_objects_files, pnt::ole_prefix),
+                                  text(PropertyText::emulation, pnt::emulation)}};
     const Group symbols{.title = PropertyText::symbols_in_numbers,
                         .rows = {text(PropertyText::currency_sign, pnt::currency_sign),
                                  text(PropertyText::decimal_point, pnt::decimal_point),
                                  text(PropertyText::thousands_separator, pnt::thousands_separator)},
                         .beside = true};
-    const Group double_byte{.title = PropertyText::double_byte_text,
-                            .rows = {text(PropertyText::shift_characters, pnt::shift_option)
-                                         .tip(PropertyText::nososi_drops_them_sosichar_keeps_them)}};
+    const Group double_byte{
+        .title = PropertyText::double_byte_text,
+        .rows = {text(PropertyText::shift_characters, pnt::shift_option).tip(PropertyText::shift_characters_tip)}};
     const Group copybook{
         .title = PropertyText::data_block_copybook,
         .rows = {check(PropertyText::level_88_names_for_flags, pnt::level_88_flags),
@@ -33,7 +32,7 @@ Form screenset_properties_form() {
                  check(PropertyText::indexed_by_clauses_for_tables, pnt::indexed_by_clauses),
                  check(PropertyText::field_names_begin_with_the_identifier, pnt::prefix_fields_by_id)}};
     const Group advanced{.title = PropertyText::advanced,
-                         .rows = {check(PropertyText::copybook_option_5, pnt::screenset_copybook_option)}};
+                         .rows = {check(PropertyText::fifth_copybook_option, pnt::screenset_copybook_option)}};
     return {.title = PropertyText::screenset_properties,
             .pages = {{PropertyText::general, {identity, symbols, double_byte}},
                       {PropertyText::copybook, {copybook, advanced}}},

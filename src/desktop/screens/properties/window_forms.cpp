@@ -12,7 +12,7 @@ Row parent_row(const Words& tip) {
 
 Page window_advanced_page() {
     return advanced_page(
-        {run_time_option(PropertyText::option_1, pnt::window_option, PropertyText::flag_0x80_of_the_window_s),
+        {run_time_option(PropertyText::first_option, pnt::window_option, PropertyText::window_option_tip),
          check(PropertyText::status_line_for_double_byte_input, pnt::has_double_byte_status)});
 }
 
@@ -38,12 +38,11 @@ Page window_placement() {
                check(PropertyText::move_it_with_its_parent, pnt::moves_with_parent)}},
              {PropertyText::size_at_run_time,
               {check(PropertyText::scroll_over_the_painted_area, pnt::window_scrolls)
-                   .tip(PropertyText::the_window_opens_at_the_size),
-               check(PropertyText::keep_a_second_size, pnt::has_second_size)
-                   .tip(PropertyText::stores_the_size_below_beside_the),
+                   .tip(PropertyText::scroll_over_painted_area_tip),
+               check(PropertyText::keep_a_second_size, pnt::has_second_size).tip(PropertyText::second_size_tip),
                number(PropertyText::width, pnt::window_width, 0, 9999).enabled_if(sized),
                number(PropertyText::height, pnt::window_height, 0, 9999).enabled_if(sized),
-               note(PropertyText::in_units_of_a_quarter_of)}}}};
+               note(PropertyText::quarter_pixel_note)}}}};
 }
 
 std::vector<Option> button_sets() {
@@ -75,10 +74,10 @@ Form window_form() {
     const Group identity{
         PropertyText::window,
         {name_row(), text(PropertyText::title, pnt::object_title),
-         text(PropertyText::second_name, pnt::second_name).tip(PropertyText::another_name_by_which_your_program),
-         parent_row(PropertyText::the_window_that_owns_it_or),
+         text(PropertyText::second_name, pnt::second_name).tip(PropertyText::second_name_tip),
+         parent_row(PropertyText::window_parent_tip),
          drop_down(PropertyText::icon, pnt::icon_name, pnt::icon_list, {.pictures = ResourceKind::icon})
-             .tip(PropertyText::one_of_those_that_the_screenset)}};
+             .tip(PropertyText::icon_tip)}};
     return property_form(
         PropertyText::window, HelpRequest::window,
         {{PropertyText::general, {identity, window_frame()}}, window_placement(), window_advanced_page()});
@@ -86,9 +85,9 @@ Form window_form() {
 
 Form dialog_box_form() {
     using enum pnt::DialogModality;
-    const Group identity{PropertyText::dialog_box,
+    const Group identity{PropertyText::dialog_box_group,
                          {name_row(), text(PropertyText::title, pnt::object_title),
-                          parent_row(PropertyText::window_is_whichever_window_is_current)}};
+                          parent_row(PropertyText::current_window_parent_tip)}};
     const Group modality{PropertyText::while_it_is_open,
                          {radio_buttons({}, pnt::dialog_modality,
                                         {{PropertyText::other_windows_can_be_used, modeless},
@@ -99,16 +98,16 @@ Form dialog_box_form() {
                                check(PropertyText::system_menu, pnt::dialog_has_system_menu),
                                check(PropertyText::placed_relative_to_its_parent, pnt::placed_from_parent)},
                       .beside = true};
-    return property_form(PropertyText::dialog_box_2, HelpRequest::dialog_box,
+    return property_form(PropertyText::dialog_box_form, HelpRequest::dialog_box,
                          {{PropertyText::general, {identity, modality, frame}}, window_advanced_page()});
 }
 
 Form message_box_form() {
     using enum MessageIcon;
     const Group words{
-        PropertyText::message_box,
-        {name_row(), parent_row(PropertyText::window_is_whichever_window_is_current),
-         text(PropertyText::title, pnt::message_title), paragraph(PropertyText::message, pnt::control_text)}};
+        PropertyText::message_box_group,
+        {name_row(), parent_row(PropertyText::current_window_parent_tip), text(PropertyText::title, pnt::message_title),
+         paragraph(PropertyText::message, pnt::control_text)}};
     const Group look{PropertyText::appearance,
                      {choice(PropertyText::icon, pnt::message_icon,
                              {{PropertyText::none, none},
@@ -118,10 +117,10 @@ Form message_box_form() {
                               {PropertyText::error, error}}),
                       choice(PropertyText::buttons, pnt::message_buttons, button_sets()),
                       choice(PropertyText::default_button, pnt::message_default_button, default_buttons())}};
-    Form form = property_form(PropertyText::message_box_2, HelpRequest::message_box,
+    Form form = property_form(PropertyText::message_box_form, HelpRequest::message_box,
                               {{PropertyText::general, {words, look}},
-                               advanced_page({run_time_option(PropertyText::option_1, pnt::message_option,
-                                                              PropertyText::bit_0x2000_of_the_box_s)})});
+                               advanced_page({run_time_option(PropertyText::first_option, pnt::message_option,
+                                                              PropertyText::message_box_option_tip)})});
     form.buttons = {{PropertyText::try_it, {ask(pnt::message_test_wanted)}}};
     return form;
 }

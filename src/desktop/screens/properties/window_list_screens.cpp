@@ -45,7 +45,7 @@ Form first_window_form() {
     const DialogRequest step = ask(Command::first_window);
     const Group windows{.rows = {list(PropertyText::windows_and_dialog_boxes, pnt::first_window_line,
                                       pnt::first_window_list, {.lines = 12, .characters = 34}),
-                                 note(PropertyText::when_the_screenset_runs_this_window)}};
+                                 note(PropertyText::first_window_note)}};
     return {.title = PropertyText::first_window,
             .pages = {{.groups = {windows}}},
             .opening = {step.with(pnt::first_window_reason, FirstWindowReason::open)},
