@@ -1,5 +1,6 @@
 #include "runtime/process.h"
 
+#include <fcntl.h>
 #include <sched.h>
 #include <signal.h>
 #include <spawn.h>
@@ -131,6 +132,21 @@ bool is_own_process(std::uint32_t id) {
     struct stat info {};
     const std::string directory = "/proc/" + std::to_string(id);
     return id != 0 && ::stat(directory.c_str(), &info) == 0 && info.st_uid == ::geteuid();
+}
+
+bool is_ending_process(std::uint32_t id) {
+    // The state follows the name, which is in brackets and may hold anything.
+    const std::string facts = "/proc/" + std::to_string(id) + "/stat";
+    const int descriptor = ::open(facts.c_str(), O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0) return true;
+    char text[512];
+    const ssize_t count = ::read(descriptor, text, sizeof text);
+    ::close(descriptor);
+    const std::string_view read(text, static_cast<std::size_t>(std::max<ssize_t>(count, 0)));
+    const std::size_t name_end = read.rfind(')');
+    if (name_end == std::string_view::npos || name_end + 2 >= read.size()) return true;
+    const char state = read[name_end + 2];
+    return state == 'Z' || state == 'X';
 }
 
 }  // namespace qv

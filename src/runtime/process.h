@@ -17,6 +17,9 @@ std::vector<std::string> split_command(std::string_view command);
 /// Whether a process of this number runs now under the user of this one.
 bool is_own_process(std::uint32_t id);
 
+/// Whether the process's first thread has ended, or the whole process: the others may still be ending.
+bool is_ending_process(std::uint32_t id);
+
 enum class StartError { none, not_found, bad_path, denied, bad_format, other };
 
 /// Destroying this object leaves the program running.

@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+
 #include <thread>
 
 #include <QApplication>
@@ -175,6 +177,17 @@ TEST_F(Dialogs, AMovieThatCannotBeOpenedGivesItsReason) {
               WinxStatus::media_error);
     EXPECT_THAT(reason.str(), HasSubstr("No file is open"));
     EXPECT_EQ(call({.function = WinxFunction::play_sound, .sound_text = address_of(name)}).status, WinxStatus::ok);
+}
+
+TEST_F(Dialogs, AMovieOrSoundThatIsAPipeIsRefusedAtOnce) {
+    const std::string pipe = directory / "waiting.avi";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    Text<257> name(pipe);
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(call({.function = WinxFunction::open_movie, .mci_text = address_of(name)}).status,
+              WinxStatus::media_error);
+    EXPECT_EQ(call({.function = WinxFunction::play_sound, .sound_text = address_of(name)}).status, WinxStatus::ok);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
 }
 
 }  // namespace

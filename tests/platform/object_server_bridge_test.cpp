@@ -2,6 +2,7 @@
 
 #include <sched.h>
 #include <signal.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -226,47 +227,65 @@ TEST_F(Bridging, AServersNamesDoNotOutliveIt) {
 }
 
 TEST_F(Bridging, AServerWhoseBridgeIsKilledEndsAndRemovesTheNamesThatTheBridgeCouldNot) {
-    int report[2];
-    ASSERT_EQ(::pipe(report), 0);
-    const pid_t client = ::fork();
-    if (client == 0) {
-        // The client connects and tells its server and the names that both have, then waits to be killed.
-        OocallRequestBlock block{.function = OoFunction::connect};
-        bridge.call(block);
-        std::string told = block.status == OoStatus::done ? std::to_string(bridge.server()->id()) : "0";
-        for (const std::string& name : shared_names_of("self")) told += "\n" + name;
-        for (const std::string& name : shared_names_of(std::to_string(bridge.server()->id()))) told += "\n" + name;
-        told += "\n\n";
-        (void)!::write(report[1], told.data(), told.size());
-        ::pause();
-        ::_exit(0);
-    }
-    ::close(report[1]);
-    std::string told;
-    char piece[512];
-    for (ssize_t count; !told.ends_with("\n\n") && (count = ::read(report[0], piece, sizeof piece)) > 0;) {
-        told.append(piece, static_cast<std::size_t>(count));
-    }
-    ::close(report[0]);
-    std::vector<std::string> names;
-    for (const std::string_view line : split_lines(told)) names.emplace_back(line);
-    const std::string server = names.front();
-    names.erase(names.begin());
-    std::erase(names, "");
-    ASSERT_NE(server, "0");
-    ASSERT_GE(names.size(), 5u) << "the request block, its lock and three events";
+    // A killed process may lose the thread that started the server first and its others a moment later.
+    const struct {
+        const char* how;
+        bool thread_by_thread;
+    } endings[] = {{"at once", false}, {"thread by thread", true}};
+    for (const auto& ending : endings) {
+        SCOPED_TRACE(ending.how);
+        int report[2];
+        ASSERT_EQ(::pipe(report), 0);
+        const pid_t client = ::fork();
+        if (client == 0) {
+            // The client connects and tells its server and the names that both have, then ends.
+            OocallRequestBlock block{.function = OoFunction::connect};
+            bridge.call(block);
+            std::string told = block.status == OoStatus::done ? std::to_string(bridge.server()->id()) : "0";
+            for (const std::string& name : shared_names_of("self")) told += "\n" + name;
+            for (const std::string& name : shared_names_of(std::to_string(bridge.server()->id()))) told += "\n" + name;
+            told += "\n\n";
+            if (!ending.thread_by_thread) {
+                (void)!::write(report[1], told.data(), told.size());
+                ::pause();
+                ::_exit(0);
+            }
+            std::thread last([] {
+                std::this_thread::sleep_for(std::chrono::milliseconds(300));
+                ::_exit(0);
+            });
+            last.detach();
+            (void)!::write(report[1], told.data(), told.size());
+            ::syscall(SYS_exit, 0);
+        }
+        ::close(report[1]);
+        std::string told;
+        char piece[512];
+        for (ssize_t count; !told.ends_with("\n\n") && (count = ::read(report[0], piece, sizeof piece)) > 0;) {
+            told.append(piece, static_cast<std::size_t>(count));
+        }
+        ::close(report[0]);
+        std::vector<std::string> names;
+        for (const std::string_view line : split_lines(told)) names.emplace_back(line);
+        ASSERT_FALSE(names.empty());
+        const std::string server = names.front();
+        names.erase(names.begin());
+        std::erase(names, "");
+        ASSERT_NE(server, "0");
+        ASSERT_GE(names.size(), 5u) << "the request block, its lock and three events";
 
-    ::kill(client, SIGKILL);
-    ::waitpid(client, nullptr, 0);
-    const auto gone = [&] {
-        return !is_running(server) &&
-               std::ranges::none_of(names, [](const std::string& name) { return std::filesystem::exists(name); });
-    };
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-    while (!gone() && std::chrono::steady_clock::now() < end)
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    EXPECT_FALSE(is_running(server)) << "the server outlived its client";
-    for (const std::string& name : names) EXPECT_FALSE(std::filesystem::exists(name)) << name;
+        if (!ending.thread_by_thread) ::kill(client, SIGKILL);
+        ::waitpid(client, nullptr, 0);
+        const auto gone = [&] {
+            return !is_running(server) &&
+                   std::ranges::none_of(names, [](const std::string& name) { return std::filesystem::exists(name); });
+        };
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (!gone() && std::chrono::steady_clock::now() < end)
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        EXPECT_FALSE(is_running(server)) << "the server outlived its client";
+        for (const std::string& name : names) EXPECT_FALSE(std::filesystem::exists(name)) << name;
+    }
 }
 
 TEST_F(Bridging, AServerThatCannotStartIsReportedAtOnce) {

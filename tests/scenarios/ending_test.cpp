@@ -67,7 +67,10 @@ public:
     bool exists(const std::string& name) const { return std::filesystem::exists(directory / name); }
 };
 
-TEST_F(Ending, BeingToldToEndKeepsTheUnsavedMoveInTheBackupAndEndsInOrder) {
+/// A shutdown asks with SIGTERM; a logout, by closing the terminal, with SIGHUP.
+class BeingToldToEnd : public Ending, public testing::WithParamInterface<int> {};
+
+TEST_P(BeingToldToEnd, KeepsTheUnsavedMoveInTheBackupAndEndsInOrder) {
     write_screenset(directory / "a.gs", {{"ORDERS", {"OK", "CANCEL"}}});
     start({"a"});
     const QRect before = bounds_of("OK");
@@ -75,7 +78,7 @@ TEST_F(Ending, BeingToldToEndKeepsTheUnsavedMoveInTheBackupAndEndsInOrder) {
     ASSERT_EQ(bounds_of("OK"), before.translated(16, 80));
     ASSERT_FALSE(exists("a.gs$"));
 
-    ::kill(::getpid(), SIGTERM);
+    ::kill(::getpid(), GetParam());
     settle();
     ASSERT_FALSE(running());
     EXPECT_FALSE(succeeded());
@@ -84,6 +87,9 @@ TEST_F(Ending, BeingToldToEndKeepsTheUnsavedMoveInTheBackupAndEndsInOrder) {
     EXPECT_EQ(bounds_of("OK").topLeft(), before.topLeft() + QPoint(16, 80));
     EXPECT_THAT(bounds_of("CANCEL"), testing::Not(testing::Eq(QRect())));
 }
+
+INSTANTIATE_TEST_SUITE_P(Ending, BeingToldToEnd, testing::Values(SIGTERM, SIGHUP),
+                         [](const auto& test) { return test.param == SIGTERM ? "ByTerminate" : "ByHangUp"; });
 
 TEST_F(Ending, AnIdlePainterBacksUpAndASaveOrACleanExitRemovesTheBackup) {
     configure("SAVE BACKUP TIME INTERVAL", "1");

@@ -4,8 +4,10 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <thread>
 
 #include "interfaces/test_control_block.h"
+#include "runtime/process.h"
 
 namespace qv::platform {
 namespace {
@@ -16,6 +18,9 @@ constexpr std::string_view identity_switch = "/SHMID=";
 constexpr auto lock_patience = 5s;
 /// How often the server looks whether the process that started it is still there.
 constexpr auto glance = 200ms;
+/// How long the rest of a killed process may take to end, and how often the server looks.
+constexpr auto parting_patience = 2s;
+constexpr auto parting_glance = 5ms;
 constexpr std::size_t control_part = 220;
 
 std::optional<std::uint32_t> identity_of(std::span<const std::string> arguments) {
@@ -68,11 +73,21 @@ bool ObjectServer::serve(std::span<const std::string> arguments) {
         if (long_job) play();
         blocks_.signal(signal_event_)->set();
     }
+    // A killed process ends thread by thread, and the end of the one that started the server is told as soon as it
+    // comes, while the others may still be running.
+    const auto parting = std::chrono::steady_clock::now() + parting_patience;
+    while (::getppid() == parent && std::chrono::steady_clock::now() < parting) {
+        std::this_thread::sleep_for(parting_glance);
+        if (!is_ending_process(static_cast<std::uint32_t>(parent))) break;
+    }
     // A bridge that was killed could not remove the names that it made; nobody but the server knows them.
     if (::getppid() != parent) {
         blocks_.close_orphaned_block(request_block_->id);
         blocks_.close_orphaned_event(reply_event_);
     }
+    // While the signals are still noted, so that another one cannot end the server before its own names are gone.
+    blocks_.close_event(request_event_);
+    blocks_.close_event(signal_event_);
     return true;
 }
 

@@ -51,7 +51,10 @@ MediaCommands::Outcome MediaCommands::run(std::string_view command) {
 
 std::unique_ptr<MediaClip> MediaCommands::open_clip(std::string_view file_name, std::string_view default_extension) {
     const auto path = names_.locate(file_name, default_extension);
-    Media* const media = path && desktop_.load() ? desktop_.running()->media() : nullptr;
+    // The player would wait for ever on a pipe or a device that nothing writes to.
+    const auto facts = path ? files_.info(*path) : FileStatus::not_found;
+    const bool playable = facts && facts->kind == FileInfo::Kind::regular;
+    Media* const media = playable && desktop_.load() ? desktop_.running()->media() : nullptr;
     return media ? media->open(names_.absolute(*path)) : nullptr;
 }
 

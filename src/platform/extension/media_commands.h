@@ -22,10 +22,11 @@ public:
         explicit operator bool() const { return message == Message::media_done; }
     };
 
-    MediaCommands(const FileNames& names, DesktopLoader& desktop) : names_(names), desktop_(desktop) {}
+    MediaCommands(FileSystem& files, const FileNames& names, DesktopLoader& desktop)
+        : files_(files), names_(names), desktop_(desktop) {}
 
     Outcome run(std::string_view command);
-    /// Null when the file is missing or cannot be played here.
+    /// Null when the file is missing, is no regular file, or cannot be played here.
     std::unique_ptr<MediaClip> open_clip(std::string_view file_name, std::string_view default_extension = {});
 
 private:
@@ -37,6 +38,7 @@ private:
     static Outcome seek(MediaClip& clip, const Words& words);
     static Outcome status(const MediaClip& clip, const Words& words);
 
+    FileSystem& files_;
     const FileNames& names_;
     DesktopLoader& desktop_;
     std::map<std::string, std::unique_ptr<MediaClip>> clips_;  ///< By alias, in lower case.

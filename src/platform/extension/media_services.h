@@ -13,7 +13,7 @@ std::optional<std::vector<std::string>> movie_commands(std::string_view file_nam
 class MediaServices {
 public:
     MediaServices(Runtime& runtime, DesktopLoader& desktop)
-        : runtime_(runtime), commands_(runtime.file_names, desktop) {}
+        : runtime_(runtime), commands_(runtime.files, runtime.file_names, desktop) {}
 
     /// A blank name only stops the sound that is playing.
     bool play_sound(const WinxParmBlock& block);
