@@ -7,23 +7,8 @@ set -euo pipefail
 
 qvpaint=$1
 shots=$3
-export HOME
-HOME=$(mktemp -d)
-cd "$HOME"
-trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$HOME"' EXIT
-unset WAYLAND_DISPLAY QT_QPA_PLATFORM QT_QPA_PLATFORMTHEME XDG_CONFIG_HOME
-export ASAN_OPTIONS=detect_leaks=0
-
-eventually() {
-    for _ in {1..300}; do
-        "$@" && return
-        sleep 0.1
-    done
-    echo "Gave up waiting for: $*" >&2
-    exit 1
-}
-is_active() { [[ $(xdotool getactivewindow getwindowname 2>/dev/null) == "$1" ]]; }
-has_ended() { ! kill -0 "$painter" 2>/dev/null; }
+# shellcheck source=on_display.sh
+source "$(dirname "${BASH_SOURCE[0]}")/on_display.sh"
 desktop() { sed -n '/^\[QVINIT\]/,/^\[/p' .qv.cfg | grep -v '^\['; }
 
 sed -E 's/^(AUTO RESTART +)NO$/\1YES/' "$2" >.qv.cfg

@@ -5,24 +5,8 @@ set -euo pipefail
 [[ ${2-} == --on-display ]] || exec xvfb-run -a -s '-screen 0 1280x900x24' "$0" "$1" --on-display
 
 qvpaint=$1
-export HOME
-HOME=$(mktemp -d)
-cd "$HOME"
-trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$HOME"' EXIT
-unset WAYLAND_DISPLAY QT_QPA_PLATFORM QT_QPA_PLATFORMTHEME XDG_CONFIG_HOME
-# The offscreen scenarios look for leaks. Here they would be those of the X libraries.
-export ASAN_OPTIONS=detect_leaks=0
-
-eventually() {
-    for _ in {1..300}; do
-        "$@" && return
-        sleep 0.1
-    done
-    echo "Gave up waiting for: $*" >&2
-    exit 1
-}
-is_active() { [[ $(xdotool getactivewindow getwindowname 2>/dev/null) == "$1" ]]; }
-has_ended() { ! kill -0 "$painter" 2>/dev/null; }
+# shellcheck source=on_display.sh
+source "$(dirname "${BASH_SOURCE[0]}")/on_display.sh"
 point_at() { xdotool mousemove --window "$main_window" "$1" "$2" sleep 0.2; }
 
 openbox --startup 'touch managed' >/dev/null 2>&1 &

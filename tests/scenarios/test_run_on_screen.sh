@@ -7,25 +7,10 @@ set -euo pipefail
 [[ ${3-} == --on-display ]] || exec xvfb-run -a -s '-screen 0 1280x900x24' "$0" "$1" "$2" --on-display
 
 qvpaint=$1
-export HOME
-HOME=$(mktemp -d)
-cd "$HOME"
-trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$HOME"' EXIT
-unset WAYLAND_DISPLAY QT_QPA_PLATFORM QT_QPA_PLATFORMTHEME XDG_CONFIG_HOME
-export ASAN_OPTIONS=detect_leaks=0
-
-eventually() {
-    for _ in {1..300}; do
-        "$@" && return
-        sleep 0.1
-    done
-    echo "Gave up waiting for: $*" >&2
-    exit 1
-}
+# shellcheck source=on_display.sh
+source "$(dirname "${BASH_SOURCE[0]}")/on_display.sh"
 shown() { xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1; }
 gone() { ! shown "$1"; }
-is_active() { [[ $(xdotool getactivewindow getwindowname 2>/dev/null) == "$1" ]]; }
-has_ended() { ! kill -0 "$painter" 2>/dev/null; }
 played() { xdotool search --onlyvisible --name '^Order entry$' | head -1; }
 # Keys go to the window that has the focus, so the played window is given it first.
 to_played() { xdotool windowactivate --sync "$(played)" key "$1"; }
