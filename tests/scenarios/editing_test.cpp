@@ -596,5 +596,25 @@ TEST_F(ChangingKinds, AMultiLineFieldCanBecomeASelectionBoxThatKeepsItsField) {
     dialog.cancel();
 }
 
+/// The status line counts in quarters of a pixel, as the property dialogs do, and follows a selection that is
+/// rearranged.
+TEST_F(Editing, TheStatusLineNamesItsUnitsAndFollowsARearrangedSelection) {
+    write_screenset(directory / "a.gs", {{"ORDERS", {"OK", "CANCEL", "HELP"}}});
+    start({"a"});
+    click("OK");
+    const QRect ok = bounds_of("OK");
+    const std::string size = std::to_string(4 * ok.width()) + " x " + std::to_string(4 * ok.height());
+    EXPECT_THAT(status(), HasSubstr("Size " + size + ", in quarter pixels"));
+
+    choose("Edit", "Select All");
+    choose("Arrange", "Rows and Columns");
+    DialogDriver(*this).press("In columns").set("Objects per line", "2").ok();
+    // Two columns of two and one: the selection now spans the first two in height and a column of each in width.
+    const QRect spanned = bounds_of("OK").united(bounds_of("CANCEL")).united(bounds_of("HELP"));
+    ASSERT_NE(bounds_of("CANCEL").x(), bounds_of("HELP").x());
+    const std::string arranged = std::to_string(4 * spanned.width()) + " x " + std::to_string(4 * spanned.height());
+    EXPECT_THAT(status(), HasSubstr("Size " + arranged + ", in quarter pixels"));
+}
+
 }  // namespace
 }  // namespace qv::test
