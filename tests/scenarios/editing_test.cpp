@@ -695,5 +695,27 @@ TEST_F(SharedKeys, TheDialogEditorStoresOnCtrlSAndTheTestRunStartsFromIt) {
     settle();
 }
 
+/// Turning the open dialog editor to an object without dialog is no edit.
+TEST_F(SharedKeys, TheDialogEditorMarksOnlyAnEditAsNotStored) {
+    write_screenset(directory / "a.gs", {{"ORDERS", {"OK", "CANCEL"}, {{"CANCEL", {"BUTTON-PICKED", "  FOCUS OK"}}}}});
+    start({"a"});
+    for (const std::string button : {"CANCEL", "OK", "CANCEL"}) {
+        click(button);
+        choose("Edit", "Object Dialog");
+        QWidget* const editor = beside("Dialog of " + QString::fromStdString(button));
+        ASSERT_NE(editor, nullptr) << button;
+        EXPECT_FALSE(editor->isWindowModified()) << button;
+    }
+    QWidget* const editor = beside("Dialog of CANCEL");
+    auto* const text = editor->findChild<QPlainTextEdit*>("text");
+    text->moveCursor(QTextCursor::End);
+    QTest::keyClick(text, Qt::Key_Backspace);
+    EXPECT_TRUE(editor->isWindowModified());
+    text->undo();
+    EXPECT_FALSE(editor->isWindowModified());
+    editor->close();
+    settle();
+}
+
 }  // namespace
 }  // namespace qv::test
