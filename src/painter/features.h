@@ -133,7 +133,7 @@ struct Features {
     Deletion deletion{runtime, screens, editor,  database,     siblings,           messages,    pointer,
                       current, file,    windows, first_window, definition_editors, ole_numbers, notices};
     WindowCommands window_commands{editor, database, current, windows, surface};
-    Alignment alignment{screens, editor, header, current, file, undo, controls, messages};
+    Alignment alignment{screens, editor, header, current, file, undo, controls, status_line, messages};
     ControlOrder control_order{screens, gui,  editor,  database, messages, labels,
                                current, file, windows, controls, help,     notices};
     OleCommands ole_commands{editor, siblings, messages, labels, current, file};

@@ -2,11 +2,14 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QLabel>
 #include <QListWidget>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QStatusBar>
 #include <QStyleOptionButton>
+#include <QTest>
 
 #include "amending.h"
 #include "database/client/dialog_client.h"
@@ -594,6 +597,124 @@ TEST_F(ChangingKinds, AMultiLineFieldCanBecomeASelectionBoxThatKeepsItsField) {
     EXPECT_EQ(properties().title(), "Selection Box Properties");
     EXPECT_EQ(dialog.value("Master field"), "REMARKS");
     dialog.cancel();
+}
+
+/// The status line counts in quarters of a pixel, as the property dialogs do, and follows a selection that is
+/// rearranged.
+TEST_F(Editing, TheStatusLineNamesItsUnitsAndFollowsARearrangedSelection) {
+    write_screenset(directory / "a.gs", {{"ORDERS", {"OK", "CANCEL", "HELP"}}});
+    start({"a"});
+    click("OK");
+    const QRect ok = bounds_of("OK");
+    const std::string size = std::to_string(4 * ok.width()) + " x " + std::to_string(4 * ok.height());
+    EXPECT_THAT(status(), HasSubstr("Size " + size + ", in quarter pixels"));
+
+    choose("Edit", "Select All");
+    choose("Arrange", "Rows and Columns");
+    DialogDriver(*this).press("In columns").set("Objects per line", "2").ok();
+    // Two columns of two and one: the selection now spans the first two in height and a column of each in width.
+    const QRect spanned = bounds_of("OK").united(bounds_of("CANCEL")).united(bounds_of("HELP"));
+    ASSERT_NE(bounds_of("CANCEL").x(), bounds_of("HELP").x());
+    const std::string arranged = std::to_string(4 * spanned.width()) + " x " + std::to_string(4 * spanned.height());
+    EXPECT_THAT(status(), HasSubstr("Size " + arranged + ", in quarter pixels"));
+}
+
+/// Whichever of the painter's windows is active, its keys reach the painter, unless that window has a use of its own
+/// for the key.
+class SharedKeys : public Painting {
+public:
+    /// Of those that stay open beside the main window, the one whose title begins so.
+    static QWidget* beside(const QString& title) {
+        for (QWidget* const window : QApplication::topLevelWidgets()) {
+            if (window->isVisible() && window->windowTitle().startsWith(title)) return window;
+        }
+        return nullptr;
+    }
+
+    void press_in(QWidget& window, Qt::KeyboardModifiers modifiers, Qt::Key key) {
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        person.hold(modifiers).type(key).hold({});
+        settle();
+    }
+
+    void change_something() {
+        drag("OK", {10, 10}, {40, 0});
+        ASSERT_THAT(status(), HasSubstr("Not saved"));
+    }
+};
+
+TEST_F(SharedKeys, SavingWorksFromTheControlOrderAndTheDataBlockEditor) {
+    write_screenset(directory / "a.gs", {{"ORDERS", {"OK", "CANCEL"}}});
+    start({"a"});
+    const struct {
+        std::string menu, item;
+        QString title;
+    } windows[] = {{"Screenset", "Control Order", "Control Order"}, {"Screenset", "Data Block", "Data definition"}};
+    for (const auto& [menu, item, title] : windows) {
+        click("OK");
+        change_something();
+        choose(menu, item);
+        QWidget* const window = beside(title);
+        ASSERT_NE(window, nullptr) << item;
+        press_in(*window, Qt::ControlModifier, Qt::Key_S);
+        EXPECT_THAT(status(), Not(HasSubstr("Not saved"))) << item;
+        window->close();
+        settle();
+    }
+}
+
+TEST_F(SharedKeys, TheDialogEditorStoresOnCtrlSAndTheTestRunStartsFromIt) {
+    runtime.system.dynamic_memory = false;  // so that the run needs no program of its own
+    write_screenset(directory / "a.gs", {{"ORDERS", {"OK", "CANCEL"}}});
+    start({"a"});
+    click("OK");
+    change_something();
+    choose("Screenset", "Global Dialog");
+    QWidget* const editor = beside("Dialog");
+    ASSERT_NE(editor, nullptr);
+    auto* const text = editor->findChild<QPlainTextEdit*>("text");
+    ASSERT_NE(text, nullptr);
+    text->insertPlainText("ESC\n    FOCUS OK\n");
+    ASSERT_TRUE(editor->isWindowModified());
+
+    // The editor's own Store, not the painter's Save.
+    press_in(*editor, Qt::ControlModifier, Qt::Key_S);
+    EXPECT_FALSE(editor->isWindowModified());
+    EXPECT_THAT(status(), HasSubstr("Not saved"));
+
+    press_in(*editor, Qt::NoModifier, Qt::Key_F5);
+    EXPECT_FALSE(main_window().isEnabled()) << "No test run";
+    for (QWidget* const window : QApplication::topLevelWidgets()) {
+        if (window->isVisible() && window != editor && window != &main_window() && qobject_cast<QMainWindow*>(window))
+            window->close();
+    }
+    settle();
+    EXPECT_TRUE(main_window().isEnabled());
+    editor->close();
+    settle();
+}
+
+/// Turning the open dialog editor to an object without dialog is no edit.
+TEST_F(SharedKeys, TheDialogEditorMarksOnlyAnEditAsNotStored) {
+    write_screenset(directory / "a.gs", {{"ORDERS", {"OK", "CANCEL"}, {{"CANCEL", {"BUTTON-PICKED", "  FOCUS OK"}}}}});
+    start({"a"});
+    for (const std::string button : {"CANCEL", "OK", "CANCEL"}) {
+        click(button);
+        choose("Edit", "Object Dialog");
+        QWidget* const editor = beside("Dialog of " + QString::fromStdString(button));
+        ASSERT_NE(editor, nullptr) << button;
+        EXPECT_FALSE(editor->isWindowModified()) << button;
+    }
+    QWidget* const editor = beside("Dialog of CANCEL");
+    auto* const text = editor->findChild<QPlainTextEdit*>("text");
+    text->moveCursor(QTextCursor::End);
+    QTest::keyClick(text, Qt::Key_Backspace);
+    EXPECT_TRUE(editor->isWindowModified());
+    text->undo();
+    EXPECT_FALSE(editor->isWindowModified());
+    editor->close();
+    settle();
 }
 
 }  // namespace

@@ -24,8 +24,9 @@ DialogEditorScreenset::DialogEditorScreenset(ScreensetRun& run)
     text_->setLineWrapMode(QPlainTextEdit::NoWrap);
     text_->setTabChangesFocus(false);
     text_->setPlaceholderText(QObject::tr("An event in the first column, its statements indented below it"));
+    // The document's own state, as the signal can come late with one that no longer holds.
     QObject::connect(text_->document(), &QTextDocument::modificationChanged, &window_,
-                     [this](bool changed) { window_.setWindowModified(changed); });
+                     [this] { window_.setWindowModified(text_->document()->isModified()); });
 
     auto* const buttons = new QDialogButtonBox;
     QPushButton* const store_button = buttons->addButton(QObject::tr("&Store"), QDialogButtonBox::AcceptRole);
@@ -60,6 +61,7 @@ void DialogEditorScreenset::refresh() {
         text_->setPlainText(from_latin1(all));
         text_->document()->setModified(false);
     }
+    window_.setWindowModified(text_->document()->isModified());
     text_->setExtraSelections({});
     window_.show_message(data_.message.view());
 }

@@ -79,6 +79,11 @@ void EditorWindow::keyPressEvent(QKeyEvent* event) {
     QMainWindow::keyPressEvent(event);
 }
 
+void EditorWindow::showEvent(QShowEvent* event) {
+    run_.gui.shared_keys.lend_to(*this);
+    QMainWindow::showEvent(event);
+}
+
 void EditorWindow::closeEvent(QCloseEvent* event) {
     event->ignore();
     if (may_close()) post(EditorEvent::close);

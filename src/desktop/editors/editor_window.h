@@ -37,6 +37,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     /// Escape that nothing inside took, such as an item's editor, leaves as closing does.
     void keyPressEvent(QKeyEvent* event) override;
 

@@ -6,6 +6,7 @@
 #include "desktop/gui/drawing/text_font.h"
 #include "desktop/gui/input/event_queue.h"
 #include "desktop/gui/input/hover_cursor.h"
+#include "desktop/gui/input/shared_keys.h"
 #include "runtime/runtime.h"
 
 namespace qv::desktop {
@@ -17,6 +18,7 @@ struct Gui {
     ResourceLibrary resources;
     EventQueue events{runtime.stop};
     HoverCursor hover_cursor;
+    SharedKeys shared_keys;
     TextFont current_font;                      ///< For the controls that are created or measured next.
     GuiHandle active_window = GuiHandle::none;  ///< The painted window whose title bar is lit.
     ObjectTable objects;                        ///< Last, because dying objects still use the rest.

@@ -79,6 +79,7 @@ void Alignment::centre(CentreAxis axis) {
     if (!editor_.check(centred)) return;
     file_.mark_changed();
     undo_.set(Undoable::arrangement);
+    status_line_.refresh();
 }
 
 void Alignment::arrange_selection() {
@@ -91,6 +92,7 @@ void Alignment::arrange_selection() {
         return undo_.set(Undoable::nothing);
     }
     if (status == FemStatus::ok) undo_.set(Undoable::arrangement);
+    status_line_.refresh();
 }
 
 void Alignment::undo() {

@@ -3,13 +3,14 @@
 
 #include "painter/files/header.h"
 #include "painter/selection/control_selection.h"
+#include "painter/selection/status_line.h"
 
 namespace qv::painter {
 
 class Alignment {
 public:
     Alignment(Screens& screens, FormEditorClient& editor, Header& header, CurrentObject& current, FileState& file,
-              UndoState& undo, ControlSelection& controls, Messages& messages)
+              UndoState& undo, ControlSelection& controls, StatusLine& status_line, Messages& messages)
         : screens_(screens),
           editor_(editor),
           header_(header),
@@ -17,6 +18,7 @@ public:
           file_(file),
           undo_(undo),
           controls_(controls),
+          status_line_(status_line),
           messages_(messages) {}
 
     /// What to do is in the reason word.
@@ -30,7 +32,8 @@ private:
     void arrange(ArrangeDirection direction, ArrangeSpacing spacing, ArrangeAlignment alignment);
     void same_size(SameSize size);
     void centre(CentreAxis axis);
-    /// An arrangement that would put an object outside its window is taken back at once.
+    /// An arrangement that would put an object outside its window is taken back at once. The status line shows where
+    /// the selection stands afterwards.
     void arrange_selection();
     bool take_back();
     void grid();
@@ -46,6 +49,7 @@ private:
     FileState& file_;
     UndoState& undo_;
     ControlSelection& controls_;
+    StatusLine& status_line_;
     Messages& messages_;
 };
 

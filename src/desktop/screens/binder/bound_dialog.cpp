@@ -93,6 +93,8 @@ void BoundDialog::appear() {
     view_->set_passive(false);
     const bool was_visible = isVisible();
     if (!was_visible && !testAttribute(Qt::WA_WState_ExplicitShowHide)) fit_to_screen(*this);
+    // One that leaves the painter free lets the person use the painter's keys from it.
+    if (form_.modality == Modality::modeless) gui_.shared_keys.lend_to(*this);
     show();
     raise();
     activateWindow();

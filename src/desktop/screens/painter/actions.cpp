@@ -13,6 +13,7 @@ namespace qv::desktop {
 Actions::Actions(ScreensetRun& run, QWidget& window)
     : run_(run), data_(run.data_as<PntDataBlock>()), situation_(data_, run.procedures) {
     for (const ItemRow& row : item_table()) add(row, window);
+    run.gui.shared_keys.lend_from(window);
     run.procedures.add(procedure::chk_secondary, [this] { locked_ = true; });
     run.procedures.add(procedure::unchk_secondary, [this] { locked_ = false; });
 }
