@@ -16,6 +16,7 @@
 #include <QTabWidget>
 #include <QTreeWidget>
 
+#include "desktop/gui/controls/control.h"
 #include "desktop/gui/core/conversions.h"
 #include "desktop/player/played_objects.h"
 #include "interfaces/text_list.h"
@@ -23,11 +24,8 @@
 namespace qv::desktop {
 namespace {
 
-constexpr int units_per_pixel = 4;
 /// How far above its base line a one-line control begins, in pixels, for the 8 x 16 character cell.
 constexpr int ascent = 12;
-constexpr int field_frame = 4;
-constexpr int character_width = 8;
 
 int pixels(std::int64_t units) {
     return static_cast<int>(units / units_per_pixel);
@@ -220,8 +218,8 @@ QWidget* ControlMaker::make_list(QWidget& canvas, const ImageObject& list) {
     std::vector<int> gaps;
     for (std::size_t i = 0; i < columns.size(); ++i) {
         const auto column = columns[i]->record_as<ImageColumnRecord>();
-        gaps.push_back(column.gap * character_width);
-        table->setColumnWidth(static_cast<int>(i), (column.gap + column.width) * character_width);
+        gaps.push_back(column.gap * character_cell.width);
+        table->setColumnWidth(static_cast<int>(i), (column.gap + column.width) * character_cell.width);
     }
     table->setItemDelegate(new ColumnGaps(std::move(gaps), table));
     return table;

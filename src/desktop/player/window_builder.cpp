@@ -10,7 +10,6 @@
 namespace qv::desktop {
 namespace {
 
-constexpr int units_per_pixel = 4;
 constexpr QSize smallest_canvas{80, 40};
 
 /// A window of the test run. Its close and its keys become events of the dialog.
