@@ -7,25 +7,7 @@
 namespace qv::desktop {
 namespace {
 
-/// The symbols of an edited picture as the image keeps them: a byte for each run, the code in its high four bits and
-/// the run's length less one in the low four.
-namespace code {
-inline constexpr std::uint8_t blank = 0;
-inline constexpr std::uint8_t minus = 1;
-inline constexpr std::uint8_t plus = 2;
-inline constexpr std::uint8_t zero = 3;
-inline constexpr std::uint8_t nine = 4;
-inline constexpr std::uint8_t currency = 5;
-inline constexpr std::uint8_t suppress = 6;
-inline constexpr std::uint8_t insertion = 7;
-inline constexpr std::uint8_t credit = 8;
-inline constexpr std::uint8_t slash = 9;
-inline constexpr std::uint8_t assumed_point = 10;
-inline constexpr std::uint8_t debit = 11;
-inline constexpr std::uint8_t scaling = 12;
-inline constexpr std::uint8_t asterisk = 13;
-inline constexpr std::uint8_t decimal_point = 14;
-}  // namespace code
+using Symbol = PictureSymbol;
 
 constexpr std::uint8_t numeric_item = 0;
 constexpr std::uint8_t numeric_edited_item = 12;
@@ -41,12 +23,12 @@ constexpr std::uint8_t no_sign_bit = 0x80;
 constexpr std::uint8_t point_bits = 0x1F;
 constexpr int widest_binary_digits = 19;
 
-bool is_point(std::uint8_t symbol) {
-    return symbol == code::decimal_point || symbol == code::assumed_point;
+bool is_point(Symbol symbol) {
+    return symbol == Symbol::decimal_point || symbol == Symbol::assumed_point;
 }
 
-bool is_floating_kind(std::uint8_t symbol) {
-    return symbol == code::currency || symbol == code::plus || symbol == code::minus;
+bool is_floating_kind(Symbol symbol) {
+    return symbol == Symbol::currency || symbol == Symbol::plus || symbol == Symbol::minus;
 }
 
 /// The integer digits that a field can hold whole.
@@ -94,10 +76,10 @@ void NumberPicture::read_edited(ConstBytes picture) {
     const std::size_t runs = std::min<std::size_t>((picture[0] & run_count_bits) + 1U, picture.size() - 1);
     std::vector<Position> positions;
     for (const std::uint8_t run : picture.subspan(1, runs)) {
-        const std::uint8_t symbol = run >> 4;
+        const auto symbol = Symbol{static_cast<std::uint8_t>(run >> 4)};
         const int count = (run & 0x0F) + 1;
-        if (symbol == code::scaling) return;  // a picture that scales its number is shown plain
-        if (symbol == code::credit || symbol == code::debit) {
+        if (symbol == Symbol::scaling) return;  // a picture that scales its number is shown plain
+        if (symbol == Symbol::credit || symbol == Symbol::debit) {
             positions.push_back({symbol});
             continue;
         }
@@ -105,19 +87,19 @@ void NumberPicture::read_edited(ConstBytes picture) {
     }
 
     // A sign or currency symbol that stands more than once floats: its first place shows no digit.
-    for (const std::uint8_t kind : {code::currency, code::plus, code::minus}) {
+    for (const Symbol kind : {Symbol::currency, Symbol::plus, Symbol::minus}) {
         if (std::ranges::count(positions, kind, &Position::code) < 2) continue;
         std::ranges::find(positions, kind, &Position::code)->floating_place = true;
     }
     bool after_point = false;
     bool has_sign = false;
     for (Position& position : positions) {
-        const std::uint8_t symbol = position.code;
+        const Symbol symbol = position.code;
         if (is_point(symbol)) after_point = true;
-        if (symbol == code::plus || symbol == code::minus || symbol == code::credit || symbol == code::debit) {
+        if (symbol == Symbol::plus || symbol == Symbol::minus || symbol == Symbol::credit || symbol == Symbol::debit) {
             has_sign = true;
         }
-        position.digit = symbol == code::nine || symbol == code::suppress || symbol == code::asterisk ||
+        position.digit = symbol == Symbol::nine || symbol == Symbol::suppress || symbol == Symbol::asterisk ||
                          (is_floating_kind(symbol) && !position.floating_place &&
                           std::ranges::count(positions, symbol, &Position::code) > 1);
         if (position.digit) ++(after_point ? picture_decimals_ : picture_integers_);
@@ -222,8 +204,9 @@ std::string NumberPicture::edited_form(long double value) const {
     fraction.resize(static_cast<std::size_t>(picture_decimals_), '0');
 
     const bool suppressed_throughout =
-        std::ranges::none_of(positions_, [](const Position& p) { return p.code == code::nine; });
-    const bool asterisks = std::ranges::any_of(positions_, [](const Position& p) { return p.code == code::asterisk; });
+        std::ranges::none_of(positions_, [](const Position& p) { return p.code == Symbol::nine; });
+    const bool asterisks =
+        std::ranges::any_of(positions_, [](const Position& p) { return p.code == Symbol::asterisk; });
     const char fill = asterisks ? '*' : ' ';
     if (blank_when_zero_ && zero) return std::string(positions_.size(), ' ');
 
@@ -236,31 +219,31 @@ std::string NumberPicture::edited_form(long double value) const {
     std::size_t next_integer = 0;
     std::size_t next_decimal = 0;
     for (const Position& position : positions_) {
-        const std::uint8_t symbol = position.code;
-        const char sign = symbol == code::plus ? (negative ? '-' : '+') : (negative ? '-' : ' ');
-        const char mark = symbol == code::currency ? signs_.currency : sign;
+        const Symbol symbol = position.code;
+        const char sign = symbol == Symbol::plus ? (negative ? '-' : '+') : (negative ? '-' : ' ');
+        const char mark = symbol == Symbol::currency ? signs_.currency : sign;
         if (position.digit) {
             const char digit = after_point ? fraction[next_decimal++] : integers[next_integer++];
-            const bool leading = !after_point && !significant && digit == '0' && symbol != code::nine;
+            const bool leading = !after_point && !significant && digit == '0' && symbol != Symbol::nine;
             significant = significant || !leading;
             if (leading && is_floating_kind(symbol)) floating_at = shown.size();
-            shown += leading ? (symbol == code::asterisk ? '*' : ' ') : digit;
+            shown += leading ? (symbol == Symbol::asterisk ? '*' : ' ') : digit;
             if (!leading && is_floating_kind(symbol) && !floating) floating = mark;
             continue;
         }
         switch (symbol) {
-        case code::decimal_point:
+        case Symbol::decimal_point:
             after_point = true;
             significant = true;
             shown += signs_.decimal_point;
             break;
-        case code::assumed_point: after_point = significant = true; break;
-        case code::insertion: shown += significant ? insertion : fill; break;
-        case code::blank: shown += significant ? ' ' : fill; break;
-        case code::zero: shown += significant ? '0' : fill; break;
-        case code::slash: shown += significant ? '/' : fill; break;
-        case code::credit: shown += negative ? "CR" : "  "; break;
-        case code::debit: shown += negative ? "DB" : "  "; break;
+        case Symbol::assumed_point: after_point = significant = true; break;
+        case Symbol::insertion: shown += significant ? insertion : fill; break;
+        case Symbol::blank: shown += significant ? ' ' : fill; break;
+        case Symbol::zero: shown += significant ? '0' : fill; break;
+        case Symbol::slash: shown += significant ? '/' : fill; break;
+        case Symbol::credit: shown += negative ? "CR" : "  "; break;
+        case Symbol::debit: shown += negative ? "DB" : "  "; break;
         default:
             if (position.floating_place) {
                 floating_at = shown.size();

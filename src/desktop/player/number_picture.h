@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "desktop/player/test_image.h"
+#include "interfaces/picture_symbol.h"
 
 namespace qv::desktop {
 
@@ -45,7 +46,7 @@ public:
 private:
     /// One position of an edited picture, or a point that takes none.
     struct Position {
-        std::uint8_t code = 0;
+        PictureSymbol code = PictureSymbol::blank;
         bool digit = false;
         bool floating_place = false;  ///< The first symbol of a floating string, which never shows a digit.
     };

@@ -3,30 +3,11 @@
 #pragma once
 
 #include "interfaces/bytes.h"
+#include "interfaces/picture_symbol.h"
 
 namespace qv::picture {
 
-/// Where two symbols share a code, the item's type tells them apart.
-enum class SymbolCode : std::uint8_t {
-    blank = 0,
-    minus = 1,
-    alphabetic = 1,
-    plus = 2,
-    zero = 3,
-    nine = 4,
-    currency = 5,
-    suppress = 6,
-    insertion = 7,
-    character = 8,
-    credit = 8,
-    slash = 9,
-    assumed_point = 10,
-    debit = 11,
-    scaling = 12,
-    asterisk = 13,
-    decimal_point = 14,
-    operational_sign = 15,
-};
+using SymbolCode = PictureSymbol;
 
 class NormalisedPicture {
 public:
