@@ -206,6 +206,30 @@ TEST_F(DataDefinition, TheStampSkipsZeroWhenItComesRound) {
     EXPECT_EQ(header.read()->data_block_stamp, 1);
 }
 
+TEST_F(DataDefinition, ItsLabelsAndTitlesAreTextsOfTheEditorsMessageSet) {
+    directory.write("override/messages/editors.msg",
+                    "122 Called\n135 Fields of %1\n136 %1 repeats\n140 ~Append\n169 Set of fields\n");
+    runtime.environment.set("QVGDIR", directory.path() + "/override;" + installation_directory() + "/share/quovant");
+    type_field("ITEMS", FieldType::group, 5);
+    then_press("Append");
+    QString title, heading, type, size;
+    person.then([&] {
+        const QTreeWidget& tree = part<QTreeWidget>("fields");
+        title = editor()->windowTitle();
+        heading = tree.headerItem()->text(0);
+        type = tree.topLevelItem(0)->text(1);
+        size = tree.topLevelItem(0)->text(2);
+        editor()->close();
+    });
+    run();
+
+    EXPECT_THAT(data_block(), ElementsAre("ITEMS 254 5.0"));
+    EXPECT_TRUE(title.startsWith("Fields of ")) << title.toStdString();
+    EXPECT_EQ(heading, "Called");
+    EXPECT_EQ(type, "Set of fields");
+    EXPECT_EQ(size, "5 repeats");
+}
+
 }  // namespace
 }  // namespace qv::test
 

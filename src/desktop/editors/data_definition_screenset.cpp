@@ -7,6 +7,7 @@
 #include <QSplitter>
 #include <QVBoxLayout>
 
+#include "desktop/editors/editor_text.h"
 #include "desktop/gui/core/conversions.h"
 
 namespace qv::desktop {
@@ -14,25 +15,25 @@ namespace {
 
 struct TypeChoice {
     FieldType type;
-    const char* label;
+    EditorText label;
 };
 
 constexpr TypeChoice type_choices[] = {
-    {FieldType::alphanumeric, "Alphanumeric (X)"},
-    {FieldType::alphabetic, "Alphabetic (A)"},
-    {FieldType::numeric, "Numeric (9)"},
-    {FieldType::signed_numeric, "Signed numeric (S9)"},
-    {FieldType::binary, "Binary"},
-    {FieldType::native_binary, "Native binary"},
-    {FieldType::national, "National (N)"},
-    {FieldType::double_byte, "Double-byte (G)"},
-    {FieldType::object_reference, "Object reference"},
-    {FieldType::group, "Group"},
+    {FieldType::alphanumeric, EditorText::alphanumeric},
+    {FieldType::alphabetic, EditorText::alphabetic},
+    {FieldType::numeric, EditorText::numeric},
+    {FieldType::signed_numeric, EditorText::signed_numeric},
+    {FieldType::binary, EditorText::binary},
+    {FieldType::native_binary, EditorText::native_binary},
+    {FieldType::national, EditorText::national},
+    {FieldType::double_byte, EditorText::double_byte},
+    {FieldType::object_reference, EditorText::object_reference},
+    {FieldType::group, EditorText::group},
 };
 
-QString label_of(FieldType type) {
+QString label_of(Gui& gui, FieldType type) {
     const auto* const choice = std::ranges::find(type_choices, type, &TypeChoice::type);
-    return choice == std::end(type_choices) ? QString::number(number_of(type)) : QObject::tr(choice->label);
+    return choice == std::end(type_choices) ? QString::number(number_of(type)) : editor_text(gui, choice->label);
 }
 
 enum Column { name_column, type_column, size_column, decimals_column, values_column };
@@ -40,12 +41,18 @@ enum Column { name_column, type_column, size_column, decimals_column, values_col
 }  // namespace
 
 DataDefinitionScreenset::DataDefinitionScreenset(ScreensetRun& run)
-    : run_(run), data_(run.data_as<DataDefinitionData>()), window_(run, data_.event, QObject::tr("Data definition")) {
-    window_.add_editor_menu(EditorEvent::to_dialog_editor, QObject::tr("&Dialog editor"));
+    : run_(run),
+      data_(run.data_as<DataDefinitionData>()),
+      window_(run, data_.event, editor_text(run.gui, EditorText::data_definition)) {
+    window_.add_editor_menu(EditorEvent::to_dialog_editor, editor_label(run.gui, EditorText::to_dialog_editor));
     window_.add_help_menu();
 
-    tree_->setHeaderLabels({QObject::tr("Name"), QObject::tr("Type"), QObject::tr("Size"), QObject::tr("Decimals"),
-                            QObject::tr("Valid values")});
+    QStringList headings;
+    for (const EditorText heading : {EditorText::name_heading, EditorText::type_heading, EditorText::size_heading,
+                                     EditorText::decimals_heading, EditorText::values_heading}) {
+        headings << editor_text(run.gui, heading);
+    }
+    tree_->setHeaderLabels(headings);
     tree_->setObjectName("fields");
     tree_->setRootIsDecorated(true);
     tree_->setUniformRowHeights(true);
@@ -76,6 +83,7 @@ DataDefinitionScreenset::DataDefinitionScreenset(ScreensetRun& run)
 }
 
 QWidget* DataDefinitionScreenset::form() {
+    Gui& gui = run_.gui;
     auto* const box = new QWidget;
     auto* const rows = new QFormLayout(box);
     name_->setObjectName("name");
@@ -84,22 +92,23 @@ QWidget* DataDefinitionScreenset::form() {
     decimals_->setObjectName("decimals");
     values_->setObjectName("values");
     name_->setMaxLength(30);
-    for (const TypeChoice& choice : type_choices) type_->addItem(QObject::tr(choice.label), number_of(choice.type));
+    for (const TypeChoice& choice : type_choices)
+        type_->addItem(editor_text(gui, choice.label), number_of(choice.type));
     size_->setRange(0, 65535);
     size_->setValue(1);
     decimals_->setRange(0, 18);
     values_->setMaxLength(120);
-    values_->setPlaceholderText(QObject::tr("Such as: A, B, 10 to 20"));
-    values_->setToolTip(QObject::tr("Separate the values with commas; write a range as \"first to last\""));
+    values_->setPlaceholderText(editor_text(gui, EditorText::values_placeholder));
+    values_->setToolTip(editor_text(gui, EditorText::values_tip));
 
-    auto* const name_label = new QLabel(QObject::tr("&Name:"));
+    auto* const name_label = new QLabel(editor_label(gui, EditorText::name_label));
     name_label->setBuddy(name_);
-    auto* const type_label = new QLabel(QObject::tr("&Type:"));
+    auto* const type_label = new QLabel(editor_label(gui, EditorText::type_label));
     type_label->setBuddy(type_);
     size_label_->setBuddy(size_);
-    auto* const decimals_label = new QLabel(QObject::tr("&Decimal places:"));
+    auto* const decimals_label = new QLabel(editor_label(gui, EditorText::decimals_label));
     decimals_label->setBuddy(decimals_);
-    auto* const values_label = new QLabel(QObject::tr("&Valid values:"));
+    auto* const values_label = new QLabel(editor_label(gui, EditorText::values_label));
     values_label->setBuddy(values_);
     rows->addRow(name_label, name_);
     rows->addRow(type_label, type_);
@@ -113,28 +122,28 @@ QWidget* DataDefinitionScreenset::form() {
 
 QWidget* DataDefinitionScreenset::buttons() {
     struct ButtonRow {
-        const char* label;
+        EditorText label;
         EditorEvent event;
         QKeySequence keys;
-        const char* tip;
+        std::optional<EditorText> tip;  ///< Without one, the tip names the keys.
     };
     const ButtonRow rows[] = {
-        {"&Add", EditorEvent::add, QKeySequence(Qt::Key_Insert), "Add the field behind the selected one (Insert)"},
-        {"C&hange", EditorEvent::change, QKeySequence(Qt::CTRL | Qt::Key_Return), "Store the form (Ctrl+Enter)"},
-        {"De&lete", EditorEvent::remove, QKeySequence(Qt::Key_Delete), "Delete the selected field (Delete)"},
-        {"Move &up", EditorEvent::move_up, QKeySequence(Qt::CTRL | Qt::Key_Up), "Ctrl+Up"},
-        {"Move d&own", EditorEvent::move_down, QKeySequence(Qt::CTRL | Qt::Key_Down), "Ctrl+Down"},
-        {"&Indent", EditorEvent::indent, QKeySequence(Qt::CTRL | Qt::Key_Right),
-         "Let the group above take in the field (Ctrl+Right)"},
-        {"Out&dent", EditorEvent::outdent, QKeySequence(Qt::CTRL | Qt::Key_Left),
-         "Take the last field out of its group (Ctrl+Left)"},
+        {EditorText::add_field, EditorEvent::add, QKeySequence(Qt::Key_Insert), EditorText::add_field_tip},
+        {EditorText::change_field, EditorEvent::change, QKeySequence(Qt::CTRL | Qt::Key_Return),
+         EditorText::change_field_tip},
+        {EditorText::delete_field, EditorEvent::remove, QKeySequence(Qt::Key_Delete), EditorText::delete_field_tip},
+        {EditorText::move_up, EditorEvent::move_up, QKeySequence(Qt::CTRL | Qt::Key_Up)},
+        {EditorText::move_down, EditorEvent::move_down, QKeySequence(Qt::CTRL | Qt::Key_Down)},
+        {EditorText::indent, EditorEvent::indent, QKeySequence(Qt::CTRL | Qt::Key_Right), EditorText::indent_field_tip},
+        {EditorText::outdent_field, EditorEvent::outdent, QKeySequence(Qt::CTRL | Qt::Key_Left),
+         EditorText::outdent_field_tip},
     };
     auto* const box = new QWidget;
     auto* const grid = new QGridLayout(box);
     int at = 0;
     for (const ButtonRow& row : rows) {
-        auto* const button = new QPushButton(QObject::tr(row.label));
-        button->setToolTip(QObject::tr(row.tip));
+        auto* const button = new QPushButton(editor_label(run_.gui, row.label));
+        button->setToolTip(row.tip ? editor_text(run_.gui, *row.tip) : row.keys.toString(QKeySequence::NativeText));
         auto* const shortcut = new QAction(button);
         shortcut->setShortcut(row.keys);
         shortcut->setShortcutContext(Qt::WindowShortcut);
@@ -150,7 +159,7 @@ QWidget* DataDefinitionScreenset::buttons() {
 }
 
 void DataDefinitionScreenset::refresh() {
-    window_.setWindowTitle(QObject::tr("Data definition - %1").arg(from_latin1(data_.title.view())));
+    window_.setWindowTitle(editor_text(run_.gui, EditorText::data_definition_of).arg(from_latin1(data_.title.view())));
     const QSignalBlocker quiet(tree_);
     tree_->clear();
     items_.clear();
@@ -161,9 +170,9 @@ void DataDefinitionScreenset::refresh() {
         auto* const item = open_groups.empty() ? new QTreeWidgetItem(tree_) : new QTreeWidgetItem(open_groups.back());
         const bool group = field.type == FieldType::group;
         item->setText(name_column, from_latin1(field.name.view()));
-        item->setText(type_column, label_of(field.type));
-        item->setText(size_column,
-                      group ? QObject::tr("%1 times").arg(field.size.value()) : QString::number(field.size.value()));
+        item->setText(type_column, label_of(run_.gui, field.type));
+        item->setText(size_column, group ? editor_text(run_.gui, EditorText::repeats).arg(field.size.value())
+                                         : QString::number(field.size.value()));
         item->setText(decimals_column, group || field.decimals == 0 ? "" : QString::number(field.decimals));
         item->setText(values_column, from_latin1(field.valid_values.view()));
         items_.push_back(item);
@@ -214,7 +223,7 @@ FieldRow DataDefinitionScreenset::row_at(int row) const {
 void DataDefinitionScreenset::follow_type() {
     const auto type = static_cast<FieldType>(type_->currentData().toInt());
     const bool group = type == FieldType::group;
-    size_label_->setText(group ? QObject::tr("&Repeats:") : QObject::tr("&Size:"));
+    size_label_->setText(editor_label(run_.gui, group ? EditorText::repeats_label : EditorText::size_label));
     decimals_->setEnabled(is_decimal(type));
     values_->setEnabled(!group);
 }

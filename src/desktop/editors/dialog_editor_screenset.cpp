@@ -7,30 +7,35 @@
 #include <QTextBlock>
 #include <QVBoxLayout>
 
+#include "desktop/editors/editor_text.h"
 #include "desktop/gui/core/conversions.h"
 
 namespace qv::desktop {
 
 DialogEditorScreenset::DialogEditorScreenset(ScreensetRun& run)
-    : run_(run), data_(run.data_as<DialogEditorData>()), window_(run, data_.event, QObject::tr("Dialog")) {
-    window_.add_editor_menu(EditorEvent::to_data_definition, QObject::tr("&Data definition"));
-    QMenu* const edit = window_.menuBar()->addMenu(QObject::tr("&Dialog"));
+    : run_(run),
+      data_(run.data_as<DialogEditorData>()),
+      window_(run, data_.event, editor_text(run.gui, EditorText::dialog)) {
+    Gui& gui = run.gui;
+    window_.add_editor_menu(EditorEvent::to_data_definition, editor_label(gui, EditorText::to_data_definition));
+    QMenu* const edit = window_.menuBar()->addMenu(editor_label(gui, EditorText::dialog_menu));
     const auto store = [this] { window_.post(EditorEvent::store, [this] { take_text(); }); };
-    edit->addAction(QObject::tr("&Store"), QKeySequence::Save, &window_, store);
+    edit->addAction(editor_label(gui, EditorText::store), QKeySequence::Save, &window_, store);
     window_.add_help_menu();
 
     text_->setObjectName("text");
     text_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     text_->setLineWrapMode(QPlainTextEdit::NoWrap);
     text_->setTabChangesFocus(false);
-    text_->setPlaceholderText(QObject::tr("An event in the first column, its statements indented below it"));
+    text_->setPlaceholderText(editor_text(gui, EditorText::dialog_placeholder));
     // The document's own state, as the signal can come late with one that no longer holds.
     QObject::connect(text_->document(), &QTextDocument::modificationChanged, &window_,
                      [this] { window_.setWindowModified(text_->document()->isModified()); });
 
     auto* const buttons = new QDialogButtonBox;
-    QPushButton* const store_button = buttons->addButton(QObject::tr("&Store"), QDialogButtonBox::AcceptRole);
-    store_button->setToolTip(QObject::tr("Check the dialog and keep it in the screenset (Ctrl+S)"));
+    QPushButton* const store_button =
+        buttons->addButton(editor_label(gui, EditorText::store), QDialogButtonBox::AcceptRole);
+    store_button->setToolTip(editor_text(gui, EditorText::store_tip));
     QObject::connect(store_button, &QPushButton::clicked, &window_, store);
     QPushButton* const close_button = buttons->addButton(QDialogButtonBox::Close);
     QObject::connect(close_button, &QPushButton::clicked, &window_, &QWidget::close);
@@ -52,7 +57,8 @@ DialogEditorScreenset::DialogEditorScreenset(ScreensetRun& run)
 }
 
 void DialogEditorScreenset::refresh() {
-    window_.setWindowTitle(QObject::tr("Dialog of %1[*]").arg(from_latin1(data_.title.view())));
+    // "[*]" is where Qt marks the window as changed.
+    window_.setWindowTitle(editor_text(run_.gui, EditorText::dialog_of).arg(from_latin1(data_.title.view())) + "[*]");
     if (!data_.modified) {
         std::string all(data_.text_length.value(), ' ');
         if (const VirtualHeap* const heap = run_.gui.runtime.heaps.find(data_.text)) {
@@ -108,11 +114,10 @@ void DialogEditorScreenset::take_text() {
 
 bool DialogEditorScreenset::may_close() {
     if (!text_->document()->isModified()) return true;
-    const auto answer = QMessageBox::question(
-        &window_, QObject::tr("Dialog"),
-        QObject::tr("The dialog of %1 has changes that are not stored. Store them before closing?")
-            .arg(from_latin1(data_.title.view())),
-        QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes);
+    const auto answer =
+        QMessageBox::question(&window_, editor_text(run_.gui, EditorText::dialog),
+                              editor_text(run_.gui, EditorText::dialog_not_stored).arg(from_latin1(data_.title.view())),
+                              QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes);
     if (answer == QMessageBox::Yes) {
         window_.post(EditorEvent::store, [this] {
             take_text();

@@ -4,6 +4,7 @@
 #include <QScreen>
 #include <QWindow>
 
+#include "desktop/editors/editor_text.h"
 #include "desktop/gui/core/conversions.h"
 #include "desktop/screens/screen_room.h"
 
@@ -45,19 +46,20 @@ void EditorWindow::show_message(std::string_view text, Tone tone) {
 }
 
 QMenu* EditorWindow::add_editor_menu(EditorEvent other_editor, const QString& other_label) {
-    QMenu* const menu = menuBar()->addMenu(tr("&Editor"));
+    QMenu* const menu = menuBar()->addMenu(editor_label(run_.gui, EditorText::editor_menu));
     menu->addAction(other_label, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E), this,
                     [this, other_editor] { post(other_editor); });
-    menu->addAction(tr("Back to the &painter"), QKeySequence(Qt::Key_F12), this,
+    menu->addAction(editor_label(run_.gui, EditorText::back_to_painter), QKeySequence(Qt::Key_F12), this,
                     [this] { post(EditorEvent::for_painter); });
     menu->addSeparator();
-    menu->addAction(tr("&Close"), QKeySequence::Close, this, [this] { close(); });
+    menu->addAction(editor_label(run_.gui, EditorText::close), QKeySequence::Close, this, [this] { close(); });
     return menu;
 }
 
 void EditorWindow::add_help_menu() {
-    QMenu* const help = menuBar()->addMenu(tr("&Help"));
-    help->addAction(tr("&Help on this editor"), QKeySequence::HelpContents, this, [this] { post(EditorEvent::help); });
+    QMenu* const help = menuBar()->addMenu(editor_label(run_.gui, EditorText::help_menu));
+    help->addAction(editor_label(run_.gui, EditorText::help_on_editor), QKeySequence::HelpContents, this,
+                    [this] { post(EditorEvent::help); });
 }
 
 void EditorWindow::add_procedures(std::function<void()> refresh, std::function<void()> refused) {

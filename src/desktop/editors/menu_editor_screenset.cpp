@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "desktop/editors/editor_text.h"
 #include "desktop/gui/core/conversions.h"
 
 namespace qv::desktop {
@@ -72,16 +73,19 @@ QTreeWidgetItem* parent_or_root(QTreeWidget& tree, QTreeWidgetItem& item) {
 }  // namespace
 
 MenuEditorScreenset::MenuEditorScreenset(ScreensetRun& run)
-    : run_(run), data_(run.data_as<MenuEditorData>()), window_(run, data_.event, QObject::tr("Menus")) {
+    : run_(run),
+      data_(run.data_as<MenuEditorData>()),
+      window_(run, data_.event, editor_text(run.gui, EditorText::menus)) {
     window_.setWindowModality(Qt::ApplicationModal);
     tree_->setObjectName("menus");
-    tree_->setHeaderLabels({QObject::tr("Text"), QObject::tr("Name")});
+    tree_->setHeaderLabels(
+        {editor_text(run.gui, EditorText::text_heading), editor_text(run.gui, EditorText::name_heading)});
     tree_->setColumnWidth(text_column, 260);
     tree_->header()->setStretchLastSection(true);
     tree_->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                            QAbstractItemView::AnyKeyPressed);
     tree_->setItemDelegate(new TextThenName(*tree_));
-    tree_->setToolTip(QObject::tr("Press F2 to change a text or a name. \"~\" goes before the mnemonic."));
+    tree_->setToolTip(editor_text(run.gui, EditorText::menus_tip));
 
     auto* const centre = new QWidget;
     auto* const layout = new QVBoxLayout(centre);
@@ -108,25 +112,25 @@ MenuEditorScreenset::MenuEditorScreenset(ScreensetRun& run)
 
 QWidget* MenuEditorScreenset::buttons() {
     struct ButtonRow {
-        const char* label;
+        EditorText label;
         QKeySequence keys;
         std::function<void()> act;
     };
     const ButtonRow rows[] = {
-        {"&Add item", QKeySequence(Qt::Key_Insert), [this] { add_item(false, false); }},
-        {"Add &sub-item", QKeySequence(Qt::SHIFT | Qt::Key_Insert), [this] { add_item(false, true); }},
-        {"Add se&parator", QKeySequence(), [this] { add_item(true, false); }},
-        {"&Delete", QKeySequence(Qt::Key_Delete), [this] { remove_item(); }},
-        {"Move &up", QKeySequence(Qt::CTRL | Qt::Key_Up), [this] { move(-1); }},
-        {"Move d&own", QKeySequence(Qt::CTRL | Qt::Key_Down), [this] { move(+1); }},
-        {"&Indent", QKeySequence(Qt::CTRL | Qt::Key_Right), [this] { indent(); }},
-        {"Ou&tdent", QKeySequence(Qt::CTRL | Qt::Key_Left), [this] { outdent(); }},
+        {EditorText::add_item, QKeySequence(Qt::Key_Insert), [this] { add_item(false, false); }},
+        {EditorText::add_sub_item, QKeySequence(Qt::SHIFT | Qt::Key_Insert), [this] { add_item(false, true); }},
+        {EditorText::add_separator, QKeySequence(), [this] { add_item(true, false); }},
+        {EditorText::delete_item, QKeySequence(Qt::Key_Delete), [this] { remove_item(); }},
+        {EditorText::move_up, QKeySequence(Qt::CTRL | Qt::Key_Up), [this] { move(-1); }},
+        {EditorText::move_down, QKeySequence(Qt::CTRL | Qt::Key_Down), [this] { move(+1); }},
+        {EditorText::indent, QKeySequence(Qt::CTRL | Qt::Key_Right), [this] { indent(); }},
+        {EditorText::outdent_item, QKeySequence(Qt::CTRL | Qt::Key_Left), [this] { outdent(); }},
     };
     auto* const box = new QWidget;
     auto* const column = new QVBoxLayout(box);
     column->setContentsMargins(0, 0, 0, 0);
     for (const ButtonRow& row : rows) {
-        auto* const button = new QPushButton(QObject::tr(row.label));
+        auto* const button = new QPushButton(editor_label(run_.gui, row.label));
         if (!row.keys.isEmpty()) {
             button->setToolTip(row.keys.toString(QKeySequence::NativeText));
             auto* const shortcut = new QAction(button);
@@ -142,7 +146,7 @@ QWidget* MenuEditorScreenset::buttons() {
 }
 
 void MenuEditorScreenset::refresh() {
-    window_.setWindowTitle(QObject::tr("Menus of %1").arg(from_latin1(data_.title.view())));
+    window_.setWindowTitle(editor_text(run_.gui, EditorText::menus_of).arg(from_latin1(data_.title.view())));
     tree_->clear();
     const VirtualHeap* const heap = run_.gui.runtime.heaps.find(data_.rows);
     std::vector<QTreeWidgetItem*> open;
@@ -185,7 +189,7 @@ QTreeWidgetItem* MenuEditorScreenset::add_item(bool separator, bool below) {
     QTreeWidgetItem* const current = tree_->currentItem();
     auto* const item = new QTreeWidgetItem;
     item->setFlags(item->flags() | Qt::ItemIsEditable);
-    item->setText(text_column, separator ? QString() : QObject::tr("New item"));
+    item->setText(text_column, separator ? QString() : editor_text(run_.gui, EditorText::new_item));
     if (separator) make_separator(*item);
     if (!current) {
         tree_->addTopLevelItem(item);
