@@ -374,6 +374,23 @@ TEST_F(Activex, AControlsVerbsFollowWhatTheMenuHasWithTheCommandsThatAVerbExpect
     EXPECT_EQ(menu.actions().back()->data().toUInt(), first_verb_command);
 }
 
+TEST_F(Activex, TheNamesVerbsAndPlaceholderOfTheControlsAreTextsOfTheirMessageSet) {
+    directory.write("override/messages/activex.msg",
+                    "100 Day planner\n101 Table\n102 &Now\n103 &Grow\n105 No way to show %1\n");
+    runtime.environment.set("QVGDIR", directory.path() + "/override;" + installation_directory() + "/share/quovant");
+
+    std::vector<std::string> names;
+    for (const EmbeddedClass& each : host().classes()) names.push_back(each.name);
+    EXPECT_THAT(names, testing::ElementsAre("Day planner", "Table"));
+    EXPECT_THAT(host().verbs(host().create(control_window(), "GridControl.DataGrid.5")), testing::ElementsAre("&Grow"));
+
+    const GuiHandle other = control_window(260, 20);
+    host().create(other, "Other.Control.1");
+    const auto* const placeholder = widget(other).findChild<QLabel*>();
+    ASSERT_NE(placeholder, nullptr);
+    EXPECT_EQ(placeholder->text().toStdString(), "No way to show Other.Control.1");
+}
+
 TEST_F(Activex, AnUnknownFunctionIsReported) {
     EXPECT_EQ(call(OcxFunction{1113}, window).status, ocx_status::unknown_function);
 }

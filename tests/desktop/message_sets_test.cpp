@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "database/generators/progress.h"
+#include "desktop/classes/embedded_text.h"
 #include "desktop/editors/editor_text.h"
 #include "desktop/player/player_text.h"
 #include "desktop/screens/auxiliary/auxiliary_text.h"
@@ -99,6 +100,7 @@ const MessageEnumeration enumerations[] = {
     {"src/desktop/screens/auxiliary/auxiliary_text.h", "AuxiliaryText", "forms",
      number_of(desktop::AuxiliaryText::colours)},
     {"src/desktop/editors/editor_text.h", "EditorText", "editors", number_of(desktop::EditorText::repeats)},
+    {"src/desktop/classes/embedded_text.h", "EmbeddedText", "activex", number_of(desktop::EmbeddedText::add_a_row)},
     {"src/platform/platform_messages.h", "Message", "platform", number_of(platform::Message::no_display)},
     {"src/interfaces/db_control_block.h", "DbError", "qv-db", number_of(DbError::heap_not_written), {"none"}},
     // The database passes a status of the store on under the store's number.

@@ -10,6 +10,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "desktop/classes/embedded_text.h"
 #include "desktop/gui/core/conversions.h"
 #include "desktop/gui/core/gui_object.h"
 #include "desktop/gui/services/message_box.h"
@@ -25,10 +26,11 @@ namespace {
 
 /// One class that can be inserted: what it is called, what it keeps and how it shows it.
 struct ControlKind {
-    EmbeddedClass description;
+    EmbeddedClass description;  ///< Its name is `name`'s text.
+    EmbeddedText name;
     std::string_view icon_name;
     std::function<Properties()> defaults;
-    std::vector<std::string> verbs;
+    std::vector<EmbeddedText> verbs;
     std::function<QWidget*(QWidget& parent)> make;
     std::function<void(QWidget& widget, const Properties& properties)> show;
     std::function<void(Properties& properties, int verb)> run_verb;
@@ -148,17 +150,19 @@ void grid_verb(Properties& properties, int /*verb*/) {
 
 const std::vector<ControlKind>& control_kinds() {
     static const std::vector<ControlKind> kinds = {
-        {{"Quovant.Calendar.1", "Calendar", 1760},
+        {{"Quovant.Calendar.1", {}, 1760},
+         EmbeddedText::calendar,
          "calendar",
          calendar_defaults,
-         {"&Today"},
+         {EmbeddedText::today},
          [](QWidget& parent) { return new QCalendarWidget(&parent); },
          show_calendar,
          calendar_verb},
-        {{"GridControl.DataGrid.5", "Data grid", 1761},
+        {{"GridControl.DataGrid.5", {}, 1761},
+         EmbeddedText::data_grid,
          "data_grid",
          grid_defaults,
-         {"&Add a row"},
+         {EmbeddedText::add_a_row},
          [](QWidget& parent) { return new QTableWidget(&parent); },
          show_grid,
          grid_verb},
@@ -194,7 +198,7 @@ public:
         client.installEventFilter(this);
     }
 
-    void build(QWidget& client) {
+    void build(QWidget& client, Gui& gui) {
         if (kind) {
             widget = kind->make(client);
         } else {
@@ -202,8 +206,9 @@ public:
             label->setFrameShape(QFrame::Box);
             label->setAlignment(Qt::AlignCenter);
             label->setWordWrap(true);
-            label->setText(identifier.empty() ? tr("Control of a class that cannot be shown here")
-                                              : tr("%1\ncannot be shown here").arg(from_latin1(identifier)));
+            label->setText(identifier.empty()
+                               ? embedded_text(gui, EmbeddedText::control_of_unknown_class)
+                               : embedded_text(gui, EmbeddedText::cannot_be_shown).arg(from_latin1(identifier)));
             widget = label;
         }
         widget->setGeometry(client.rect());
@@ -233,7 +238,10 @@ private:
 
 std::vector<EmbeddedClass> QtEmbeddedControls::classes() {
     std::vector<EmbeddedClass> found;
-    for (const ControlKind& kind : control_kinds()) found.push_back(kind.description);
+    for (const ControlKind& kind : control_kinds()) {
+        found.push_back(kind.description);
+        found.back().name = embedded_message(gui_, kind.name);
+    }
     return found;
 }
 
@@ -243,7 +251,7 @@ ObjectRef QtEmbeddedControls::create(GuiHandle window, std::string_view identifi
     const ControlKind* const kind = kind_of(identifier);
     auto* const control = new EmbeddedControl(*client, kind, std::string(identifier));
     if (kind) control->properties = kind->defaults();
-    control->build(*client);
+    control->build(*client, gui_);
     return adopt(*control);
 }
 
@@ -259,7 +267,7 @@ ObjectRef QtEmbeddedControls::load(GuiHandle window, ConstBytes contents) {
     } else {
         control->foreign = ByteBuffer(contents.begin(), contents.end());
     }
-    control->build(*client);
+    control->build(*client, gui_);
     return adopt(*control);
 }
 
@@ -303,7 +311,10 @@ bool QtEmbeddedControls::set_property(ObjectRef reference, std::string_view name
 
 std::vector<std::string> QtEmbeddedControls::verbs(ObjectRef reference) {
     const auto* const control = objects_.find<EmbeddedControl>(reference);
-    return control && control->kind ? control->kind->verbs : std::vector<std::string>{};
+    std::vector<std::string> verbs;
+    if (!control || !control->kind) return verbs;
+    for (const EmbeddedText verb : control->kind->verbs) verbs.push_back(embedded_message(gui_, verb));
+    return verbs;
 }
 
 void QtEmbeddedControls::do_verb(ObjectRef reference, int verb) {
@@ -361,12 +372,12 @@ std::optional<std::string> QtEmbeddedControls::choose_class(GuiHandle owner, std
     QDialog dialog(dialog_parent(gui_, owner));
     dialog.setWindowTitle(from_latin1(title));
     auto* const layout = new QVBoxLayout(&dialog);
-    auto* const label = new QLabel(QObject::tr("&Control class:"), &dialog);
+    auto* const label = new QLabel(embedded_text(gui_, EmbeddedText::control_class), &dialog);
     auto* const list = new QListWidget(&dialog);
     label->setBuddy(list);
     for (const ControlKind& kind : control_kinds()) {
         auto* const item = new QListWidgetItem(tool_icon(gui_.runtime.file_names, kind.icon_name),
-                                               from_latin1(kind.description.name), list);
+                                               from_message(embedded_message(gui_, kind.name)), list);
         item->setToolTip(from_latin1(kind.description.identifier));
     }
     list->setCurrentRow(0);

@@ -9,6 +9,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "desktop/classes/embedded_text.h"
 #include "desktop/gui/core/conversions.h"
 #include "desktop/gui/services/message_box.h"
 #include "runtime/program_table.h"
@@ -41,7 +42,8 @@ bool QtPropertyViewer::create(GuiHandle owner) {
     auto* const layout = new QVBoxLayout(dialog_);
     layout->setContentsMargins(0, 0, 0, 0);
     table_ = new QTableWidget(0, 2, dialog_);
-    table_->setHorizontalHeaderLabels({QObject::tr("Property"), QObject::tr("Value")});
+    table_->setHorizontalHeaderLabels(
+        {embedded_text(gui_, EmbeddedText::property_heading), embedded_text(gui_, EmbeddedText::value_heading)});
     table_->horizontalHeader()->setStretchLastSection(true);
     table_->verticalHeader()->hide();
     table_->setEditTriggers(QAbstractItemView::AllEditTriggers);
