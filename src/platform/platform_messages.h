@@ -20,6 +20,9 @@ enum class Message : unsigned {
 
     stop_button = 20,
     enter_button = 21,
+    unlabelled_field = 22,
+    help_title = 23,
+    help_pages = 24,
 
     media_done = 30,
     media_unknown_command = 31,

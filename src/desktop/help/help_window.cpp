@@ -9,6 +9,7 @@
 #include "desktop/gui/core/conversions.h"
 #include "desktop/gui/input/input_events.h"
 #include "interfaces/showhtml_command_block.h"
+#include "platform/platform_messages.h"
 
 namespace qv::desktop {
 namespace {
@@ -21,11 +22,14 @@ constexpr std::chrono::milliseconds settling_time{80};
 
 HelpWindow::HelpWindow(Gui& gui, QWidget* owner)
     : QWidget(owner, Qt::Window), gui_(gui), pages_(read_help_pages(gui.runtime)), host_handle_(adopt(gui, *host_)) {
-    setWindowTitle(tr("Quovant Help"));
+    const auto text = [&](platform::Message message) {
+        return from_message(platform::message_text(gui.runtime.messages, message));
+    };
+    setWindowTitle(text(platform::Message::help_title));
     resize(usual_size);
 
     for (const HelpPage& page : pages_) list_->addItem(from_latin1(page.title));
-    list_->setAccessibleName(tr("Pages"));
+    list_->setAccessibleName(text(platform::Message::help_pages));
     list_->setSpacing(2);
     list_->setFixedWidth(list_->sizeHintForColumn(0) + 2 * fontMetrics().height());
     host_->setMinimumSize(usual_size / 3);

@@ -1,8 +1,10 @@
 // What a screen reader calls the entry fields of a painted window: the texts that label them, as a person sees them.
 #include <climits>
 
+#include "desktop/gui/core/conversions.h"
 #include "desktop/gui/core/gui_object.h"
 #include "desktop/gui/drawing/layers.h"
+#include "platform/platform_messages.h"
 
 namespace qv::desktop {
 namespace {
@@ -58,15 +60,20 @@ QString label_of(const QRect& field, const std::vector<TextLayer::Caption>& capt
     return best ? QString(best->text).remove('~').trimmed() : QString();
 }
 
+QString unlabelled(Gui& gui) {
+    return from_message(platform::message_text(gui.runtime.messages, platform::Message::unlabelled_field));
+}
+
 }  // namespace
 
 void name_fields_by_their_labels(QWidget& client) {
     const auto captions = captions_in(client);
     for (QObject* const child : client.children()) {
-        if (!is_field(object_of(child))) continue;
+        const GuiObject* const object = object_of(child);
+        if (!is_field(object)) continue;
         auto* const field = static_cast<QWidget*>(child);
         const QString label = label_of(field->geometry(), captions);
-        field->setAccessibleName(label.isEmpty() ? QStringLiteral("Entry field") : label);
+        field->setAccessibleName(label.isEmpty() ? unlabelled(object->gui()) : label);
     }
 }
 

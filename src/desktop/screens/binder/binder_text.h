@@ -14,6 +14,7 @@ enum class BinderText : std::uint16_t {
     not_found = 6,
     no_picture = 7,
     preview = 8,
+    none = 9,  ///< The item of a list that stands for no name.
 };
 
 }  // namespace qv::desktop

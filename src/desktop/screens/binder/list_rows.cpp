@@ -38,18 +38,20 @@ QString name_in(const QString& item, const ListLook& look) {
 }
 
 /// Makes sure that the items hold `name`, and gives its row. Also supplies what the painter cannot: the pictures.
+/// `none` is the look's item for the blank name, as shown.
 template <typename Insert>
-int offer(QAbstractItemModel& items, const QString& name, const ListLook& look, Gui& gui, Insert insert) {
+int offer(QAbstractItemModel& items, const QString& name, const ListLook& look, const QString& none, Gui& gui,
+          Insert insert) {
     const auto text = [&](int row) { return items.index(row, 0).data().toString(); };
-    if (!look.none.isEmpty() && text(0) != look.none) insert(0, look.none);
-    int found = name.isEmpty() && !look.none.isEmpty() ? 0 : -1;
+    if (!none.isEmpty() && text(0) != none) insert(0, none);
+    int found = name.isEmpty() && !none.isEmpty() ? 0 : -1;
     for (int row = 0; row < items.rowCount() && found < 0; ++row) {
         if (name_in(text(row), look).compare(name, Qt::CaseInsensitive) == 0) found = row;
     }
     if (found < 0 && !name.isEmpty() && !look.columns) insert(found = items.rowCount(), name);
 
     for (int row = 0; look.pictures && row < items.rowCount(); ++row) {
-        if (items.index(row, 0).data(Qt::DecorationRole).isValid() || text(row) == look.none) continue;
+        if (items.index(row, 0).data(Qt::DecorationRole).isValid() || text(row) == none) continue;
         const QPixmap picture = gui.resources.picture(*look.pictures, to_latin1(text(row)));
         items.setData(items.index(row, 0), QIcon(picture), Qt::DecorationRole);
     }
@@ -57,8 +59,9 @@ int offer(QAbstractItemModel& items, const QString& name, const ListLook& look, 
 }
 
 /// A name that only differs in case stays as it is spelt.
-void store_name(const QString& item, const ListLook& look, const TextField& field, PntDataBlock& data) {
-    const std::string name = item == look.none ? "" : to_latin1(name_in(item, look));
+void store_name(const QString& item, const ListLook& look, const QString& none, const TextField& field,
+                PntDataBlock& data) {
+    const std::string name = item == none ? "" : to_latin1(name_in(item, look));
     if (!equal_ignoring_case(name, field.get(data))) field.set(data, name);
 }
 
@@ -81,23 +84,26 @@ Row drop_down(const Words& label, const TextField& name, const NumberField& hand
                 publish(*box, handle, site);
                 QObject::connect(box, &QComboBox::currentIndexChanged, site.edited);
                 QObject::connect(box, &QComboBox::activated, site.committed);
+                const QString none = look.none.in(site.gui);
                 const auto load = [=, &gui = site.gui](const PntDataBlock& data) {
                     const auto insert = [=](int row, const QString& item) { box->insertItem(row, item); };
-                    box->setCurrentIndex(offer(*box->model(), from_latin1(name.get(data)), look, gui, insert));
+                    box->setCurrentIndex(offer(*box->model(), from_latin1(name.get(data)), look, none, gui, insert));
                 };
-                return Editor{box, load, [=](PntDataBlock& data) { store_name(box->currentText(), look, name, data); }};
+                const auto store = [=](PntDataBlock& data) { store_name(box->currentText(), look, none, name, data); };
+                return Editor{box, load, store};
             }};
 }
 
 Row name_list(const Words& label, const TextField& name, const NumberField& handle, const ListLook& look) {
     return {label, name.offset(), [=](const EditorSite& site) {
                 QListWidget* const view = new_list(handle, look, site);
+                const QString none = look.none.in(site.gui);
                 const auto load = [=, &gui = site.gui](const PntDataBlock& data) {
                     const auto insert = [=](int row, const QString& item) { view->insertItem(row, item); };
-                    view->setCurrentRow(offer(*view->model(), from_latin1(name.get(data)), look, gui, insert));
+                    view->setCurrentRow(offer(*view->model(), from_latin1(name.get(data)), look, none, gui, insert));
                 };
                 const auto store = [=](PntDataBlock& data) {
-                    if (view->currentItem()) store_name(view->currentItem()->text(), look, name, data);
+                    if (view->currentItem()) store_name(view->currentItem()->text(), look, none, name, data);
                 };
                 return Editor{view, load, store};
             }};

@@ -8,7 +8,7 @@ namespace qv::desktop {
 
 struct ListLook {
     std::optional<ResourceKind> pictures;  ///< The items name pictures, which are shown beside them.
-    QString none;                          ///< If given, an item that stands for the blank name.
+    Words none;                            ///< If given, an item that stands for the blank name.
     bool columns = false;                  ///< The items are lined up with blanks.
     bool whole_names = false;              ///< A name is the whole item, blanks and all, not its first word.
     int lines = 10;

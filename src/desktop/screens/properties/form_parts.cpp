@@ -61,7 +61,7 @@ Row master_field_row(const Words& tip) {
 }
 
 Row bitmap_row(const Words& label, const TextField& name, const NumberField& list, const DialogRequest& browse) {
-    return drop_down(label, name, list, {.pictures = ResourceKind::bitmap, .none = "(none)"})
+    return drop_down(label, name, list, {.pictures = ResourceKind::bitmap, .none = BinderText::none})
         .beside({{PropertyText::browse, {browse}}});
 }
 
