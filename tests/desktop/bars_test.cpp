@@ -217,6 +217,24 @@ TEST_F(CommonToolBar, ItsHiddenToolsHaveTheirOwnPicturesAndAPickWritesItsItemsPo
     EXPECT_EQ(position_in(data), 12U);
 }
 
+/// The groups of the bar, and each tool's tip with the status text of the item that it is bound to.
+TEST_F(CommonToolBar, EachToolStandsForOneCommonControlInGroups) {
+    ByteBuffer data(27703);
+    ASSERT_NE(create(data), ObjectRef::none);
+    std::vector<std::string> shown;
+    for (const QAction* const action : tool_bar_of(*windows.back())->actions()) {
+        shown.push_back(action->isSeparator() ? "|" : (action->toolTip() + ": " + action->statusTip()).toStdString());
+    }
+    EXPECT_THAT(shown,
+                ElementsAre("Text entry: A field for one line of text.", "Rich text: A field for formatted text.",
+                            "Up-down: A pair of arrows that step a number.", "Date picker: A field for a date.",
+                            "Time picker: A field for a time of day.", "|",
+                            "Status bar: A status bar along the foot of the window.",
+                            "Tool bar: A tool bar along the top of the window.", "|", "Tree view: A tree of items.",
+                            "List view: A list of items in columns.", "|", "Slider: A slider that sets a value.",
+                            "Progress bar: A bar that shows how far a task has come."));
+}
+
 TEST_F(CommonToolBar, ASecondUserIsRefusedUntilTheFirstWindowCloses) {
     ByteBuffer first(27703), second(27703);
     ASSERT_NE(create(first), ObjectRef::none);

@@ -9,25 +9,64 @@ using namespace controls;
 namespace {
 
 constexpr std::string_view message_set = "qvpaint";
+/// Of the bars' own set.
 constexpr std::uint16_t warning_title = 8;
 
-// The pull-down, then one item for each common control, with its status text.
-// clang-format off
-const std::vector<MenuItemRecord> menu_records = {
-    {MenuRecordType::submenu, 0},
-    {MenuRecordType::item, 350}, {MenuRecordType::item, 351}, {MenuRecordType::item, 352},
-    {MenuRecordType::item, 359}, {MenuRecordType::item, 360}, {MenuRecordType::item, 353},
-    {MenuRecordType::item, 354}, {MenuRecordType::item, 355}, {MenuRecordType::item, 356},
-    {MenuRecordType::item, 357}, {MenuRecordType::last_item, 358},
+/// A common control's item in the pull-down, with its line of help in the status line, and the picture and tip of its
+/// button. The texts are the painter's messages; the picture is a number of the bitmap library.
+struct CommonControl {
+    std::uint16_t status_text;
+    std::uint32_t bitmap;
+    std::uint16_t tip;
 };
 
-const std::vector<ToolButtonRecord> tool_records = {
-    {2, 1175, 361}, {3, 1176, 362}, {4, 1177, 321}, {5, 1184, 363}, {6, 1185, 364}, {},
-    {7, 1178, 319}, {8, 1179, 322}, {},
-    {9, 1180, 320}, {10, 1181, 365}, {},
-    {11, 1182, 324}, {12, 1183, 366},
-};
+namespace control {
+// clang-format off
+// Each: the status text, the picture, the tip.
+constexpr CommonControl text_entry   {350, 1175, 361};
+constexpr CommonControl rich_text    {351, 1176, 362};
+constexpr CommonControl up_down      {352, 1177, 321};
+constexpr CommonControl date_picker  {359, 1184, 363};
+constexpr CommonControl time_picker  {360, 1185, 364};
+constexpr CommonControl status_bar   {353, 1178, 319};
+constexpr CommonControl tool_bar     {354, 1179, 322};
+constexpr CommonControl tree_view    {355, 1180, 320};
+constexpr CommonControl list_view    {356, 1181, 365};
+constexpr CommonControl slider       {357, 1182, 324};
+constexpr CommonControl progress_bar {358, 1183, 366};
 // clang-format on
+}  // namespace control
+
+using Group = std::initializer_list<CommonControl>;
+
+/// The pull-down and its items in order, the last one ending it; and a button for each item, with separators between
+/// the groups. A pick reports the item's position among these records, so their order is what the run-time sees.
+struct CommonControls {
+    std::vector<MenuItemRecord> items{{MenuRecordType::submenu}};
+    std::vector<ToolButtonRecord> buttons;
+
+    explicit CommonControls(std::initializer_list<Group> groups) {
+        for (const Group& group : groups) {
+            if (!buttons.empty()) buttons.emplace_back();
+            for (const CommonControl& each : group) {
+                items.push_back({MenuRecordType::item, each.status_text});
+                buttons.push_back({static_cast<unsigned>(items.size()), each.bitmap, each.tip});
+            }
+        }
+        items.back().type = MenuRecordType::last_item;
+    }
+};
+
+const CommonControls& common_controls() {
+    using namespace control;
+    static const CommonControls controls{
+        {text_entry, rich_text, up_down, date_picker, time_picker},
+        {status_bar, tool_bar},
+        {tree_view, list_view},
+        {slider, progress_bar},
+    };
+    return controls;
+}
 
 }  // namespace
 
@@ -49,7 +88,8 @@ void CommonToolBar::create(Bytes record) {
     const ObjectRef window = classes.windows().from_handle(created.bar.window);
     if (window == ObjectRef::none) return texts_.note_not_made(runtime_.console, name, created.bar.window);
 
-    serving_.emplace(Service{classes, window, created.bar.control_id, {classes.menus(), texts_, menu_records}});
+    serving_.emplace(
+        Service{classes, window, created.bar.control_id, {classes.menus(), texts_, common_controls().items}});
     serving_->pull_down.build(window);
     build_tool_bar();
     // The template stays free for a window that can hold the bar.
@@ -99,7 +139,7 @@ void CommonToolBar::build_tool_bar() {
 
     std::set<unsigned> items_with_tools;
     std::uint32_t position = 0;
-    for (const ToolButtonRecord& button : tool_records) {
+    for (const ToolButtonRecord& button : common_controls().buttons) {
         ++position;
         if (button.menu_index == 0) {
             tool_bars.add_separator(serving_->tool_bar);

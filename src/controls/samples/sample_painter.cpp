@@ -18,7 +18,13 @@ constexpr std::size_t longest_text = 254;
 constexpr std::string_view sample_face = "MS Sans Serif";
 constexpr int sample_points = 8;
 constexpr std::string_view rich_text = "Rich Edit  Control";
-constexpr std::uint32_t tool_pictures[] = {1703, 1705, 1091};
+/// The sample tool bar shows the pictures that the painter's own first tools have, numbers of the bitmap library.
+namespace picture {
+constexpr std::uint32_t new_screenset = 1703;
+constexpr std::uint32_t open = 1705;
+constexpr std::uint32_t save = 1091;
+}  // namespace picture
+constexpr std::uint32_t tool_pictures[] = {picture::new_screenset, picture::open, picture::save};
 constexpr int list_margin = 30;
 constexpr int list_columns = 3;
 
