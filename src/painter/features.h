@@ -3,9 +3,9 @@
 #pragma once
 
 #include "painter/batch/batch_run.h"
+#include "painter/clients/help.h"
 #include "painter/commands/dispatch.h"
 #include "painter/commands/main_loop.h"
-#include "painter/commands/modal_wait.h"
 #include "painter/create/object_creator.h"
 #include "painter/edit/alignment.h"
 #include "painter/edit/control_order.h"
@@ -20,17 +20,17 @@
 #include "painter/files/screenset_properties.h"
 #include "painter/properties/notebook/notebook_pages.h"
 #include "painter/resources/resource_files.h"
-#include "painter/selection/object_list.h"
 #include "painter/settings/configuration.h"
 #include "painter/siblings/colour_dialog.h"
-#include "painter/siblings/help.h"
 #include "painter/siblings/settings_editors.h"
 #include "painter/siblings/switch_editor.h"
 #include "painter/siblings/test_run.h"
 #include "painter/siblings/user_tools.h"
+#include "painter/startup/desktop.h"
 #include "painter/state/blocks.h"
 #include "painter/wizard/hand_over.h"
-#include "painter/workspace/desktop.h"
+#include "painter/workspace/modal_wait.h"
+#include "painter/workspace/object_list.h"
 
 namespace qv::painter {
 

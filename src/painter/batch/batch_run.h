@@ -1,8 +1,8 @@
 // Does what a batch switch asks, for one screenset or for each line of a list, and reports on the console.
 #pragma once
 
-#include "painter/batch/command_line.h"
 #include "painter/exchange/generators.h"
+#include "painter/settings/command_line.h"
 #include "painter/siblings/optional_tools.h"
 #include "runtime/console.h"
 

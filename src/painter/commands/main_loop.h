@@ -1,10 +1,10 @@
 // Where the painter spends its life: it waits for a command, or for an event on a painted window, and acts on it.
 #pragma once
 
+#include "painter/commands/mouse_handler.h"
 #include "painter/files/file_commands.h"
 #include "painter/files/timed_backup.h"
 #include "painter/siblings/switch_editor.h"
-#include "painter/workspace/mouse_handler.h"
 #include "painter/workspace/surface_handler.h"
 
 namespace qv::painter {

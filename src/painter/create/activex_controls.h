@@ -3,9 +3,9 @@
 #pragma once
 
 #include "painter/clients/form_editor_client.h"
+#include "painter/clients/sibling_programs.h"
 #include "painter/messages/messages.h"
 #include "painter/siblings/definition_editors.h"
-#include "painter/siblings/sibling_programs.h"
 #include "painter/state/current_object.h"
 #include "painter/state/file_state.h"
 #include "painter/state/notices.h"

@@ -1,10 +1,10 @@
 // What a new user control needs beyond any other control: a master field to live in, and a look for its class.
 #pragma once
 
+#include "painter/clients/sibling_programs.h"
 #include "painter/create/activex_controls.h"
 #include "painter/create/new_objects.h"
 #include "painter/selection/control_selection.h"
-#include "painter/siblings/sibling_programs.h"
 
 namespace qv::painter {
 

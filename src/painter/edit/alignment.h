@@ -1,7 +1,7 @@
 // Lines up, spaces and sizes the selected objects of a window, sets the grid, and takes the last such change back.
 #pragma once
 
-#include "painter/files/header.h"
+#include "painter/core/header.h"
 #include "painter/selection/control_selection.h"
 #include "painter/selection/status_line.h"
 

@@ -2,8 +2,8 @@
 // picks an entry to select its control, and moves entries to change the order.
 #pragma once
 
+#include "painter/clients/help.h"
 #include "painter/selection/control_selection.h"
-#include "painter/siblings/help.h"
 
 namespace qv::painter {
 

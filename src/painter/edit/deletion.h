@@ -2,10 +2,10 @@
 #pragma once
 
 #include "painter/clients/pointer.h"
+#include "painter/clients/sibling_programs.h"
 #include "painter/create/ole_numbers.h"
 #include "painter/files/first_window.h"
 #include "painter/siblings/definition_editors.h"
-#include "painter/siblings/sibling_programs.h"
 
 namespace qv::painter {
 

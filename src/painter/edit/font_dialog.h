@@ -2,7 +2,7 @@
 // tags of the screenset, so that one change of a tag changes every object that uses it.
 #pragma once
 
-#include "painter/files/header.h"
+#include "painter/core/header.h"
 #include "painter/selection/status_line.h"
 #include "platform/gui_client.h"
 

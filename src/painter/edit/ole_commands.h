@@ -1,8 +1,8 @@
 // What the Edit menu does with the embedded objects of the current window.
 #pragma once
 
+#include "painter/clients/sibling_programs.h"
 #include "painter/selection/status_line.h"
-#include "painter/siblings/sibling_programs.h"
 
 namespace qv::painter {
 

@@ -2,9 +2,9 @@
 #pragma once
 
 #include "interfaces/painter/exchange_blocks.h"
+#include "painter/clients/tool_calls.h"
 #include "painter/files/screenset_file.h"
 #include "painter/resources/outside_writes.h"
-#include "painter/siblings/tool_calls.h"
 #include "painter/state/notices.h"
 
 namespace qv::painter {

@@ -3,8 +3,8 @@
 #pragma once
 
 #include "interfaces/painter/exchange_blocks.h"
+#include "painter/clients/tool_calls.h"
 #include "painter/files/screenset_view.h"
-#include "painter/siblings/tool_calls.h"
 
 namespace qv::painter {
 

@@ -1,9 +1,9 @@
 // New, Open and Exit. None of them drops unsaved work without asking.
 #pragma once
 
-#include "painter/commands/perform.h"
 #include "painter/files/opener.h"
 #include "painter/files/saver.h"
+#include "painter/state/perform.h"
 
 namespace qv::painter {
 

@@ -1,7 +1,7 @@
 #include "painter/files/first_window_choice.h"
 
 #include "interfaces/painter/data/requests.h"
-#include "painter/selection/object_list.h"
+#include "painter/workspace/object_list.h"
 
 namespace qv::painter {
 

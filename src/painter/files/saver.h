@@ -2,10 +2,10 @@
 #pragma once
 
 #include "painter/clients/pointer.h"
+#include "painter/clients/sibling_programs.h"
 #include "painter/files/file_display.h"
 #include "painter/files/screenset_file.h"
 #include "painter/selection/window_selection.h"
-#include "painter/siblings/sibling_programs.h"
 
 namespace qv::painter {
 

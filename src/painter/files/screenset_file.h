@@ -1,7 +1,7 @@
 // Starts, loads and saves the screenset in the database. It needs no window, and it reports what fails.
 #pragma once
 
-#include "painter/files/header.h"
+#include "painter/core/header.h"
 #include "painter/settings/options.h"
 #include "painter/state/file_state.h"
 

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "painter/clients/screens.h"
-#include "painter/files/header.h"
+#include "painter/core/header.h"
 #include "painter/settings/mouse_buttons.h"
 #include "painter/settings/options.h"
 #include "painter/state/file_state.h"

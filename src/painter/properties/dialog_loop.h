@@ -1,9 +1,9 @@
 // Keeps a property dialog on the screen, serving its requests, until its values pass their checks or it is cancelled.
 #pragma once
 
-#include "painter/commands/modal_wait.h"
+#include "painter/clients/help.h"
 #include "painter/properties/property_sheet.h"
-#include "painter/siblings/help.h"
+#include "painter/workspace/modal_wait.h"
 
 namespace qv::painter {
 

@@ -2,9 +2,9 @@
 #pragma once
 
 #include "painter/clients/screens.h"
+#include "painter/clients/sibling_programs.h"
 #include "painter/resources/bitmap_list.h"
 #include "painter/settings/options.h"
-#include "painter/siblings/sibling_programs.h"
 #include "platform/gui_client.h"
 
 namespace qv::painter {

@@ -3,8 +3,8 @@
 
 #include "painter/clients/database_client.h"
 #include "painter/clients/form_editor_client.h"
+#include "painter/selection/undo_state.h"
 #include "painter/state/file_state.h"
-#include "painter/state/undo_state.h"
 
 namespace qv::painter {
 

@@ -1,6 +1,6 @@
 #include "painter/settings/desktop_layout.h"
 
-#include "painter/batch/command_line.h"
+#include "painter/settings/command_line.h"
 
 namespace qv::painter {
 namespace {

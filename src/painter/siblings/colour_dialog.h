@@ -2,7 +2,7 @@
 // current at that moment.
 #pragma once
 
-#include "painter/siblings/tool_calls.h"
+#include "painter/clients/tool_calls.h"
 
 namespace qv::painter {
 

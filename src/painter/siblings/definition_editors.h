@@ -2,8 +2,8 @@
 // when the screenset is saved or replaced.
 #pragma once
 
+#include "painter/clients/tool_calls.h"
 #include "painter/settings/options.h"
-#include "painter/siblings/tool_calls.h"
 #include "painter/state/notices.h"
 
 namespace qv::painter {

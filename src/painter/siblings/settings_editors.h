@@ -1,9 +1,9 @@
 // The siblings that edit the configuration file and the screenset's error messages.
 #pragma once
 
-#include "painter/files/header.h"
+#include "painter/clients/tool_calls.h"
+#include "painter/core/header.h"
 #include "painter/settings/config_file.h"
-#include "painter/siblings/tool_calls.h"
 
 namespace qv::painter {
 

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "interfaces/painter/sibling_blocks.h"
-#include "painter/files/header.h"
+#include "painter/core/header.h"
 #include "painter/properties/property_dialogs.h"
 #include "painter/siblings/colour_dialog.h"
 #include "painter/siblings/definition_editors.h"

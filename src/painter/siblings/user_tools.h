@@ -3,8 +3,8 @@
 #pragma once
 
 #include "painter/clients/screens.h"
-#include "painter/files/header.h"
-#include "painter/siblings/sibling_programs.h"
+#include "painter/clients/sibling_programs.h"
+#include "painter/core/header.h"
 #include "painter/state/current_object.h"
 #include "painter/state/file_state.h"
 #include "platform/winx_client.h"

@@ -2,6 +2,7 @@
 
 #include "interfaces/font_map_request.h"
 #include "interfaces/painter/data/main_window.h"
+#include "painter/create/default_picture.h"
 #include "painter/startup/product_information.h"
 
 namespace qv::painter {
@@ -25,7 +26,7 @@ void InteractiveRun::start_up_and_work(const Job& job) {
     start_extensions();
     painter_.desktop.restore(painter_.configuration.layout(), screen);
     painter_.display.show_recent_files();
-    painter_.workspace.start(extensions_started_);
+    painter_.workspace.start(extensions_started_, default_picture(painter_.options).size);
     if (loading_window != GuiHandle::none) painter_.gui.windows.destroy(loading_window);
     if (!show_product_box()) return;
 

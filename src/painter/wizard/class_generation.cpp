@@ -3,7 +3,7 @@
 #include "interfaces/painter/data/properties.h"
 #include "interfaces/painter/data/screenset.h"
 #include "interfaces/painter/data/user_controls.h"
-#include "painter/files/header.h"
+#include "painter/core/header.h"
 #include "runtime/whole_files.h"
 
 namespace qv::painter {

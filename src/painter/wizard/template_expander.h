@@ -3,7 +3,7 @@
 #pragma once
 
 #include "interfaces/macro_call_block.h"
-#include "painter/siblings/sibling_programs.h"
+#include "painter/clients/sibling_programs.h"
 
 namespace qv::painter {
 

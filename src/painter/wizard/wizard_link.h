@@ -5,7 +5,7 @@
 #include <span>
 
 #include "interfaces/wizard_block.h"
-#include "painter/batch/command_line.h"
+#include "painter/settings/command_line.h"
 #include "painter/wizard/generation_server.h"
 #include "runtime/shared_memory.h"
 

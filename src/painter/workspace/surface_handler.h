@@ -1,7 +1,7 @@
 // Acts on what happens to painted windows, other than through the mouse.
 #pragma once
 
-#include "painter/commands/perform.h"
+#include "painter/state/perform.h"
 #include "painter/workspace/surface_event.h"
 
 namespace qv::painter {

@@ -3,13 +3,12 @@
 #include "interfaces/painter/data/main_window.h"
 #include "interfaces/painter/data/options.h"
 #include "interfaces/painter/data/product.h"
-#include "painter/create/default_picture.h"
 
 namespace qv::painter {
 
-void Workspace::start(bool window_extensions) {
+void Workspace::start(bool window_extensions, std::uint16_t field_size) {
     screens_.run(procedure::make_special_menu, ControlCode::build_menu);
-    const InitialisationArea started = editor_.start(set_up(window_extensions));
+    const InitialisationArea started = editor_.start(set_up(window_extensions, field_size));
     screens_[pnt::notebooks_available] = started.notebook_test == NotebookTest::available;
     screens_[pnt::ole_available] = started.ole;
     screens_[pnt::scrolled_workspace] = started.mode == CoordinateMode::characters;
@@ -78,7 +77,7 @@ void Workspace::switch_desktop_mode() {
     if (!on_surface || !windows_.show(was.window.record)) windows_.clear();
 }
 
-EditorSetUp Workspace::set_up(bool window_extensions) {
+EditorSetUp Workspace::set_up(bool window_extensions, std::uint16_t field_size) {
     const auto sample = [&](ObjectKind kind) {
         const Text<40> text = options_.default_text(kind);
         return SampleText{text, static_cast<std::uint16_t>(text.view().size())};
@@ -91,7 +90,7 @@ EditorSetUp Workspace::set_up(bool window_extensions) {
             .samples = {sample(ObjectKind::push_button), sample(ObjectKind::radio_button),
                         sample(ObjectKind::check_box), sample(ObjectKind::text)},
             .sample_character = options_.auto_resize_character,
-            .sample_length = static_cast<std::uint8_t>(default_picture(options_).size),
+            .sample_length = static_cast<std::uint8_t>(field_size),
             .notebooks = system_.is_windows() || system_.is_os2(),
             .ole = system_.is_windows(),
             .window_extensions = window_extensions};

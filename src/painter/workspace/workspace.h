@@ -19,8 +19,8 @@ public:
           current_(current),
           windows_(windows) {}
 
-    /// Starts the form editor, which makes the workspace's window.
-    void start(bool window_extensions);
+    /// Starts the form editor, which makes the workspace's window. A sample entry field is as long as `field_size`.
+    void start(bool window_extensions, std::uint16_t field_size);
     /// Takes all painted windows away, and goes back to the top left corner.
     void clear();
 
@@ -37,7 +37,7 @@ public:
     void switch_desktop_mode();
 
 private:
-    EditorSetUp set_up(bool window_extensions);
+    EditorSetUp set_up(bool window_extensions, std::uint16_t field_size);
     GuiSize area_size();
     void fit(GuiSize size);
     void place_windows();

@@ -5,7 +5,7 @@
 #include "interfaces/painter/data/properties.h"
 #include "painter/clients/database_client.h"
 #include "painter/clients/screens.h"
-#include "painter/create/default_picture.h"
+#include "painter/picture/field_picture.h"
 #include "painter/properties/fields/field_types.h"
 #include "painter/properties/refusal.h"
 #include "platform/gui_client.h"

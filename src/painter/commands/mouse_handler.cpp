@@ -1,4 +1,4 @@
-#include "painter/workspace/mouse_handler.h"
+#include "painter/commands/mouse_handler.h"
 
 #include "interfaces/painter/data/selection.h"
 #include "painter/workspace/context_menu.h"

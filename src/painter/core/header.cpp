@@ -1,4 +1,4 @@
-#include "painter/files/header.h"
+#include "painter/core/header.h"
 
 #include "interfaces/painter/data/screenset.h"
 

@@ -1,4 +1,4 @@
-#include "painter/commands/modal_wait.h"
+#include "painter/workspace/modal_wait.h"
 
 namespace qv::painter {
 

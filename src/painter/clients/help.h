@@ -4,7 +4,7 @@
 #include "interfaces/painter/property_requests.h"
 #include "interfaces/painter/sibling_blocks.h"
 #include "painter/clients/pointer.h"
-#include "painter/siblings/sibling_programs.h"
+#include "painter/clients/sibling_programs.h"
 #include "painter/state/notices.h"
 
 namespace qv::painter {

@@ -1,4 +1,4 @@
-#include "painter/batch/command_line.h"
+#include "painter/settings/command_line.h"
 
 #include "interfaces/text.h"
 #include "runtime/file_names.h"

@@ -1,4 +1,4 @@
-#include "painter/workspace/desktop.h"
+#include "painter/startup/desktop.h"
 
 #include "interfaces/painter/data/main_window.h"
 #include "interfaces/painter/data/options.h"

@@ -1,4 +1,4 @@
-#include "painter/siblings/help.h"
+#include "painter/clients/help.h"
 
 #include "interfaces/painter/data/main_window.h"
 

@@ -1,4 +1,4 @@
-#include "painter/selection/object_list.h"
+#include "painter/workspace/object_list.h"
 
 namespace qv::painter {
 namespace {

@@ -1,4 +1,4 @@
-#include "painter/siblings/tool_calls.h"
+#include "painter/clients/tool_calls.h"
 
 #include "interfaces/painter/data/main_window.h"
 

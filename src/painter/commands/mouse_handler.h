@@ -1,9 +1,9 @@
 // Turns presses, drags and double clicks on painted windows into selecting, moving, sizing and editing.
 #pragma once
 
-#include "painter/commands/perform.h"
 #include "painter/create/activex_controls.h"
 #include "painter/edit/move_and_size.h"
+#include "painter/state/perform.h"
 #include "painter/workspace/press_tracker.h"
 
 namespace qv::painter {

@@ -3,7 +3,7 @@
 
 #include "interfaces/painter/sibling_blocks.h"
 #include "painter/clients/form_editor_client.h"
-#include "painter/siblings/sibling_programs.h"
+#include "painter/clients/sibling_programs.h"
 #include "painter/state/file_state.h"
 
 namespace qv::painter {

@@ -1,4 +1,4 @@
-#include "painter/siblings/sibling_programs.h"
+#include "painter/clients/sibling_programs.h"
 
 namespace qv::painter {
 

@@ -2,10 +2,10 @@
 // a window is shown, hidden, made current, opened or deleted, and it follows what is current on the surface.
 #pragma once
 
-#include "painter/commands/perform.h"
+#include "painter/clients/help.h"
 #include "painter/selection/window_selection.h"
 #include "painter/selection/window_tree.h"
-#include "painter/siblings/help.h"
+#include "painter/state/perform.h"
 #include "painter/workspace/surface_handler.h"
 
 namespace qv::painter {
