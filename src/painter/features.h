@@ -6,6 +6,11 @@
 #include "painter/clients/help.h"
 #include "painter/commands/dispatch.h"
 #include "painter/commands/main_loop.h"
+#include "painter/core/clients.h"
+#include "painter/core/document.h"
+#include "painter/core/messaging.h"
+#include "painter/core/selection.h"
+#include "painter/core/siblings.h"
 #include "painter/create/object_creator.h"
 #include "painter/edit/alignment.h"
 #include "painter/edit/control_order.h"
@@ -16,6 +21,7 @@
 #include "painter/edit/window_commands.h"
 #include "painter/exchange/generators.h"
 #include "painter/exchange/transfers.h"
+#include "painter/files/files.h"
 #include "painter/files/first_window_choice.h"
 #include "painter/files/screenset_properties.h"
 #include "painter/properties/notebook/notebook_pages.h"
@@ -67,103 +73,108 @@ struct Features {
     WinxClient winx{runtime};
     Screens screens{runtime, data, messages};
     FormEditorClient editor{runtime, screens, messages};
-    SiblingPrograms siblings{runtime.programs, messages};
+    SiblingPrograms sibling_programs{runtime.programs, messages};
     Pointer pointer{gui, screens, editor};
-    Help help{siblings, screens, pointer, notices};
+    Header header{database, data, messages};
+    ToolCalls tools{sibling_programs, screens, editor, tool, current, file};
+
+    // What travels together.
+    Clients clients{gui, screens, editor, database, pointer};
+    Document document{data, tool, options, file, header};
+    Siblings siblings{sibling_programs, tools, winx};
+    Messaging messaging{messages, labels, notices, perform};
+    Help help{sibling_programs, screens, pointer, notices};
 
     // Settings.
     MouseButtons mouse_buttons{data, labels};
-    Configuration configuration{runtime.system, config_file, labels, options, data, tool, mouse_buttons, recent};
+    Configuration configuration{runtime.system, config_file, labels, document, mouse_buttons, recent};
 
     // Selection.
     UndoState undo{screens};
-    StatusLine status_line{screens, editor, database, labels, current, file, undo};
-    WindowSelection windows{gui, screens, editor, database, current, status_line, notices};
+    StatusLine status_line{clients, labels, current, file, undo};
+    WindowSelection windows{clients, current, status_line, notices};
     ControlSelection controls{editor, current, windows};
+    Selection selection{current, windows, controls, undo, status_line};
 
     // The surface.
-    Workspace workspace{runtime.system, gui, screens, editor, options, current, windows};
-    SurfaceHandler surface{gui, screens, editor, current, file, windows, controls, notices, perform};
-    ModalWait modal_wait{gui, screens, tool, surface, perform};
+    Workspace workspace{runtime.system, clients, options, selection};
+    SurfaceHandler surface{clients, selection, file, messaging};
+    ModalWait modal_wait{clients, tool, surface, perform};
     ObjectList object_list{gui, screens, database, labels, current, windows, surface, help, notices, perform};
 
     // Files.
-    Header header{database, data, messages};
-    FirstWindow first_window{screens, database, header, file, windows, messages};
-    FirstWindowChoice first_window_choice{gui, screens, database, labels, current, first_window};
-    ScreensetFile screenset{runtime.file_names, database, data, options, header, file, messages};
-    ScreensetView view{screens, database, header, workspace, first_window, windows, controls, current, notices};
+    FirstWindow first_window{clients, document, windows, messages};
+    FirstWindowChoice first_window_choice{clients, labels, current, first_window};
+    ScreensetFile screenset{runtime.file_names, database, document, messages};
+    ScreensetView view{clients, header, workspace, first_window, selection, notices};
     FileDisplay display{runtime.files, screens, labels, file, recent};
-    Saver saver{siblings, screens, pointer, labels, file, screenset, display, windows, notices};
-    Opener opener{runtime.file_names, database, screens, pointer, file, screenset, display, view};
-    FileCommands file_commands{siblings, screens, messages, labels, options, file,
-                               recent,   display, saver,    opener, notices, perform};
+    Saver saver{sibling_programs, clients, messaging, file, screenset, display, windows};
+    Opener opener{runtime.file_names, clients, file, screenset, display, view};
+    Files files{screenset, view, first_window, display, saver, opener};
+    FileCommands file_commands{sibling_programs, screens, messages, labels, options, file,
+                               recent,           display, saver,    opener, notices, perform};
     TimedBackup backup{runtime, options, file, saver, status_line, notices};
-    ScreensetProperties screenset_properties{screens, database, header, options, mouse_buttons, file, messages};
+    ScreensetProperties screenset_properties{clients, document, mouse_buttons, messages};
 
     // Siblings.
-    ToolCalls tools{siblings, screens, editor, tool, current, file};
-    ColourDialog colour_dialog{siblings, tools, editor, tool, current, file};
+    ColourDialog colour_dialog{siblings, editor, document, current};
     DefinitionEditors definition_editors{tools, data, tool, options, notices};
-    SettingsEditors settings_editors{siblings, tools, tool, config_file, header, messages};
-    UserTools user_tools{screens, siblings, winx, header, current, tool, file, labels, messages};
-    OptionalTools optional_tools{siblings, tools, pointer, tool, options, file, definition_editors, notices};
+    SettingsEditors settings_editors{siblings, document, config_file, messages};
+    UserTools user_tools{screens, siblings, document, current, messaging};
+    OptionalTools optional_tools{sibling_programs, tools, pointer, tool, options, file, definition_editors, notices};
     OutsideWrites outside_writes{runtime, messages, file};
-    Generators generators{siblings, tools,     screens, database, tool,    options,       file,
-                          header,   screenset, labels,  messages, notices, outside_writes};
-    TestRun test_run{runtime, siblings, screens, gui, editor, database, messages, options, tool, file, notices};
-    Transfers transfers{runtime, gui,     siblings, tools, editor,  tool,     options,
-                        labels,  current, file,     view,  windows, messages, notices};
+    Generators generators{siblings, clients, document, screenset, messaging, outside_writes};
+    TestRun test_run{runtime, sibling_programs, clients, messaging, document};
+    Transfers transfers{runtime, clients, siblings, document, messaging, selection, view};
 
     // Properties.
-    Pictures pictures{runtime, gui, screens, siblings, messages, labels, options};
-    ResourceFiles resource_files{runtime, screens, siblings, database,       messages,
-                                 labels,  file,    pictures, outside_writes, notices};
+    Pictures pictures{runtime, clients, sibling_programs, messaging, options};
+    ResourceFiles resource_files{runtime, screens, sibling_programs, database,       messages,
+                                 labels,  file,    pictures,         outside_writes, notices};
     Portability portability{screens, runtime.messages};
-    SheetTools sheet_tools{runtime, gui, screens, editor, database, messages, pictures, current, siblings};
+    SheetTools sheet_tools{runtime, gui, screens, editor, database, messages, pictures, current, sibling_programs};
     NotebookPages notebook_pages{sheet_tools};
-    DialogLoop dialog_loop{screens, modal_wait, database.names, messages, runtime.messages, help, portability, perform};
-    PropertyDialogs properties{sheet_tools, dialog_loop, current, file, windows, controls, first_window, notices};
-    SwitchEditor switch_editor{runtime, siblings, screens, editor,     tools,         definition_editors, header,
-                               tool,    current,  windows, properties, colour_dialog, messages,           notices};
+    DialogLoop dialog_loop{screens, modal_wait, database.names, messaging, runtime.messages, help, portability};
+    PropertyDialogs properties{sheet_tools, dialog_loop, selection, file, first_window, notices};
+    SwitchEditor switch_editor{
+        runtime, sibling_programs, screens, editor,     tools,         definition_editors, header,
+        tool,    current,          windows, properties, colour_dialog, messages,           notices};
 
     // Editing.
-    MoveAndSize move_and_size{editor, transfers, pointer, current, file, undo, status_line, notices};
+    MoveAndSize move_and_size{clients, transfers, selection, file, notices};
     OleNumbers ole_numbers{database, messages, screens, notices};
-    Deletion deletion{runtime, screens, editor,  database,     siblings,           messages,    pointer,
-                      current, file,    windows, first_window, definition_editors, ole_numbers, notices};
-    WindowCommands window_commands{editor, database, current, windows, surface};
-    Alignment alignment{screens, editor, header, current, file, undo, controls, status_line, messages};
+    Deletion deletion{runtime, clients,      sibling_programs,   messaging,  selection,
+                      file,    first_window, definition_editors, ole_numbers};
+    WindowCommands window_commands{clients, selection, surface};
+    Alignment alignment{clients, document, selection, messages};
     ControlOrder control_order{screens, gui,  editor,  database, messages, labels,
                                current, file, windows, controls, help,     notices};
-    OleCommands ole_commands{editor, siblings, messages, labels, current, file};
-    KindChange kind_change{screens, editor,  database, messages,    labels, current,
-                           file,    windows, controls, status_line, notices};
-    FontDialog fonts{gui, screens, editor, database, header, labels, current, file, status_line, messages};
+    OleCommands ole_commands{editor, sibling_programs, messaging, current, file};
+    KindChange kind_change{clients, messaging, selection, file};
+    FontDialog fonts{clients, document, messaging, selection};
 
     // Creation.
-    NewObjects new_objects{editor, database, options};
-    WindowCreator window_creator{screens, editor, current, workspace, new_objects, windows, properties, first_window};
-    ActivexControls activex{runtime, siblings, editor, file, messages, screens, current, definition_editors, notices};
-    UserControls user_controls{gui, siblings, screens, editor, database, messages, labels, new_objects, activex};
-    ControlCreator control_creator{screens, editor,   messages,   current,     new_objects, user_controls,
-                                   windows, controls, properties, portability, ole_numbers};
+    NewObjects new_objects{clients, options};
+    WindowCreator window_creator{clients, selection, workspace, new_objects, properties, first_window};
+    ActivexControls activex{runtime, sibling_programs,   editor, file, messages, screens,
+                            current, definition_editors, notices};
+    UserControls user_controls{clients, sibling_programs, messaging, new_objects, activex};
+    ControlCreator control_creator{clients,       messages,   selection,   new_objects,
+                                   user_controls, properties, portability, ole_numbers};
     ObjectCreator creator{screens, file, status_line, window_creator, control_creator, notices};
 
     // Wizards and class programs.
-    ClassGeneration classes{runtime, siblings, screens, winx, file, saver, messages};
-    WizardGrid wizard_grid{database, screens, controls, current, activex};
-    HandOver wizard{runtime, screens, database,   tools,     siblings,    editor,  pointer,
-                    tool,    options, file,       screenset, opener,      view,    first_window,
-                    saver,   display, generators, current,   wizard_grid, classes, messages};
+    ClassGeneration classes{runtime, siblings, screens, file, saver, messages};
+    WizardGrid wizard_grid{clients, selection, activex};
+    HandOver wizard{runtime, clients, siblings, document, files, generators, current, wizard_grid, classes, messages};
 
     // The run.
     PressTracker press_tracker{gui, winx, mouse_buttons};
-    MouseHandler mouse{screens, editor, current, press_tracker, windows, controls, move_and_size, activex, perform};
-    Desktop desktop{gui, data, tool, current, file, definition_editors};
-    BatchRun batch{runtime.files, runtime.console, siblings,   database,       tool,
-                   options,       screenset,       generators, optional_tools, messages};
-    MainLoop main_loop{gui, screens, file_commands, mouse, surface, switch_editor, backup, notices, perform};
+    MouseHandler mouse{clients, selection, press_tracker, move_and_size, activex, perform};
+    Desktop desktop{gui, document, current, definition_editors};
+    BatchRun batch{runtime.files, runtime.console, sibling_programs, database, document,
+                   screenset,     generators,      optional_tools,   messages};
+    MainLoop main_loop{clients, file_commands, mouse, surface, switch_editor, backup, messaging};
 };
 
 }  // namespace qv::painter

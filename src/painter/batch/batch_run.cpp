@@ -25,10 +25,10 @@ std::string with_plain_line_ends(std::string_view text) {
 }  // namespace
 
 bool BatchRun::run(const CommandLine& line) {
-    tool_.batch = 1;
-    announce_loads_ = tool_.graphical == 0;
-    tool_.graphical = 1;
-    tool_.processing_list = line.is_list;
+    document_.tool.batch = 1;
+    announce_loads_ = document_.tool.graphical == 0;
+    document_.tool.graphical = 1;
+    document_.tool.processing_list = line.is_list;
     return line.is_list ? run_list(line.job) : run_job(line.job);
 }
 
@@ -64,7 +64,7 @@ std::optional<std::vector<Job>> BatchRun::read_list(const Job& list, bool& compl
     std::size_t number = 0;
     for (const std::string_view line : split_lines(text)) {
         ++number;
-        const auto job = job_of_list_line(list.action, line, options_.text_extension);
+        const auto job = job_of_list_line(list.action, line, document_.options.text_extension);
         if (job && line.size() > longest_line) {
             messages_.warn(Message::list_line_too_long, {*path, std::to_string(number)});
             complete = false;
@@ -90,10 +90,10 @@ bool BatchRun::run_job(const Job& job) {
     if (is_import(job.action)) return import_text(*input, job.files[1]);
 
     const std::uint8_t printing = job.action == Action::print || job.action == Action::macro_copybook;
-    tool_.loading_to_print = {printing, printing};
+    document_.tool.loading_to_print = {printing, printing};
     if (announce_loads_) console_.write_line("Loading " + *input);
     const bool loaded = screenset_.load(*input, ScreensetFile::Warnings::ignored);
-    tool_.loading_to_print = {};
+    document_.tool.loading_to_print = {};
     return loaded && act_on_loaded(job, *input);
 }
 
@@ -129,7 +129,7 @@ bool BatchRun::export_text(const std::string& path) {
     ExportBlock block{.mode = ExportMode::screenset};
     ToolObjectBlock object;
     ToolFileName name = path;
-    return siblings_.call("qvexport", {bytes_of(tool_), bytes_of(block), bytes_of(object), bytes_of(name)}) &&
+    return siblings_.call("qvexport", {bytes_of(document_.tool), bytes_of(block), bytes_of(object), bytes_of(name)}) &&
            block.failed == 0;
 }
 
@@ -139,7 +139,7 @@ bool BatchRun::import_text(const std::string& input, const FileArgument& output)
     ToolObjectBlock object;
     ToolFileName name = input;
     const bool imported =
-        siblings_.call("qvimport", {bytes_of(tool_), bytes_of(block), bytes_of(object), bytes_of(name)}) &&
+        siblings_.call("qvimport", {bytes_of(document_.tool), bytes_of(block), bytes_of(object), bytes_of(name)}) &&
         block.failed == 0;
     return imported && save(output);
 }

@@ -1,6 +1,7 @@
 // Does what a batch switch asks, for one screenset or for each line of a list, and reports on the console.
 #pragma once
 
+#include "painter/core/document.h"
 #include "painter/exchange/generators.h"
 #include "painter/settings/command_line.h"
 #include "painter/siblings/optional_tools.h"
@@ -11,14 +12,13 @@ namespace qv::painter {
 class BatchRun {
 public:
     BatchRun(FileSystem& files, Console& console, SiblingPrograms& siblings, DatabaseClient& database,
-             PntToolBlock& tool, const Options& options, ScreensetFile& screenset, Generators& generators,
-             OptionalTools& optional_tools, Messages& messages)
+             Document& document, ScreensetFile& screenset, Generators& generators, OptionalTools& optional_tools,
+             Messages& messages)
         : files_(files),
           console_(console),
           siblings_(siblings),
           database_(database),
-          tool_(tool),
-          options_(options),
+          document_(document),
           screenset_(screenset),
           generators_(generators),
           optional_tools_(optional_tools),
@@ -47,8 +47,7 @@ private:
     Console& console_;
     SiblingPrograms& siblings_;
     DatabaseClient& database_;
-    PntToolBlock& tool_;
-    const Options& options_;
+    Document& document_;
     ScreensetFile& screenset_;
     Generators& generators_;
     OptionalTools& optional_tools_;

@@ -4,22 +4,22 @@ namespace qv::painter {
 
 void MainLoop::run() {
     backup_.start_clock();
-    screens_.make_current();
+    clients_.screens.make_current();
     if (file_commands_.run_ends()) return backup_.discard();
     for (;;) {
         // While a backup is to come, an idle painter looks now and then whether it is due.
-        Command command = screens_.wait(backup_.next_look());
-        if (command == Command::none && switch_editor_.is_manager_window(screens_.event().object)) {
-            screens_.event().name = editor_name::manager;
+        Command command = clients_.screens.wait(backup_.next_look());
+        if (command == Command::none && switch_editor_.is_manager_window(clients_.screens.event().object)) {
+            clients_.screens.event().name = editor_name::manager;
             command = Command::switch_editor;
         }
         if (command != Command::none) {
-            perform_(command);
+            messaging_.perform(command);
             switch_editor_.tell_manager_of_changes();
-        } else if (const auto event = SurfaceEvent::of(screens_.event(), gui_)) {
+        } else if (const auto event = SurfaceEvent::of(clients_.screens.event(), clients_.gui)) {
             handle(*event);
         }
-        screens_[pnt::dialog_in_progress] = false;
+        clients_.screens[pnt::dialog_in_progress] = false;
 
         // The person has saved, or chosen not to: nothing is left to recover.
         if (file_commands_.run_ends()) return backup_.discard();
@@ -35,7 +35,7 @@ void MainLoop::handle(const SurfaceEvent& event) {
     case EventType::control: surface_.control_notified(event); break;
     default: return;
     }
-    notices_.send(Notice::surface_event_handled);
+    messaging_.notices.send(Notice::surface_event_handled);
 }
 
 }  // namespace qv::painter

@@ -2,6 +2,8 @@
 #pragma once
 
 #include "painter/commands/mouse_handler.h"
+#include "painter/core/clients.h"
+#include "painter/core/messaging.h"
 #include "painter/files/file_commands.h"
 #include "painter/files/timed_backup.h"
 #include "painter/siblings/switch_editor.h"
@@ -11,18 +13,15 @@ namespace qv::painter {
 
 class MainLoop {
 public:
-    MainLoop(GuiClient& gui, Screens& screens, FileCommands& file_commands, MouseHandler& mouse,
-             SurfaceHandler& surface, SwitchEditor& switch_editor, TimedBackup& backup, const Notices& notices,
-             const Perform& perform)
-        : gui_(gui),
-          screens_(screens),
+    MainLoop(Clients& clients, FileCommands& file_commands, MouseHandler& mouse, SurfaceHandler& surface,
+             SwitchEditor& switch_editor, TimedBackup& backup, Messaging& messaging)
+        : clients_(clients),
           file_commands_(file_commands),
           mouse_(mouse),
           surface_(surface),
           switch_editor_(switch_editor),
           backup_(backup),
-          notices_(notices),
-          perform_(perform) {}
+          messaging_(messaging) {}
 
     /// Until the person leaves.
     void run();
@@ -30,15 +29,13 @@ public:
 private:
     void handle(const SurfaceEvent& event);
 
-    GuiClient& gui_;
-    Screens& screens_;
+    Clients& clients_;
     FileCommands& file_commands_;
     MouseHandler& mouse_;
     SurfaceHandler& surface_;
     SwitchEditor& switch_editor_;
     TimedBackup& backup_;
-    const Notices& notices_;
-    const Perform& perform_;
+    Messaging& messaging_;
 };
 
 }  // namespace qv::painter

@@ -16,10 +16,10 @@ void MouseHandler::handle(const SurfaceEvent& event) {
 void MouseHandler::press(const SurfaceEvent& event) {
     const Gesture gesture = tracker_.track(event);
     if (gesture.kind == Gesture::Kind::handle) return move_and_size_.size(gesture.edges);
-    if (gesture.page != GuiHandle::none) return windows_.select(gesture.page);
+    if (gesture.page != GuiHandle::none) return selection_.windows.select(gesture.page);
     if (gesture.kind == Gesture::Kind::area) {
         pick_window(event.window);
-        return controls_.select_area(event.window, RectangleMode::drag, gesture.start, gesture.corner);
+        return selection_.controls.select_area(event.window, RectangleMode::drag, gesture.start, gesture.corner);
     }
 
     const auto target = target_of(event);
@@ -30,17 +30,18 @@ void MouseHandler::press(const SurfaceEvent& event) {
     if (gesture.kind == Gesture::Kind::size) return move_and_size_.size();
     if (event.record.mouse().action != MouseAction::right_press) return;
     // An ActiveX control offers its verbs beside what any user control offers.
-    if (!activex_.show_verb_menu()) show_context_menu(screens_, current_);
+    if (!activex_.show_verb_menu()) show_context_menu(clients_.screens, selection_.current);
 }
 
 std::optional<Target> MouseHandler::target_of(const SurfaceEvent& event) {
     if (event.inner_window) return event.inner_window;
-    if (event.control != GuiHandle::none) return controls_.identify(event.control_type, event.control, event.window);
+    if (event.control != GuiHandle::none)
+        return selection_.controls.identify(event.control_type, event.control, event.window);
 
     // Drawn texts and group boxes let a press through to their window. A dialog box's texts are controls.
-    const GuiHandle text = event.in_dialog_box ? GuiHandle::none : editor_.text_at(event.window, event.point());
+    const GuiHandle text = event.in_dialog_box ? GuiHandle::none : clients_.editor.text_at(event.window, event.point());
     if (text != GuiHandle::none) return Target{ObjectKind::text, text, event.window};
-    const GuiHandle frame = editor_.group_box_at(event.window, event.point());
+    const GuiHandle frame = clients_.editor.group_box_at(event.window, event.point());
     if (frame != GuiHandle::none) return Target{ObjectKind::group_box, frame, event.window};
     return std::nullopt;
 }
@@ -48,25 +49,26 @@ std::optional<Target> MouseHandler::target_of(const SurfaceEvent& event) {
 bool MouseHandler::pick(const Target& target, const Gesture& gesture, const SurfaceEvent& event) {
     const bool groupable =
         event.control != GuiHandle::none && target.kind != ObjectKind::text && target.kind != ObjectKind::bitmap;
-    if (screens_[pnt::select_whole_groups] && groupable && controls_.is_grouped(target)) {
-        return controls_.select_group_of(target);
+    if (clients_.screens[pnt::select_whole_groups] && groupable && selection_.controls.is_grouped(target)) {
+        return selection_.controls.select_group_of(target);
     }
 
     const bool drags = gesture.kind != Gesture::Kind::click;
-    if (drags && controls_.is_selected(target)) return true;
+    if (drags && selection_.controls.is_selected(target)) return true;
     if (selects_several(event) && gesture.kind != Gesture::Kind::move) {
-        controls_.toggle(target, drags);
+        selection_.controls.toggle(target, drags);
         return drags;
     }
-    return controls_.is_current(target) || controls_.select(target);
+    return selection_.controls.is_current(target) || selection_.controls.select(target);
 }
 
 void MouseHandler::pick_window(GuiHandle window) {
-    if (current_.kind != current_.window.kind || current_.handle != window) windows_.select(window);
+    if (selection_.current.kind != selection_.current.window.kind || selection_.current.handle != window)
+        selection_.windows.select(window);
 }
 
 bool MouseHandler::selects_several(const SurfaceEvent& event) {
-    return screens_[pnt::group_mode] || event.extends() || event.copies();
+    return clients_.screens[pnt::group_mode] || event.extends() || event.copies();
 }
 
 }  // namespace qv::painter

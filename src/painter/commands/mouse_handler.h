@@ -1,6 +1,8 @@
 // Turns presses, drags and double clicks on painted windows into selecting, moving, sizing and editing.
 #pragma once
 
+#include "painter/core/clients.h"
+#include "painter/core/selection.h"
 #include "painter/create/activex_controls.h"
 #include "painter/edit/move_and_size.h"
 #include "painter/state/perform.h"
@@ -10,15 +12,11 @@ namespace qv::painter {
 
 class MouseHandler {
 public:
-    MouseHandler(Screens& screens, FormEditorClient& editor, const CurrentObject& current, PressTracker& tracker,
-                 WindowSelection& windows, ControlSelection& controls, MoveAndSize& move_and_size,
+    MouseHandler(Clients& clients, Selection& selection, PressTracker& tracker, MoveAndSize& move_and_size,
                  ActivexControls& activex, const Perform& perform)
-        : screens_(screens),
-          editor_(editor),
-          current_(current),
+        : clients_(clients),
+          selection_(selection),
           tracker_(tracker),
-          windows_(windows),
-          controls_(controls),
           move_and_size_(move_and_size),
           activex_(activex),
           perform_(perform) {}
@@ -34,12 +32,9 @@ private:
     void pick_window(GuiHandle window);
     bool selects_several(const SurfaceEvent& event);
 
-    Screens& screens_;
-    FormEditorClient& editor_;
-    const CurrentObject& current_;
+    Clients& clients_;
+    Selection& selection_;
     PressTracker& tracker_;
-    WindowSelection& windows_;
-    ControlSelection& controls_;
     MoveAndSize& move_and_size_;
     ActivexControls& activex_;
     const Perform& perform_;

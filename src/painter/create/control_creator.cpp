@@ -8,7 +8,7 @@
 namespace qv::painter {
 
 bool ControlCreator::create(ObjectKind kind) {
-    if (current_.window.handle == GuiHandle::none) return false;
+    if (selection_.current.window.handle == GuiHandle::none) return false;
     switch (kind) {
     case ObjectKind::bitmap: return create_bitmap();
     case ObjectKind::notebook: return create_notebook();
@@ -20,50 +20,51 @@ bool ControlCreator::create(ObjectKind kind) {
 }
 
 bool ControlCreator::create_plain(ObjectKind kind) {
-    const GuiHandle window = current_.window.handle;
+    const GuiHandle window = selection_.current.window.handle;
     const auto made = new_objects_.make_control(kind, window);
-    if (!editor_.check(made)) return false;
+    if (!clients_.editor.check(made)) return false;
 
     return take({kind, made->handle, window});
 }
 
 bool ControlCreator::take(const Target& target) {
-    if (!screens_[pnt::auto_properties]) return !controls_.select(target) || confirm();
-    screens_[pnt::group_mode] ? controls_.toggle(target, true) : void(controls_.select(target));
+    if (!clients_.screens[pnt::auto_properties]) return !selection_.controls.select(target) || confirm();
+    clients_.screens[pnt::group_mode] ? selection_.controls.toggle(target, true)
+                                      : void(selection_.controls.select(target));
     return true;
 }
 
 bool ControlCreator::create_bitmap() {
     const auto target = properties_.create_bitmap();
-    if (target) controls_.select(*target);
+    if (target) selection_.controls.select(*target);
     return target.has_value();
 }
 
 /// A tab control is at home wherever the painter makes one.
 bool ControlCreator::create_notebook() {
-    return (screens_[pnt::dynamic_menus] || portability_.allows(Unportable::notebook)) &&
+    return (clients_.screens[pnt::dynamic_menus] || portability_.allows(Unportable::notebook)) &&
            create_plain(ObjectKind::notebook);
 }
 
 bool ControlCreator::create_page() {
-    if (current_.notebook == GuiHandle::none) return false;
-    const auto made = new_objects_.make_page(current_.notebook);
+    if (selection_.current.notebook == GuiHandle::none) return false;
+    const auto made = new_objects_.make_page(selection_.current.notebook);
     if (made.error() == FemStatus::too_many_pages) {
         messages_.warn(Message::notebook_is_full);
         return false;
     }
-    if (!editor_.check(made)) return false;
+    if (!clients_.editor.check(made)) return false;
 
-    windows_.select(made->handle);
-    if (screens_[pnt::auto_properties] || properties_.amend()) return true;
-    const auto left = editor_.act(FemFunction::page_delete, made->handle, GuiHandle::none);
-    if (editor_.check(left)) controls_.select({ObjectKind::notebook, left->handle, left->parent});
+    selection_.windows.select(made->handle);
+    if (clients_.screens[pnt::auto_properties] || properties_.amend()) return true;
+    const auto left = clients_.editor.act(FemFunction::page_delete, made->handle, GuiHandle::none);
+    if (clients_.editor.check(left)) selection_.controls.select({ObjectKind::notebook, left->handle, left->parent});
     return false;
 }
 
 bool ControlCreator::create_user_control() {
-    const auto target = user_controls_.make(current_.window.handle);
-    if (!target || !controls_.select(*target)) return target.has_value();
+    const auto target = user_controls_.make(selection_.current.window.handle);
+    if (!target || !selection_.controls.select(*target)) return target.has_value();
     if (user_controls_.furnish(*target)) return confirm();
     discard();
     return false;
@@ -76,20 +77,21 @@ bool ControlCreator::create_ole_object() {
     const auto document = ole_numbers_.take();
     if (!document) return false;
 
-    const GuiHandle window = current_.window.handle;
+    const GuiHandle window = selection_.current.window.handle;
     OleArea area{.file_name_length = static_cast<std::uint16_t>(document->name.size()), .file_name = document->name};
     const auto made = new_objects_.make_ole_object(window, area);
     if (!made) {
         ole_numbers_.give_back(document->number);
-        editor_.check(made);
+        clients_.editor.check(made);
         return false;
     }
     ole_numbers_.keep(window, made->handle, document->number);
 
     // The right button offers the object's verbs from the painter's own menu.
-    area.verb_argument = number_of(screens_[pnt::special_menu].value());
-    editor_.block().area<OleArea>() = area;
-    if (!editor_.check(editor_.act(FemFunction::ole_set_verbs, made->handle, window, bytes_of(area)))) return false;
+    area.verb_argument = number_of(clients_.screens[pnt::special_menu].value());
+    clients_.editor.block().area<OleArea>() = area;
+    if (!clients_.editor.check(clients_.editor.act(FemFunction::ole_set_verbs, made->handle, window, bytes_of(area))))
+        return false;
     return take({ObjectKind::ole_object, made->handle, window});
 }
 
@@ -100,14 +102,14 @@ bool ControlCreator::confirm() {
 }
 
 void ControlCreator::discard() {
-    const GuiHandle window = current_.window.handle;
-    const GuiHandle discarded = current_.handle;
-    if (editor_.check(editor_.act(info_of(current_.kind).remove, discarded, window)) &&
-        current_.kind == ObjectKind::ole_object) {
+    const GuiHandle window = selection_.current.window.handle;
+    const GuiHandle discarded = selection_.current.handle;
+    if (clients_.editor.check(clients_.editor.act(info_of(selection_.current.kind).remove, discarded, window)) &&
+        selection_.current.kind == ObjectKind::ole_object) {
         ole_numbers_.release(discarded);
     }
-    editor_.deselect();
-    windows_.select(window);
+    clients_.editor.deselect();
+    selection_.windows.select(window);
 }
 
 }  // namespace qv::painter

@@ -1,6 +1,8 @@
 // Creates controls and texts in the current window.
 #pragma once
 
+#include "painter/core/clients.h"
+#include "painter/core/selection.h"
 #include "painter/create/ole_numbers.h"
 #include "painter/create/user_controls.h"
 #include "painter/properties/property_dialogs.h"
@@ -10,18 +12,14 @@ namespace qv::painter {
 
 class ControlCreator {
 public:
-    ControlCreator(Screens& screens, FormEditorClient& editor, Messages& messages, const CurrentObject& current,
-                   NewObjects& new_objects, UserControls& user_controls, WindowSelection& windows,
-                   ControlSelection& controls, PropertyDialogs& properties, Portability& portability,
+    ControlCreator(Clients& clients, Messages& messages, Selection& selection, NewObjects& new_objects,
+                   UserControls& user_controls, PropertyDialogs& properties, Portability& portability,
                    OleNumbers& ole_numbers)
-        : screens_(screens),
-          editor_(editor),
+        : clients_(clients),
           messages_(messages),
-          current_(current),
+          selection_(selection),
           new_objects_(new_objects),
           user_controls_(user_controls),
-          windows_(windows),
-          controls_(controls),
           properties_(properties),
           portability_(portability),
           ole_numbers_(ole_numbers) {}
@@ -42,14 +40,11 @@ private:
     bool confirm();
     void discard();
 
-    Screens& screens_;
-    FormEditorClient& editor_;
+    Clients& clients_;
     Messages& messages_;
-    const CurrentObject& current_;
+    Selection& selection_;
     NewObjects& new_objects_;
     UserControls& user_controls_;
-    WindowSelection& windows_;
-    ControlSelection& controls_;
     PropertyDialogs& properties_;
     Portability& portability_;
     OleNumbers& ole_numbers_;

@@ -33,8 +33,8 @@ EditorResult<EditorObject> NewObjects::make_window(ObjectKind kind, const Curren
     const ObjectKind made = kind < ObjectKind::dialog_box ? ObjectKind::window : kind;
     prepare(made);
     const bool primary = kind == ObjectKind::window;
-    editor_.block().area<WindowArea>() = {.flags = primary ? number_of(ObjectFlag::action_bar) : 0,
-                                          .parent_name = parent.name};
+    clients_.editor.block().area<WindowArea>() = {.flags = primary ? number_of(ObjectFlag::action_bar) : 0,
+                                                  .parent_name = parent.name};
 
     Text<256> title = kind == ObjectKind::untitled_window ? "" : options_.default_text(made);
     if (made == ObjectKind::window) {
@@ -50,7 +50,7 @@ EditorResult<EditorObject> NewObjects::make_window(ObjectKind kind, const Curren
 }
 
 EditorResult<EditorObject> NewObjects::make_control(ObjectKind kind, GuiHandle window, std::uint8_t control_class) {
-    editor_.block().control_class = control_class;
+    clients_.editor.block().control_class = control_class;
     prepare(kind);
     Text<256> text = options_.default_text(kind);
     switch (kind) {
@@ -76,7 +76,7 @@ EditorResult<EditorObject> NewObjects::make_control(ObjectKind kind, GuiHandle w
 
 EditorResult<EditorObject> NewObjects::make_ole_object(GuiHandle window, const OleArea& area) {
     prepare(ObjectKind::ole_object);
-    OleArea& shared = editor_.block().area<OleArea>() = area;
+    OleArea& shared = clients_.editor.block().area<OleArea>() = area;
     Text<128> text;
     return make(ObjectKind::ole_object, window, shared, bytes_of(text));
 }
@@ -93,7 +93,7 @@ EditorResult<EditorObject> NewObjects::make_field(ObjectKind kind, GuiHandle win
     FemListArea no_picture;
     FemItemBuffer items;
     Text<256> text;
-    auto& area = editor_.block().area<FieldArea>();
+    auto& area = clients_.editor.block().area<FieldArea>();
 
     if (kind == ObjectKind::list_box) {
         const Lat2ListRecord record{.style = {starts_group, list_tab_stop}};
@@ -116,8 +116,8 @@ EditorResult<EditorObject> NewObjects::make_field(ObjectKind kind, GuiHandle win
 
 /// An object whose default name would be no valid one is made without a name.
 void NewObjects::prepare(ObjectKind kind) {
-    const bool named = kind != ObjectKind::text && database_.names.check(editor_.propose_name(kind));
-    FemParmBlock& block = editor_.block();
+    const bool named = kind != ObjectKind::text && clients_.database.names.check(clients_.editor.propose_name(kind));
+    FemParmBlock& block = clients_.editor.block();
     block.no_name = !named;
     block.name = "";
     block.object_type = info_of(kind).type;

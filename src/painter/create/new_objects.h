@@ -3,14 +3,14 @@
 
 #include "painter/clients/database_client.h"
 #include "painter/clients/form_editor_client.h"
+#include "painter/core/clients.h"
 #include "painter/settings/options.h"
 
 namespace qv::painter {
 
 class NewObjects {
 public:
-    NewObjects(FormEditorClient& editor, DatabaseClient& database, const Options& options)
-        : editor_(editor), database_(database), options_(options) {}
+    NewObjects(Clients& clients, const Options& options) : clients_(clients), options_(options) {}
 
     /// A window of any of the three kinds, a dialog box or a message box. Placing begins at `origin`.
     EditorResult<EditorObject> make_window(ObjectKind kind, const CurrentWindow& parent, GuiPoint origin);
@@ -27,11 +27,10 @@ private:
 
     template <Record T>
     EditorResult<EditorObject> make(ObjectKind kind, GuiHandle parent, T record, Bytes third = {}, Bytes fourth = {}) {
-        return editor_.act(info_of(kind).create, parent, parent, bytes_of(record), third, fourth);
+        return clients_.editor.act(info_of(kind).create, parent, parent, bytes_of(record), third, fourth);
     }
 
-    FormEditorClient& editor_;
-    DatabaseClient& database_;
+    Clients& clients_;
     const Options& options_;
 };
 

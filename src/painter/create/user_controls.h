@@ -2,6 +2,8 @@
 #pragma once
 
 #include "painter/clients/sibling_programs.h"
+#include "painter/core/clients.h"
+#include "painter/core/messaging.h"
 #include "painter/create/activex_controls.h"
 #include "painter/create/new_objects.h"
 #include "painter/selection/control_selection.h"
@@ -10,18 +12,9 @@ namespace qv::painter {
 
 class UserControls {
 public:
-    UserControls(GuiClient& gui, SiblingPrograms& siblings, Screens& screens, FormEditorClient& editor,
-                 DatabaseClient& database, Messages& messages, const Labels& labels, NewObjects& new_objects,
+    UserControls(Clients& clients, SiblingPrograms& siblings, Messaging& messaging, NewObjects& new_objects,
                  ActivexControls& activex)
-        : gui_(gui),
-          siblings_(siblings),
-          screens_(screens),
-          editor_(editor),
-          database_(database),
-          messages_(messages),
-          labels_(labels),
-          new_objects_(new_objects),
-          activex_(activex) {}
+        : clients_(clients), siblings_(siblings), messaging_(messaging), new_objects_(new_objects), activex_(activex) {}
 
     /// An empty one, of the class that the palette asks for.
     std::optional<Target> make(GuiHandle window);
@@ -35,13 +28,9 @@ private:
     bool has_suitable_field();
     bool add_sample(GuiHandle control, std::uint32_t control_class);
 
-    GuiClient& gui_;
+    Clients& clients_;
     SiblingPrograms& siblings_;
-    Screens& screens_;
-    FormEditorClient& editor_;
-    DatabaseClient& database_;
-    Messages& messages_;
-    const Labels& labels_;
+    Messaging& messaging_;
     NewObjects& new_objects_;
     ActivexControls& activex_;
     std::string activex_class_;  ///< Of the control being made; empty for any other user control.

@@ -1,6 +1,8 @@
 // Creates windows, dialog boxes and message boxes.
 #pragma once
 
+#include "painter/core/clients.h"
+#include "painter/core/selection.h"
 #include "painter/create/new_objects.h"
 #include "painter/files/first_window.h"
 #include "painter/properties/property_dialogs.h"
@@ -10,15 +12,12 @@ namespace qv::painter {
 
 class WindowCreator {
 public:
-    WindowCreator(Screens& screens, FormEditorClient& editor, const CurrentObject& current, Workspace& workspace,
-                  NewObjects& new_objects, WindowSelection& windows, PropertyDialogs& properties,
-                  FirstWindow& first_window)
-        : screens_(screens),
-          editor_(editor),
-          current_(current),
+    WindowCreator(Clients& clients, Selection& selection, Workspace& workspace, NewObjects& new_objects,
+                  PropertyDialogs& properties, FirstWindow& first_window)
+        : clients_(clients),
+          selection_(selection),
           workspace_(workspace),
           new_objects_(new_objects),
-          windows_(windows),
           properties_(properties),
           first_window_(first_window) {}
 
@@ -29,12 +28,10 @@ private:
     bool needs_dialog();
     void discard();
 
-    Screens& screens_;
-    FormEditorClient& editor_;
-    const CurrentObject& current_;
+    Clients& clients_;
+    Selection& selection_;
     Workspace& workspace_;
     NewObjects& new_objects_;
-    WindowSelection& windows_;
     PropertyDialogs& properties_;
     FirstWindow& first_window_;
 };

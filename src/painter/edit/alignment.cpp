@@ -19,16 +19,16 @@ std::uint16_t grid_step(const Digits<2>& digits) {
 }  // namespace
 
 void Alignment::align() {
-    ArrangeArea& area = editor_.block().area<ArrangeArea>();
+    ArrangeArea& area = clients_.editor.block().area<ArrangeArea>();
     area.per_line = 0;
     area.same_size = NativeFlags<SameSize>{};
     area.keep_selection_order = 0;
 
-    switch (screens_[pnt::align_reason].value()) {
+    switch (clients_.screens[pnt::align_reason].value()) {
     case AlignReason::arrange: {
         grid();
-        area.per_line = static_cast<std::uint16_t>(screens_[pnt::arrange_per_line]);
-        const bool rows = screens_[pnt::arrange_direction] == number_of(Direction::row);
+        area.per_line = static_cast<std::uint16_t>(clients_.screens[pnt::arrange_per_line]);
+        const bool rows = clients_.screens[pnt::arrange_direction] == number_of(Direction::row);
         return arrange(rows ? Direction::row : Direction::column, Spacing::even, Align::none);
     }
     case AlignReason::help: return messages_.note(Message::arrange_help);
@@ -37,7 +37,7 @@ void Alignment::align() {
     case AlignReason::bottom_edges: return arrange(Direction::row, Spacing::keep, Align::bottom);
     case AlignReason::top_edges: return arrange(Direction::row, Spacing::keep, Align::top);
     case AlignReason::grid:
-        if (!screens_[pnt::dialog_ok]) return show_grid_options();
+        if (!clients_.screens[pnt::dialog_ok]) return show_grid_options();
         grid();
         return keep_grid_options();
     case AlignReason::space_in_row: return arrange(Direction::row, Spacing::even, Align::none);
@@ -57,7 +57,7 @@ void Alignment::align() {
 }
 
 void Alignment::arrange(Direction direction, Spacing spacing, Align alignment) {
-    ArrangeArea& area = editor_.block().area<ArrangeArea>();
+    ArrangeArea& area = clients_.editor.block().area<ArrangeArea>();
     area.direction = direction;
     area.spacing = spacing;
     area.alignment = alignment;
@@ -66,7 +66,7 @@ void Alignment::arrange(Direction direction, Spacing spacing, Align alignment) {
 
 void Alignment::same_size(SameSize size) {
     // The direction is the last one used: it decides the order in which the objects are taken.
-    ArrangeArea& area = editor_.block().area<ArrangeArea>();
+    ArrangeArea& area = clients_.editor.block().area<ArrangeArea>();
     area.same_size = NativeFlags<SameSize>(size);
     area.spacing = Spacing::keep;
     area.alignment = Align::none;
@@ -74,60 +74,63 @@ void Alignment::same_size(SameSize size) {
 }
 
 void Alignment::centre(CentreAxis axis) {
-    editor_.block().area<ArrangeArea>().centre = axis;
-    const auto centred = editor_.act(FemFunction::selection_centre, current_.handle, current_.window.handle);
-    if (!editor_.check(centred)) return;
-    file_.mark_changed();
-    undo_.set(Undoable::arrangement);
-    status_line_.refresh();
+    clients_.editor.block().area<ArrangeArea>().centre = axis;
+    const auto centred =
+        clients_.editor.act(FemFunction::selection_centre, selection_.current.handle, selection_.current.window.handle);
+    if (!clients_.editor.check(centred)) return;
+    document_.file.mark_changed();
+    selection_.undo.set(Undoable::arrangement);
+    selection_.status_line.refresh();
 }
 
 void Alignment::arrange_selection() {
     const FemStatus status =
-        editor_.act(FemFunction::selection_arrange, current_.handle, current_.window.handle).error();
-    editor_.check(status);
-    file_.mark_changed();
+        clients_.editor.act(FemFunction::selection_arrange, selection_.current.handle, selection_.current.window.handle)
+            .error();
+    clients_.editor.check(status);
+    document_.file.mark_changed();
     if (status == FemStatus::outside_window) {
         take_back();
-        return undo_.set(Undoable::nothing);
+        return selection_.undo.set(Undoable::nothing);
     }
-    if (status == FemStatus::ok) undo_.set(Undoable::arrangement);
-    status_line_.refresh();
+    if (status == FemStatus::ok) selection_.undo.set(Undoable::arrangement);
+    selection_.status_line.refresh();
 }
 
 void Alignment::undo() {
-    if (undo_.what() == Undoable::nothing) return;
+    if (selection_.undo.what() == Undoable::nothing) return;
     take_back();
-    undo_.set(Undoable::nothing);
+    selection_.undo.set(Undoable::nothing);
 }
 
 bool Alignment::take_back() {
-    const GuiHandle window = current_.window.handle;
-    const auto restored = editor_.act(FemFunction::selection_undo, current_.handle, window);
-    if (!editor_.check(restored)) return false;
-    file_.mark_changed();
-    controls_.take_several(ObjectKind::multiple_selection, *restored, window);
+    const GuiHandle window = selection_.current.window.handle;
+    const auto restored = clients_.editor.act(FemFunction::selection_undo, selection_.current.handle, window);
+    if (!clients_.editor.check(restored)) return false;
+    document_.file.mark_changed();
+    selection_.controls.take_several(ObjectKind::multiple_selection, *restored, window);
     return true;
 }
 
 void Alignment::grid() {
-    editor_.set_grid(grid_step(screens_[pnt::grid_x]), grid_step(screens_[pnt::grid_y]));
-    screens_[pnt::grid_x] = grid_step(screens_[pnt::grid_x]);
-    screens_[pnt::grid_y] = grid_step(screens_[pnt::grid_y]);
-    file_.mark_changed();
+    clients_.editor.set_grid(grid_step(clients_.screens[pnt::grid_x]), grid_step(clients_.screens[pnt::grid_y]));
+    clients_.screens[pnt::grid_x] = grid_step(clients_.screens[pnt::grid_x]);
+    clients_.screens[pnt::grid_y] = grid_step(clients_.screens[pnt::grid_y]);
+    document_.file.mark_changed();
 }
 
 void Alignment::show_grid_options() {
-    const auto header = header_.read();
+    const auto header = document_.header.read();
     for (std::size_t i = 0; i < grid_option_count; ++i) {
-        screens_[pnt::grid_options][i] = header && header->grid_options_set == 1 && header->grid_options[i] != 0;
+        clients_.screens[pnt::grid_options][i] =
+            header && header->grid_options_set == 1 && header->grid_options[i] != 0;
     }
 }
 
 void Alignment::keep_grid_options() {
-    header_.update([this](DbHeadRecord& header) {
+    document_.header.update([this](DbHeadRecord& header) {
         for (std::size_t i = 0; i < grid_option_count; ++i)
-            header.grid_options[i] = screens_[pnt::grid_options][i] ? 1 : 0;
+            header.grid_options[i] = clients_.screens[pnt::grid_options][i] ? 1 : 0;
         header.grid_options_set = 1;
     });
 }
@@ -141,8 +144,10 @@ void Alignment::send_to_back() {
 }
 
 void Alignment::restack(FemFunction function) {
-    if (!current_.exists() || is_top_level(current_.kind)) return;
-    if (editor_.check(editor_.act(function, current_.handle, current_.window.handle))) file_.mark_changed();
+    if (!selection_.current.exists() || is_top_level(selection_.current.kind)) return;
+    if (clients_.editor.check(
+            clients_.editor.act(function, selection_.current.handle, selection_.current.window.handle)))
+        document_.file.mark_changed();
 }
 
 }  // namespace qv::painter

@@ -1,7 +1,10 @@
 // Lines up, spaces and sizes the selected objects of a window, sets the grid, and takes the last such change back.
 #pragma once
 
+#include "painter/core/clients.h"
+#include "painter/core/document.h"
 #include "painter/core/header.h"
+#include "painter/core/selection.h"
 #include "painter/selection/control_selection.h"
 #include "painter/selection/status_line.h"
 
@@ -9,17 +12,8 @@ namespace qv::painter {
 
 class Alignment {
 public:
-    Alignment(Screens& screens, FormEditorClient& editor, Header& header, CurrentObject& current, FileState& file,
-              UndoState& undo, ControlSelection& controls, StatusLine& status_line, Messages& messages)
-        : screens_(screens),
-          editor_(editor),
-          header_(header),
-          current_(current),
-          file_(file),
-          undo_(undo),
-          controls_(controls),
-          status_line_(status_line),
-          messages_(messages) {}
+    Alignment(Clients& clients, Document& document, Selection& selection, Messages& messages)
+        : clients_(clients), document_(document), selection_(selection), messages_(messages) {}
 
     /// What to do is in the reason word.
     void align();
@@ -42,14 +36,9 @@ private:
     void keep_grid_options();
     void restack(FemFunction function);
 
-    Screens& screens_;
-    FormEditorClient& editor_;
-    Header& header_;
-    CurrentObject& current_;
-    FileState& file_;
-    UndoState& undo_;
-    ControlSelection& controls_;
-    StatusLine& status_line_;
+    Clients& clients_;
+    Document& document_;
+    Selection& selection_;
     Messages& messages_;
 };
 

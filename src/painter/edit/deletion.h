@@ -3,6 +3,9 @@
 
 #include "painter/clients/pointer.h"
 #include "painter/clients/sibling_programs.h"
+#include "painter/core/clients.h"
+#include "painter/core/messaging.h"
+#include "painter/core/selection.h"
 #include "painter/create/ole_numbers.h"
 #include "painter/files/first_window.h"
 #include "painter/siblings/definition_editors.h"
@@ -11,24 +14,17 @@ namespace qv::painter {
 
 class Deletion {
 public:
-    Deletion(Runtime& runtime, Screens& screens, FormEditorClient& editor, DatabaseClient& database,
-             SiblingPrograms& siblings, Messages& messages, Pointer& pointer, CurrentObject& current, FileState& file,
-             WindowSelection& windows, FirstWindow& first_window, DefinitionEditors& definition_editors,
-             OleNumbers& ole_numbers, const Notices& notices)
+    Deletion(Runtime& runtime, Clients& clients, SiblingPrograms& siblings, Messaging& messaging, Selection& selection,
+             FileState& file, FirstWindow& first_window, DefinitionEditors& definition_editors, OleNumbers& ole_numbers)
         : runtime_(runtime),
-          screens_(screens),
-          editor_(editor),
-          database_(database),
+          clients_(clients),
           siblings_(siblings),
-          messages_(messages),
-          pointer_(pointer),
-          current_(current),
+          messaging_(messaging),
+          selection_(selection),
           file_(file),
-          windows_(windows),
           first_window_(first_window),
           definition_editors_(definition_editors),
-          ole_numbers_(ole_numbers),
-          notices_(notices) {}
+          ole_numbers_(ole_numbers) {}
 
     /// Asks first, and asks again when other objects refer to it.
     void delete_current();
@@ -49,19 +45,14 @@ private:
     void choose_next_first_window(bool replace);
 
     Runtime& runtime_;
-    Screens& screens_;
-    FormEditorClient& editor_;
-    DatabaseClient& database_;
+    Clients& clients_;
     SiblingPrograms& siblings_;
-    Messages& messages_;
-    Pointer& pointer_;
-    CurrentObject& current_;
+    Messaging& messaging_;
+    Selection& selection_;
     FileState& file_;
-    WindowSelection& windows_;
     FirstWindow& first_window_;
     DefinitionEditors& definition_editors_;
     OleNumbers& ole_numbers_;
-    const Notices& notices_;
     bool clearing_ = false;
 };
 

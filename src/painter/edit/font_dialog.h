@@ -2,7 +2,11 @@
 // tags of the screenset, so that one change of a tag changes every object that uses it.
 #pragma once
 
+#include "painter/core/clients.h"
+#include "painter/core/document.h"
 #include "painter/core/header.h"
+#include "painter/core/messaging.h"
+#include "painter/core/selection.h"
 #include "painter/selection/status_line.h"
 #include "platform/gui_client.h"
 
@@ -10,19 +14,8 @@ namespace qv::painter {
 
 class FontDialog {
 public:
-    FontDialog(GuiClient& gui, Screens& screens, FormEditorClient& editor, DatabaseClient& database, Header& header,
-               const Labels& labels, CurrentObject& current, FileState& file, StatusLine& status_line,
-               Messages& messages)
-        : gui_(gui),
-          screens_(screens),
-          editor_(editor),
-          database_(database),
-          header_(header),
-          labels_(labels),
-          current_(current),
-          file_(file),
-          status_line_(status_line),
-          messages_(messages) {}
+    FontDialog(Clients& clients, Document& document, Messaging& messaging, Selection& selection)
+        : clients_(clients), document_(document), messaging_(messaging), selection_(selection) {}
 
     /// A request of the dialog.
     void serve();
@@ -62,16 +55,10 @@ private:
     void show(const Shown& values);
     void mark_changed();
 
-    GuiClient& gui_;
-    Screens& screens_;
-    FormEditorClient& editor_;
-    DatabaseClient& database_;
-    Header& header_;
-    const Labels& labels_;
-    CurrentObject& current_;
-    FileState& file_;
-    StatusLine& status_line_;
-    Messages& messages_;
+    Clients& clients_;
+    Document& document_;
+    Messaging& messaging_;
+    Selection& selection_;
     bool open_ = false;
     Shown remembered_;
 };

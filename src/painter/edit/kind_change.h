@@ -1,6 +1,9 @@
 // Makes the current object another kind of the same family, keeping its name, place, dialog and master field.
 #pragma once
 
+#include "painter/core/clients.h"
+#include "painter/core/messaging.h"
+#include "painter/core/selection.h"
 #include "painter/create/default_picture.h"
 #include "painter/selection/control_selection.h"
 
@@ -8,20 +11,8 @@ namespace qv::painter {
 
 class KindChange {
 public:
-    KindChange(Screens& screens, FormEditorClient& editor, DatabaseClient& database, Messages& messages,
-               const Labels& labels, CurrentObject& current, FileState& file, WindowSelection& windows,
-               ControlSelection& controls, StatusLine& status_line, const Notices& notices)
-        : screens_(screens),
-          editor_(editor),
-          database_(database),
-          messages_(messages),
-          labels_(labels),
-          current_(current),
-          file_(file),
-          windows_(windows),
-          controls_(controls),
-          status_line_(status_line),
-          notices_(notices) {}
+    KindChange(Clients& clients, Messaging& messaging, Selection& selection, FileState& file)
+        : clients_(clients), messaging_(messaging), selection_(selection), file_(file) {}
 
     /// To the kind whose name the person chose. A name that the current kind cannot become changes nothing.
     void change();
@@ -43,17 +34,10 @@ private:
     std::optional<MasterField> field_as_text(const StoredControl& control);
     void take(const Plan& plan, GuiHandle handle);
 
-    Screens& screens_;
-    FormEditorClient& editor_;
-    DatabaseClient& database_;
-    Messages& messages_;
-    const Labels& labels_;
-    CurrentObject& current_;
+    Clients& clients_;
+    Messaging& messaging_;
+    Selection& selection_;
     FileState& file_;
-    WindowSelection& windows_;
-    ControlSelection& controls_;
-    StatusLine& status_line_;
-    const Notices& notices_;
 };
 
 }  // namespace qv::painter

@@ -3,6 +3,8 @@
 
 #include "interfaces/lat2_window_records.h"
 #include "painter/clients/pointer.h"
+#include "painter/core/clients.h"
+#include "painter/core/selection.h"
 #include "painter/exchange/transfers.h"
 #include "painter/selection/status_line.h"
 #include "painter/state/notices.h"
@@ -11,16 +13,8 @@ namespace qv::painter {
 
 class MoveAndSize {
 public:
-    MoveAndSize(FormEditorClient& editor, Transfers& transfers, Pointer& pointer, CurrentObject& current,
-                FileState& file, UndoState& undo, StatusLine& status_line, const Notices& notices)
-        : editor_(editor),
-          transfers_(transfers),
-          pointer_(pointer),
-          current_(current),
-          file_(file),
-          undo_(undo),
-          status_line_(status_line),
-          notices_(notices) {}
+    MoveAndSize(Clients& clients, Transfers& transfers, Selection& selection, FileState& file, const Notices& notices)
+        : clients_(clients), transfers_(transfers), selection_(selection), file_(file), notices_(notices) {}
 
     void move();
     /// Leaves the object where it is and drags a copy, which becomes current.
@@ -36,13 +30,10 @@ private:
     bool is_plain_control();
     void duplicate_control(GuiPoint place);
 
-    FormEditorClient& editor_;
+    Clients& clients_;
     Transfers& transfers_;
-    Pointer& pointer_;
-    CurrentObject& current_;
+    Selection& selection_;
     FileState& file_;
-    UndoState& undo_;
-    StatusLine& status_line_;
     const Notices& notices_;
 };
 

@@ -22,7 +22,7 @@ void OleCommands::delete_data() {
 
 void OleCommands::load() {
     if (current_.kind != ObjectKind::ole_object) return;
-    const auto chosen = siblings_.choose_file({.title = labels_[Label::ole_file_title],
+    const auto chosen = siblings_.choose_file({.title = messaging_.labels[Label::ole_file_title],
                                                .proposal = "*.ole",
                                                .extensions = {"ole"},
                                                .owner = current_.window.handle});
@@ -30,7 +30,7 @@ void OleCommands::load() {
     OleArea area;
     // Cutting the name would load another file, or none.
     if (chosen->size() > decltype(area.file_name)::width)
-        return messages_.warn(Message::file_name_not_valid, {*chosen});
+        return messaging_.messages.warn(Message::file_name_not_valid, {*chosen});
     area.file_name_length = static_cast<std::uint16_t>(chosen->size());
     area.file_name = *chosen;
     act_on_current(FemFunction::ole_load, area);

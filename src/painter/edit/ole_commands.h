@@ -2,15 +2,16 @@
 #pragma once
 
 #include "painter/clients/sibling_programs.h"
+#include "painter/core/messaging.h"
 #include "painter/selection/status_line.h"
 
 namespace qv::painter {
 
 class OleCommands {
 public:
-    OleCommands(FormEditorClient& editor, SiblingPrograms& siblings, Messages& messages, const Labels& labels,
-                const CurrentObject& current, FileState& file)
-        : editor_(editor), siblings_(siblings), messages_(messages), labels_(labels), current_(current), file_(file) {}
+    OleCommands(FormEditorClient& editor, SiblingPrograms& siblings, Messaging& messaging, const CurrentObject& current,
+                FileState& file)
+        : editor_(editor), siblings_(siblings), messaging_(messaging), current_(current), file_(file) {}
 
     /// Of every embedded object of the current window.
     void edit_links();
@@ -25,8 +26,7 @@ private:
 
     FormEditorClient& editor_;
     SiblingPrograms& siblings_;
-    Messages& messages_;
-    const Labels& labels_;
+    Messaging& messaging_;
     const CurrentObject& current_;
     FileState& file_;
 };

@@ -1,15 +1,16 @@
 // Goes from window to window on the workspace, and takes one off it.
 #pragma once
 
+#include "painter/core/clients.h"
+#include "painter/core/selection.h"
 #include "painter/workspace/surface_handler.h"
 
 namespace qv::painter {
 
 class WindowCommands {
 public:
-    WindowCommands(FormEditorClient& editor, DatabaseClient& database, CurrentObject& current, WindowSelection& windows,
-                   SurfaceHandler& surface)
-        : editor_(editor), database_(database), current_(current), windows_(windows), surface_(surface) {}
+    WindowCommands(Clients& clients, Selection& selection, SurfaceHandler& surface)
+        : clients_(clients), selection_(selection), surface_(surface) {}
 
     /// It stays in the screenset. A notebook page goes only with its notebook.
     void hide_current();
@@ -17,10 +18,8 @@ public:
     void next();
 
 private:
-    FormEditorClient& editor_;
-    DatabaseClient& database_;
-    CurrentObject& current_;
-    WindowSelection& windows_;
+    Clients& clients_;
+    Selection& selection_;
     SurfaceHandler& surface_;
 };
 

@@ -3,6 +3,10 @@
 
 #include "interfaces/painter/exchange_blocks.h"
 #include "painter/clients/tool_calls.h"
+#include "painter/core/clients.h"
+#include "painter/core/document.h"
+#include "painter/core/messaging.h"
+#include "painter/core/siblings.h"
 #include "painter/files/screenset_file.h"
 #include "painter/resources/outside_writes.h"
 #include "painter/state/notices.h"
@@ -11,21 +15,13 @@ namespace qv::painter {
 
 class Generators {
 public:
-    Generators(SiblingPrograms& siblings, ToolCalls& tools, Screens& screens, DatabaseClient& database,
-               PntToolBlock& tool, const Options& options, FileState& file, Header& header, ScreensetFile& screenset,
-               const Labels& labels, Messages& messages, const Notices& notices, OutsideWrites& outside)
+    Generators(Siblings& siblings, Clients& clients, Document& document, ScreensetFile& screenset, Messaging& messaging,
+               OutsideWrites& outside)
         : siblings_(siblings),
-          tools_(tools),
-          screens_(screens),
-          database_(database),
-          tool_(tool),
-          options_(options),
-          file_(file),
-          header_(header),
+          clients_(clients),
+          document_(document),
           screenset_(screenset),
-          labels_(labels),
-          messages_(messages),
-          notices_(notices),
+          messaging_(messaging),
           outside_(outside) {}
 
     /// These two ask for the file.
@@ -42,18 +38,11 @@ private:
     CopybookOptionFlags copybook_options(const DbHeadRecord& header) const;
     DbOutcome generate(DbSaveFunction function, std::string_view file_name);
 
-    SiblingPrograms& siblings_;
-    ToolCalls& tools_;
-    Screens& screens_;
-    DatabaseClient& database_;
-    PntToolBlock& tool_;
-    const Options& options_;
-    FileState& file_;
-    Header& header_;
+    Siblings& siblings_;
+    Clients& clients_;
+    Document& document_;
     ScreensetFile& screenset_;
-    const Labels& labels_;
-    Messages& messages_;
-    const Notices& notices_;
+    Messaging& messaging_;
     OutsideWrites& outside_;
 };
 

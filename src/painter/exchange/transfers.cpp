@@ -5,27 +5,28 @@
 namespace qv::painter {
 
 void Transfers::export_screenset() {
-    if (!siblings_.require(ToolLibrary::exporters)) return;
-    notices_.send(Notice::flush_edits);
+    if (!siblings_.programs.require(ToolLibrary::exporters)) return;
+    messaging_.notices.send(Notice::flush_edits);
     ExportBlock block{.mode = ExportMode::screenset};
-    ToolObjectBlock object = tools_.current_object();
-    ToolFileName name = file_.name_with(options_.text_extension);
-    tools_.call("qvexport", {bytes_of(tool_), bytes_of(block), bytes_of(object), bytes_of(name)});
+    ToolObjectBlock object = siblings_.tools.current_object();
+    ToolFileName name = document_.file.name_with(document_.options.text_extension);
+    siblings_.tools.call("qvexport", {bytes_of(document_.tool), bytes_of(block), bytes_of(object), bytes_of(name)});
 }
 
 void Transfers::copy() {
-    if (current_.kind == ObjectKind::nothing || !siblings_.require(ToolLibrary::exporters)) return;
+    if (selection_.current.kind == ObjectKind::nothing || !siblings_.programs.require(ToolLibrary::exporters)) return;
     copied_ = export_current(clip_.id());
 }
 
 void Transfers::paste() {
-    if (!copied_ || !siblings_.require(ToolLibrary::importers)) return messages_.warn(Message::nothing_to_paste);
+    if (!copied_ || !siblings_.programs.require(ToolLibrary::importers))
+        return messaging_.messages.warn(Message::nothing_to_paste);
     bring_in(clip_.id(), std::nullopt);
 }
 
 void Transfers::duplicate(GuiPoint displacement) {
-    if (current_.kind == ObjectKind::nothing || !siblings_.require(ToolLibrary::exporters) ||
-        !siblings_.require(ToolLibrary::importers)) {
+    if (selection_.current.kind == ObjectKind::nothing || !siblings_.programs.require(ToolLibrary::exporters) ||
+        !siblings_.programs.require(ToolLibrary::importers)) {
         return;
     }
     const ScopedHeap copy{runtime_.heaps};
@@ -34,18 +35,18 @@ void Transfers::duplicate(GuiPoint displacement) {
 
 /// A window is told by its outer size; a control that stands on a base line by the top of its height.
 ExchangeOutline Transfers::outline_of_current() {
-    const FemGeometry& geometry = editor_.geometry();
+    const FemGeometry& geometry = clients_.editor.geometry();
     int y = geometry.y;
     int width = geometry.width;
     int height = geometry.height;
-    switch (current_.kind) {
+    switch (selection_.current.kind) {
     case ObjectKind::multiple_selection:
     case ObjectKind::control_group:
     case ObjectKind::list_box:
     case ObjectKind::horizontal_scroll_bar: break;
     case ObjectKind::window:
     case ObjectKind::dialog_box:
-        if (const auto frame = gui_.windows.frame(current_.handle)) {
+        if (const auto frame = clients_.gui.windows.frame(selection_.current.handle)) {
             width += 2 * frame->border;
             height += frame->border + frame->top;
         }
@@ -60,15 +61,16 @@ ExchangeOutline Transfers::outline_of_current() {
 
 bool Transfers::export_current(HeapId heap) {
     const ExchangeOutline outline = outline_of_current();
-    notices_.send(Notice::flush_edits);
-    ExportBlock block{.selection = current_.heaps.members,
+    messaging_.notices.send(Notice::flush_edits);
+    ExportBlock block{.selection = selection_.current.heaps.members,
                       .clip = heap,
-                      .selection_count = current_.heaps.member_count,
+                      .selection_count = selection_.current.heaps.member_count,
                       .mode = ExportMode::current_object,
                       .outline = outline};
-    ToolObjectBlock object = tools_.current_object();
+    ToolObjectBlock object = siblings_.tools.current_object();
     ToolFileName name;
-    return tools_.call("qvexport", {bytes_of(tool_), bytes_of(block), bytes_of(object), bytes_of(name)}) &&
+    return siblings_.tools.call("qvexport",
+                                {bytes_of(document_.tool), bytes_of(block), bytes_of(object), bytes_of(name)}) &&
            block.failed == 0;
 }
 
@@ -78,16 +80,17 @@ void Transfers::bring_in(HeapId heap, std::optional<GuiPoint> displacement) {
                       .listed = static_cast<std::uint16_t>(number_of(heap)),
                       .new_names = 1,
                       .measure_only = 1};
-    ToolObjectBlock object = tools_.current_object();
+    ToolObjectBlock object = siblings_.tools.current_object();
     ToolFileName name;
     // The first call only says what would come, and where it can go.
-    if (!tools_.call("qvimport", {bytes_of(tool_), bytes_of(block), bytes_of(object), bytes_of(name)}) ||
+    if (!siblings_.tools.call("qvimport",
+                              {bytes_of(document_.tool), bytes_of(block), bytes_of(object), bytes_of(name)}) ||
         block.failed == 1 ||
         (block.outline.width == 0 && block.outline.height == 0 && block.place != PastePlace::unseen)) {
-        return messages_.warn(Message::nothing_to_paste);
+        return messaging_.messages.warn(Message::nothing_to_paste);
     }
-    if (block.place == PastePlace::in_window && current_.window.record == 0) {
-        return messages_.warn(Message::no_window_to_paste_into);
+    if (block.place == PastePlace::in_window && selection_.current.window.record == 0) {
+        return messaging_.messages.warn(Message::no_window_to_paste_into);
     }
     const auto moved = displacement ? displacement : place(block);
     if (!moved) return;
@@ -95,7 +98,8 @@ void Transfers::bring_in(HeapId heap, std::optional<GuiPoint> displacement) {
     block.listed = static_cast<std::uint16_t>(number_of(heap));
     block.outline.x = static_cast<std::int16_t>(moved->x);
     block.outline.y = static_cast<std::int16_t>(moved->y);
-    if (!tools_.call("qvimport", {bytes_of(tool_), bytes_of(block), bytes_of(object), bytes_of(name)}) ||
+    if (!siblings_.tools.call("qvimport",
+                              {bytes_of(document_.tool), bytes_of(block), bytes_of(object), bytes_of(name)}) ||
         block.failed == 1) {
         return;
     }
@@ -105,21 +109,21 @@ void Transfers::bring_in(HeapId heap, std::optional<GuiPoint> displacement) {
 std::optional<GuiPoint> Transfers::place(const ImportBlock& block) {
     // A message box is never on the surface, and an object of a fixed place is not moved.
     if (block.place == PastePlace::unseen || block.place == PastePlace::fixed) return GuiPoint{};
-    FemParmBlock& editor = editor_.block();
-    editor.parent = block.place == PastePlace::in_window ? current_.window.handle : GuiHandle::none;
+    FemParmBlock& editor = clients_.editor.block();
+    editor.parent = block.place == PastePlace::in_window ? selection_.current.window.handle : GuiHandle::none;
     editor.object = GuiHandle::none;
     editor.geometry.x = block.outline.x;
     editor.geometry.y = block.outline.y;
     editor.geometry.width = static_cast<std::int16_t>(block.outline.width.value());
     editor.geometry.height = static_cast<std::int16_t>(block.outline.height.value());
     editor.area<CopyArea>() = {};
-    const FemStatus status = editor_.call(FemFunction::track_copy);
-    if (status == FemStatus::cancelled || !editor_.check(status)) return std::nullopt;
+    const FemStatus status = clients_.editor.call(FemFunction::track_copy);
+    if (status == FemStatus::cancelled || !clients_.editor.check(status)) return std::nullopt;
     return GuiPoint{editor.dragged_x(), editor.dragged_y()};
 }
 
 void Transfers::import_file() {
-    import_named("*." + std::string(options_.text_extension));
+    import_named("*." + std::string(document_.options.text_extension));
 }
 
 void Transfers::import_by_request(ImportRequest request) {
@@ -127,75 +131,77 @@ void Transfers::import_by_request(ImportRequest request) {
     case ImportRequest::importer:
         import_file();
         // It is loaded afresh for the next import.
-        return siblings_.cancel("qvimport");
+        return siblings_.programs.cancel("qvimport");
     case ImportRequest::file_named_on_clipboard: {
-        std::string name = gui_.system.clipboard_text().value_or("");
+        std::string name = clients_.gui.system.clipboard_text().value_or("");
         std::ranges::replace(name, '\n', ' ');
         name = std::string(trim(name));
-        if (name.empty()) return messages_.warn(Message::no_file_name_on_clipboard);
-        if (name.size() > ToolFileName::width) return messages_.warn(Message::file_not_found, {name});
+        if (name.empty()) return messaging_.messages.warn(Message::no_file_name_on_clipboard);
+        if (name.size() > ToolFileName::width) return messaging_.messages.warn(Message::file_not_found, {name});
         return import_named(name);
     }
     }
 }
 
 void Transfers::import_named(const std::string& file_name) {
-    if (!siblings_.require(ToolLibrary::importers)) return;
-    notices_.send(Notice::flush_edits);
+    if (!siblings_.programs.require(ToolLibrary::importers)) return;
+    messaging_.notices.send(Notice::flush_edits);
     ImportBlock block{.window_list = windows_.id()};
-    ToolObjectBlock object = tools_.current_object();
+    ToolObjectBlock object = siblings_.tools.current_object();
     ToolFileName name = file_name;
-    if (tools_.call("qvimport", {bytes_of(tool_), bytes_of(block), bytes_of(object), bytes_of(name)})) apply(block);
+    if (siblings_.tools.call("qvimport", {bytes_of(document_.tool), bytes_of(block), bytes_of(object), bytes_of(name)}))
+        apply(block);
 }
 
 void Transfers::import_maps(MapKind kind) {
     constexpr std::string_view map_importer = "qv3270g";
-    if (!siblings_.require(map_importer)) return;
-    notices_.send(Notice::flush_edits);
+    if (!siblings_.programs.require(map_importer)) return;
+    messaging_.notices.send(Notice::flush_edits);
     const std::string extension = kind == MapKind::bms ? "bms" : "mfs";
-    const auto chosen = siblings_.choose_file(
-        {.title = labels_[Label::import_title], .proposal = "*." + extension, .extensions = {extension}});
+    const auto chosen = siblings_.programs.choose_file(
+        {.title = messaging_.labels[Label::import_title], .proposal = "*." + extension, .extensions = {extension}});
     if (!chosen) return;
-    if (chosen->size() > ToolFileName::width) return messages_.warn(Message::file_name_not_valid, {*chosen});
+    if (chosen->size() > ToolFileName::width) return messaging_.messages.warn(Message::file_name_not_valid, {*chosen});
 
     ImportBlock block{.window_list = windows_.id()};
     ToolFileName name = *chosen;
-    const bool called = tools_.call(map_importer, {bytes_of(tool_), bytes_of(block), bytes_of(name), bytes_of(kind)});
-    siblings_.cancel(map_importer);
+    const bool called =
+        siblings_.tools.call(map_importer, {bytes_of(document_.tool), bytes_of(block), bytes_of(name), bytes_of(kind)});
+    siblings_.programs.cancel(map_importer);
     if (called) apply(block);
 }
 
 void Transfers::generate_screenset() {
     constexpr std::string_view generator = "qvcgener";
-    if (!siblings_.require(generator)) return;
-    notices_.send(Notice::flush_edits);
+    if (!siblings_.programs.require(generator)) return;
+    messaging_.notices.send(Notice::flush_edits);
     ImportBlock block{.window_list = windows_.id()};
-    const bool called = tools_.call(generator, {bytes_of(tool_), bytes_of(block)});
-    siblings_.cancel(generator);
+    const bool called = siblings_.tools.call(generator, {bytes_of(document_.tool), bytes_of(block)});
+    siblings_.programs.cancel(generator);
     if (called) apply(block);
 }
 
 void Transfers::apply(const ImportBlock& block) {
     if (block.failed == 1 || block.changed == 0) return;
-    file_.mark_changed();
+    document_.file.mark_changed();
     view_.open();
 }
 
 void Transfers::show_imported(const ImportBlock& block) {
-    file_.mark_changed();
+    document_.file.mark_changed();
     if (block.place == PastePlace::on_surface && block.listed == 1) {
         // A new window: built, shown and made current.
         const VirtualHeap* const heap = runtime_.heaps.find(windows_.id());
-        if (heap) windows_selection_.show(heap->get<RecordHandle>(1));
-        notices_.send(Notice::windows_changed);
+        if (heap) selection_.windows.show(heap->get<RecordHandle>(1));
+        messaging_.notices.send(Notice::windows_changed);
         return;
     }
-    FemParmBlock& editor = editor_.block();
+    FemParmBlock& editor = clients_.editor.block();
     editor.heap = windows_.id();
     editor.listed_windows = block.listed;
     editor.select_built = 1;
-    editor_.check(editor_.call(FemFunction::window_rebuild_listed));
-    if (block.place == PastePlace::unseen) notices_.send(Notice::windows_changed);
+    clients_.editor.check(clients_.editor.call(FemFunction::window_rebuild_listed));
+    if (block.place == PastePlace::unseen) messaging_.notices.send(Notice::windows_changed);
 }
 
 }  // namespace qv::painter

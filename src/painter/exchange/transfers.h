@@ -4,29 +4,26 @@
 
 #include "interfaces/painter/exchange_blocks.h"
 #include "painter/clients/tool_calls.h"
+#include "painter/core/clients.h"
+#include "painter/core/document.h"
+#include "painter/core/messaging.h"
+#include "painter/core/selection.h"
+#include "painter/core/siblings.h"
 #include "painter/files/screenset_view.h"
 
 namespace qv::painter {
 
 class Transfers {
 public:
-    Transfers(Runtime& runtime, GuiClient& gui, SiblingPrograms& siblings, ToolCalls& tools, FormEditorClient& editor,
-              PntToolBlock& tool, const Options& options, const Labels& labels, CurrentObject& current, FileState& file,
-              ScreensetView& view, WindowSelection& windows, Messages& messages, const Notices& notices)
+    Transfers(Runtime& runtime, Clients& clients, Siblings& siblings, Document& document, Messaging& messaging,
+              Selection& selection, ScreensetView& view)
         : runtime_(runtime),
-          gui_(gui),
+          clients_(clients),
           siblings_(siblings),
-          tools_(tools),
-          editor_(editor),
-          tool_(tool),
-          options_(options),
-          labels_(labels),
-          current_(current),
-          file_(file),
-          view_(view),
-          windows_selection_(windows),
-          messages_(messages),
-          notices_(notices) {}
+          document_(document),
+          messaging_(messaging),
+          selection_(selection),
+          view_(view) {}
 
     void export_screenset();
     /// The person picks the file.
@@ -57,19 +54,12 @@ private:
     void apply(const ImportBlock& block);
 
     Runtime& runtime_;
-    GuiClient& gui_;
-    SiblingPrograms& siblings_;
-    ToolCalls& tools_;
-    FormEditorClient& editor_;
-    PntToolBlock& tool_;
-    const Options& options_;
-    const Labels& labels_;
-    CurrentObject& current_;
-    FileState& file_;
+    Clients& clients_;
+    Siblings& siblings_;
+    Document& document_;
+    Messaging& messaging_;
+    Selection& selection_;
     ScreensetView& view_;
-    WindowSelection& windows_selection_;
-    Messages& messages_;
-    const Notices& notices_;
     ScopedHeap clip_{runtime_.heaps};
     ScopedHeap windows_{runtime_.heaps};
     bool copied_ = false;

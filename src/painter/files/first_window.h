@@ -1,6 +1,8 @@
 // The window that the screenset shows first when an application runs it.
 #pragma once
 
+#include "painter/core/clients.h"
+#include "painter/core/document.h"
 #include "painter/core/header.h"
 #include "painter/selection/window_selection.h"
 
@@ -8,14 +10,8 @@ namespace qv::painter {
 
 class FirstWindow {
 public:
-    FirstWindow(Screens& screens, DatabaseClient& database, Header& header, FileState& file, WindowSelection& windows,
-                Messages& messages)
-        : screens_(screens),
-          database_(database),
-          header_(header),
-          file_(file),
-          windows_(windows),
-          messages_(messages) {}
+    FirstWindow(Clients& clients, Document& document, WindowSelection& windows, Messages& messages)
+        : clients_(clients), document_(document), windows_(windows), messages_(messages) {}
 
     /// Empty when there is none.
     std::string name();
@@ -28,10 +24,8 @@ public:
     void follow(std::string_view old_name, std::string_view new_name);
 
 private:
-    Screens& screens_;
-    DatabaseClient& database_;
-    Header& header_;
-    FileState& file_;
+    Clients& clients_;
+    Document& document_;
     WindowSelection& windows_;
     Messages& messages_;
 };

@@ -2,6 +2,7 @@
 // current window the first.
 #pragma once
 
+#include "painter/core/clients.h"
 #include "painter/files/first_window.h"
 #include "painter/selection/window_tree.h"
 
@@ -9,14 +10,8 @@ namespace qv::painter {
 
 class FirstWindowChoice {
 public:
-    FirstWindowChoice(GuiClient& gui, Screens& screens, DatabaseClient& database, const Labels& labels,
-                      const CurrentObject& current, FirstWindow& first_window)
-        : gui_(gui),
-          screens_(screens),
-          database_(database),
-          labels_(labels),
-          current_(current),
-          first_window_(first_window) {}
+    FirstWindowChoice(Clients& clients, const Labels& labels, const CurrentObject& current, FirstWindow& first_window)
+        : clients_(clients), labels_(labels), current_(current), first_window_(first_window) {}
 
     void serve();
 
@@ -25,9 +20,7 @@ private:
     void take();
     void make_current_first();
 
-    GuiClient& gui_;
-    Screens& screens_;
-    DatabaseClient& database_;
+    Clients& clients_;
     const Labels& labels_;
     const CurrentObject& current_;
     FirstWindow& first_window_;

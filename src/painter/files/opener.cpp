@@ -6,14 +6,14 @@ void Opener::start_fresh() {
     view_.close();
     screenset_.start_empty();
 
-    screens_[pnt::file_origin] = pnt::FileOrigin::untitled;
-    screens_.run(procedure::ss_init);
+    clients_.screens[pnt::file_origin] = pnt::FileOrigin::untitled;
+    clients_.screens.run(procedure::ss_init);
     display_.show_title();
     view_.open();
 }
 
 bool Opener::open(const std::string& name, OpenAs as, const Focus& focus) {
-    const WaitPointer busy(pointer_);
+    const WaitPointer busy(clients_.pointer);
     const auto path = screenset_.locate(name);
     view_.close();
     if (!path || !screenset_.start_empty() || !screenset_.load(*path, ScreensetFile::Warnings::shown)) {
@@ -23,14 +23,15 @@ bool Opener::open(const std::string& name, OpenAs as, const Focus& focus) {
 
     if (as == OpenAs::pattern) {
         file_.name.clear();
-        database_.screenset.release_file();
+        clients_.database.screenset.release_file();
     } else {
         const std::string absolute = names_.absolute(*path);
-        if (screens_[pnt::shown_name].holds(absolute)) file_.name = absolute;
+        if (clients_.screens[pnt::shown_name].holds(absolute)) file_.name = absolute;
         display_.remember_file();
     }
-    screens_[pnt::file_origin] = as == OpenAs::file ? pnt::FileOrigin::file : pnt::FileOrigin::start_up_screenset;
-    screens_.run(procedure::ss_loaded);
+    clients_.screens[pnt::file_origin] =
+        as == OpenAs::file ? pnt::FileOrigin::file : pnt::FileOrigin::start_up_screenset;
+    clients_.screens.run(procedure::ss_loaded);
     display_.show_title();
     view_.open(focus);
     return true;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "painter/clients/pointer.h"
+#include "painter/core/clients.h"
 #include "painter/files/file_display.h"
 #include "painter/files/screenset_file.h"
 #include "painter/files/screenset_view.h"
@@ -15,16 +16,9 @@ enum class OpenAs {
 
 class Opener {
 public:
-    Opener(const FileNames& names, DatabaseClient& database, Screens& screens, Pointer& pointer, FileState& file,
-           ScreensetFile& screenset, FileDisplay& display, ScreensetView& view)
-        : names_(names),
-          database_(database),
-          screens_(screens),
-          pointer_(pointer),
-          file_(file),
-          screenset_(screenset),
-          display_(display),
-          view_(view) {}
+    Opener(const FileNames& names, Clients& clients, FileState& file, ScreensetFile& screenset, FileDisplay& display,
+           ScreensetView& view)
+        : names_(names), clients_(clients), file_(file), screenset_(screenset), display_(display), view_(view) {}
 
     void start_fresh();
     /// A fresh screenset, and whatever else is offered for a new one.
@@ -35,9 +29,7 @@ public:
 
 private:
     const FileNames& names_;
-    DatabaseClient& database_;
-    Screens& screens_;
-    Pointer& pointer_;
+    Clients& clients_;
     FileState& file_;
     ScreensetFile& screenset_;
     FileDisplay& display_;

@@ -22,8 +22,11 @@ SaveOutcome Saver::save_as(SaveForm form) {
     const std::string extension(design ? screenset_extension : run_time_extension);
     const std::string proposal =
         design && !file_.untitled() ? file_.name : with_extension(file_.untitled() ? "*" : file_.name, extension);
-    const auto chosen = siblings_.choose_file(
-        {ChooserMode::write, labels_[Label::save_as_title], proposal, {extension}, screens_[pnt::main_window]});
+    const auto chosen = siblings_.choose_file({ChooserMode::write,
+                                               messaging_.labels[Label::save_as_title],
+                                               proposal,
+                                               {extension},
+                                               clients_.screens[pnt::main_window]});
     if (!chosen) return SaveOutcome::cancelled;
 
     const auto path = screenset_.path_for_writing(*chosen, extension);
@@ -41,7 +44,7 @@ SaveOutcome Saver::save_to(const std::string& path, SaveForm form) {
     const std::string old_name =
         std::exchange(file_.name, form == SaveForm::design ? path : with_extension(path, screenset_extension));
     const bool saved = write([&] {
-        notices_.send(Notice::saving);
+        messaging_.notices.send(Notice::saving);
         return screenset_.save(path, form);
     });
     if (!saved) {
@@ -49,18 +52,18 @@ SaveOutcome Saver::save_to(const std::string& path, SaveForm form) {
         return SaveOutcome::failed;
     }
 
-    screens_[pnt::file_origin] = pnt::FileOrigin::file;
+    clients_.screens[pnt::file_origin] = pnt::FileOrigin::file;
     display_.show_title();
-    screens_.run(procedure::ss_loaded);
+    clients_.screens.run(procedure::ss_loaded);
     windows_.announce();
     return SaveOutcome::saved;
 }
 
 bool Saver::write(const std::function<bool()>& write_file) {
-    const WaitPointer busy(pointer_);
-    notices_.send(Notice::flush_edits);
+    const WaitPointer busy(clients_.pointer);
+    messaging_.notices.send(Notice::flush_edits);
     const bool written = windows_.while_renumbering(write_file);
-    if (written) notices_.send(Notice::saved);
+    if (written) messaging_.notices.send(Notice::saved);
     return written;
 }
 

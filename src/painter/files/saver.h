@@ -3,6 +3,8 @@
 
 #include "painter/clients/pointer.h"
 #include "painter/clients/sibling_programs.h"
+#include "painter/core/clients.h"
+#include "painter/core/messaging.h"
 #include "painter/files/file_display.h"
 #include "painter/files/screenset_file.h"
 #include "painter/selection/window_selection.h"
@@ -13,17 +15,15 @@ enum class SaveOutcome { saved, cancelled, failed };
 
 class Saver {
 public:
-    Saver(SiblingPrograms& siblings, Screens& screens, Pointer& pointer, const Labels& labels, FileState& file,
-          ScreensetFile& screenset, FileDisplay& display, WindowSelection& windows, const Notices& notices)
+    Saver(SiblingPrograms& siblings, Clients& clients, Messaging& messaging, FileState& file, ScreensetFile& screenset,
+          FileDisplay& display, WindowSelection& windows)
         : siblings_(siblings),
-          screens_(screens),
-          pointer_(pointer),
-          labels_(labels),
+          clients_(clients),
+          messaging_(messaging),
           file_(file),
           screenset_(screenset),
           display_(display),
-          windows_(windows),
-          notices_(notices) {}
+          windows_(windows) {}
 
     /// An untitled screenset is first given a name.
     SaveOutcome save();
@@ -36,14 +36,12 @@ private:
     bool write(const std::function<bool()>& write_file);
 
     SiblingPrograms& siblings_;
-    Screens& screens_;
-    Pointer& pointer_;
-    const Labels& labels_;
+    Clients& clients_;
+    Messaging& messaging_;
     FileState& file_;
     ScreensetFile& screenset_;
     FileDisplay& display_;
     WindowSelection& windows_;
-    const Notices& notices_;
 };
 
 }  // namespace qv::painter

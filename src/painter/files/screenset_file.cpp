@@ -15,8 +15,8 @@ bool fits_name_field(std::string_view path) {
 }  // namespace
 
 bool ScreensetFile::start_empty() {
-    const auto x = static_cast<std::uint16_t>(data_[pnt::grid_x]);
-    const auto y = static_cast<std::uint16_t>(data_[pnt::grid_y]);
+    const auto x = static_cast<std::uint16_t>(document_.data[pnt::grid_x]);
+    const auto y = static_cast<std::uint16_t>(document_.data[pnt::grid_y]);
     const ScreensetHeader units{.tag = ScreensetHeader::usual_tag,
                                 .x_units = x,
                                 .y_units = y,
@@ -26,18 +26,18 @@ bool ScreensetFile::start_empty() {
     database_.screenset.end();
     const DbOutcome opened = database_.screenset.open(units, painter_version);
 
-    file_.name.clear();
-    file_.stamps = {};
-    file_.mark_saved();
+    document_.file.name.clear();
+    document_.file.stamps = {};
+    document_.file.mark_saved();
     if (!messages_.check(opened)) {
         if (opened.error().is(DbError::out_of_memory)) throw FatalStop{};
         return false;
     }
-    return header_.update([&](DbHeadRecord& header) {
-        header.copybook = {.level_88_flags = options_.copybook.level_88_flags,
-                           .indexed_by = options_.copybook.indexed_by_clauses,
-                           .ansi_constants = options_.copybook.ansi_constants,
-                           .prefix_field_names = options_.default_prefix_fields_by_id};
+    return document_.header.update([&](DbHeadRecord& header) {
+        header.copybook = {.level_88_flags = document_.options.copybook.level_88_flags,
+                           .indexed_by = document_.options.copybook.indexed_by_clauses,
+                           .ansi_constants = document_.options.copybook.ansi_constants,
+                           .prefix_field_names = document_.options.default_prefix_fields_by_id};
     });
 }
 
@@ -81,17 +81,17 @@ bool ScreensetFile::load(const std::string& path, Warnings warnings) {
     if (!usable || warnings == Warnings::shown) messages_.check(loaded);
     if (!usable) return false;
 
-    const auto header = header_.read();
+    const auto header = document_.header.read();
     if (!header) return false;
-    header_.take_copybook_options(*header);
-    file_.name = path;
-    file_.stamps = {.at_load = header->data_block_stamp};
-    file_.mark_saved();
+    document_.header.take_copybook_options(*header);
+    document_.file.name = path;
+    document_.file.stamps = {.at_load = header->data_block_stamp};
+    document_.file.mark_saved();
     return true;
 }
 
 bool ScreensetFile::save(const std::string& path, SaveForm form) {
-    header_.ensure_id(FileNameParts::split(path).base);
+    document_.header.ensure_id(FileNameParts::split(path).base);
     const bool earlier_version = names_.locate(path).has_value();
     const auto saved =
         form == SaveForm::run_time ? database_.screenset.save_copy(path, true) : database_.screenset.save(path);
@@ -101,8 +101,8 @@ bool ScreensetFile::save(const std::string& path, SaveForm form) {
     }
     // The painter cannot load a run-time screenset, so that leaves the work as unsaved as it was.
     if (form == SaveForm::run_time) return true;
-    file_.mark_saved();
-    if (const auto header = header_.read()) file_.stamps.at_save = header->data_block_stamp;
+    document_.file.mark_saved();
+    if (const auto header = document_.header.read()) document_.file.stamps.at_save = header->data_block_stamp;
     return true;
 }
 

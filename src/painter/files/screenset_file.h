@@ -1,6 +1,7 @@
 // Starts, loads and saves the screenset in the database. It needs no window, and it reports what fails.
 #pragma once
 
+#include "painter/core/document.h"
 #include "painter/core/header.h"
 #include "painter/settings/options.h"
 #include "painter/state/file_state.h"
@@ -11,15 +12,8 @@ enum class SaveForm { design, run_time };
 
 class ScreensetFile {
 public:
-    ScreensetFile(const FileNames& names, DatabaseClient& database, PntDataBlock& data, const Options& options,
-                  Header& header, FileState& file, Messages& messages)
-        : names_(names),
-          database_(database),
-          data_(data),
-          options_(options),
-          header_(header),
-          file_(file),
-          messages_(messages) {}
+    ScreensetFile(const FileNames& names, DatabaseClient& database, Document& document, Messages& messages)
+        : names_(names), database_(database), document_(document), messages_(messages) {}
 
     /// Drops the screenset that the database holds, for an empty and untitled one.
     bool start_empty();
@@ -40,10 +34,7 @@ public:
 private:
     const FileNames& names_;
     DatabaseClient& database_;
-    PntDataBlock& data_;
-    const Options& options_;
-    Header& header_;
-    FileState& file_;
+    Document& document_;
     Messages& messages_;
 };
 

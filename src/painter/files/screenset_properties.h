@@ -3,6 +3,8 @@
 #pragma once
 
 #include "painter/clients/screens.h"
+#include "painter/core/clients.h"
+#include "painter/core/document.h"
 #include "painter/core/header.h"
 #include "painter/settings/mouse_buttons.h"
 #include "painter/settings/options.h"
@@ -12,15 +14,8 @@ namespace qv::painter {
 
 class ScreensetProperties {
 public:
-    ScreensetProperties(Screens& screens, DatabaseClient& database, Header& header, Options& options,
-                        MouseButtons& mouse_buttons, FileState& file, Messages& messages)
-        : screens_(screens),
-          database_(database),
-          header_(header),
-          options_(options),
-          mouse_buttons_(mouse_buttons),
-          file_(file),
-          messages_(messages) {}
+    ScreensetProperties(Clients& clients, Document& document, MouseButtons& mouse_buttons, Messages& messages)
+        : clients_(clients), document_(document), mouse_buttons_(mouse_buttons), messages_(messages) {}
 
     /// A request of its dialog.
     void serve();
@@ -32,12 +27,9 @@ private:
     void restore();
     void take_dialog(DbHeadRecord& header);
 
-    Screens& screens_;
-    DatabaseClient& database_;
-    Header& header_;
-    Options& options_;
+    Clients& clients_;
+    Document& document_;
     MouseButtons& mouse_buttons_;
-    FileState& file_;
     Messages& messages_;
 };
 

@@ -1,6 +1,8 @@
 // Takes a screenset's windows off the surface, and puts those of the next one on it with its settings.
 #pragma once
 
+#include "painter/core/clients.h"
+#include "painter/core/selection.h"
 #include "painter/files/first_window.h"
 #include "painter/selection/control_selection.h"
 #include "painter/workspace/workspace.h"
@@ -15,17 +17,13 @@ struct Focus {
 
 class ScreensetView {
 public:
-    ScreensetView(Screens& screens, DatabaseClient& database, Header& header, Workspace& workspace,
-                  FirstWindow& first_window, WindowSelection& windows, ControlSelection& controls,
-                  const CurrentObject& current, const Notices& notices)
-        : screens_(screens),
-          database_(database),
+    ScreensetView(Clients& clients, Header& header, Workspace& workspace, FirstWindow& first_window,
+                  Selection& selection, const Notices& notices)
+        : clients_(clients),
           header_(header),
           workspace_(workspace),
           first_window_(first_window),
-          windows_(windows),
-          controls_(controls),
-          current_(current),
+          selection_(selection),
           notices_(notices) {}
 
     /// Before the database drops the screenset.
@@ -38,14 +36,11 @@ public:
 private:
     bool restore(const Focus& focus);
 
-    Screens& screens_;
-    DatabaseClient& database_;
+    Clients& clients_;
     Header& header_;
     Workspace& workspace_;
     FirstWindow& first_window_;
-    WindowSelection& windows_;
-    ControlSelection& controls_;
-    const CurrentObject& current_;
+    Selection& selection_;
     const Notices& notices_;
 };
 

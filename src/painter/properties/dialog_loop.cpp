@@ -45,9 +45,9 @@ Verdict DialogLoop::serve(PropertySheet& sheet) {
     const PropertyReason reason = std::exchange(screens_[pnt::property_reason], PropertyReason::none);
     switch (reason) {
     case PropertyReason::font:
-    case PropertyReason::font_of_dialog: perform_(Command::font); return {};
-    case PropertyReason::colours: perform_(Command::colours); return {};
-    case PropertyReason::connections: perform_(Command::connections); return {};
+    case PropertyReason::font_of_dialog: messaging_.perform(Command::font); return {};
+    case PropertyReason::colours: messaging_.perform(Command::colours); return {};
+    case PropertyReason::connections: messaging_.perform(Command::connections); return {};
     case PropertyReason::generate_classes:
         if (generate_class_program) generate_class_program();
         return {};
@@ -86,7 +86,7 @@ void DialogLoop::answer(const Verdict& verdict) {
             catalogue_.text(painter_message_set, number_of(*verdict->message), {inserts[0], inserts[1]}).value_or("");
         result = DialogResult::show_text;
     } else if (verdict && verdict->message) {
-        messages_.warn(*verdict->message, verdict->inserts);
+        messaging_.messages.warn(*verdict->message, verdict->inserts);
     }
     screens_[pnt::faulty_field] = static_cast<std::uint16_t>(verdict ? verdict->field : 0);
     screens_[pnt::dialog_result] = result;

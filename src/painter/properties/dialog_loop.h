@@ -2,6 +2,7 @@
 #pragma once
 
 #include "painter/clients/help.h"
+#include "painter/core/messaging.h"
 #include "painter/properties/property_sheet.h"
 #include "painter/workspace/modal_wait.h"
 
@@ -9,16 +10,15 @@ namespace qv::painter {
 
 class DialogLoop {
 public:
-    DialogLoop(Screens& screens, ModalWait& modal_wait, NameClient& names, Messages& messages,
-               MessageCatalogue& catalogue, Help& help, Portability& portability, const Perform& perform)
+    DialogLoop(Screens& screens, ModalWait& modal_wait, NameClient& names, Messaging& messaging,
+               MessageCatalogue& catalogue, Help& help, Portability& portability)
         : screens_(screens),
           modal_wait_(modal_wait),
           names_(names),
-          messages_(messages),
+          messaging_(messaging),
           catalogue_(catalogue),
           help_(help),
-          portability_(portability),
-          perform_(perform) {}
+          portability_(portability) {}
 
     /// The object's name as it is to be stored; nothing after Cancel. The dialog has closed, and nothing is applied.
     std::optional<std::string> run(PropertySheet& sheet);
@@ -37,11 +37,10 @@ private:
     Screens& screens_;
     ModalWait& modal_wait_;
     NameClient& names_;
-    Messages& messages_;
+    Messaging& messaging_;
     MessageCatalogue& catalogue_;
     Help& help_;
     Portability& portability_;
-    const Perform& perform_;
 };
 
 }  // namespace qv::painter

@@ -61,7 +61,7 @@ std::optional<Target> PropertyDialogs::create_bitmap() {
     NewBitmapSheet sheet(tools_);
     const auto name = ask(sheet);
     if (!name || !tools_.editor.check(sheet.apply(*name))) return std::nullopt;
-    return Target{ObjectKind::bitmap, tools_.editor.block().object, current_.window.handle};
+    return Target{ObjectKind::bitmap, tools_.editor.block().object, selection_.current.window.handle};
 }
 
 void PropertyDialogs::follow_data_block() {
@@ -82,13 +82,15 @@ void PropertyDialogs::take_up(const CurrentObject& before, GuiHandle handle, con
     switch (before.kind) {
     case ObjectKind::window:
     case ObjectKind::dialog_box:
-        windows_.select(handle);
-        first_window_.follow(before.name, current_.name);
+        selection_.windows.select(handle);
+        first_window_.follow(before.name, selection_.current.name);
         break;
-    case ObjectKind::message_box: windows_.select_message_box(name, before.record); break;
-    case ObjectKind::notebook_page: windows_.select(before.handle); break;
-    case ObjectKind::text: current_.text = tools_.screens[pnt::control_text].str(); return windows_.announce();
-    default: controls_.select({before.kind, handle, before.window.handle});
+    case ObjectKind::message_box: selection_.windows.select_message_box(name, before.record); break;
+    case ObjectKind::notebook_page: selection_.windows.select(before.handle); break;
+    case ObjectKind::text:
+        selection_.current.text = tools_.screens[pnt::control_text].str();
+        return selection_.windows.announce();
+    default: selection_.controls.select({before.kind, handle, before.window.handle});
     }
     if (before.kind == before.window.kind || before.kind == ObjectKind::notebook)
         notices_.send(Notice::windows_changed);

@@ -1,6 +1,7 @@
 // The dialogs in which an object's properties are changed.
 #pragma once
 
+#include "painter/core/selection.h"
 #include "painter/files/first_window.h"
 #include "painter/properties/dialog_loop.h"
 #include "painter/selection/control_selection.h"
@@ -9,15 +10,12 @@ namespace qv::painter {
 
 class PropertyDialogs {
 public:
-    PropertyDialogs(SheetTools& tools, DialogLoop& loop, CurrentObject& current, FileState& file,
-                    WindowSelection& windows, ControlSelection& controls, FirstWindow& first_window,
-                    const Notices& notices)
+    PropertyDialogs(SheetTools& tools, DialogLoop& loop, Selection& selection, FileState& file,
+                    FirstWindow& first_window, const Notices& notices)
         : tools_(tools),
           loop_(loop),
-          current_(current),
+          selection_(selection),
           file_(file),
-          windows_(windows),
-          controls_(controls),
           first_window_(first_window),
           notices_(notices) {}
 
@@ -34,10 +32,8 @@ private:
 
     SheetTools& tools_;
     DialogLoop& loop_;
-    CurrentObject& current_;
+    Selection& selection_;
     FileState& file_;
-    WindowSelection& windows_;
-    ControlSelection& controls_;
     FirstWindow& first_window_;
     const Notices& notices_;
 };

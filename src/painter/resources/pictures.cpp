@@ -30,8 +30,8 @@ void enter(std::vector<BitmapEntry>& entries, const BitmapEntry& entry) {
 
 void Pictures::use_file(const std::string& icon_file) {
     icon_file_ = icon_file;
-    gui_.resources.use_file(icon_file);
-    for (const BitmapEntry& entry : browsed_) gui_.resources.add_bitmap(entry.line());
+    clients_.gui.resources.use_file(icon_file);
+    for (const BitmapEntry& entry : browsed_) clients_.gui.resources.add_bitmap(entry.line());
 }
 
 void Pictures::forget() {
@@ -40,12 +40,12 @@ void Pictures::forget() {
 }
 
 std::string Pictures::list_icons(GuiHandle list) {
-    return fill(list, gui_.resources.names(ResourceKind::icon).value_or({}));
+    return fill(list, clients_.gui.resources.names(ResourceKind::icon).value_or({}));
 }
 
 std::string Pictures::list_bitmaps(GuiHandle list) {
-    auto names =
-        options_.sort_bitmap_list ? bitmaps_in_file_order() : gui_.resources.names(ResourceKind::bitmap).value_or({});
+    auto names = options_.sort_bitmap_list ? bitmaps_in_file_order()
+                                           : clients_.gui.resources.names(ResourceKind::bitmap).value_or({});
     std::erase_if(names, is_painters_own);
     return fill(list, names);
 }
@@ -53,7 +53,7 @@ std::string Pictures::list_bitmaps(GuiHandle list) {
 std::vector<std::string> Pictures::bitmaps_in_file_order() const {
     const auto path = runtime_.file_names.locate(icon_file_.empty() ? "qv.icn;$QVGDIR/qv.icn" : icon_file_);
     const ByteBuffer contents = path ? read_file(runtime_.files, *path).value_or({}) : ByteBuffer{};
-    std::vector<std::string> names = listed_bitmaps(as_text(contents), bitmap_section(screens_[pnt::os_code]));
+    std::vector<std::string> names = listed_bitmaps(as_text(contents), bitmap_section(clients_.screens[pnt::os_code]));
     for (const BitmapEntry& entry : browsed_) {
         if (std::ranges::count(names, entry.name) == 0) names.push_back(entry.name);
     }
@@ -61,14 +61,14 @@ std::vector<std::string> Pictures::bitmaps_in_file_order() const {
 }
 
 std::string Pictures::fill(GuiHandle list, const std::vector<std::string>& names) {
-    gui_.items.clear(list);
-    for (const std::string& name : names) gui_.items.append(list, name);
+    clients_.gui.items.clear(list);
+    for (const std::string& name : names) clients_.gui.items.append(list, name);
     return names.empty() ? std::string() : names.front();
 }
 
 std::optional<std::string> Pictures::browse() {
     const auto chosen = siblings_.choose_file({ChooserMode::read,
-                                               labels_[Label::bitmap_file_title],
+                                               messaging_.labels[Label::bitmap_file_title],
                                                FileNameParts{last_directory_, "*", "bmp"}.join(),
                                                {"bmp", "png", "gif", "xpm", "xbm", "*"}});
     if (!chosen) return std::nullopt;
@@ -77,8 +77,8 @@ std::optional<std::string> Pictures::browse() {
     const FileNameParts parts = FileNameParts::split(path);
     const BitmapEntry entry{parts.base, path};
     last_directory_ = parts.directory;
-    if (!can_be_listed(entry) || gui_.resources.add_bitmap(entry.line()) != Lat2Status::ok) {
-        messages_.warn(Message::bitmap_not_loaded, {path});
+    if (!can_be_listed(entry) || clients_.gui.resources.add_bitmap(entry.line()) != Lat2Status::ok) {
+        messaging_.messages.warn(Message::bitmap_not_loaded, {path});
         return std::nullopt;
     }
     enter(browsed_, entry);

@@ -3,6 +3,8 @@
 
 #include "painter/clients/screens.h"
 #include "painter/clients/sibling_programs.h"
+#include "painter/core/clients.h"
+#include "painter/core/messaging.h"
 #include "painter/resources/bitmap_list.h"
 #include "painter/settings/options.h"
 #include "platform/gui_client.h"
@@ -11,15 +13,9 @@ namespace qv::painter {
 
 class Pictures {
 public:
-    Pictures(Runtime& runtime, GuiClient& gui, Screens& screens, SiblingPrograms& siblings, Messages& messages,
-             const Labels& labels, const Options& options)
-        : runtime_(runtime),
-          gui_(gui),
-          screens_(screens),
-          siblings_(siblings),
-          messages_(messages),
-          labels_(labels),
-          options_(options) {}
+    Pictures(Runtime& runtime, Clients& clients, SiblingPrograms& siblings, Messaging& messaging,
+             const Options& options)
+        : runtime_(runtime), clients_(clients), siblings_(siblings), messaging_(messaging), options_(options) {}
 
     /// Has the GUI interface take its pictures from another icon file. Those that were browsed for stay.
     void use_file(const std::string& icon_file);
@@ -43,11 +39,9 @@ private:
     std::string fill(GuiHandle list, const std::vector<std::string>& names);
 
     Runtime& runtime_;
-    GuiClient& gui_;
-    Screens& screens_;
+    Clients& clients_;
     SiblingPrograms& siblings_;
-    Messages& messages_;
-    const Labels& labels_;
+    Messaging& messaging_;
     const Options& options_;
     std::string icon_file_;
     std::string last_directory_;

@@ -40,94 +40,95 @@ void StatusLine::refresh() {
     last_kind_ = current_.kind;
     last_handle_ = current_.handle;
     last_window_ = current_.window.handle;
-    screens_[pnt::current_kind] = current_.kind;
-    screens_[pnt::current_window_kind] = current_.window.kind;
+    clients_.screens[pnt::current_kind] = current_.kind;
+    clients_.screens[pnt::current_window_kind] = current_.window.kind;
     current_.exists() ? describe_object() : describe_nothing();
 }
 
 void StatusLine::show_help(Label label, std::string_view suffix) {
     set_help(labels_[label].append(suffix));
-    screens_.run(procedure::refresh_help_status);
+    clients_.screens.run(procedure::refresh_help_status);
 }
 
 void StatusLine::describe_nothing() {
     set_help(labels_[Label::status_prefix] + (file_.untitled() ? labels_[Label::status_untitled] : file_.name));
-    screens_[pnt::status_text] = "None selected";
-    screens_[pnt::kind_label] = "";
-    screens_[pnt::kind_choices] = "";
-    screens_[pnt::kind_choices_length] = 0;
-    screens_[pnt::position_text] = screens_[pnt::size_text] = "";
-    screens_[pnt::font_tag_name] = "";
-    screens_.run(procedure::update_status_line);
-    screens_.run(procedure::disable_noobj);
+    clients_.screens[pnt::status_text] = "None selected";
+    clients_.screens[pnt::kind_label] = "";
+    clients_.screens[pnt::kind_choices] = "";
+    clients_.screens[pnt::kind_choices_length] = 0;
+    clients_.screens[pnt::position_text] = clients_.screens[pnt::size_text] = "";
+    clients_.screens[pnt::font_tag_name] = "";
+    clients_.screens.run(procedure::update_status_line);
+    clients_.screens.run(procedure::disable_noobj);
 }
 
 void StatusLine::describe_object() {
     describe_geometry();
     set_help(labels_[Label::status_prefix] + (current_.name.empty() ? labels_[Label::no_name] : current_.name));
-    screens_[pnt::status_text] = "";
-    screens_[pnt::kind_label] = labels_.kind_name(current_.kind);
+    clients_.screens[pnt::status_text] = "";
+    clients_.screens[pnt::kind_label] = labels_.kind_name(current_.kind);
     describe_user_control();
     offer_kinds();
     describe_font();
-    screens_.run(procedure::update_status_line);
+    clients_.screens.run(procedure::update_status_line);
 
-    if (screens_[pnt::ole_available] && current_.window.handle != GuiHandle::none) {
-        screens_[pnt::window_is_ole_container] = editor_.is_ole_container(current_.window.handle);
+    if (clients_.screens[pnt::ole_available] && current_.window.handle != GuiHandle::none) {
+        clients_.screens[pnt::window_is_ole_container] = clients_.editor.is_ole_container(current_.window.handle);
     }
-    screens_.run(procedure::enable_object_menu);
+    clients_.screens.run(procedure::enable_object_menu);
 }
 
 void StatusLine::describe_geometry() {
-    const FemGeometry& geometry = editor_.geometry();
+    const FemGeometry& geometry = clients_.editor.geometry();
     const bool on_surface = current_.kind != ObjectKind::message_box;
-    screens_[pnt::position_text] = on_surface ? pair_text(geometry.x, geometry.y) : "";
-    screens_[pnt::size_text] = on_surface ? pair_text(geometry.width, geometry.height) : "";
+    clients_.screens[pnt::position_text] = on_surface ? pair_text(geometry.x, geometry.y) : "";
+    clients_.screens[pnt::size_text] = on_surface ? pair_text(geometry.width, geometry.height) : "";
 }
 
 void StatusLine::describe_user_control() {
     ObjectFacts facts;
     if (current_.kind == ObjectKind::group_box) {
-        facts = editor_.read(current_.kind, current_.handle, current_.window.handle).value_or({});
+        facts = clients_.editor.read(current_.kind, current_.handle, current_.window.handle).value_or({});
     }
     current_.control_class = facts.control_class;
-    screens_[pnt::current_is_user_control] = current_.is_user_control();
+    clients_.screens[pnt::current_is_user_control] = current_.is_user_control();
     if (!current_.is_user_control()) return;
 
     const std::size_t separator = facts.text.find(activex_separator);
     const bool activex = separator < facts.text.size() - 1;
-    screens_[pnt::is_activex] = activex;
-    screens_[pnt::activex_class] = activex ? facts.text.substr(separator + 1) : "";
-    screens_[pnt::kind_label] = activex ? labels_[Label::activex_control] : labels_.class_name(facts.control_class);
+    clients_.screens[pnt::is_activex] = activex;
+    clients_.screens[pnt::activex_class] = activex ? facts.text.substr(separator + 1) : "";
+    clients_.screens[pnt::kind_label] =
+        activex ? labels_[Label::activex_control] : labels_.class_name(facts.control_class);
 }
 
 std::string StatusLine::font_tag_of_current() const {
     constexpr std::array built_in{Label::default_font, Label::proportional_font, Label::monospaced_font};
     const std::uint8_t index = current_.font_index;
     if (index < built_in.size()) return labels_[built_in[index]];
-    const auto font = database_.fonts.read(index);
+    const auto font = clients_.database.fonts.read(index);
     if (!font) return labels_[built_in[0]];
     return font->record.style_name.blank() ? labels_[Label::no_font_tag] : font->record.style_name.str();
 }
 
 void StatusLine::describe_font() {
     const Text<16> name = font_tag_of_current();
-    screens_[pnt::font_tag_changed] = name != screens_[pnt::font_tag_name];
-    screens_[pnt::font_tag_name] = name;
+    clients_.screens[pnt::font_tag_changed] = name != clients_.screens[pnt::font_tag_name];
+    clients_.screens[pnt::font_tag_name] = name;
 }
 
 void StatusLine::offer_kinds() {
     auto related = related_kinds(current_.kind);
-    if (current_.is_user_control() && !screens_[pnt::is_activex]) related = Label::user_control_kinds;
+    if (current_.is_user_control() && !clients_.screens[pnt::is_activex]) related = Label::user_control_kinds;
 
-    const Text<150> choices = related ? labels_[*related] : screens_[pnt::kind_label].str();
-    screens_[pnt::kind_changed] = choices != screens_[pnt::kind_choices];
-    screens_[pnt::kind_choices] = choices;
-    screens_[pnt::kind_choices_length] = static_cast<std::uint16_t>(choices.view().size());
+    const Text<150> choices = related ? labels_[*related] : clients_.screens[pnt::kind_label].str();
+    clients_.screens[pnt::kind_changed] = choices != clients_.screens[pnt::kind_choices];
+    clients_.screens[pnt::kind_choices] = choices;
+    clients_.screens[pnt::kind_choices_length] = static_cast<std::uint16_t>(choices.view().size());
 }
 
 void StatusLine::set_help(const std::string& text) {
-    screens_[pnt::status_help] = screens_[pnt::status_help_copy] = text;
+    clients_.screens[pnt::status_help] = clients_.screens[pnt::status_help_copy] = text;
 }
 
 }  // namespace qv::painter

@@ -3,6 +3,7 @@
 
 #include "painter/clients/database_client.h"
 #include "painter/clients/form_editor_client.h"
+#include "painter/core/clients.h"
 #include "painter/selection/undo_state.h"
 #include "painter/state/file_state.h"
 
@@ -10,15 +11,8 @@ namespace qv::painter {
 
 class StatusLine {
 public:
-    StatusLine(Screens& screens, FormEditorClient& editor, DatabaseClient& database, const Labels& labels,
-               CurrentObject& current, const FileState& file, UndoState& undo)
-        : screens_(screens),
-          editor_(editor),
-          database_(database),
-          labels_(labels),
-          current_(current),
-          file_(file),
-          undo_(undo) {}
+    StatusLine(Clients& clients, const Labels& labels, CurrentObject& current, const FileState& file, UndoState& undo)
+        : clients_(clients), labels_(labels), current_(current), file_(file), undo_(undo) {}
 
     /// The position and size are those that the form editor's last call left. It also ends the chance to undo a
     /// selection's last change.
@@ -39,9 +33,7 @@ private:
     void offer_kinds();
     void set_help(const std::string& text);
 
-    Screens& screens_;
-    FormEditorClient& editor_;
-    DatabaseClient& database_;
+    Clients& clients_;
     const Labels& labels_;
     CurrentObject& current_;
     const FileState& file_;

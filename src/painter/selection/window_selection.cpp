@@ -26,18 +26,19 @@ std::optional<FemObjectTag> editor_tag(GuiClient& gui, GuiHandle window) {
 
 void WindowSelection::clear() {
     current_ = {};
-    editor_.call(FemFunction::deselect_all);
-    if (screens_.started()) announce();
+    clients_.editor.call(FemFunction::deselect_all);
+    if (clients_.screens.started()) announce();
 }
 
 void WindowSelection::select(GuiHandle window) {
     CurrentWindow chosen = describe(window);
     if (chosen.kind == ObjectKind::nothing) return;
-    const auto selected = editor_.select(chosen.kind, window, GuiHandle::none);
-    if (!editor_.check(selected)) return;
+    const auto selected = clients_.editor.select(chosen.kind, window, GuiHandle::none);
+    if (!clients_.editor.check(selected)) return;
 
     const bool is_page = chosen.kind == ObjectKind::notebook_page;
-    const ObjectFacts facts = is_page ? ObjectFacts{} : editor_.read(chosen.kind, window, GuiHandle::none).value_or({});
+    const ObjectFacts facts =
+        is_page ? ObjectFacts{} : clients_.editor.read(chosen.kind, window, GuiHandle::none).value_or({});
     chosen.has_menu_bar = facts.has_menu_bar;
     current_ = {.kind = chosen.kind,
                 .handle = window,
@@ -47,19 +48,19 @@ void WindowSelection::select(GuiHandle window) {
                 .notebook = is_page ? selected->parent : GuiHandle::none,
                 .window = chosen};
 
-    screens_[pnt::window_has_menu_bar] = chosen.has_menu_bar;
-    screens_.run(procedure::enable_act);
+    clients_.screens[pnt::window_has_menu_bar] = chosen.has_menu_bar;
+    clients_.screens.run(procedure::enable_act);
     announce();
 }
 
 bool WindowSelection::show(StoreHandle record) {
-    const auto shown = editor_.show_window(record);
-    if (editor_.check(shown)) select(shown->handle);
+    const auto shown = clients_.editor.show_window(record);
+    if (clients_.editor.check(shown)) select(shown->handle);
     return static_cast<bool>(shown);
 }
 
 void WindowSelection::select_message_box(const std::string& name, StoreHandle record) {
-    editor_.call(FemFunction::deselect_all);
+    clients_.editor.call(FemFunction::deselect_all);
     current_ = {.kind = ObjectKind::message_box,
                 .record = record,
                 .name = name,
@@ -68,14 +69,14 @@ void WindowSelection::select_message_box(const std::string& name, StoreHandle re
 }
 
 bool WindowSelection::while_renumbering(const std::function<bool()>& save) {
-    editor_.deselect();
+    clients_.editor.deselect();
     const bool saved = save();
-    editor_.call(FemFunction::window_retag_all);
-    const StoreHandle object_record = editor_.reselect();
+    clients_.editor.call(FemFunction::window_retag_all);
+    const StoreHandle object_record = clients_.editor.reselect();
 
     if (current_.kind == ObjectKind::message_box) {
-        current_.window.record = database_.names.find(current_.name).value_or({}).owner;
-    } else if (const auto tag = editor_tag(gui_, current_.window.handle)) {
+        current_.window.record = clients_.database.names.find(current_.name).value_or({}).owner;
+    } else if (const auto tag = editor_tag(clients_.gui, current_.window.handle)) {
         current_.window.record = tag->id;
     }
     current_.record = current_.kind == current_.window.kind ? current_.window.record : object_record;
@@ -89,15 +90,18 @@ void WindowSelection::enter(GuiHandle window) {
 
 void WindowSelection::announce() {
     const bool several = current_.kind == ObjectKind::multiple_selection;
-    screens_[pnt::selection_state] = several ? pnt::SelectionState::several : pnt::SelectionState::single;
+    clients_.screens[pnt::selection_state] = several ? pnt::SelectionState::several : pnt::SelectionState::single;
     status_line_.refresh();
     notices_.send(Notice::current_changed);
 }
 
 CurrentWindow WindowSelection::describe(GuiHandle window) {
-    const auto tag = editor_tag(gui_, window);
+    const auto tag = editor_tag(clients_.gui, window);
     if (!tag || kind_of(tag->letter) == ObjectKind::nothing) return {};
-    return {.kind = kind_of(tag->letter), .handle = window, .record = tag->id, .name = editor_.name_of_window(window)};
+    return {.kind = kind_of(tag->letter),
+            .handle = window,
+            .record = tag->id,
+            .name = clients_.editor.name_of_window(window)};
 }
 
 }  // namespace qv::painter

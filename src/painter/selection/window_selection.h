@@ -1,6 +1,7 @@
 // Makes a window, dialog box, notebook page or message box current, or nothing at all.
 #pragma once
 
+#include "painter/core/clients.h"
 #include "painter/selection/status_line.h"
 #include "painter/state/notices.h"
 #include "platform/gui_client.h"
@@ -12,15 +13,8 @@ std::optional<FemObjectTag> editor_tag(GuiClient& gui, GuiHandle window);
 
 class WindowSelection {
 public:
-    WindowSelection(GuiClient& gui, Screens& screens, FormEditorClient& editor, DatabaseClient& database,
-                    CurrentObject& current, StatusLine& status_line, const Notices& notices)
-        : gui_(gui),
-          screens_(screens),
-          editor_(editor),
-          database_(database),
-          current_(current),
-          status_line_(status_line),
-          notices_(notices) {}
+    WindowSelection(Clients& clients, CurrentObject& current, StatusLine& status_line, const Notices& notices)
+        : clients_(clients), current_(current), status_line_(status_line), notices_(notices) {}
 
     void clear();
     void select(GuiHandle window);
@@ -39,10 +33,7 @@ public:
 private:
     CurrentWindow describe(GuiHandle window);
 
-    GuiClient& gui_;
-    Screens& screens_;
-    FormEditorClient& editor_;
-    DatabaseClient& database_;
+    Clients& clients_;
     CurrentObject& current_;
     StatusLine& status_line_;
     const Notices& notices_;

@@ -29,20 +29,21 @@ ColorTargetRecord target_of(const CurrentObject& current) {
 }  // namespace
 
 void ColourDialog::run() {
-    if (!siblings_.require(colour_program)) return;
+    if (!siblings_.programs.require(colour_program)) return;
     ColorTargetRecord target;
     do {
         target = target_of(current_);
-        if (!tools_.call(colour_program, {bytes_of(tool_), bytes_of(target)}, ToolButton::colours)) break;
+        if (!siblings_.tools.call(colour_program, {bytes_of(document_.tool), bytes_of(target)}, ToolButton::colours))
+            break;
         if (target.result == colours_changed) {
-            file_.mark_changed();
+            document_.file.mark_changed();
             // A text that is lifted for editing shows its window's background, which may be another now.
             editor_.call(FemFunction::text_refresh_background);
             target.result = 0;
         }
-        tools_.take_changes();
+        siblings_.tools.take_changes();
     } while (target.result == 1);
-    tool_.handing_over = 0;
+    document_.tool.handing_over = 0;
 }
 
 void ColourDialog::closed() {

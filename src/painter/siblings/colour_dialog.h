@@ -3,14 +3,15 @@
 #pragma once
 
 #include "painter/clients/tool_calls.h"
+#include "painter/core/document.h"
+#include "painter/core/siblings.h"
 
 namespace qv::painter {
 
 class ColourDialog {
 public:
-    ColourDialog(SiblingPrograms& siblings, ToolCalls& tools, FormEditorClient& editor, PntToolBlock& tool,
-                 const CurrentObject& current, FileState& file)
-        : siblings_(siblings), tools_(tools), editor_(editor), tool_(tool), current_(current), file_(file) {}
+    ColourDialog(Siblings& siblings, FormEditorClient& editor, Document& document, const CurrentObject& current)
+        : siblings_(siblings), editor_(editor), document_(document), current_(current) {}
 
     /// Opens the dialog, or brings it to the front, and runs it until the person works elsewhere or closes it.
     void run();
@@ -18,12 +19,10 @@ public:
     void closed();
 
 private:
-    SiblingPrograms& siblings_;
-    ToolCalls& tools_;
+    Siblings& siblings_;
     FormEditorClient& editor_;
-    PntToolBlock& tool_;
+    Document& document_;
     const CurrentObject& current_;
-    FileState& file_;
 };
 
 }  // namespace qv::painter

@@ -2,26 +2,25 @@
 #pragma once
 
 #include "painter/clients/tool_calls.h"
+#include "painter/core/document.h"
 #include "painter/core/header.h"
+#include "painter/core/siblings.h"
 #include "painter/settings/config_file.h"
 
 namespace qv::painter {
 
 class SettingsEditors {
 public:
-    SettingsEditors(SiblingPrograms& siblings, ToolCalls& tools, PntToolBlock& tool, ConfigFile& config, Header& header,
-                    Messages& messages)
-        : siblings_(siblings), tools_(tools), tool_(tool), config_(config), header_(header), messages_(messages) {}
+    SettingsEditors(Siblings& siblings, Document& document, ConfigFile& config, Messages& messages)
+        : siblings_(siblings), document_(document), config_(config), messages_(messages) {}
 
     void edit_options();
     void define_error_file();
 
 private:
-    SiblingPrograms& siblings_;
-    ToolCalls& tools_;
-    PntToolBlock& tool_;
+    Siblings& siblings_;
+    Document& document_;
     ConfigFile& config_;
-    Header& header_;
     Messages& messages_;
 };
 

@@ -22,15 +22,15 @@ struct TestRun::Heaps {
 };
 
 TestWay TestRun::way() const {
-    if (!options_.test_via_trap) return TestWay::direct;
+    if (!document_.options.test_via_trap) return TestWay::direct;
     return runtime_.system.dynamic_memory ? TestWay::server : TestWay::trap;
 }
 
 void TestRun::test(bool second_form) {
-    editor_.deselect();
-    notices_.send(Notice::flush_edits);
-    const bool desktop = screens_[pnt::desktop_mode];
-    if (desktop) editor_.call(FemFunction::hide_all_windows);
+    clients_.editor.deselect();
+    messaging_.notices.send(Notice::flush_edits);
+    const bool desktop = clients_.screens[pnt::desktop_mode];
+    if (desktop) clients_.editor.call(FemFunction::hide_all_windows);
 
     Heaps heaps{ScopedHeap(runtime_.heaps), {}};
     if (heaps.image) {
@@ -38,7 +38,7 @@ void TestRun::test(bool second_form) {
         heaps.names = ScopedHeap(runtime_.heaps);
     }
     if (!heaps.image || !heaps.names) {
-        messages_.warn(GeneralMessage::no_heap);
+        messaging_.messages.warn(GeneralMessage::no_heap);
         heaps = {};
         end_on_server();
         return restore();
@@ -47,7 +47,8 @@ void TestRun::test(bool second_form) {
                        : way() == TestWay::trap ? siblings_.installed(trap_handler)
                                                 : true;
     if (!ready) {
-        if (way() == TestWay::trap) messages_.warn(GeneralMessage::program_not_started, {std::string(trap_handler)});
+        if (way() == TestWay::trap)
+            messaging_.messages.warn(GeneralMessage::program_not_started, {std::string(trap_handler)});
         return restore();
     }
 
@@ -60,7 +61,7 @@ void TestRun::test(bool second_form) {
         }
     }
     heaps = {};
-    screens_.make_current();
+    clients_.screens.make_current();
     end_on_server();
     restore();
 }
@@ -72,22 +73,22 @@ bool TestRun::prepare_server() {
     if (status == OoStatus::server_gone) status = request(block, OoFunction::prepare_test);
     server_status_ = status;
     if (status == OoStatus::done) return true;
-    messages_.warn(GeneralMessage::program_not_started, {std::string(trap_handler)});
+    messaging_.messages.warn(GeneralMessage::program_not_started, {std::string(trap_handler)});
     return false;
 }
 
 bool TestRun::build_image(Heaps& heaps) {
-    const DbOutcome built = database_.screenset.build_image(heaps.image.id(), heaps.names.id());
-    if (!built) messages_.show(built.error());
+    const DbOutcome built = clients_.database.screenset.build_image(heaps.image.id(), heaps.names.id());
+    if (!built) messaging_.messages.show(built.error());
     return static_cast<bool>(built);
 }
 
 TestControlBlock TestRun::control_block(bool second_form, const Heaps& heaps) const {
-    TestControlBlock control{.instance = tool_.instance,
+    TestControlBlock control{.instance = document_.tool.instance,
                              .control_code = second_form ? ControlCode::test_second_form : ControlCode::test,
                              .image_heap = heaps.image.id(),
                              .names_heap = heaps.names.id()};
-    const std::string base = file_.untitled() ? std::string() : FileNameParts::split(file_.name).base;
+    const std::string base = document_.file.untitled() ? std::string() : FileNameParts::split(document_.file.name).base;
     // The name is cut to its room, and its length with it, so that nobody reads past what was copied.
     const std::size_t room = way() == TestWay::server ? base_name_for_server : TestControlBlock::longest_base_name;
     const std::string kept = base.substr(0, std::min(base.size(), room));
@@ -101,8 +102,9 @@ TestControlBlock TestRun::control_block(bool second_form, const Heaps& heaps) co
 
 /// On the desktop the painted windows stand on the screen itself; otherwise inside the workspace.
 GuiPoint TestRun::painted_origin() const {
-    if (screens_[pnt::desktop_mode] || editor_.workspace() == GuiHandle::none) return {};
-    const GuiPoint units = gui_.windows.map_point({0, 0}, editor_.workspace(), GuiHandle::none).value_or(GuiPoint{});
+    if (clients_.screens[pnt::desktop_mode] || clients_.editor.workspace() == GuiHandle::none) return {};
+    const GuiPoint units =
+        clients_.gui.windows.map_point({0, 0}, clients_.editor.workspace(), GuiHandle::none).value_or(GuiPoint{});
     return {units.x / units_per_pixel, units.y / units_per_pixel};
 }
 
@@ -121,14 +123,15 @@ void TestRun::play_on_server(bool second_form, Heaps& heaps) {
     }
     if (status == OoStatus::done) status = request(block, OoFunction::wait_dispatching);
     server_status_ = status;
-    if (status != OoStatus::done) messages_.warn(GeneralMessage::program_not_started, {std::string(trap_handler)});
+    if (status != OoStatus::done)
+        messaging_.messages.warn(GeneralMessage::program_not_started, {std::string(trap_handler)});
 }
 
 void TestRun::play_through_trap(TestControlBlock& control) {
     FontMapRequest fonts{.function = FontMapFunction::switch_off};
     siblings_.call_if_installed(font_map_program, {bytes_of(fonts)});
     const bool called = runtime_.programs.call(trap_handler, {bytes_of(control)}) == CallOutcome::called;
-    if (!called) messages_.warn(GeneralMessage::program_not_started, {std::string(trap_handler)});
+    if (!called) messaging_.messages.warn(GeneralMessage::program_not_started, {std::string(trap_handler)});
     siblings_.cancel(trap_handler);
     fonts = {.function = FontMapFunction::switch_on};
     siblings_.call_if_installed(font_map_program, {bytes_of(fonts)});
@@ -136,11 +139,11 @@ void TestRun::play_through_trap(TestControlBlock& control) {
 
 void TestRun::play_directly(TestControlBlock& control) {
     if (runtime_.programs.call(run_time, {bytes_of(control)}) != CallOutcome::called) {
-        return messages_.report_missing_program(run_time);
+        return messaging_.messages.report_missing_program(run_time);
     }
     control.control_code = ControlCode::quit;
     if (runtime_.programs.call(run_time, {bytes_of(control)}) != CallOutcome::called) {
-        return messages_.report_missing_program(run_time);
+        return messaging_.messages.report_missing_program(run_time);
     }
     siblings_.cancel(run_time);
 }
@@ -159,10 +162,10 @@ OoStatus TestRun::request(OocallRequestBlock& block, OoFunction function) {
 }
 
 void TestRun::restore() {
-    if (screens_[pnt::desktop_mode]) editor_.call(FemFunction::show_all_windows);
-    editor_.reselect();
-    screens_.run(procedure::pnt_show);
-    screens_[pnt::dialog_in_progress] = false;
+    if (clients_.screens[pnt::desktop_mode]) clients_.editor.call(FemFunction::show_all_windows);
+    clients_.editor.reselect();
+    clients_.screens.run(procedure::pnt_show);
+    clients_.screens[pnt::dialog_in_progress] = false;
 }
 
 }  // namespace qv::painter

@@ -8,6 +8,9 @@
 #include "painter/clients/database_client.h"
 #include "painter/clients/form_editor_client.h"
 #include "painter/clients/sibling_programs.h"
+#include "painter/core/clients.h"
+#include "painter/core/document.h"
+#include "painter/core/messaging.h"
 #include "painter/settings/options.h"
 #include "painter/state/file_state.h"
 #include "painter/state/notices.h"
@@ -19,20 +22,8 @@ enum class TestWay { server, trap, direct };
 
 class TestRun {
 public:
-    TestRun(Runtime& runtime, SiblingPrograms& siblings, Screens& screens, GuiClient& gui, FormEditorClient& editor,
-            DatabaseClient& database, Messages& messages, Options& options, PntToolBlock& tool, FileState& file,
-            Notices& notices)
-        : runtime_(runtime),
-          siblings_(siblings),
-          screens_(screens),
-          gui_(gui),
-          editor_(editor),
-          database_(database),
-          messages_(messages),
-          options_(options),
-          tool_(tool),
-          file_(file),
-          notices_(notices) {}
+    TestRun(Runtime& runtime, SiblingPrograms& siblings, Clients& clients, Messaging& messaging, Document& document)
+        : runtime_(runtime), siblings_(siblings), clients_(clients), messaging_(messaging), document_(document) {}
 
     /// `second_form` asks the player for the second form of the run.
     void test(bool second_form);
@@ -56,15 +47,9 @@ private:
 
     Runtime& runtime_;
     SiblingPrograms& siblings_;
-    Screens& screens_;
-    GuiClient& gui_;
-    FormEditorClient& editor_;
-    DatabaseClient& database_;
-    Messages& messages_;
-    Options& options_;
-    PntToolBlock& tool_;
-    FileState& file_;
-    Notices& notices_;
+    Clients& clients_;
+    Messaging& messaging_;
+    Document& document_;
     OoStatus server_status_ = OoStatus::done;
 };
 

@@ -32,11 +32,12 @@ void UserTools::choose_tool_program() {
 
 std::optional<std::string> UserTools::choose_program(std::string_view start) {
     const std::string proposal = start.empty() || start.starts_with(by_name) ? "*" : std::string(start);
-    auto chosen = siblings_.choose_file({ChooserMode::read, labels_[Label::program_title], proposal, {"*"}});
+    auto chosen =
+        siblings_.programs.choose_file({ChooserMode::read, messaging_.labels[Label::program_title], proposal, {"*"}});
     // The program's name is the first word of a command, so one with blanks in it is quoted.
     if (chosen && chosen->find(' ') != std::string::npos) chosen = '"' + *chosen + '"';
     if (chosen && chosen->size() > decltype(pnt::run_text)::Type::width) {
-        messages_.warn(Message::file_name_not_valid, {*chosen});
+        messaging_.messages.warn(Message::file_name_not_valid, {*chosen});
         return std::nullopt;
     }
     return chosen;
@@ -98,30 +99,30 @@ void UserTools::run_tool() {
 }
 
 void UserTools::report_tool_limit() {
-    messages_.warn(Message::too_many_tools);
+    messaging_.messages.warn(Message::too_many_tools);
 }
 
 void UserTools::run(std::string_view command) {
     command = trim(command);
     if (command.starts_with(by_name)) return call_by_name(trim(command.substr(by_name.size())));
-    const WinxStatus started = winx_.run_program(command);
-    if (started != WinxStatus::ok) messages_.warn(Message::program_not_started, {std::string(command)});
+    const WinxStatus started = siblings_.winx.run_program(command);
+    if (started != WinxStatus::ok) messaging_.messages.warn(Message::program_not_started, {std::string(command)});
 }
 
 void UserTools::call_by_name(std::string_view name) {
-    if (name.empty() || !siblings_.installed(name)) {
-        return messages_.warn(Message::program_not_started, {std::string(name)});
+    if (name.empty() || !siblings_.programs.installed(name)) {
+        return messaging_.messages.warn(Message::program_not_started, {std::string(name)});
     }
-    ToolCallBlock block{.instance = tool_.instance.value(),
-                        .os_type = tool_.os_type.value(),
-                        .graphical = tool_.graphical.value(),
+    ToolCallBlock block{.instance = document_.tool.instance.value(),
+                        .os_type = document_.tool.os_type.value(),
+                        .graphical = document_.tool.graphical.value(),
                         .object = current_.record,
                         .window = current_.window.record,
                         .object_name = current_.name,
                         .kind = static_cast<std::uint8_t>(number_of(current_.kind)),
-                        .screenset_file = file_.name};
-    siblings_.call(name, {bytes_of(block)});
-    if (block.result.value() == 1) header_.read();
+                        .screenset_file = document_.file.name};
+    siblings_.programs.call(name, {bytes_of(block)});
+    if (block.result.value() == 1) document_.header.read();
 }
 
 }  // namespace qv::painter

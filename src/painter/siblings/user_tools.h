@@ -4,7 +4,10 @@
 
 #include "painter/clients/screens.h"
 #include "painter/clients/sibling_programs.h"
+#include "painter/core/document.h"
 #include "painter/core/header.h"
+#include "painter/core/messaging.h"
+#include "painter/core/siblings.h"
 #include "painter/state/current_object.h"
 #include "painter/state/file_state.h"
 #include "platform/winx_client.h"
@@ -13,18 +16,9 @@ namespace qv::painter {
 
 class UserTools {
 public:
-    UserTools(Screens& screens, SiblingPrograms& siblings, WinxClient& winx, Header& header,
-              const CurrentObject& current, const PntToolBlock& tool, const FileState& file, const Labels& labels,
-              Messages& messages)
-        : screens_(screens),
-          siblings_(siblings),
-          winx_(winx),
-          header_(header),
-          current_(current),
-          tool_(tool),
-          file_(file),
-          labels_(labels),
-          messages_(messages) {}
+    UserTools(Screens& screens, Siblings& siblings, Document& document, const CurrentObject& current,
+              Messaging& messaging)
+        : screens_(screens), siblings_(siblings), document_(document), current_(current), messaging_(messaging) {}
 
     /// The Run dialog: its text, its program chooser and its OK.
     void exchange_run_text();
@@ -50,14 +44,10 @@ private:
     std::size_t selected_tool() const;
 
     Screens& screens_;
-    SiblingPrograms& siblings_;
-    WinxClient& winx_;
-    Header& header_;
+    Siblings& siblings_;
+    Document& document_;
     const CurrentObject& current_;
-    const PntToolBlock& tool_;
-    const FileState& file_;
-    const Labels& labels_;
-    Messages& messages_;
+    Messaging& messaging_;
     std::string run_text_;
 };
 

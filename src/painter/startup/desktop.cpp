@@ -30,47 +30,48 @@ void Desktop::restore(const DesktopLayout& layout, GuiSize screen) {
         restore_main_window(*layout.main_window, screen);
     }
     if (layout.object_list) {
-        data_[pnt::object_list_shown] = layout.object_list->shown;
-        data_[pnt::object_list_mode] = layout.object_list->state;
+        document_.data[pnt::object_list_shown] = layout.object_list->shown;
+        document_.data[pnt::object_list_mode] = layout.object_list->state;
         const GuiRect bounds = rect_of(layout.object_list->rectangle);
-        if (bounds.width > 0) gui_.windows.place(data_[pnt::object_list_frame], bounds);
+        if (bounds.width > 0) gui_.windows.place(document_.data[pnt::object_list_frame], bounds);
     }
     if (layout.control_order) {
-        data_[pnt::control_order_open] = layout.control_order->shown;
+        document_.data[pnt::control_order_open] = layout.control_order->shown;
         const GuiRect bounds = rect_of(layout.control_order->rectangle);
-        if (bounds.width > 0) gui_.windows.move(data_[pnt::control_order_window], bounds.position());
+        if (bounds.width > 0) gui_.windows.move(document_.data[pnt::control_order_window], bounds.position());
     }
 }
 
 DesktopLayout Desktop::capture() {
-    WindowPlace object_list = place_of(data_[pnt::object_list_frame], data_[pnt::object_list_shown]);
-    object_list.state = data_[pnt::object_list_mode];
-    return {.screenset = file_.name,
-            .window = current_.window.name,
-            .object = current_.handle == GuiHandle::none ? "" : current_.name,
-            .desktop_mode = bool(data_[pnt::desktop_mode]),
-            .tool_bar = bool(data_[pnt::tool_bar_shown]),
-            .alignment_bar = bool(data_[pnt::alignment_bar_shown]),
-            .main_window = place_of(data_[pnt::main_window], main_window_digit_),
-            .palette = place_of(data_[pnt::palette_window], !data_[pnt::palette_hidden]),
-            .data_definition =
-                editor_place(tool_.data_definition_layout, tool_.data_definition_window, editors_.data_definition_open),
-            .dialog_definition = editor_place(tool_.dialog_definition_layout, tool_.dialog_definition_window,
-                                              editors_.dialog_editor_open),
-            .menu_definition = WindowPlace{tool_.menu_definition_layout},
-            .object_list = object_list,
-            .control_order = place_of(data_[pnt::control_order_window], data_[pnt::control_order_open])};
+    WindowPlace object_list = place_of(document_.data[pnt::object_list_frame], document_.data[pnt::object_list_shown]);
+    object_list.state = document_.data[pnt::object_list_mode];
+    return {
+        .screenset = document_.file.name,
+        .window = current_.window.name,
+        .object = current_.handle == GuiHandle::none ? "" : current_.name,
+        .desktop_mode = bool(document_.data[pnt::desktop_mode]),
+        .tool_bar = bool(document_.data[pnt::tool_bar_shown]),
+        .alignment_bar = bool(document_.data[pnt::alignment_bar_shown]),
+        .main_window = place_of(document_.data[pnt::main_window], main_window_digit_),
+        .palette = place_of(document_.data[pnt::palette_window], !document_.data[pnt::palette_hidden]),
+        .data_definition = editor_place(document_.tool.data_definition_layout, document_.tool.data_definition_window,
+                                        editors_.data_definition_open),
+        .dialog_definition = editor_place(document_.tool.dialog_definition_layout,
+                                          document_.tool.dialog_definition_window, editors_.dialog_editor_open),
+        .menu_definition = WindowPlace{document_.tool.menu_definition_layout},
+        .object_list = object_list,
+        .control_order = place_of(document_.data[pnt::control_order_window], document_.data[pnt::control_order_open])};
 }
 
 void Desktop::restore_main_window(const WindowPlace& place, GuiSize screen) {
-    const GuiHandle window = data_[pnt::main_window];
+    const GuiHandle window = document_.data[pnt::main_window];
     const Lat2ObjectRecord now = gui_.windows.read(window).value_or({});
     const SavedWindowState state = place.saved_window().state;
     if (state == SavedWindowState::maximised) gui_.windows.set_style(window, now.style | WindowStyle::maximised);
 
     GuiRect bounds = rect_of(place.rectangle);
     if (state != SavedWindowState::normal || bounds.width == 0 || bounds.height == 0) return;
-    if (data_[pnt::desktop_mode]) bounds.height = now.bounds.height;
+    if (document_.data[pnt::desktop_mode]) bounds.height = now.bounds.height;
     const FrameMetrics frame = gui_.windows.frame(window).value_or({});
     bounds.x = kept_on_screen(bounds.x, bounds.width + 2 * frame.border, screen.width);
     bounds.y = kept_on_screen(bounds.y, bounds.height + frame.top + frame.border, screen.height);

@@ -82,7 +82,8 @@ GuiHandle InteractiveRun::show_loading_window(GuiSize screen) {
 
 void InteractiveRun::start_screens() {
     FontMapRequest font_map{.function = FontMapFunction::switch_on, .name = painter_.options.font_tag};
-    painter_.siblings.call_if_installed(font_map_program, {bytes_of(font_map), bytes_of(painter_.options.font_tag)});
+    painter_.sibling_programs.call_if_installed(font_map_program,
+                                                {bytes_of(font_map), bytes_of(painter_.options.font_tag)});
     read_product_information(painter_.winx, painter_.labels, painter_.runtime.system, painter_.data);
     load_text_tables(painter_.labels, painter_.data);
 

@@ -108,13 +108,13 @@ void ClassGeneration::generate_current(bool for_server) {
 }
 
 auto ClassGeneration::generate_activex(const std::string& path, const std::string& program) -> std::optional<Failure> {
-    if (!siblings_.require(class_generator)) return Failure{path, "the class generator is not installed"};
+    if (!siblings_.programs.require(class_generator)) return Failure{path, "the class generator is not installed"};
     ClassTemplateRequest request{.template_file = activex_template,
                                  .output_file = path,
                                  .class_name = screens_[pnt::activex_class].view(),
                                  .screenset = FileNameParts::split(file_.name).base,
                                  .prefix = values_for(program).prefix};
-    if (!siblings_.call(class_generator, {bytes_of(request)}) || request.result == 1) {
+    if (!siblings_.programs.call(class_generator, {bytes_of(request)}) || request.result == 1) {
         return Failure{path, "the template " + std::string(activex_template) + " was not found"};
     }
     if (request.result != 0) return Failure{path, "it could not be replaced"};
@@ -196,7 +196,7 @@ TemplateValues ClassGeneration::values_for(const std::string& program) const {
 
 /// From the compiler's "lib" directory into the screenset's; without a compiler there is nothing to copy.
 void ClassGeneration::copy_converter() {
-    std::string compiler = winx_.registry_value(compiler_key, "COBDIR");
+    std::string compiler = siblings_.winx.registry_value(compiler_key, "COBDIR");
     if (compiler.ends_with('"')) compiler.pop_back();
     compiler = std::string(trim(compiler));
     if (compiler.empty()) return;

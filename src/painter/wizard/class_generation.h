@@ -6,6 +6,7 @@
 #include "interfaces/class_template_request.h"
 #include "interfaces/wizard_block.h"
 #include "painter/clients/screens.h"
+#include "painter/core/siblings.h"
 #include "painter/files/saver.h"
 #include "painter/wizard/generation_server.h"
 #include "painter/wizard/template_expander.h"
@@ -15,15 +16,9 @@ namespace qv::painter {
 
 class ClassGeneration {
 public:
-    ClassGeneration(Runtime& runtime, SiblingPrograms& siblings, Screens& screens, WinxClient& winx,
-                    const FileState& file, Saver& saver, Messages& messages)
-        : runtime_(runtime),
-          siblings_(siblings),
-          screens_(screens),
-          winx_(winx),
-          file_(file),
-          saver_(saver),
-          messages_(messages) {}
+    ClassGeneration(Runtime& runtime, Siblings& siblings, Screens& screens, const FileState& file, Saver& saver,
+                    Messages& messages)
+        : runtime_(runtime), siblings_(siblings), screens_(screens), file_(file), saver_(saver), messages_(messages) {}
 
     /// For the user control whose property dialog is open, from what the dialog holds now.
     void generate_current(bool for_server);
@@ -51,14 +46,13 @@ private:
     void copy_converter();
 
     Runtime& runtime_;
-    SiblingPrograms& siblings_;
+    Siblings& siblings_;
     Screens& screens_;
-    WinxClient& winx_;
     const FileState& file_;
     Saver& saver_;
     Messages& messages_;
     GenerationServer server_{runtime_.programs};
-    TemplateExpander expander_{siblings_};
+    TemplateExpander expander_{siblings_.programs};
 };
 
 }  // namespace qv::painter

@@ -3,7 +3,11 @@
 // wizard that it may go on.
 #pragma once
 
+#include "painter/core/clients.h"
+#include "painter/core/document.h"
+#include "painter/core/siblings.h"
 #include "painter/exchange/generators.h"
+#include "painter/files/files.h"
 #include "painter/files/first_window.h"
 #include "painter/files/opener.h"
 #include "painter/files/saver.h"
@@ -18,27 +22,14 @@ inline constexpr std::string_view wizard_screenset_base = "qvwizard";
 
 class HandOver {
 public:
-    HandOver(Runtime& runtime, Screens& screens, DatabaseClient& database, ToolCalls& tools, SiblingPrograms& siblings,
-             FormEditorClient& editor, Pointer& pointer, PntToolBlock& tool, const Options& options, FileState& file,
-             ScreensetFile& screenset, Opener& opener, ScreensetView& view, FirstWindow& first_window, Saver& saver,
-             FileDisplay& display, Generators& generators, const CurrentObject& current, WizardGrid& grid,
-             ClassGeneration& classes, Messages& messages)
+    HandOver(Runtime& runtime, Clients& clients, Siblings& siblings, Document& document, Files& files,
+             Generators& generators, const CurrentObject& current, WizardGrid& grid, ClassGeneration& classes,
+             Messages& messages)
         : runtime_(runtime),
-          screens_(screens),
-          database_(database),
-          tools_(tools),
+          clients_(clients),
           siblings_(siblings),
-          editor_(editor),
-          pointer_(pointer),
-          tool_(tool),
-          options_(options),
-          file_(file),
-          screenset_(screenset),
-          opener_(opener),
-          view_(view),
-          first_window_(first_window),
-          saver_(saver),
-          display_(display),
+          document_(document),
+          files_(files),
           generators_(generators),
           current_(current),
           grid_(grid),
@@ -57,21 +48,10 @@ private:
     void write_data_copybook();
 
     Runtime& runtime_;
-    Screens& screens_;
-    DatabaseClient& database_;
-    ToolCalls& tools_;
-    SiblingPrograms& siblings_;
-    FormEditorClient& editor_;
-    Pointer& pointer_;
-    PntToolBlock& tool_;
-    const Options& options_;
-    FileState& file_;
-    ScreensetFile& screenset_;
-    Opener& opener_;
-    ScreensetView& view_;
-    FirstWindow& first_window_;
-    Saver& saver_;
-    FileDisplay& display_;
+    Clients& clients_;
+    Siblings& siblings_;
+    Document& document_;
+    Files& files_;
     Generators& generators_;
     const CurrentObject& current_;
     WizardGrid& grid_;

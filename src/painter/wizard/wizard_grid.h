@@ -4,6 +4,8 @@
 
 #include "interfaces/progocx_parm_block.h"
 #include "painter/clients/database_client.h"
+#include "painter/core/clients.h"
+#include "painter/core/selection.h"
 #include "painter/create/activex_controls.h"
 #include "painter/selection/control_selection.h"
 
@@ -11,18 +13,15 @@ namespace qv::painter {
 
 class WizardGrid {
 public:
-    WizardGrid(DatabaseClient& database, Screens& screens, ControlSelection& controls, const CurrentObject& current,
-               ActivexControls& activex)
-        : database_(database), screens_(screens), controls_(controls), current_(current), activex_(activex) {}
+    WizardGrid(Clients& clients, Selection& selection, ActivexControls& activex)
+        : clients_(clients), selection_(selection), activex_(activex) {}
 
     /// In the first control of `window`, which must be a user control; nothing happens without one.
     void add(const CurrentWindow& window, std::size_t column_count, ConstBytes columns);
 
 private:
-    DatabaseClient& database_;
-    Screens& screens_;
-    ControlSelection& controls_;
-    const CurrentObject& current_;
+    Clients& clients_;
+    Selection& selection_;
     ActivexControls& activex_;
 };
 

@@ -4,9 +4,9 @@ namespace qv::painter {
 
 Command ModalWait::run() {
     for (;;) {
-        const Command command = screens_.wait();
-        if (screens_[pnt::recall]) {
-            const auto event = SurfaceEvent::of(screens_.event(), gui_);
+        const Command command = clients_.screens.wait();
+        if (clients_.screens[pnt::recall]) {
+            const auto event = SurfaceEvent::of(clients_.screens.event(), clients_.gui);
             if (event && event->record.type == EventType::window_state) surface_.window_changed(*event);
             continue;
         }
@@ -21,7 +21,7 @@ Command ModalWait::run() {
         case Command::font_tag_changed: perform_(command); return command;
         case Command::main_window_sized: perform_(command); break;
         case Command::switch_editor:
-            if (screens_.event().name == editor_name::colours) screens_[pnt::reason_word] = 0;
+            if (clients_.screens.event().name == editor_name::colours) clients_.screens[pnt::reason_word] = 0;
             tool_.handing_over = 1;
             perform_(command);
             tool_.handing_over = 0;

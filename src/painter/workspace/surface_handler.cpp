@@ -10,18 +10,18 @@ enum class OleNotification : std::uint8_t { extents_changed = 1, saved = 3, clos
 void SurfaceHandler::window_changed(const SurfaceEvent& event) {
     if (event.inner_window) return;
     const WindowDetail change = event.record.window();
-    const bool busy = screens_[pnt::dialog_in_progress];
+    const bool busy = clients_.screens[pnt::dialog_in_progress];
     switch (change.change) {
     case WindowChange::moved:
     case WindowChange::sized:
         if (change.state == WindowState::transient || change.state == WindowState::minimised) return;
-        if (!editor_.check(editor_.record_window_change(event.window, change))) return;
+        if (!clients_.editor.check(clients_.editor.record_window_change(event.window, change))) return;
         file_.mark_changed();
         // Selecting it again puts the handles, and the figures of the status line, where it is now.
-        if (!busy) windows_.select(event.window);
+        if (!busy) selection_.windows.select(event.window);
         return;
     case WindowChange::activated:
-        if (!busy && event.window != current_.window.handle) windows_.select(event.window);
+        if (!busy && event.window != selection_.current.window.handle) selection_.windows.select(event.window);
         return;
     case WindowChange::close_requested:
         if (!busy) hide(event.window);
@@ -32,14 +32,14 @@ void SurfaceHandler::window_changed(const SurfaceEvent& event) {
 
 void SurfaceHandler::key_pressed(const SurfaceEvent& event) {
     if (event.record.key().key == SpecialKey::none) return;
-    if (event.extends()) return perform_(Command::paste);
-    if (event.copies()) perform_(Command::copy);
+    if (event.extends()) return messaging_.perform(Command::paste);
+    if (event.copies()) messaging_.perform(Command::copy);
 }
 
 void SurfaceHandler::control_notified(const SurfaceEvent& event) {
     if (event.control_type != GuiObjectType::notebook || event.record.notification != Notification::page_turned) return;
-    const auto page = gui_.notebooks.page_window(event.control, PageId{event.record.page().page.value()});
-    if (page) windows_.select(*page);
+    const auto page = clients_.gui.notebooks.page_window(event.control, PageId{event.record.page().page.value()});
+    if (page) selection_.windows.select(*page);
 }
 
 void SurfaceHandler::ole_notified(const PntEventBlock& event) {
@@ -49,23 +49,29 @@ void SurfaceHandler::ole_notified(const PntEventBlock& event) {
 
     OleArea area;
     const FemFunction function = has_data ? FemFunction::ole_save : FemFunction::ole_take_extents;
-    if (editor_.check(editor_.act(function, event.object, event.window, bytes_of(area)))) file_.mark_changed();
+    if (clients_.editor.check(clients_.editor.act(function, event.object, event.window, bytes_of(area))))
+        file_.mark_changed();
 }
 
 void SurfaceHandler::take_editor_object() {
-    const GuiHandle window = current_.window.handle;
-    const GuiHandle after = current_.handle == window || current_.record == 0 ? GuiHandle::none : current_.handle;
-    const auto next = editor_.act(FemFunction::next_control, after, window);
-    if (next && next->handle != GuiHandle::none) controls_.select({kind_of(next->type), next->handle, window});
+    const GuiHandle window = selection_.current.window.handle;
+    const GuiHandle after = selection_.current.handle == window || selection_.current.record == 0
+                                ? GuiHandle::none
+                                : selection_.current.handle;
+    const auto next = clients_.editor.act(FemFunction::next_control, after, window);
+    if (next && next->handle != GuiHandle::none)
+        selection_.controls.select({kind_of(next->type), next->handle, window});
 }
 
 void SurfaceHandler::hide(GuiHandle window) {
-    notices_.send(Notice::window_closing);
-    editor_.check(editor_.act(FemFunction::window_hide, window, GuiHandle::none));
+    messaging_.notices.send(Notice::window_closing);
+    clients_.editor.check(clients_.editor.act(FemFunction::window_hide, window, GuiHandle::none));
 
     // The current window may have gone with it, as its child.
-    if (current_.window.handle != GuiHandle::none && !editor_tag(gui_, current_.window.handle)) windows_.clear();
-    notices_.send(Notice::window_hidden);
+    if (selection_.current.window.handle != GuiHandle::none &&
+        !editor_tag(clients_.gui, selection_.current.window.handle))
+        selection_.windows.clear();
+    messaging_.notices.send(Notice::window_hidden);
 }
 
 }  // namespace qv::painter

@@ -1,6 +1,9 @@
 // Acts on what happens to painted windows, other than through the mouse.
 #pragma once
 
+#include "painter/core/clients.h"
+#include "painter/core/messaging.h"
+#include "painter/core/selection.h"
 #include "painter/state/perform.h"
 #include "painter/workspace/surface_event.h"
 
@@ -8,18 +11,8 @@ namespace qv::painter {
 
 class SurfaceHandler {
 public:
-    SurfaceHandler(GuiClient& gui, Screens& screens, FormEditorClient& editor, const CurrentObject& current,
-                   FileState& file, WindowSelection& windows, ControlSelection& controls, const Notices& notices,
-                   const Perform& perform)
-        : gui_(gui),
-          screens_(screens),
-          editor_(editor),
-          current_(current),
-          file_(file),
-          windows_(windows),
-          controls_(controls),
-          notices_(notices),
-          perform_(perform) {}
+    SurfaceHandler(Clients& clients, Selection& selection, FileState& file, Messaging& messaging)
+        : clients_(clients), selection_(selection), file_(file), messaging_(messaging) {}
 
     void window_changed(const SurfaceEvent& event);
     void key_pressed(const SurfaceEvent& event);
@@ -33,15 +26,10 @@ public:
     void hide(GuiHandle window);
 
 private:
-    GuiClient& gui_;
-    Screens& screens_;
-    FormEditorClient& editor_;
-    const CurrentObject& current_;
+    Clients& clients_;
+    Selection& selection_;
     FileState& file_;
-    WindowSelection& windows_;
-    ControlSelection& controls_;
-    const Notices& notices_;
-    const Perform& perform_;
+    Messaging& messaging_;
 };
 
 }  // namespace qv::painter

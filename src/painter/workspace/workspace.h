@@ -1,6 +1,8 @@
 // Where the painted windows live: inside the main window or, in desktop mode, beside it.
 #pragma once
 
+#include "painter/core/clients.h"
+#include "painter/core/selection.h"
 #include "painter/selection/window_selection.h"
 #include "painter/settings/options.h"
 #include "painter/workspace/scroller.h"
@@ -9,15 +11,8 @@ namespace qv::painter {
 
 class Workspace {
 public:
-    Workspace(const SystemInfo& system, GuiClient& gui, Screens& screens, FormEditorClient& editor,
-              const Options& options, CurrentObject& current, WindowSelection& windows)
-        : system_(system),
-          gui_(gui),
-          screens_(screens),
-          editor_(editor),
-          options_(options),
-          current_(current),
-          windows_(windows) {}
+    Workspace(const SystemInfo& system, Clients& clients, const Options& options, Selection& selection)
+        : system_(system), clients_(clients), options_(options), selection_(selection) {}
 
     /// Starts the form editor, which makes the workspace's window. A sample entry field is as long as `field_size`.
     void start(bool window_extensions, std::uint16_t field_size);
@@ -43,13 +38,10 @@ private:
     void place_windows();
 
     const SystemInfo& system_;
-    GuiClient& gui_;
-    Screens& screens_;
-    FormEditorClient& editor_;
+    Clients& clients_;
     const Options& options_;
-    CurrentObject& current_;
-    WindowSelection& windows_;
-    Scroller scroller_{gui_};
+    Selection& selection_;
+    Scroller scroller_{clients_.gui};
     bool hidden_with_main_window_ = false;
 };
 
