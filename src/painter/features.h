@@ -100,7 +100,7 @@ struct Features {
     Workspace workspace{runtime.system, clients, options, selection};
     SurfaceHandler surface{clients, selection, file, messaging};
     ModalWait modal_wait{clients, tool, surface, perform};
-    ObjectList object_list{gui, screens, database, labels, current, windows, surface, help, notices, perform};
+    ObjectList object_list{clients, messaging, selection, surface, help};
 
     // Files.
     FirstWindow first_window{clients, document, windows, messages};
@@ -111,9 +111,8 @@ struct Features {
     Saver saver{sibling_programs, clients, messaging, file, screenset, display, windows};
     Opener opener{runtime.file_names, clients, file, screenset, display, view};
     Files files{screenset, view, first_window, display, saver, opener};
-    FileCommands file_commands{sibling_programs, screens, messages, labels, options, file,
-                               recent,           display, saver,    opener, notices, perform};
-    TimedBackup backup{runtime, options, file, saver, status_line, notices};
+    FileCommands file_commands{sibling_programs, screens, messaging, document, recent, files};
+    TimedBackup backup{runtime, document, saver, status_line, notices};
     ScreensetProperties screenset_properties{clients, document, mouse_buttons, messages};
 
     // Siblings.
@@ -121,7 +120,7 @@ struct Features {
     DefinitionEditors definition_editors{tools, data, tool, options, notices};
     SettingsEditors settings_editors{siblings, document, config_file, messages};
     UserTools user_tools{screens, siblings, document, current, messaging};
-    OptionalTools optional_tools{sibling_programs, tools, pointer, tool, options, file, definition_editors, notices};
+    OptionalTools optional_tools{siblings, pointer, document, definition_editors, notices};
     OutsideWrites outside_writes{runtime, messages, file};
     Generators generators{siblings, clients, document, screenset, messaging, outside_writes};
     TestRun test_run{runtime, sibling_programs, clients, messaging, document};
@@ -129,16 +128,14 @@ struct Features {
 
     // Properties.
     Pictures pictures{runtime, clients, sibling_programs, messaging, options};
-    ResourceFiles resource_files{runtime, screens, sibling_programs, database,       messages,
-                                 labels,  file,    pictures,         outside_writes, notices};
+    ResourceFiles resource_files{runtime, clients, sibling_programs, messaging, file, pictures, outside_writes};
     Portability portability{screens, runtime.messages};
     SheetTools sheet_tools{runtime, gui, screens, editor, database, messages, pictures, current, sibling_programs};
     NotebookPages notebook_pages{sheet_tools};
     DialogLoop dialog_loop{screens, modal_wait, database.names, messaging, runtime.messages, help, portability};
     PropertyDialogs properties{sheet_tools, dialog_loop, selection, file, first_window, notices};
-    SwitchEditor switch_editor{
-        runtime, sibling_programs, screens, editor,     tools,         definition_editors, header,
-        tool,    current,          windows, properties, colour_dialog, messages,           notices};
+    SwitchEditor switch_editor{runtime,   siblings,   clients,       definition_editors, document,
+                               selection, properties, colour_dialog, messaging};
 
     // Editing.
     MoveAndSize move_and_size{clients, transfers, selection, file, notices};
@@ -147,8 +144,7 @@ struct Features {
                       file,    first_window, definition_editors, ole_numbers};
     WindowCommands window_commands{clients, selection, surface};
     Alignment alignment{clients, document, selection, messages};
-    ControlOrder control_order{screens, gui,  editor,  database, messages, labels,
-                               current, file, windows, controls, help,     notices};
+    ControlOrder control_order{clients, messaging, selection, file, help};
     OleCommands ole_commands{editor, sibling_programs, messaging, current, file};
     KindChange kind_change{clients, messaging, selection, file};
     FontDialog fonts{clients, document, messaging, selection};
@@ -156,8 +152,7 @@ struct Features {
     // Creation.
     NewObjects new_objects{clients, options};
     WindowCreator window_creator{clients, selection, workspace, new_objects, properties, first_window};
-    ActivexControls activex{runtime, sibling_programs,   editor, file, messages, screens,
-                            current, definition_editors, notices};
+    ActivexControls activex{runtime, sibling_programs, clients, file, messaging, current, definition_editors};
     UserControls user_controls{clients, sibling_programs, messaging, new_objects, activex};
     ControlCreator control_creator{clients,       messages,   selection,   new_objects,
                                    user_controls, properties, portability, ole_numbers};

@@ -26,25 +26,24 @@ OcxPlacementText placement(std::string_view class_name, const FemGeometry& geome
 
 }  // namespace
 
-ActivexControls::ActivexControls(Runtime& runtime, SiblingPrograms& siblings, FormEditorClient& editor, FileState& file,
-                                 Messages& messages, Screens& screens, const CurrentObject& current,
-                                 DefinitionEditors& editors, Notices& notices)
+ActivexControls::ActivexControls(Runtime& runtime, SiblingPrograms& siblings, Clients& clients, FileState& file,
+                                 Messaging& messaging, const CurrentObject& current, DefinitionEditors& editors)
     : runtime_(runtime),
       gui_(runtime.programs),
       siblings_(siblings),
-      editor_(editor),
+      clients_(clients),
       file_(file),
-      messages_(messages),
-      screens_(screens),
+      messaging_(messaging),
       current_(current),
       editors_(editors) {
-    notices.on(Notice::started, [this] {
-        PrpvwParmBlock owner{.function = ViewerFunction::set_owner, .window = screens_[pnt::main_window].value()};
+    messaging.notices.on(Notice::started, [this] {
+        PrpvwParmBlock owner{.function = ViewerFunction::set_owner,
+                             .window = clients_.screens[pnt::main_window].value()};
         runtime_.programs.call("QVPRPVW", {bytes_of(owner)});
     });
-    notices.on(Notice::current_changed, [this] { follow_selection(); });
-    notices.on(Notice::flush_edits, [this] { collect(); });
-    notices.on(Notice::screenset_closed, [this] { known_.clear(); });
+    messaging.notices.on(Notice::current_changed, [this] { follow_selection(); });
+    messaging.notices.on(Notice::flush_edits, [this] { collect(); });
+    messaging.notices.on(Notice::screenset_closed, [this] { known_.clear(); });
 }
 
 bool ActivexControls::create(GuiHandle window, GuiHandle control, std::string_view class_name) {
@@ -70,7 +69,7 @@ std::uint32_t ActivexControls::make(GuiHandle window, GuiHandle control, std::st
     siblings_.call("PROGOCX", {bytes_of(request)});
 
     request = {.function = OcxFunction::create_from_buffer, .control = control};
-    *view_as<OcxPlacementText>(bytes_of(request.text)) = placement(class_name, editor_.geometry());
+    *view_as<OcxPlacementText>(bytes_of(request.text)) = placement(class_name, clients_.editor.geometry());
     siblings_.call("PROGOCX", {bytes_of(request)});
     if (request.data_size <= saved_data_header_size) return 0;
     known_[control] = window;
@@ -94,7 +93,7 @@ bool ActivexControls::define_grid_columns(unsigned count, ConstBytes entries) {
     }
 
     ProgocxParmBlock placed{.function = OcxFunction::place_control, .control = made_.control};
-    *view_as<OcxPlacementText>(bytes_of(placed.text)) = placement(made_.class_name, editor_.geometry());
+    *view_as<OcxPlacementText>(bytes_of(placed.text)) = placement(made_.class_name, clients_.editor.geometry());
     siblings_.call("PROGOCX", {bytes_of(placed)});
     return save_data(made_.window, made_.control, made_.class_name, placed.data_size);
 }
@@ -114,13 +113,13 @@ void ActivexControls::bring_to_top(GuiHandle control) {
 }
 
 std::optional<std::string> ActivexControls::current_class(bool with_saved_data) {
-    FemParmBlock& block = editor_.block();
+    FemParmBlock& block = clients_.editor.block();
     block.saved_data_heap = block.saved_data_length = 0;
     block.return_saved_data = with_saved_data ? 1 : 0;
     Text<256> text;
     Lat2GroupBoxRecord record;
-    const auto read = editor_.act(FemFunction::group_box_get, current_.handle, current_.window.handle, bytes_of(record),
-                                  bytes_of(text));
+    const auto read = clients_.editor.act(FemFunction::group_box_get, current_.handle, current_.window.handle,
+                                          bytes_of(record), bytes_of(text));
     block.return_saved_data = 0;
     // The verb may change what the control holds; what the screenset has is read again afterwards.
     runtime_.heaps.close(static_cast<HeapId>(std::exchange(block.saved_data_heap, 0).value()));
@@ -129,42 +128,43 @@ std::optional<std::string> ActivexControls::current_class(bool with_saved_data) 
 
     const UserControlText parts = UserControlText::parse(text.view());
     if (parts.activex_class.empty()) return std::nullopt;
-    screens_[pnt::activex_class] = parts.activex_class;
-    screens_[pnt::is_activex] = 1;
+    clients_.screens[pnt::activex_class] = parts.activex_class;
+    clients_.screens[pnt::is_activex] = 1;
     return parts.activex_class;
 }
 
 void ActivexControls::run_verb() {
-    editor_.deselect();
+    clients_.editor.deselect();
     // The verb may change the control under the dialog that is being written for it.
     editors_.close_dialog_editor();
     const auto class_name = current_class(true);
     if (class_name) {
         const GuiHandle control = current_.handle;
-        ProgocxParmBlock verb{
-            .function = OcxFunction::do_verb, .control = control, .command = screens_[pnt::chosen_verb].value()};
+        ProgocxParmBlock verb{.function = OcxFunction::do_verb,
+                              .control = control,
+                              .command = clients_.screens[pnt::chosen_verb].value()};
         siblings_.call("PROGOCX", {bytes_of(verb)});
         known_[control] = current_.window.handle;
         save_data(current_.window.handle, control, *class_name, measure(control));
     }
-    editor_.reselect();
+    clients_.editor.reselect();
 }
 
 void ActivexControls::pass_to_clipboard() {
-    editor_.deselect();
+    clients_.editor.deselect();
     editors_.close_dialog_editor();
     if (const auto class_name = current_class(false)) {
-        Native<GuiHandle> main_window = screens_[pnt::main_window].value();
+        Native<GuiHandle> main_window = clients_.screens[pnt::main_window].value();
         Text<256> identifier = Text<80>(*class_name).padded();
         siblings_.call("axclip", {bytes_of(main_window), bytes_of(identifier)});
     }
-    editor_.reselect();
+    clients_.editor.reselect();
 }
 
 bool ActivexControls::show_verb_menu() {
-    if (!screens_.started() || !current_class(false)) return false;
-    screens_.run(procedure::make_special_menu, ControlCode::build_menu);
-    const GuiHandle menu = screens_[pnt::special_menu].value();
+    if (!clients_.screens.started() || !current_class(false)) return false;
+    clients_.screens.run(procedure::make_special_menu, ControlCode::build_menu);
+    const GuiHandle menu = clients_.screens[pnt::special_menu].value();
     if (menu == GuiHandle::none || !add_verbs(menu)) return false;
     const GuiHandle window = current_.window.handle;
     const auto pointer = gui_.input.pointer_in(window);
@@ -224,7 +224,7 @@ bool ActivexControls::save_data(GuiHandle window, GuiHandle control, std::string
     const ConstBytes data = ConstBytes(buffer).first(std::min<std::size_t>(request.data_size, buffer.size()));
     if (!heap || !heap->write(1, data)) {
         const std::string named = class_name.empty() ? class_of(window, control) : std::string(class_name);
-        messages_.warn(heap ? Message::activex_data_not_kept : Message::activex_data_no_memory, {named});
+        messaging_.messages.warn(heap ? Message::activex_data_not_kept : Message::activex_data_no_memory, {named});
         return false;
     }
     return store(window, control, class_name, heap.release(), request.data_size) == FemStatus::ok;
@@ -234,7 +234,7 @@ bool ActivexControls::save_data(GuiHandle window, GuiHandle control, std::string
 std::string ActivexControls::class_of(GuiHandle window, GuiHandle control) {
     Text<256> text;
     Lat2GroupBoxRecord record;
-    if (!editor_.act(FemFunction::group_box_get, control, window, bytes_of(record), bytes_of(text))) return {};
+    if (!clients_.editor.act(FemFunction::group_box_get, control, window, bytes_of(record), bytes_of(text))) return {};
     return std::string(UserControlText::parse(text.view()).activex_class);
 }
 
@@ -242,17 +242,19 @@ FemStatus ActivexControls::store(GuiHandle window, GuiHandle control, std::strin
                                  std::uint32_t size) {
     Text<256> text;
     Lat2GroupBoxRecord record;
-    const auto read = editor_.act(FemFunction::group_box_get, control, window, bytes_of(record), bytes_of(text));
+    const auto read =
+        clients_.editor.act(FemFunction::group_box_get, control, window, bytes_of(record), bytes_of(text));
     if (!read) {
         runtime_.heaps.close(heap);
         return read.error();
     }
     if (!class_name.empty()) text = std::string(" ") + class_separator + std::string(class_name);
     record.text_length = static_cast<std::uint16_t>(text.view().size());
-    editor_.block().saved_data_heap = number_of(heap);
-    editor_.block().saved_data_length = size;
-    const auto applied = editor_.act(FemFunction::group_box_apply, control, window, bytes_of(record), bytes_of(text));
-    editor_.block().saved_data_heap = editor_.block().saved_data_length = 0;
+    clients_.editor.block().saved_data_heap = number_of(heap);
+    clients_.editor.block().saved_data_length = size;
+    const auto applied =
+        clients_.editor.act(FemFunction::group_box_apply, control, window, bytes_of(record), bytes_of(text));
+    clients_.editor.block().saved_data_heap = clients_.editor.block().saved_data_length = 0;
     // The form editor keeps a copy of what the heap holds.
     runtime_.heaps.close(heap);
     return applied.error();

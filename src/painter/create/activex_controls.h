@@ -4,6 +4,8 @@
 
 #include "painter/clients/form_editor_client.h"
 #include "painter/clients/sibling_programs.h"
+#include "painter/core/clients.h"
+#include "painter/core/messaging.h"
 #include "painter/messages/messages.h"
 #include "painter/siblings/definition_editors.h"
 #include "painter/state/current_object.h"
@@ -16,9 +18,8 @@ namespace qv::painter {
 class ActivexControls {
 public:
     /// The property viewer follows the selection, and whatever a control holds is stored before each save.
-    ActivexControls(Runtime& runtime, SiblingPrograms& siblings, FormEditorClient& editor, FileState& file,
-                    Messages& messages, Screens& screens, const CurrentObject& current, DefinitionEditors& editors,
-                    Notices& notices);
+    ActivexControls(Runtime& runtime, SiblingPrograms& siblings, Clients& clients, FileState& file,
+                    Messaging& messaging, const CurrentObject& current, DefinitionEditors& editors);
 
     /// Makes the control of the class in the user control's window, and stores its data and its text. False when
     /// it could not be made or stored; the caller then removes the user control.
@@ -66,10 +67,9 @@ private:
     Runtime& runtime_;
     GuiClient gui_;
     SiblingPrograms& siblings_;
-    FormEditorClient& editor_;
+    Clients& clients_;
     FileState& file_;
-    Messages& messages_;
-    Screens& screens_;
+    Messaging& messaging_;
     const CurrentObject& current_;
     DefinitionEditors& editors_;
     /// Each ActiveX control that was made or selected, with its window: those whose data may have changed.

@@ -3,15 +3,16 @@
 #pragma once
 
 #include "painter/clients/help.h"
+#include "painter/core/clients.h"
+#include "painter/core/messaging.h"
+#include "painter/core/selection.h"
 #include "painter/selection/control_selection.h"
 
 namespace qv::painter {
 
 class ControlOrder {
 public:
-    ControlOrder(Screens& screens, GuiClient& gui, FormEditorClient& editor, DatabaseClient& database,
-                 Messages& messages, const Labels& labels, CurrentObject& current, FileState& file,
-                 WindowSelection& windows, ControlSelection& controls, Help& help, Notices& notices);
+    ControlOrder(Clients& clients, Messaging& messaging, Selection& selection, FileState& file, Help& help);
 
     /// What the control-order window asks for.
     void serve();
@@ -47,16 +48,10 @@ private:
     void ungroup();
     std::optional<std::size_t> position_of(GuiHandle handle) const;
 
-    Screens& screens_;
-    GuiClient& gui_;
-    FormEditorClient& editor_;
-    DatabaseClient& database_;
-    Messages& messages_;
-    const Labels& labels_;
-    CurrentObject& current_;
+    Clients& clients_;
+    Messaging& messaging_;
+    Selection& selection_;
     FileState& file_;
-    WindowSelection& windows_;
-    ControlSelection& controls_;
     Help& help_;
 
     GuiHandle listed_window_{};  ///< None: the list is to be built afresh.

@@ -4,58 +4,55 @@
 
 namespace qv::painter {
 
-FileCommands::FileCommands(SiblingPrograms& siblings, Screens& screens, Messages& messages, const Labels& labels,
-                           const Options& options, const FileState& file, const RecentFiles& recent,
-                           const FileDisplay& display, Saver& saver, Opener& opener, const Notices& notices,
-                           const Perform& perform)
+FileCommands::FileCommands(SiblingPrograms& siblings, Screens& screens, Messaging& messaging, Document& document,
+                           const RecentFiles& recent, Files& files)
     : siblings_(siblings),
       screens_(screens),
-      messages_(messages),
-      labels_(labels),
-      options_(options),
-      file_(file),
+      messaging_(messaging),
+      document_(document),
       recent_(recent),
-      display_(display),
-      saver_(saver),
-      opener_(opener),
-      notices_(notices),
-      perform_(perform) {
-    screens_.on_abort([this] { return !file_.changed() || saver_.save_as() != SaveOutcome::failed; });
+      files_(files) {
+    screens_.on_abort([this] { return !document_.file.changed() || files_.saver.save_as() != SaveOutcome::failed; });
 }
 
 void FileCommands::new_screenset() {
-    if (may_drop_screenset(Saving::with_chooser)) opener_.start_new();
+    if (may_drop_screenset(Saving::with_chooser)) files_.opener.start_new();
 }
 
 void FileCommands::open() {
     if (!may_drop_screenset(Saving::with_chooser)) return;
     const std::string extension(screenset_extension);
-    const FileNameParts pattern{FileNameParts::split(file_.name).directory, "*", extension};
-    const auto chosen = siblings_.choose_file(
-        {ChooserMode::read, labels_[Label::open_title], pattern.join(), {extension}, screens_[pnt::main_window]});
-    if (chosen) opener_.open(*chosen);
+    const FileNameParts pattern{FileNameParts::split(document_.file.name).directory, "*", extension};
+    const auto chosen = siblings_.choose_file({ChooserMode::read,
+                                               messaging_.labels[Label::open_title],
+                                               pattern.join(),
+                                               {extension},
+                                               screens_[pnt::main_window]});
+    if (chosen) files_.opener.open(*chosen);
 }
 
 void FileCommands::open_recent(std::size_t position) {
     if (position > recent_.names().size()) return;
     // A copy, because saving may reorder the list.
     const std::string name = recent_.names()[position - 1];
-    const bool is_open = recent_.same(name, file_.name);
-    if (is_open && !file_.changed()) return;
-    if (may_drop_screenset(Saving::with_chooser)) opener_.open(name);
+    const bool is_open = recent_.same(name, document_.file.name);
+    if (is_open && !document_.file.changed()) return;
+    if (may_drop_screenset(Saving::with_chooser)) files_.opener.open(name);
 }
 
 void FileCommands::save_as_run_time() {
-    if (messages_.ask(Message::run_time_save_question, MessageButtons::ok_cancel) != MessageAnswer::ok) return;
-    saver_.save_as(SaveForm::run_time);
+    if (messaging_.messages.ask(Message::run_time_save_question, MessageButtons::ok_cancel) != MessageAnswer::ok)
+        return;
+    files_.saver.save_as(SaveForm::run_time);
 }
 
 void FileCommands::exit() {
     if (!may_drop_screenset(Saving::under_its_name)) return;
-    if (options_.prompt_when_data_block_changed && file_.stamps.copybook_is_stale()) {
-        const MessageAnswer answer = messages_.ask(Message::generate_copybook_question, MessageButtons::yes_no_cancel);
+    if (document_.options.prompt_when_data_block_changed && document_.file.stamps.copybook_is_stale()) {
+        const MessageAnswer answer =
+            messaging_.messages.ask(Message::generate_copybook_question, MessageButtons::yes_no_cancel);
         if (answer == MessageAnswer::cancel) return;
-        if (answer == MessageAnswer::yes) perform_(Command::generate_data_copybook);
+        if (answer == MessageAnswer::yes) messaging_.perform(Command::generate_data_copybook);
     }
     exit_confirmed_ = true;
 }
@@ -69,12 +66,12 @@ bool FileCommands::run_ends() {
 }
 
 bool FileCommands::may_drop_screenset(Saving saving) {
-    notices_.send(Notice::leaving);
-    if (!file_.changed()) return true;
-    const MessageAnswer answer =
-        messages_.ask(Message::save_question, MessageButtons::yes_no_cancel, {display_.screenset_name()});
+    messaging_.notices.send(Notice::leaving);
+    if (!document_.file.changed()) return true;
+    const MessageAnswer answer = messaging_.messages.ask(Message::save_question, MessageButtons::yes_no_cancel,
+                                                         {files_.display.screenset_name()});
     if (answer != MessageAnswer::yes) return answer == MessageAnswer::no;
-    return (saving == Saving::under_its_name ? saver_.save() : saver_.save_as()) == SaveOutcome::saved;
+    return (saving == Saving::under_its_name ? files_.saver.save() : files_.saver.save_as()) == SaveOutcome::saved;
 }
 
 }  // namespace qv::painter

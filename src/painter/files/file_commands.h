@@ -1,6 +1,9 @@
 // New, Open and Exit. None of them drops unsaved work without asking.
 #pragma once
 
+#include "painter/core/document.h"
+#include "painter/core/messaging.h"
+#include "painter/files/files.h"
 #include "painter/files/opener.h"
 #include "painter/files/saver.h"
 #include "painter/state/perform.h"
@@ -9,9 +12,8 @@ namespace qv::painter {
 
 class FileCommands {
 public:
-    FileCommands(SiblingPrograms& siblings, Screens& screens, Messages& messages, const Labels& labels,
-                 const Options& options, const FileState& file, const RecentFiles& recent, const FileDisplay& display,
-                 Saver& saver, Opener& opener, const Notices& notices, const Perform& perform);
+    FileCommands(SiblingPrograms& siblings, Screens& screens, Messaging& messaging, Document& document,
+                 const RecentFiles& recent, Files& files);
 
     void new_screenset();
     void open();
@@ -33,16 +35,10 @@ private:
 
     SiblingPrograms& siblings_;
     Screens& screens_;
-    Messages& messages_;
-    const Labels& labels_;
-    const Options& options_;
-    const FileState& file_;
+    Messaging& messaging_;
+    Document& document_;
     const RecentFiles& recent_;
-    const FileDisplay& display_;
-    Saver& saver_;
-    Opener& opener_;
-    const Notices& notices_;
-    const Perform& perform_;
+    Files& files_;
     bool exit_confirmed_ = false;
     bool ended_for_missing_program_ = false;
 };

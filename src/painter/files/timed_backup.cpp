@@ -11,34 +11,33 @@ std::tm local_time(std::time_t moment) {
 
 }  // namespace
 
-TimedBackup::TimedBackup(Runtime& runtime, const Options& options, const FileState& file, Saver& saver,
-                         StatusLine& status_line, Notices& notices)
-    : runtime_(runtime), options_(options), file_(file), saver_(saver), status_line_(status_line) {
+TimedBackup::TimedBackup(Runtime& runtime, Document& document, Saver& saver, StatusLine& status_line, Notices& notices)
+    : runtime_(runtime), document_(document), saver_(saver), status_line_(status_line) {
     notices.on(Notice::saved, [this] {
         if (!writing_) discard();
     });
 }
 
 void TimedBackup::run_if_due() {
-    if (options_.backup_interval == 0 || !file_.changed()) return;
-    if (time_of_day() - last_backup_ < options_.backup_interval) return;
+    if (document_.options.backup_interval == 0 || !document_.file.changed()) return;
+    if (time_of_day() - last_backup_ < document_.options.backup_interval) return;
     start_clock();
     write();
 }
 
 std::optional<std::chrono::milliseconds> TimedBackup::next_look() const {
-    if (options_.backup_interval == 0 || !file_.changed()) return std::nullopt;
+    if (document_.options.backup_interval == 0 || !document_.file.changed()) return std::nullopt;
     // The clock counts in minutes: the next one to begin is the first that can make a backup due.
     const int seconds = local_time(runtime_.clock()).tm_sec;
     return std::chrono::seconds(60 - std::min(seconds, 59));
 }
 
 void TimedBackup::write_now() {
-    if (file_.changed()) write();
+    if (document_.file.changed()) write();
 }
 
 void TimedBackup::write() {
-    FileNameParts name = FileNameParts::split(file_.untitled() ? "qv" : file_.name);
+    FileNameParts name = FileNameParts::split(document_.file.untitled() ? "qv" : document_.file.name);
     name.extension = "gs$";
     const std::string path = name.join();
     status_line_.show_help(Label::backing_up);

@@ -1,14 +1,14 @@
 // Now and then, writes unsaved work to a file beside the screenset's own.
 #pragma once
 
+#include "painter/core/document.h"
 #include "painter/files/saver.h"
 
 namespace qv::painter {
 
 class TimedBackup {
 public:
-    TimedBackup(Runtime& runtime, const Options& options, const FileState& file, Saver& saver, StatusLine& status_line,
-                Notices& notices);
+    TimedBackup(Runtime& runtime, Document& document, Saver& saver, StatusLine& status_line, Notices& notices);
 
     void start_clock() { last_backup_ = time_of_day(); }
     void run_if_due();
@@ -27,8 +27,7 @@ private:
     std::uint32_t time_of_day() const;
 
     Runtime& runtime_;
-    const Options& options_;
-    const FileState& file_;
+    Document& document_;
     Saver& saver_;
     StatusLine& status_line_;
     std::uint32_t last_backup_ = 0;

@@ -14,54 +14,51 @@ std::string status_text(FileStatus status) {
 
 }  // namespace
 
-ResourceFiles::ResourceFiles(Runtime& runtime, Screens& screens, SiblingPrograms& siblings, DatabaseClient& database,
-                             Messages& messages, const Labels& labels, FileState& file, Pictures& pictures,
-                             OutsideWrites& outside, Notices& notices)
+ResourceFiles::ResourceFiles(Runtime& runtime, Clients& clients, SiblingPrograms& siblings, Messaging& messaging,
+                             FileState& file, Pictures& pictures, OutsideWrites& outside)
     : runtime_(runtime),
-      screens_(screens),
+      clients_(clients),
       siblings_(siblings),
-      database_(database),
-      messages_(messages),
-      labels_(labels),
+      messaging_(messaging),
       file_(file),
       pictures_(pictures),
       outside_(outside) {
-    notices.on(Notice::screenset_closed, [this] {
+    messaging.notices.on(Notice::screenset_closed, [this] {
         pictures_.forget();
         icon_file_changed_ = false;
     });
-    notices.on(Notice::header_read, [this] { follow_screenset(); });
-    notices.on(Notice::saving, [this] { prepare_save(); });
-    notices.on(Notice::saved, [this] { write_bitmap_list(); });
+    messaging.notices.on(Notice::header_read, [this] { follow_screenset(); });
+    messaging.notices.on(Notice::saving, [this] { prepare_save(); });
+    messaging.notices.on(Notice::saved, [this] { write_bitmap_list(); });
 }
 
 void ResourceFiles::serve() {
-    screens_[pnt::dialog_result] = DialogResult::accepted;
-    switch (screens_[pnt::resource_files_reason]) {
-    case ResourceFilesReason::exchange: return screens_[pnt::dialog_ok] ? apply() : show_stored_names();
+    clients_.screens[pnt::dialog_result] = DialogResult::accepted;
+    switch (clients_.screens[pnt::resource_files_reason]) {
+    case ResourceFilesReason::exchange: return clients_.screens[pnt::dialog_ok] ? apply() : show_stored_names();
     case ResourceFilesReason::choose_icon_file:
-        return choose(screens_[pnt::icon_file], Label::icon_file_title, std::string(icon_extension));
+        return choose(clients_.screens[pnt::icon_file], Label::icon_file_title, std::string(icon_extension));
     case ResourceFilesReason::choose_font_file:
-        return choose(screens_[pnt::font_resource_file], Label::font_file_title, "dfb");
+        return choose(clients_.screens[pnt::font_resource_file], Label::font_file_title, "dfb");
     case ResourceFilesReason::choose_error_file:
-        return choose(screens_[pnt::error_file], Label::error_file_title, "err");
+        return choose(clients_.screens[pnt::error_file], Label::error_file_title, "err");
     }
 }
 
 ResourceFiles::Names ResourceFiles::names_in_dialog() {
-    const auto bare = [this](auto field) { return std::string(bare_file_name(trim(screens_[field].view()))); };
+    const auto bare = [this](auto field) { return std::string(bare_file_name(trim(clients_.screens[field].view()))); };
     return {bare(pnt::icon_file), bare(pnt::font_resource_file), bare(pnt::error_file)};
 }
 
 void ResourceFiles::show_stored_names() {
-    screens_[pnt::icon_file] = stored_.icons;
-    screens_[pnt::font_resource_file] = stored_.fonts;
-    screens_[pnt::error_file] = stored_.errors;
+    clients_.screens[pnt::icon_file] = stored_.icons;
+    clients_.screens[pnt::font_resource_file] = stored_.fonts;
+    clients_.screens[pnt::error_file] = stored_.errors;
 }
 
 void ResourceFiles::choose(Text<255>& name, Label title, const std::string& extension) {
     const std::string proposal = name.blank() ? "*." + extension : name.str();
-    const auto chosen = siblings_.choose_file({ChooserMode::resource, labels_[title], proposal, {extension}});
+    const auto chosen = siblings_.choose_file({ChooserMode::resource, messaging_.labels[title], proposal, {extension}});
     if (chosen) name = *chosen;
 }
 
@@ -69,15 +66,15 @@ void ResourceFiles::choose(Text<255>& name, Label title, const std::string& exte
 bool ResourceFiles::can_use_icon_file(const std::string& name) {
     const std::string directory = FileNameParts::split(outside_.path_of(name)).directory;
     if (name == stored_.icons || directory.empty() || runtime_.file_names.locate(directory)) return true;
-    messages_.warn(Message::directory_not_found, {directory});
+    messaging_.messages.warn(Message::directory_not_found, {directory});
     return false;
 }
 
 void ResourceFiles::apply() {
     const Names wanted = names_in_dialog();
     if (!can_use_icon_file(wanted.icons)) {
-        screens_[pnt::faulty_field] = pnt::icon_file.offset;
-        screens_[pnt::dialog_result] = DialogResult::refused;
+        clients_.screens[pnt::faulty_field] = pnt::icon_file.offset;
+        clients_.screens[pnt::dialog_result] = DialogResult::refused;
         return;
     }
 
@@ -94,12 +91,12 @@ void ResourceFiles::apply() {
     store(HeaderText::icon_file, stored_.icons);
     store(HeaderText::font_file, stored_.fonts);
     store(HeaderText::error_file, stored_.errors);
-    screens_.run(stored_.fonts.empty() ? procedure::disable_font_res : procedure::enable_font_res);
+    clients_.screens.run(stored_.fonts.empty() ? procedure::disable_font_res : procedure::enable_font_res);
     file_.mark_changed();
 }
 
 bool ResourceFiles::store(HeaderText which, const std::string& name) {
-    return messages_.check(database_.header.write_text(which, name));
+    return messaging_.messages.check(clients_.database.header.write_text(which, name));
 }
 
 void ResourceFiles::follow_screenset() {
@@ -125,7 +122,7 @@ void ResourceFiles::name_icon_file() {
 void ResourceFiles::write_bitmap_list() {
     if (stored_.icons.empty() || (pictures_.unlisted().empty() && !icon_file_changed_)) return;
     const auto unusable = [this](FileStatus status) {
-        messages_.warn(Message::icon_file_not_usable, {stored_.icons, status_text(status)});
+        messaging_.messages.warn(Message::icon_file_not_usable, {stored_.icons, status_text(status)});
     };
 
     const auto path = icon_file_path(stored_.icons);
@@ -134,13 +131,14 @@ void ResourceFiles::write_bitmap_list() {
     const bool exists = static_cast<bool>(runtime_.files.info(*path));
     const auto old_contents = exists ? read_file(runtime_.files, *path) : ByteBuffer{};
     if (!old_contents) return unusable(old_contents.error());
-    if (!is_icon_list(as_text(*old_contents))) return messages_.warn(Message::icon_file_not_a_list, {*path});
+    if (!is_icon_list(as_text(*old_contents))) return messaging_.messages.warn(Message::icon_file_not_a_list, {*path});
 
     const std::string contents =
-        with_bitmaps(as_text(*old_contents), bitmap_section(screens_[pnt::os_code]), pictures_.unlisted());
+        with_bitmaps(as_text(*old_contents), bitmap_section(clients_.screens[pnt::os_code]), pictures_.unlisted());
     const WriteOutcome written = replace_file(runtime_.files, *path, as_bytes(contents));
     if (written.stage == WriteOutcome::Stage::opening && !written) return unusable(written.status);
-    if (!written) return messages_.warn(Message::icon_file_not_replaced, {*path, status_text(written.status)});
+    if (!written)
+        return messaging_.messages.warn(Message::icon_file_not_replaced, {*path, status_text(written.status)});
     pictures_.mark_listed();
     icon_file_changed_ = false;
 }

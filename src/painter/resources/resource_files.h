@@ -2,6 +2,8 @@
 #pragma once
 
 #include "painter/clients/database_client.h"
+#include "painter/core/clients.h"
+#include "painter/core/messaging.h"
 #include "painter/resources/outside_writes.h"
 #include "painter/resources/pictures.h"
 #include "painter/state/file_state.h"
@@ -11,9 +13,8 @@ namespace qv::painter {
 
 class ResourceFiles {
 public:
-    ResourceFiles(Runtime& runtime, Screens& screens, SiblingPrograms& siblings, DatabaseClient& database,
-                  Messages& messages, const Labels& labels, FileState& file, Pictures& pictures, OutsideWrites& outside,
-                  Notices& notices);
+    ResourceFiles(Runtime& runtime, Clients& clients, SiblingPrograms& siblings, Messaging& messaging, FileState& file,
+                  Pictures& pictures, OutsideWrites& outside);
 
     /// A request of their dialog.
     void serve();
@@ -40,11 +41,9 @@ private:
     std::optional<std::string> font_definitions_path(const std::string& name) const;
 
     Runtime& runtime_;
-    Screens& screens_;
+    Clients& clients_;
     SiblingPrograms& siblings_;
-    DatabaseClient& database_;
-    Messages& messages_;
-    const Labels& labels_;
+    Messaging& messaging_;
     FileState& file_;
     Pictures& pictures_;
     OutsideWrites& outside_;

@@ -12,19 +12,11 @@ bool can_be_connected(ObjectKind kind) {
 
 }  // namespace
 
-OptionalTools::OptionalTools(SiblingPrograms& siblings, ToolCalls& tools, Pointer& pointer, PntToolBlock& tool,
-                             const Options& options, const FileState& file, const DefinitionEditors& editors,
+OptionalTools::OptionalTools(Siblings& siblings, Pointer& pointer, Document& document, const DefinitionEditors& editors,
                              Notices& notices)
-    : siblings_(siblings),
-      tools_(tools),
-      pointer_(pointer),
-      tool_(tool),
-      options_(options),
-      file_(file),
-      editors_(editors),
-      notices_(notices) {
+    : siblings_(siblings), pointer_(pointer), document_(document), editors_(editors), notices_(notices) {
     const auto tell_version_control = [this](VersionControlAction action) {
-        if (siblings_.installed(version_control_program)) version_control(action);
+        if (siblings_.programs.installed(version_control_program)) version_control(action);
     };
     notices.on(Notice::started, [=] { tell_version_control(VersionControlAction::start); });
     notices.on(Notice::ending, [=] { tell_version_control(VersionControlAction::end); });
@@ -33,42 +25,43 @@ OptionalTools::OptionalTools(SiblingPrograms& siblings, ToolCalls& tools, Pointe
 bool OptionalTools::print(const std::string& file) {
     notices_.send(Notice::flush_edits);
     ToolResult result = ToolResult::done;
-    ToolFileName screenset = file_.name;
+    ToolFileName screenset = document_.file.name;
     ToolFileName output = file;
-    const bool called =
-        siblings_.require(ToolLibrary::tools) &&
-        tools_.call("qvprint", {bytes_of(tool_), bytes_of(result), bytes_of(screenset), bytes_of(output)});
-    siblings_.cancel("qvprint");
+    const bool called = siblings_.programs.require(ToolLibrary::tools) &&
+                        siblings_.tools.call("qvprint", {bytes_of(document_.tool), bytes_of(result),
+                                                         bytes_of(screenset), bytes_of(output)});
+    siblings_.programs.cancel("qvprint");
     return called && result == ToolResult::done;
 }
 
 void OptionalTools::generate_classes() {
     notices_.send(Notice::flush_edits);
     ToolResult result = ToolResult::done;
-    ToolFileName screenset = file_.name;
-    tools_.call("oxgen", {bytes_of(tool_), bytes_of(result), bytes_of(screenset)});
-    siblings_.cancel("oxgen");
+    ToolFileName screenset = document_.file.name;
+    siblings_.tools.call("oxgen", {bytes_of(document_.tool), bytes_of(result), bytes_of(screenset)});
+    siblings_.programs.cancel("oxgen");
 }
 
 void OptionalTools::edit_connections() {
-    ToolObjectBlock object = tools_.current_object();
+    ToolObjectBlock object = siblings_.tools.current_object();
     if (!can_be_connected(object.kind) && !editors_.dialog_editor_open) return;
-    if (!siblings_.require(ToolLibrary::tools)) return;
+    if (!siblings_.programs.require(ToolLibrary::tools)) return;
 
     const WaitPointer busy(pointer_);
-    auto editor = options_.connections_editor;
-    tools_.call("qvconn", {bytes_of(tool_), bytes_of(object), bytes_of(editor)});
-    tool_.tool_command = ToolCommand::none;
-    siblings_.cancel("qvconn");
-    tools_.take_changes();
+    auto editor = document_.options.connections_editor;
+    siblings_.tools.call("qvconn", {bytes_of(document_.tool), bytes_of(object), bytes_of(editor)});
+    document_.tool.tool_command = ToolCommand::none;
+    siblings_.programs.cancel("qvconn");
+    siblings_.tools.take_changes();
 }
 
 void OptionalTools::version_control(VersionControlAction action) {
-    VersionControlBlock block{.action = action,
-                              .main_window = tool_.main_window,
-                              .instance = tool_.instance,
-                              .file_name = file_.untitled() ? file_.name_with(screenset_extension) : file_.name};
-    siblings_.call(version_control_program, {bytes_of(block)});
+    VersionControlBlock block{
+        .action = action,
+        .main_window = document_.tool.main_window,
+        .instance = document_.tool.instance,
+        .file_name = document_.file.untitled() ? document_.file.name_with(screenset_extension) : document_.file.name};
+    siblings_.programs.call(version_control_program, {bytes_of(block)});
 }
 
 }  // namespace qv::painter

@@ -3,14 +3,16 @@
 
 #include "interfaces/painter/exchange_blocks.h"
 #include "painter/clients/pointer.h"
+#include "painter/core/document.h"
+#include "painter/core/siblings.h"
 #include "painter/siblings/definition_editors.h"
 
 namespace qv::painter {
 
 class OptionalTools {
 public:
-    OptionalTools(SiblingPrograms& siblings, ToolCalls& tools, Pointer& pointer, PntToolBlock& tool,
-                  const Options& options, const FileState& file, const DefinitionEditors& editors, Notices& notices);
+    OptionalTools(Siblings& siblings, Pointer& pointer, Document& document, const DefinitionEditors& editors,
+                  Notices& notices);
 
     /// Without a file, to the printer.
     bool print(const std::string& file = {});
@@ -19,12 +21,9 @@ public:
     void version_control(VersionControlAction action);
 
 private:
-    SiblingPrograms& siblings_;
-    ToolCalls& tools_;
+    Siblings& siblings_;
     Pointer& pointer_;
-    PntToolBlock& tool_;
-    const Options& options_;
-    const FileState& file_;
+    Document& document_;
     const DefinitionEditors& editors_;
     const Notices& notices_;
 };

@@ -28,20 +28,20 @@ std::string handle_digits(GuiHandle handle) {
 }  // namespace
 
 void SwitchEditor::run(std::string_view editor) {
-    tool_.editor_name = editor;
+    document_.tool.editor_name = editor;
     for (bool again = true; again;) {
         again = false;
-        const std::string name = tool_.editor_name.str();
+        const std::string name = document_.tool.editor_name.str();
         // An editor clears it when it is called; one that was not called must not have the loop go round again.
-        tool_.handing_over = 0;
+        document_.tool.handing_over = 0;
         if (!hand_over(name, again)) break;
-        if (tool_.editor_name == editor_name::painter) break;
-        if (tool_.handing_over != 0) again = true;
+        if (document_.tool.editor_name == editor_name::painter) break;
+        if (document_.tool.handing_over != 0) again = true;
     }
 
-    screens_.make_current();
-    if (tool_.handing_over != 1) after_close(tool_.editor_name.view());
-    tool_.handing_over = 0;
+    clients_.screens.make_current();
+    if (document_.tool.handing_over != 1) after_close(document_.tool.editor_name.view());
+    document_.tool.handing_over = 0;
 }
 
 bool SwitchEditor::hand_over(std::string_view editor, bool& again) {
@@ -63,24 +63,24 @@ bool SwitchEditor::hand_over(std::string_view editor, bool& again) {
 
 void SwitchEditor::data_definition(bool& again) {
     if (!editors_.data_definition_open) {
-        if (!siblings_.require(ToolLibrary::data_dialogs)) return;
+        if (!siblings_.programs.require(ToolLibrary::data_dialogs)) return;
         editors_.data_definition_open = true;
     }
     if (!editors_.run_data_definition(DataDefinitionMode::edit)) return;
-    if (tool_.definitions_changed != 1) return;
+    if (document_.tool.definitions_changed != 1) return;
 
-    screens_.make_current();
+    clients_.screens.make_current();
     catch_up();
     properties_.follow_data_block();
-    tool_.definitions_changed = 0;
+    document_.tool.definitions_changed = 0;
     again = true;
 }
 
 void SwitchEditor::dialog_editor() {
-    if (!siblings_.require(ToolLibrary::data_dialogs)) return;
+    if (!siblings_.programs.require(ToolLibrary::data_dialogs)) return;
     const bool was_open = editors_.dialog_editor_open;
     // With nothing current, the person means the screenset's own dialog.
-    const bool whole_screenset = dialog_second_mode_ || (!manager_object_ && !current_.exists());
+    const bool whole_screenset = dialog_second_mode_ || (!manager_object_ && !selection_.current.exists());
     editors_.dialog_scope = whole_screenset ? DialogScope::screenset : DialogScope::current_object;
     const bool called = editors_.run_dialog_editor(DialogEditorRequest::ordinary, std::exchange(manager_object_, {}));
     editors_.dialog_scope = DialogScope::current_object;
@@ -89,19 +89,19 @@ void SwitchEditor::dialog_editor() {
 }
 
 void SwitchEditor::manager() {
-    if (!siblings_.require("qvmanage")) return;
+    if (!siblings_.programs.require("qvmanage")) return;
     if (!manager_open) {
         manager_open = true;
     } else {
-        tool_.handing_over = 1;
+        document_.tool.handing_over = 1;
     }
-    ToolObjectBlock object = tools_.current_object();
-    editor_.deselect();
+    ToolObjectBlock object = siblings_.tools.current_object();
+    clients_.editor.deselect();
     call_manager(manager_request_, object);
     // The manager answers each request with its next one, which may well be the same again.
     while (manager_request_.code != ManagerRequestCode::none) serve_manager_request();
-    const StoreHandle record = editor_.reselect();
-    if (record != 0) current_.record = record;
+    const StoreHandle record = clients_.editor.reselect();
+    if (record != 0) selection_.current.record = record;
     manager_request_.code = ManagerRequestCode::none;
     if (manager_request_.closed == 1) manager_closed();
 }
@@ -109,14 +109,15 @@ void SwitchEditor::manager() {
 void SwitchEditor::call_manager(ManagerRequest& request, ToolObjectBlock& object) {
     Native<GuiHandle> window = manager_window_;
     tell_manager_options();
-    siblings_.call("qvmanage", {bytes_of(tool_), bytes_of(request), bytes_of(object), bytes_of(window)});
+    siblings_.programs.call("qvmanage",
+                            {bytes_of(document_.tool), bytes_of(request), bytes_of(object), bytes_of(window)});
     manager_window_ = window.value();
 }
 
 void SwitchEditor::manager_closed() {
     manager_open = false;
     manager_window_ = GuiHandle::none;
-    siblings_.cancel("qvmanage");
+    siblings_.programs.cancel("qvmanage");
 }
 
 void SwitchEditor::tell_manager_of_changes() {
@@ -132,7 +133,7 @@ void SwitchEditor::tell_manager_of_changes() {
 void SwitchEditor::serve_manager_request() {
     ManagerRequest& request = manager_request_;
     const ManagerRequestCode code = request.code;
-    editor_.block().object = GuiHandle::none;
+    clients_.editor.block().object = GuiHandle::none;
     ToolObjectBlock object{.record = request.window_record.value(),
                            .window_record = request.window_record.value(),
                            .name = request.window_name.view(),
@@ -141,20 +142,21 @@ void SwitchEditor::serve_manager_request() {
     switch (code) {
     case ManagerRequestCode::window_properties:
         if (request.window_kind == ObjectKind::message_box) {
-            windows_.select_message_box(request.window_name.str(), request.window_record);
-        } else if (!windows_.show(request.window_record)) {
+            selection_.windows.select_message_box(request.window_name.str(), request.window_record);
+        } else if (!selection_.windows.show(request.window_record)) {
             break;
         }
         properties_.amend();
         break;
-    case ManagerRequestCode::show_window: windows_.show(request.window_record); break;
+    case ManagerRequestCode::show_window: selection_.windows.show(request.window_record); break;
     case ManagerRequestCode::hide_window:
-        editor_.block().record = request.window_record.value();
-        editor_.call(FemFunction::window_hide);
+        clients_.editor.block().record = request.window_record.value();
+        clients_.editor.call(FemFunction::window_hide);
         break;
     case ManagerRequestCode::object_properties: {
-        if (!windows_.show(request.window_record)) break;
-        const auto selected = editor_.select_by_record(request.object_record.value(), current_.window.handle);
+        if (!selection_.windows.show(request.window_record)) break;
+        const auto selected =
+            clients_.editor.select_by_record(request.object_record.value(), selection_.current.window.handle);
         if (!selected) break;
         properties_.amend();
         break;
@@ -162,20 +164,20 @@ void SwitchEditor::serve_manager_request() {
     case ManagerRequestCode::window_dialog:
     case ManagerRequestCode::window_data_definition:
         manager_object_ = object;
-        tool_.return_editor = editor_name::manager;
+        document_.tool.return_editor = editor_name::manager;
         request.code = ManagerRequestCode::none;
         run(code == ManagerRequestCode::window_dialog ? editor_name::dialog : editor_name::data_definition);
         return;
     case ManagerRequestCode::object_dialog:
     case ManagerRequestCode::object_dialog_too:
     case ManagerRequestCode::object_dialog_second_mode:
-        tool_.handing_over = 1;
+        document_.tool.handing_over = 1;
         object.record = request.object_record.value();
         object.kind = static_cast<ObjectKind>(request.object_kind.value());
         object.name = request.object_name.view();
         manager_object_ = object;
         dialog_second_mode_ = code == ManagerRequestCode::object_dialog_second_mode;
-        tool_.return_editor = editor_name::manager;
+        document_.tool.return_editor = editor_name::manager;
         request.code = ManagerRequestCode::none;
         run(editor_name::dialog);
         return;
@@ -185,37 +187,37 @@ void SwitchEditor::serve_manager_request() {
     request.code = ManagerRequestCode::none;
     if (!manager_open) return;
     request.code = ManagerRequestCode::again;
-    tool_.handing_over = 1;
-    ToolObjectBlock current = tools_.current_object();
+    document_.tool.handing_over = 1;
+    ToolObjectBlock current = siblings_.tools.current_object();
     call_manager(request, current);
 }
 
 void SwitchEditor::tell_manager_options() {
-    manager_request_.option = screens_[pnt::manager_option] ? 1 : 0;
-    manager_request_.screenset_option = screens_[pnt::dialog_in_progress] ? 1 : 0;
+    manager_request_.option = clients_.screens[pnt::manager_option] ? 1 : 0;
+    manager_request_.screenset_option = clients_.screens[pnt::dialog_in_progress] ? 1 : 0;
 }
 
 void SwitchEditor::colours() {
     colours_open = true;
     colour_dialog_.run();
     // The dialog that turned to another editor, or to the painter, is still open.
-    if (!(tool_.editor_name == editor_name::colours)) tool_.handing_over = 1;
+    if (!(document_.tool.editor_name == editor_name::colours)) document_.tool.handing_over = 1;
 }
 
 void SwitchEditor::data_tool() {
-    const auto program = data_tool_program(tool_.os_type);
+    const auto program = data_tool_program(document_.tool.os_type);
     if (!program) {
-        messages_.warn(Message::program_not_started, {std::string(editor_name::data_tool)});
+        messaging_.messages.warn(Message::program_not_started, {std::string(editor_name::data_tool)});
         return;
     }
     data_tool_started = true;
     std::string command(*program);
     command.resize(9, ' ');
-    command += handle_digits(tool_.main_window) + " " + handle_digits(screens_[pnt::data_tool_window]);
+    command += handle_digits(document_.tool.main_window) + " " + handle_digits(clients_.screens[pnt::data_tool_window]);
     auto started = Process::start(split_command(command), runtime_.environment);
     if (!started) {
         data_tool_started = false;
-        messages_.warn(Message::program_not_started, {std::string(*program)});
+        messaging_.messages.warn(Message::program_not_started, {std::string(*program)});
         return;
     }
     std::erase_if(started_, [](Process& process) { return !process.running(); });
@@ -225,11 +227,12 @@ void SwitchEditor::data_tool() {
 void SwitchEditor::after_close(std::string_view editor) {
     if (editor == editor_name::data_definition) {
         editors_.data_definition_open = false;
-        header_.read();
+        document_.header.read();
         catch_up();
     } else if (editor == editor_name::dialog) {
         editors_.dialog_editor_open = false;
-        if (current_.kind == ObjectKind::window && current_.window.has_menu_bar) screens_.run(procedure::enable_act);
+        if (selection_.current.kind == ObjectKind::window && selection_.current.window.has_menu_bar)
+            clients_.screens.run(procedure::enable_act);
         catch_up();
     } else if (editor == editor_name::manager) {
         manager_closed();
@@ -244,11 +247,12 @@ void SwitchEditor::after_close(std::string_view editor) {
 }
 
 void SwitchEditor::catch_up() {
-    tools_.take_changes();
+    siblings_.tools.take_changes();
 }
 
 void SwitchEditor::dialog_definition() {
-    if (editors_.dialog_editor_open && !dialog_editor_active_) tool_.tool_command = ToolCommand::show_current_object;
+    if (editors_.dialog_editor_open && !dialog_editor_active_)
+        document_.tool.tool_command = ToolCommand::show_current_object;
     dialog_editor_active_ = true;
     // The menu offers it as the dialog of the screenset as a whole; the Edit menu has the current object's.
     dialog_second_mode_ = true;
@@ -256,7 +260,7 @@ void SwitchEditor::dialog_definition() {
 }
 
 void SwitchEditor::edit_object_dialog() {
-    if (editors_.dialog_editor_open) tool_.tool_command = ToolCommand::show_current_object;
+    if (editors_.dialog_editor_open) document_.tool.tool_command = ToolCommand::show_current_object;
     dialog_editor_active_ = false;
     run(editor_name::dialog);
 }

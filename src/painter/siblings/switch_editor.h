@@ -3,7 +3,12 @@
 #pragma once
 
 #include "interfaces/painter/sibling_blocks.h"
+#include "painter/core/clients.h"
+#include "painter/core/document.h"
 #include "painter/core/header.h"
+#include "painter/core/messaging.h"
+#include "painter/core/selection.h"
+#include "painter/core/siblings.h"
 #include "painter/properties/property_dialogs.h"
 #include "painter/siblings/colour_dialog.h"
 #include "painter/siblings/definition_editors.h"
@@ -13,26 +18,20 @@ namespace qv::painter {
 
 class SwitchEditor {
 public:
-    SwitchEditor(Runtime& runtime, SiblingPrograms& siblings, Screens& screens, FormEditorClient& editor,
-                 ToolCalls& tools, DefinitionEditors& editors, Header& header, PntToolBlock& tool,
-                 CurrentObject& current, WindowSelection& windows, PropertyDialogs& properties,
-                 ColourDialog& colour_dialog, Messages& messages, Notices& notices)
+    SwitchEditor(Runtime& runtime, Siblings& siblings, Clients& clients, DefinitionEditors& editors, Document& document,
+                 Selection& selection, PropertyDialogs& properties, ColourDialog& colour_dialog, Messaging& messaging)
         : runtime_(runtime),
           siblings_(siblings),
-          screens_(screens),
-          editor_(editor),
-          tools_(tools),
+          clients_(clients),
           editors_(editors),
-          header_(header),
-          tool_(tool),
-          current_(current),
-          windows_(windows),
+          document_(document),
+          selection_(selection),
           properties_(properties),
           colour_dialog_(colour_dialog),
-          messages_(messages) {
-        notices.on(Notice::screenset_replaced, [this] { manager_changes_.screenset = true; });
-        notices.on(Notice::windows_changed, [this] { manager_changes_.windows = true; });
-        notices.on(Notice::controls_changed, [this] { manager_changes_.controls = true; });
+          messaging_(messaging) {
+        messaging.notices.on(Notice::screenset_replaced, [this] { manager_changes_.screenset = true; });
+        messaging.notices.on(Notice::windows_changed, [this] { manager_changes_.windows = true; });
+        messaging.notices.on(Notice::controls_changed, [this] { manager_changes_.controls = true; });
     }
 
     void run(std::string_view editor);
@@ -67,18 +66,14 @@ private:
     void catch_up();
 
     Runtime& runtime_;
-    SiblingPrograms& siblings_;
-    Screens& screens_;
-    FormEditorClient& editor_;
-    ToolCalls& tools_;
+    Siblings& siblings_;
+    Clients& clients_;
     DefinitionEditors& editors_;
-    Header& header_;
-    PntToolBlock& tool_;
-    CurrentObject& current_;
-    WindowSelection& windows_;
+    Document& document_;
+    Selection& selection_;
     PropertyDialogs& properties_;
     ColourDialog& colour_dialog_;
-    Messages& messages_;
+    Messaging& messaging_;
 
     /// Since the manager last heard of them.
     struct ManagerChanges {

@@ -43,35 +43,26 @@ void fill_window_list(GuiClient& gui, GuiHandle list, const std::vector<WindowLi
     for (const WindowLine& line : lines) gui.items.append(list, line.text);
 }
 
-ObjectList::ObjectList(GuiClient& gui, Screens& screens, DatabaseClient& database, const Labels& labels,
-                       CurrentObject& current, WindowSelection& windows, SurfaceHandler& surface, Help& help,
-                       Notices& notices, const Perform& perform)
-    : gui_(gui),
-      screens_(screens),
-      database_(database),
-      labels_(labels),
-      current_(current),
-      windows_(windows),
-      surface_(surface),
-      help_(help),
-      perform_(perform) {
+ObjectList::ObjectList(Clients& clients, Messaging& messaging, Selection& selection, SurfaceHandler& surface,
+                       Help& help)
+    : clients_(clients), messaging_(messaging), selection_(selection), surface_(surface), help_(help) {
     for (const Notice notice : {Notice::windows_changed, Notice::window_hidden, Notice::properties_changed,
                                 Notice::screenset_replaced, Notice::screenset_closed, Notice::saved}) {
-        notices.on(notice, [this] {
+        messaging.notices.on(notice, [this] {
             if (open_) rebuild();
         });
     }
-    notices.on(Notice::current_changed, [this] {
+    messaging.notices.on(Notice::current_changed, [this] {
         if (open_) follow_current();
     });
 }
 
 void ObjectList::serve() {
     using Reason = ObjectListReason;
-    switch (screens_[pnt::object_list_reason]) {
+    switch (clients_.screens[pnt::object_list_reason]) {
     case Reason::open: return open();
     case Reason::close: return void(open_ = false);
-    case Reason::line_picked: return show_line(screens_[pnt::listed_line]);
+    case Reason::line_picked: return show_line(clients_.screens[pnt::listed_line]);
     case Reason::show: return show_selected();
     case Reason::hide: return hide_selected();
     case Reason::make_current: return void(make_current(false));
@@ -90,22 +81,22 @@ void ObjectList::open() {
 void ObjectList::rebuild() {
     const ListedWindow* const before = selected();
     const StoreHandle kept = before ? before->record : 0;
-    windows_listed_ = listed_windows(database_, true);
-    lines_ = window_lines(windows_listed_, screens_[pnt::list_view],
-                          [this](ObjectKind kind) { return labels_.kind_name(kind); });
-    screens_[pnt::listed_window_count] = static_cast<std::uint16_t>(windows_listed_.size());
-    fill_window_list(gui_, screens_[pnt::window_list], lines_);
-    if (current_.window.kind != ObjectKind::nothing) return follow_current();
+    windows_listed_ = listed_windows(clients_.database, true);
+    lines_ = window_lines(windows_listed_, clients_.screens[pnt::list_view],
+                          [this](ObjectKind kind) { return messaging_.labels.kind_name(kind); });
+    clients_.screens[pnt::listed_window_count] = static_cast<std::uint16_t>(windows_listed_.size());
+    fill_window_list(clients_.gui, clients_.screens[pnt::window_list], lines_);
+    if (selection_.current.window.kind != ObjectKind::nothing) return follow_current();
     show_line(line_of(kept));
 }
 
 /// While nothing is current, the line that was picked stays so.
 void ObjectList::follow_current() {
-    if (current_.window.kind == ObjectKind::nothing) return show_line(screens_[pnt::listed_line]);
+    if (selection_.current.window.kind == ObjectKind::nothing) return show_line(clients_.screens[pnt::listed_line]);
     const auto line = std::ranges::find_if(lines_, [this](const WindowLine& candidate) {
         const ListedWindow& window = windows_listed_[candidate.window];
-        return current_.window.record != 0 ? window.record == current_.window.record
-                                           : window.name == current_.window.name;
+        return selection_.current.window.record != 0 ? window.record == selection_.current.window.record
+                                                     : window.name == selection_.current.window.name;
     });
     show_line(line == lines_.end() ? 0 : static_cast<std::uint16_t>(line - lines_.begin() + 1));
 }
@@ -117,14 +108,14 @@ std::uint16_t ObjectList::line_of(StoreHandle record) const {
 }
 
 void ObjectList::show_line(std::uint16_t line) {
-    screens_[pnt::listed_line] = line;
+    clients_.screens[pnt::listed_line] = line;
     const ListedWindow* const window = selected();
-    screens_[pnt::listed_state] = window ? state_of(*window) : ListedState::nothing_selected;
-    screens_.run(procedure::follow_window_list);
+    clients_.screens[pnt::listed_state] = window ? state_of(*window) : ListedState::nothing_selected;
+    clients_.screens.run(procedure::follow_window_list);
 }
 
 const ListedWindow* ObjectList::selected() const {
-    const std::size_t line = screens_[pnt::listed_line];
+    const std::size_t line = clients_.screens[pnt::listed_line];
     if (line == 0 || line > lines_.size()) return nullptr;
     return &windows_listed_[lines_[line - 1].window];
 }
@@ -134,12 +125,12 @@ bool ObjectList::make_current(bool for_deletion) {
     if (!window) return false;
     const ListedWindow chosen = *window;
     if (chosen.kind == ObjectKind::message_box) {
-        windows_.select_message_box(chosen.name, chosen.record);
+        selection_.windows.select_message_box(chosen.name, chosen.record);
         // A message box is never on the surface: its dialog is the only place to see it.
-        if (!for_deletion) perform_(Command::properties);
+        if (!for_deletion) messaging_.perform(Command::properties);
         return true;
     }
-    const bool shown = windows_.show(chosen.record);
+    const bool shown = selection_.windows.show(chosen.record);
     if (shown && !chosen.shown) rebuild();
     return shown;
 }
@@ -153,22 +144,22 @@ void ObjectList::show_selected() {
 void ObjectList::hide_selected() {
     const ListedWindow* const window = selected();
     if (!window || window->kind == ObjectKind::message_box || !window->shown) return;
-    const auto stored = database_.windows.read(window->record);
+    const auto stored = clients_.database.windows.read(window->record);
     if (!stored || stored->block.window.value() == 0) return rebuild();
     surface_.hide(GuiHandle{stored->block.window.value()});
 }
 
 void ObjectList::open_properties() {
-    if (make_current(true)) perform_(Command::properties);
+    if (make_current(true)) messaging_.perform(Command::properties);
 }
 
 void ObjectList::delete_selected() {
-    if (make_current(true)) perform_(Command::delete_object);
+    if (make_current(true)) messaging_.perform(Command::delete_object);
 }
 
 void ObjectList::show_help() {
     help_.show(HelpAction::topic, window_list_topic);
-    show_line(screens_[pnt::listed_line]);
+    show_line(clients_.screens[pnt::listed_line]);
 }
 
 }  // namespace qv::painter

@@ -3,6 +3,9 @@
 #pragma once
 
 #include "painter/clients/help.h"
+#include "painter/core/clients.h"
+#include "painter/core/messaging.h"
+#include "painter/core/selection.h"
 #include "painter/selection/window_selection.h"
 #include "painter/selection/window_tree.h"
 #include "painter/state/perform.h"
@@ -18,8 +21,7 @@ void fill_window_list(GuiClient& gui, GuiHandle list, const std::vector<WindowLi
 
 class ObjectList {
 public:
-    ObjectList(GuiClient& gui, Screens& screens, DatabaseClient& database, const Labels& labels, CurrentObject& current,
-               WindowSelection& windows, SurfaceHandler& surface, Help& help, Notices& notices, const Perform& perform);
+    ObjectList(Clients& clients, Messaging& messaging, Selection& selection, SurfaceHandler& surface, Help& help);
 
     /// A request of its window.
     void serve();
@@ -39,15 +41,11 @@ private:
     void delete_selected();
     void show_help();
 
-    GuiClient& gui_;
-    Screens& screens_;
-    DatabaseClient& database_;
-    const Labels& labels_;
-    CurrentObject& current_;
-    WindowSelection& windows_;
+    Clients& clients_;
+    Messaging& messaging_;
+    Selection& selection_;
     SurfaceHandler& surface_;
     Help& help_;
-    const Perform& perform_;
 
     bool open_ = false;
     std::vector<ListedWindow> windows_listed_;
