@@ -1,5 +1,6 @@
-// All the parts of one run of the painter, built and connected. Each takes just the ones above it that it needs; only
-// the dispatcher and the start-up see this whole. A part reaches one below it through `notices` or `perform`.
+// All the parts of one run of the painter, built and connected. A part takes the context objects of `painter/core/`
+// (and `Files`) for what travels together, plus the few peers it needs; only the dispatcher and the start-up see this
+// whole. A part reaches one built after it through `notices` or `perform`.
 #pragma once
 
 #include "painter/batch/batch_run.h"
