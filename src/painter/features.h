@@ -1,13 +1,14 @@
-// All the parts of one run of the painter, built and connected. A part takes the context objects of `painter/core/`
-// (and `Files`) for what travels together, plus the few peers it needs; only the dispatcher and the start-up see this
-// whole. A part reaches one built after it through `notices` or `perform`.
+// All the parts of one run of the painter, built and connected. A part takes the context objects (`Clients`,
+// `Document`, `Selection`, `Siblings`, `Messaging`, `Files`) for what travels together, plus the few peers it needs;
+// only the dispatcher and the start-up see this whole. A part reaches one built after it through `notices` or
+// `perform`.
 #pragma once
 
 #include "painter/batch/batch_run.h"
+#include "painter/clients/clients.h"
 #include "painter/clients/help.h"
 #include "painter/commands/dispatch.h"
 #include "painter/commands/main_loop.h"
-#include "painter/core/clients.h"
 #include "painter/core/document.h"
 #include "painter/core/messaging.h"
 #include "painter/core/selection.h"
@@ -88,7 +89,7 @@ struct Features {
 
     // Settings.
     MouseButtons mouse_buttons{data, labels};
-    Configuration configuration{runtime.system, config_file, labels, document, mouse_buttons, recent};
+    Configuration configuration{runtime.system, config_file, labels, options, data, tool, mouse_buttons, recent};
 
     // Selection.
     UndoState undo{screens};

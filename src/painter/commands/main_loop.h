@@ -1,8 +1,8 @@
 // Where the painter spends its life: it waits for a command, or for an event on a painted window, and acts on it.
 #pragma once
 
+#include "painter/clients/clients.h"
 #include "painter/commands/mouse_handler.h"
-#include "painter/core/clients.h"
 #include "painter/core/messaging.h"
 #include "painter/files/file_commands.h"
 #include "painter/files/timed_backup.h"

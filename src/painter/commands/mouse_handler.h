@@ -1,7 +1,7 @@
 // Turns presses, drags and double clicks on painted windows into selecting, moving, sizing and editing.
 #pragma once
 
-#include "painter/core/clients.h"
+#include "painter/clients/clients.h"
 #include "painter/core/selection.h"
 #include "painter/create/activex_controls.h"
 #include "painter/edit/move_and_size.h"

@@ -2,9 +2,9 @@
 // from the ActiveX support through a shared block and a heap into the form editor, and so into the screenset.
 #pragma once
 
+#include "painter/clients/clients.h"
 #include "painter/clients/form_editor_client.h"
 #include "painter/clients/sibling_programs.h"
-#include "painter/core/clients.h"
 #include "painter/core/messaging.h"
 #include "painter/messages/messages.h"
 #include "painter/siblings/definition_editors.h"

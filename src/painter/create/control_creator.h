@@ -1,7 +1,7 @@
 // Creates controls and texts in the current window.
 #pragma once
 
-#include "painter/core/clients.h"
+#include "painter/clients/clients.h"
 #include "painter/core/selection.h"
 #include "painter/create/ole_numbers.h"
 #include "painter/create/user_controls.h"

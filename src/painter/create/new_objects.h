@@ -1,9 +1,9 @@
 // What each kind of object starts as. The form editor lets the person place it, names it and stores it.
 #pragma once
 
+#include "painter/clients/clients.h"
 #include "painter/clients/database_client.h"
 #include "painter/clients/form_editor_client.h"
-#include "painter/core/clients.h"
 #include "painter/settings/options.h"
 
 namespace qv::painter {

@@ -1,8 +1,8 @@
 // What a new user control needs beyond any other control: a master field to live in, and a look for its class.
 #pragma once
 
+#include "painter/clients/clients.h"
 #include "painter/clients/sibling_programs.h"
-#include "painter/core/clients.h"
 #include "painter/core/messaging.h"
 #include "painter/create/activex_controls.h"
 #include "painter/create/new_objects.h"

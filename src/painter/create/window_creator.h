@@ -1,7 +1,7 @@
 // Creates windows, dialog boxes and message boxes.
 #pragma once
 
-#include "painter/core/clients.h"
+#include "painter/clients/clients.h"
 #include "painter/core/selection.h"
 #include "painter/create/new_objects.h"
 #include "painter/files/first_window.h"

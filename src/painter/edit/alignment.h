@@ -1,7 +1,7 @@
 // Lines up, spaces and sizes the selected objects of a window, sets the grid, and takes the last such change back.
 #pragma once
 
-#include "painter/core/clients.h"
+#include "painter/clients/clients.h"
 #include "painter/core/document.h"
 #include "painter/core/header.h"
 #include "painter/core/selection.h"

@@ -2,8 +2,8 @@
 // picks an entry to select its control, and moves entries to change the order.
 #pragma once
 
+#include "painter/clients/clients.h"
 #include "painter/clients/help.h"
-#include "painter/core/clients.h"
 #include "painter/core/messaging.h"
 #include "painter/core/selection.h"
 #include "painter/selection/control_selection.h"

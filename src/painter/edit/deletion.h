@@ -1,9 +1,9 @@
 // Deletes what is current, or everything in the current window, without leaving anything that refers to it.
 #pragma once
 
+#include "painter/clients/clients.h"
 #include "painter/clients/pointer.h"
 #include "painter/clients/sibling_programs.h"
-#include "painter/core/clients.h"
 #include "painter/core/messaging.h"
 #include "painter/core/selection.h"
 #include "painter/create/ole_numbers.h"

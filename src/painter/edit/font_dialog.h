@@ -2,7 +2,7 @@
 // tags of the screenset, so that one change of a tag changes every object that uses it.
 #pragma once
 
-#include "painter/core/clients.h"
+#include "painter/clients/clients.h"
 #include "painter/core/document.h"
 #include "painter/core/header.h"
 #include "painter/core/messaging.h"

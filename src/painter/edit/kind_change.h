@@ -1,7 +1,7 @@
 // Makes the current object another kind of the same family, keeping its name, place, dialog and master field.
 #pragma once
 
-#include "painter/core/clients.h"
+#include "painter/clients/clients.h"
 #include "painter/core/messaging.h"
 #include "painter/core/selection.h"
 #include "painter/create/default_picture.h"

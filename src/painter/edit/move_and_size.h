@@ -2,8 +2,8 @@
 #pragma once
 
 #include "interfaces/lat2_window_records.h"
+#include "painter/clients/clients.h"
 #include "painter/clients/pointer.h"
-#include "painter/core/clients.h"
 #include "painter/core/selection.h"
 #include "painter/exchange/transfers.h"
 #include "painter/selection/status_line.h"

@@ -1,7 +1,7 @@
 // Goes from window to window on the workspace, and takes one off it.
 #pragma once
 
-#include "painter/core/clients.h"
+#include "painter/clients/clients.h"
 #include "painter/core/selection.h"
 #include "painter/workspace/surface_handler.h"
 

@@ -2,8 +2,8 @@
 #pragma once
 
 #include "interfaces/painter/exchange_blocks.h"
+#include "painter/clients/clients.h"
 #include "painter/clients/tool_calls.h"
-#include "painter/core/clients.h"
 #include "painter/core/document.h"
 #include "painter/core/messaging.h"
 #include "painter/core/siblings.h"

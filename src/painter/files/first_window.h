@@ -1,7 +1,7 @@
 // The window that the screenset shows first when an application runs it.
 #pragma once
 
-#include "painter/core/clients.h"
+#include "painter/clients/clients.h"
 #include "painter/core/document.h"
 #include "painter/core/header.h"
 #include "painter/selection/window_selection.h"

@@ -2,7 +2,7 @@
 // current window the first.
 #pragma once
 
-#include "painter/core/clients.h"
+#include "painter/clients/clients.h"
 #include "painter/files/first_window.h"
 #include "painter/selection/window_tree.h"
 

@@ -1,8 +1,8 @@
 // Replaces the screenset under design, by an empty one or from a file, and rebuilds the painter's view of it.
 #pragma once
 
+#include "painter/clients/clients.h"
 #include "painter/clients/pointer.h"
-#include "painter/core/clients.h"
 #include "painter/files/file_display.h"
 #include "painter/files/screenset_file.h"
 #include "painter/files/screenset_view.h"

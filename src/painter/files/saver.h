@@ -1,9 +1,9 @@
 // Saves the screenset while its windows are on the surface: under its name, under a new one, or as a backup.
 #pragma once
 
+#include "painter/clients/clients.h"
 #include "painter/clients/pointer.h"
 #include "painter/clients/sibling_programs.h"
-#include "painter/core/clients.h"
 #include "painter/core/messaging.h"
 #include "painter/files/file_display.h"
 #include "painter/files/screenset_file.h"

@@ -2,8 +2,8 @@
 // texts. The mouse buttons share the command, for they were once a page of it.
 #pragma once
 
+#include "painter/clients/clients.h"
 #include "painter/clients/screens.h"
-#include "painter/core/clients.h"
 #include "painter/core/document.h"
 #include "painter/core/header.h"
 #include "painter/settings/mouse_buttons.h"

@@ -1,7 +1,7 @@
 // Takes a screenset's windows off the surface, and puts those of the next one on it with its settings.
 #pragma once
 
-#include "painter/core/clients.h"
+#include "painter/clients/clients.h"
 #include "painter/core/selection.h"
 #include "painter/files/first_window.h"
 #include "painter/selection/control_selection.h"

@@ -1,9 +1,9 @@
 // The icons and bitmaps that the dialogs offer: those of the icon file, and those that the person has browsed for.
 #pragma once
 
+#include "painter/clients/clients.h"
 #include "painter/clients/screens.h"
 #include "painter/clients/sibling_programs.h"
-#include "painter/core/clients.h"
 #include "painter/core/messaging.h"
 #include "painter/resources/bitmap_list.h"
 #include "painter/settings/options.h"

@@ -1,8 +1,8 @@
 // The files that a screenset needs beside itself: its icon file, its font resources and its error messages.
 #pragma once
 
+#include "painter/clients/clients.h"
 #include "painter/clients/database_client.h"
-#include "painter/core/clients.h"
 #include "painter/core/messaging.h"
 #include "painter/resources/outside_writes.h"
 #include "painter/resources/pictures.h"

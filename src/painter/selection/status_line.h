@@ -1,9 +1,9 @@
 // Describes the current object in the status line, and has the commands enabled that suit it.
 #pragma once
 
+#include "painter/clients/clients.h"
 #include "painter/clients/database_client.h"
 #include "painter/clients/form_editor_client.h"
-#include "painter/core/clients.h"
 #include "painter/selection/undo_state.h"
 #include "painter/state/file_state.h"
 

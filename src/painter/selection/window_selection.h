@@ -1,7 +1,7 @@
 // Makes a window, dialog box, notebook page or message box current, or nothing at all.
 #pragma once
 
-#include "painter/core/clients.h"
+#include "painter/clients/clients.h"
 #include "painter/selection/status_line.h"
 #include "painter/state/notices.h"
 #include "platform/gui_client.h"

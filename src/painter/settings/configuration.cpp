@@ -20,12 +20,12 @@ void Configuration::load() {
     if (system_.dynamic_memory) recent_.read(file_.read(recent_section));
     mouse_.read(file_.read(mouse_section));
     read_options();
-    if (document_.options.restore_desktop) read_layout();
-    read_scaling(file_.read(scaling_section), labels_, document_.data);
+    if (options_.restore_desktop) read_layout();
+    read_scaling(file_.read(scaling_section), labels_, data_);
 
-    if (!document_.tool.graphical) {
-        document_.data[pnt::tool_bar_shown] = document_.data[pnt::alignment_bar_shown] = false;
-        document_.tool.tool_bar = 0;
+    if (!tool_.graphical) {
+        data_[pnt::tool_bar_shown] = data_[pnt::alignment_bar_shown] = false;
+        tool_.tool_bar = 0;
     }
 }
 
@@ -33,9 +33,9 @@ bool Configuration::save(const DesktopLayout& layout) {
     file_.locate();
     const std::string system = system_section();
     return (system.empty() || file_.rewrite(system, tool_entries(), "Tool1Name")) &&
-           file_.rewrite(scaling_section, scaling_entries(labels_, document_.data)) &&
+           file_.rewrite(scaling_section, scaling_entries(labels_, data_)) &&
            file_.rewrite(mouse_section, mouse_.entries()) &&
-           (!document_.options.restore_desktop || file_.rewrite(layout_section, layout.entries())) &&
+           (!options_.restore_desktop || file_.rewrite(layout_section, layout.entries())) &&
            (recent_.names().empty() || file_.rewrite(recent_section, recent_.entries()));
 }
 
@@ -47,7 +47,7 @@ std::string Configuration::system_section() const {
 
 /// Any option may stand in any of the three sections, and the last one read wins.
 void Configuration::read_options() {
-    OptionParser parser(document_.options, document_.data, document_.tool, mouse_);
+    OptionParser parser(options_, data_, tool_, mouse_);
     const std::string general(options_section);
     for (const std::string& section : {general, general + '-' + labels_.language_code(), system_section()}) {
         if (section.empty()) continue;
@@ -57,24 +57,24 @@ void Configuration::read_options() {
 
 void Configuration::read_layout() {
     layout_ = DesktopLayout::read(file_.read(layout_section));
-    if (!document_.options.restore_screenset) layout_.screenset = layout_.window = layout_.object = "";
+    if (!options_.restore_screenset) layout_.screenset = layout_.window = layout_.object = "";
 
-    if (layout_.desktop_mode) document_.data[pnt::desktop_mode] = *layout_.desktop_mode || system_.is_unix();
-    if (layout_.tool_bar) document_.data[pnt::tool_bar_shown] = *layout_.tool_bar;
-    if (layout_.tool_bar) document_.tool.tool_bar = *layout_.tool_bar;
-    if (layout_.alignment_bar) document_.data[pnt::alignment_bar_shown] = *layout_.alignment_bar;
-    if (layout_.palette) document_.data[pnt::palette_hidden] = !layout_.palette->shown;
-    if (layout_.data_definition) document_.tool.data_definition_layout = layout_.data_definition->saved_window();
-    if (layout_.dialog_definition) document_.tool.dialog_definition_layout = layout_.dialog_definition->saved_window();
-    if (layout_.menu_definition) document_.tool.menu_definition_layout = layout_.menu_definition->rectangle;
+    if (layout_.desktop_mode) data_[pnt::desktop_mode] = *layout_.desktop_mode || system_.is_unix();
+    if (layout_.tool_bar) data_[pnt::tool_bar_shown] = *layout_.tool_bar;
+    if (layout_.tool_bar) tool_.tool_bar = *layout_.tool_bar;
+    if (layout_.alignment_bar) data_[pnt::alignment_bar_shown] = *layout_.alignment_bar;
+    if (layout_.palette) data_[pnt::palette_hidden] = !layout_.palette->shown;
+    if (layout_.data_definition) tool_.data_definition_layout = layout_.data_definition->saved_window();
+    if (layout_.dialog_definition) tool_.dialog_definition_layout = layout_.dialog_definition->saved_window();
+    if (layout_.menu_definition) tool_.menu_definition_layout = layout_.menu_definition->rectangle;
 }
 
 ConfigEntries Configuration::tool_entries() const {
-    ConfigEntries entries{{"BITMAP EDITOR", document_.options.bitmap_editor.str()},
-                          {"FONT TAG", document_.options.font_tag.str()},
-                          {"CONNECTIONS EDITOR", document_.options.connections_editor.str()}};
-    const auto& tools = document_.data[pnt::user_tools];
-    for (std::size_t i = 0; i < std::min<std::size_t>(document_.data[pnt::tool_count], tools.size()); ++i) {
+    ConfigEntries entries{{"BITMAP EDITOR", options_.bitmap_editor.str()},
+                          {"FONT TAG", options_.font_tag.str()},
+                          {"CONNECTIONS EDITOR", options_.connections_editor.str()}};
+    const auto& tools = data_[pnt::user_tools];
+    for (std::size_t i = 0; i < std::min<std::size_t>(data_[pnt::tool_count], tools.size()); ++i) {
         const std::string key = "Tool" + std::to_string(i + 1);
         entries.push_back({key + "Name", tools[i].name.str()});
         entries.push_back({key + "Program", tools[i].command.str()});

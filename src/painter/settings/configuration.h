@@ -1,7 +1,6 @@
 // Reads all of `qv.cfg` when the painter starts, and writes back what it remembers when it ends.
 #pragma once
 
-#include "painter/core/document.h"
 #include "painter/settings/desktop_layout.h"
 #include "painter/settings/option_parser.h"
 #include "painter/settings/recent_files.h"
@@ -10,9 +9,16 @@ namespace qv::painter {
 
 class Configuration {
 public:
-    Configuration(const SystemInfo& system, ConfigFile& file, const Labels& labels, Document& document,
-                  MouseButtons& mouse, RecentFiles& recent)
-        : system_(system), file_(file), labels_(labels), document_(document), mouse_(mouse), recent_(recent) {}
+    Configuration(const SystemInfo& system, ConfigFile& file, const Labels& labels, Options& options,
+                  PntDataBlock& data, PntToolBlock& tool, MouseButtons& mouse, RecentFiles& recent)
+        : system_(system),
+          file_(file),
+          labels_(labels),
+          options_(options),
+          data_(data),
+          tool_(tool),
+          mouse_(mouse),
+          recent_(recent) {}
 
     void load();
     /// Empty unless the desktop is to be restored.
@@ -30,7 +36,9 @@ private:
     const SystemInfo& system_;
     ConfigFile& file_;
     const Labels& labels_;
-    Document& document_;
+    Options& options_;
+    PntDataBlock& data_;
+    PntToolBlock& tool_;
     MouseButtons& mouse_;
     RecentFiles& recent_;
     DesktopLayout layout_;

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "interfaces/painter/sibling_blocks.h"
-#include "painter/core/clients.h"
+#include "painter/clients/clients.h"
 #include "painter/core/document.h"
 #include "painter/core/header.h"
 #include "painter/core/messaging.h"

@@ -5,10 +5,10 @@
 
 #include "interfaces/oocall_request_block.h"
 #include "interfaces/test_control_block.h"
+#include "painter/clients/clients.h"
 #include "painter/clients/database_client.h"
 #include "painter/clients/form_editor_client.h"
 #include "painter/clients/sibling_programs.h"
-#include "painter/core/clients.h"
 #include "painter/core/document.h"
 #include "painter/core/messaging.h"
 #include "painter/settings/options.h"

@@ -3,7 +3,7 @@
 // wizard that it may go on.
 #pragma once
 
-#include "painter/core/clients.h"
+#include "painter/clients/clients.h"
 #include "painter/core/document.h"
 #include "painter/core/siblings.h"
 #include "painter/exchange/generators.h"

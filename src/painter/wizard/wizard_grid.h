@@ -3,8 +3,8 @@
 #pragma once
 
 #include "interfaces/progocx_parm_block.h"
+#include "painter/clients/clients.h"
 #include "painter/clients/database_client.h"
-#include "painter/core/clients.h"
 #include "painter/core/selection.h"
 #include "painter/create/activex_controls.h"
 #include "painter/selection/control_selection.h"

@@ -1,7 +1,7 @@
 // Runs the painter's screens while one of their dialogs is open.
 #pragma once
 
-#include "painter/core/clients.h"
+#include "painter/clients/clients.h"
 #include "painter/workspace/surface_handler.h"
 
 namespace qv::painter {

@@ -2,8 +2,8 @@
 // a window is shown, hidden, made current, opened or deleted, and it follows what is current on the surface.
 #pragma once
 
+#include "painter/clients/clients.h"
 #include "painter/clients/help.h"
-#include "painter/core/clients.h"
 #include "painter/core/messaging.h"
 #include "painter/core/selection.h"
 #include "painter/selection/window_selection.h"

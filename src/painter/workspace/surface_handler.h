@@ -1,7 +1,7 @@
 // Acts on what happens to painted windows, other than through the mouse.
 #pragma once
 
-#include "painter/core/clients.h"
+#include "painter/clients/clients.h"
 #include "painter/core/messaging.h"
 #include "painter/core/selection.h"
 #include "painter/state/perform.h"

@@ -1,7 +1,7 @@
 // Where the painted windows live: inside the main window or, in desktop mode, beside it.
 #pragma once
 
-#include "painter/core/clients.h"
+#include "painter/clients/clients.h"
 #include "painter/core/selection.h"
 #include "painter/selection/window_selection.h"
 #include "painter/settings/options.h"
