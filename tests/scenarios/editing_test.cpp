@@ -619,6 +619,37 @@ TEST_F(Editing, TheStatusLineNamesItsUnitsAndFollowsARearrangedSelection) {
     EXPECT_THAT(status(), HasSubstr("Size " + arranged + ", in quarter pixels"));
 }
 
+/// A window's size reads the same in the status line as in the window's properties.
+TEST_F(Editing, TheStatusLineGivesAWindowsSizeAsItsPropertiesDo) {
+    write_screenset(directory / "a.gs", {{"ORDERS", {"OK"}}});
+    start({"a"});
+    click("ORDERS", {200, 150});
+    choose("Edit", "Properties");
+    DialogDriver dialog(*this);
+    dialog.set("Keep a second size", "yes");
+    const std::string size = dialog.value("Width") + " x " + dialog.value("Height");
+    dialog.cancel();
+    EXPECT_THAT(status(), HasSubstr("Size " + size + ", in quarter pixels"));
+}
+
+/// Aligning, packing and centring each leave the status line with where the selection now stands.
+TEST_F(Editing, TheStatusLineFollowsASelectionThatIsAlignedOrCentred) {
+    write_screenset(directory / "a.gs", {{"ORDERS", {"OK", "CANCEL", "HELP"}}});
+    start({"a"});
+    choose("Edit", "Select All");
+    for (const std::string item : {"Align Left Edges", "Pack Down", "Centre Across Window"}) {
+        const QRect before = bounds_of("OK").united(bounds_of("CANCEL")).united(bounds_of("HELP"));
+        choose("Arrange", item);
+        const QRect spanned = bounds_of("OK").united(bounds_of("CANCEL")).united(bounds_of("HELP"));
+        ASSERT_NE(spanned, before) << item;
+        // The buttons' rectangles all stand on their base lines, so only the left edge is compared.
+        EXPECT_THAT(status(), HasSubstr("Position " + std::to_string(4 * spanned.x()) + ",")) << item;
+        EXPECT_THAT(status(), HasSubstr("Size " + std::to_string(4 * spanned.width()) + " x " +
+                                        std::to_string(4 * spanned.height())))
+            << item;
+    }
+}
+
 /// Whichever of the painter's windows is active, its keys reach the painter, unless that window has a use of its own
 /// for the key.
 class SharedKeys : public Painting {
