@@ -2,7 +2,9 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -619,6 +621,37 @@ TEST_F(Editing, TheStatusLineNamesItsUnitsAndFollowsARearrangedSelection) {
     EXPECT_THAT(status(), HasSubstr("Size " + arranged + ", in quarter pixels"));
 }
 
+/// A window's size reads the same in the status line as in the window's properties.
+TEST_F(Editing, TheStatusLineGivesAWindowsSizeAsItsPropertiesDo) {
+    write_screenset(directory / "a.gs", {{"ORDERS", {"OK"}}});
+    start({"a"});
+    click("ORDERS", {200, 150});
+    choose("Edit", "Properties");
+    DialogDriver dialog(*this);
+    dialog.set("Keep a second size", "yes");
+    const std::string size = dialog.value("Width") + " x " + dialog.value("Height");
+    dialog.cancel();
+    EXPECT_THAT(status(), HasSubstr("Size " + size + ", in quarter pixels"));
+}
+
+/// Aligning, packing and centring each leave the status line with where the selection now stands.
+TEST_F(Editing, TheStatusLineFollowsASelectionThatIsAlignedOrCentred) {
+    write_screenset(directory / "a.gs", {{"ORDERS", {"OK", "CANCEL", "HELP"}}});
+    start({"a"});
+    choose("Edit", "Select All");
+    for (const std::string item : {"Align Left Edges", "Pack Down", "Centre Across Window"}) {
+        const QRect before = bounds_of("OK").united(bounds_of("CANCEL")).united(bounds_of("HELP"));
+        choose("Arrange", item);
+        const QRect spanned = bounds_of("OK").united(bounds_of("CANCEL")).united(bounds_of("HELP"));
+        ASSERT_NE(spanned, before) << item;
+        // The buttons' rectangles all stand on their base lines, so only the left edge is compared.
+        EXPECT_THAT(status(), HasSubstr("Position " + std::to_string(4 * spanned.x()) + ",")) << item;
+        EXPECT_THAT(status(), HasSubstr("Size " + std::to_string(4 * spanned.width()) + " x " +
+                                        std::to_string(4 * spanned.height())))
+            << item;
+    }
+}
+
 /// Whichever of the painter's windows is active, its keys reach the painter, unless that window has a use of its own
 /// for the key.
 class SharedKeys : public Painting {
@@ -691,6 +724,52 @@ TEST_F(SharedKeys, TheDialogEditorStoresOnCtrlSAndTheTestRunStartsFromIt) {
     }
     settle();
     EXPECT_TRUE(main_window().isEnabled());
+    editor->close();
+    settle();
+}
+
+/// Exit's keys end the painter from the editors too.
+class ExitKeys : public SharedKeys, public testing::WithParamInterface<QKeyCombination> {};
+
+TEST_P(ExitKeys, EndThePainterFromTheDataBlockEditor) {
+    write_screenset(directory / "a.gs", {{"ORDERS", {"OK"}}});
+    start({"a"});
+    choose("Screenset", "Data Block");
+    QWidget* const editor = beside("Data definition");
+    ASSERT_NE(editor, nullptr);
+    press_in(*editor, GetParam().keyboardModifiers(), GetParam().key());
+    EXPECT_FALSE(running());
+    EXPECT_TRUE(succeeded());
+}
+
+INSTANTIATE_TEST_SUITE_P(SharedKeys, ExitKeys, testing::Values(Qt::CTRL | Qt::Key_Q, QKeyCombination(Qt::Key_F3)),
+                         [](const auto& test) { return test.param.key() == Qt::Key_Q ? "CtrlQ" : "F3"; });
+
+/// Copy, Delete and Undo in a text field act on the text, not on the painter's current object.
+TEST_F(SharedKeys, AKeyThatAFieldUsesStaysWithTheField) {
+    write_screenset(directory / "a.gs", {{"ORDERS", {"OK", "CANCEL"}}});
+    start({"a"});
+    click("OK");
+    choose("Screenset", "Data Block");
+    QWidget* const editor = beside("Data definition");
+    ASSERT_NE(editor, nullptr);
+    auto* const name = editor->findChild<QLineEdit*>("name");
+    ASSERT_NE(name, nullptr);
+    press_in(*editor, Qt::NoModifier, Qt::Key_Tab);  // only to have the editor active
+    name->setFocus();
+    name->setText("CUSTOMER");
+    name->selectAll();
+    QApplication::clipboard()->clear();
+
+    press_in(*editor, Qt::ControlModifier, Qt::Key_C);
+    EXPECT_EQ(QApplication::clipboard()->text(), "CUSTOMER");
+    press_in(*editor, Qt::NoModifier, Qt::Key_Delete);
+    EXPECT_EQ(name->text(), "");
+    press_in(*editor, Qt::ControlModifier, Qt::Key_Z);
+    EXPECT_EQ(name->text(), "CUSTOMER");
+    EXPECT_NE(handle_of("OK"), GuiHandle::none);
+    EXPECT_THAT(status(), Not(HasSubstr("Not saved")));
+    name->clear();
     editor->close();
     settle();
 }

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <thread>
 
+#include <QApplication>
 #include <QMessageBox>
 
 #include "painting.h"
@@ -129,6 +130,29 @@ TEST_F(Ending, TheObjectServerAndAllItsNamesEndWithThePainter) {
     ASSERT_FALSE(running());
     EXPECT_THAT(own_servers(), IsEmpty());
     EXPECT_THAT(still_there(names), IsEmpty());
+}
+
+/// The data definition, still open as the painter ends, ends with it and opens afresh in the next run.
+TEST_F(Ending, AnOpenDataDefinitionEndsWithThePainter) {
+    const auto data_definition = [] {
+        for (QWidget* const window : QApplication::topLevelWidgets()) {
+            if (window->isVisible() && window->windowTitle().startsWith("Data definition")) return window;
+        }
+        return static_cast<QWidget*>(nullptr);
+    };
+    start();
+    choose("Screenset", "Data Block");
+    ASSERT_NE(data_definition(), nullptr);
+    choose("File", "Exit");
+    ASSERT_FALSE(running());
+    EXPECT_EQ(runtime.heaps.open_count(), 0U);
+
+    start();
+    choose("Screenset", "Data Block");
+    QWidget* const again = data_definition();
+    ASSERT_NE(again, nullptr);
+    again->close();
+    settle();
 }
 
 }  // namespace

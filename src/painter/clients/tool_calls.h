@@ -18,6 +18,7 @@ public:
         : siblings_(siblings), screens_(screens), editor_(editor), tool_(tool), current_(current), file_(file) {}
 
     bool call(std::string_view name, std::initializer_list<Bytes> blocks, ToolButton button = ToolButton::none);
+    void cancel(std::string_view name) { siblings_.cancel(name); }
     /// For work that the painter has the database do.
     void lend(const std::function<void()>& work);
     void release(ToolButton button);

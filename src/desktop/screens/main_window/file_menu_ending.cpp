@@ -33,8 +33,10 @@ FileMenuEnding::FileMenuEnding(PainterScreens& screens, QMenu& menu) : screens_(
 void FileMenuEnding::add_item() {
     const MenuItemText text = MenuItemText::parse(screens_.data[pnt::menu_item_text].view());
     const Command command = command_of(text.event);
-    QAction* const action =
-        menu_.addAction(label_of(text), &menu_, [this, command] { screens_.actions.post(command); });
+    // The main window owns it, as it owns its other commands, so that the windows beside it are lent its keys too.
+    auto* const action = new QAction(label_of(text), &screens_.window);
+    QObject::connect(action, &QAction::triggered, &menu_, [this, command] { screens_.actions.post(command); });
+    menu_.addAction(action);
 
     const bool exits = command == Command::exit;
     QList<QKeySequence> keys;
