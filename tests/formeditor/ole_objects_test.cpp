@@ -1,3 +1,5 @@
+#include <QWidget>
+
 #include "designer.h"
 #include "interfaces/file_chooser_block.h"
 #include "interfaces/variable_data.h"
@@ -56,18 +58,37 @@ struct OleObjects : Designer {
         return result == 0U ? size.value() : 0;
     }
 
+    /// The data in which the container hands out an object that came from a file of this base name.
+    static ByteBuffer named(std::string_view name, ConstBytes object) {
+        ByteBuffer data{'Q', 'V', 'O', 'B', 'N', 'A', 'M', 'E', static_cast<std::uint8_t>(name.size())};
+        data.insert(data.end(), name.begin(), name.end());
+        data.insert(data.end(), object.begin(), object.end());
+        return data;
+    }
+
     static ByteBuffer pattern(std::size_t size) {
         ByteBuffer bytes(size);
         for (std::size_t i = 0; i < size; ++i) bytes[i] = static_cast<std::uint8_t>(i * 13 + i / 509);
         return bytes;
     }
 
+    /// What the site shows of its object.
+    std::string label_of(GuiHandle site) {
+        QStringList shown;
+        for (const QWidget* const child : widget(site).findChildren<QWidget*>()) {
+            if (!child->accessibleName().isEmpty()) shown.push_back(child->accessibleName());
+        }
+        return shown.join('|').toStdString();
+    }
+
     std::string choice;
 };
 
 TEST_F(OleObjects, AnInsertedObjectIsStoredInPiecesAndComesBackWhenTheWindowIsBuiltAgain) {
-    const ByteBuffer object = pattern(piece + 1);
-    choose(object);
+    // With its name, the object's data is one byte longer than a piece.
+    const ByteBuffer object = named("drawing", pattern(piece + 1 - 16));
+    ASSERT_EQ(object.size(), piece + 1);
+    choose(slice(ConstBytes(object), 16));
     ASSERT_EQ(insert_object(), FemStatus::ok);
     const GuiHandle site = block.object;
 
@@ -90,17 +111,45 @@ TEST_F(OleObjects, AnInsertedObjectIsStoredInPiecesAndComesBackWhenTheWindowIsBu
     EXPECT_EQ(stored_pieces(), pieces);
 }
 
+/// Screensets saved before objects kept their names hold the object's bytes alone.
+TEST_F(OleObjects, TheBareBytesOfAnOlderScreensetStillMakeTheObject) {
+    const ByteBuffer object = pattern(300);
+    choose(object);
+    ASSERT_EQ(insert_object(), FemStatus::ok);
+    EXPECT_EQ(label_of(block.object), "drawing");
+    const StoreHandle owner = record();
+    store.select_object(owner);
+    const auto stored = store.next_control();
+    ASSERT_TRUE(stored);
+    auto data = VariableData::parse(store.control_data(stored->slot).value_or({}));
+    ASSERT_TRUE(data && data->blobs.size() == 2U);
+    const auto bare = store.write_blob(data->blobs[1], object);
+    ASSERT_TRUE(bare);
+    data->blobs[1] = *bare;
+    ASSERT_EQ(store.put_control_data(stored->slot, data->encode()), FsiStatus::ok);
+
+    call(F::close_all_windows);
+    ASSERT_EQ(show(owner), FemStatus::ok);
+    const GuiHandle site = stored_controls().front().window;
+    EXPECT_EQ(label_of(site), "Object");
+    EXPECT_EQ(size_in_site(site), object.size());
+    block.object = site;
+    EXPECT_EQ(call(F::ole_save), FemStatus::ok);
+    EXPECT_THAT(stored_pieces(), testing::ElementsAre(object));
+}
+
 TEST_F(OleObjects, AFailedFetchKeepsThePiecesAndReportsTheContainersResult) {
     const ByteBuffer object = pattern(300);
     choose(object);
     ASSERT_EQ(insert_object(), FemStatus::ok);
     const GuiHandle site = block.object;
+    ASSERT_THAT(stored_pieces(), testing::ElementsAre(named("drawing", object)));
     runtime.programs.add("OLEX_GETOBJECTDATA", entry([](Bytes, Bytes, Bytes, Bytes, Word& result) { result = 32U; }));
 
     block.object = site;
     EXPECT_EQ(number_of(call(F::ole_save)), 436);
     EXPECT_EQ(block.ole_result, 32U);
-    EXPECT_THAT(stored_pieces(), testing::ElementsAre(object));
+    EXPECT_THAT(stored_pieces(), testing::ElementsAre(named("drawing", object)));
 }
 
 TEST_F(OleObjects, AFetchThatFailsPartWayKeepsEveryPieceOfALargeObject) {
@@ -179,7 +228,8 @@ TEST_F(OleObjects, LoadingTakesAFileWhoseNameFillsTheWholeField) {
     const GuiHandle site = block.object;
     std::string name = directory.path() + "/";
     ASSERT_LT(name.size(), 120U);
-    name.append(128 - name.size(), 'n');
+    const std::string base(128 - name.size(), 'n');
+    name += base;
     ASSERT_TRUE(replace_file(files, name, pattern(700)));
 
     clear_records();
@@ -187,7 +237,7 @@ TEST_F(OleObjects, LoadingTakesAFileWhoseNameFillsTheWholeField) {
     second_as<OleArea>().file_name = name;
     second_as<OleArea>().file_name_length = 128;
     EXPECT_EQ(call(F::ole_load), FemStatus::ok);
-    EXPECT_THAT(stored_pieces(), testing::ElementsAre(pattern(700)));
+    EXPECT_THAT(stored_pieces(), testing::ElementsAre(named(base, pattern(700))));
 }
 
 TEST_F(OleObjects, AnObjectWithAPieceThatCannotBeReadIsNotBuiltAndKeepsItsData) {

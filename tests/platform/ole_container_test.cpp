@@ -61,6 +61,20 @@ struct OleContainers : testing::Test, TestRuntime {
         return pieces;
     }
 
+    /// The data in which the container hands out an object of this name.
+    static ByteBuffer named(std::string_view name, ConstBytes object) {
+        ByteBuffer data{'Q', 'V', 'O', 'B', 'N', 'A', 'M', 'E', static_cast<std::uint8_t>(name.size())};
+        data.insert(data.end(), name.begin(), name.end());
+        data.insert(data.end(), object.begin(), object.end());
+        return data;
+    }
+
+    std::string type_of(std::uint32_t window) {
+        Text<255> type;
+        const std::uint32_t result = call("OLEX_GETOBJECTTYPE", {value(window), bytes_of(type), value(255)});
+        return result == 0 ? type.str() : "result " + std::to_string(result);
+    }
+
     std::string choice;
     std::vector<std::unique_ptr<Word>> values;
     Library library{runtime};
@@ -127,7 +141,7 @@ TEST_F(OleContainers, InsertingTakesTheChosenFileAndACancelIsNoFailure) {
     ASSERT_TRUE(replace_file(files, choice, drawing));
     EXPECT_EQ(call("OLEX_InsertObject", {value(0), bytes_of(extents), bytes_of(answer)}), 0U);
     EXPECT_EQ(answer, 1U);
-    EXPECT_THAT(pieces_of(site), testing::ElementsAre(drawing));
+    EXPECT_THAT(pieces_of(site), testing::ElementsAre(named("Sketch", drawing)));
 
     std::array<Native<std::int32_t>, 2> measured{};
     EXPECT_EQ(call("OLEX_GETOBJECTEXTENTS", {value(site), bytes_of(measured)}), 0U);
@@ -152,7 +166,47 @@ TEST_F(OleContainers, InsertingTakesTheChosenFileAndACancelIsNoFailure) {
     files.fail_operation("read");
     EXPECT_EQ(call("OLEX_InsertObject", {value(0), bytes_of(extents), bytes_of(answer)}), 5U);
     files.mend();
-    EXPECT_THAT(pieces_of(site), testing::ElementsAre(drawing));
+    EXPECT_THAT(pieces_of(site), testing::ElementsAre(named("Sketch", drawing)));
+}
+
+TEST_F(OleContainers, DataHandedBackBringsTheObjectsNameAndItsFileHoldsOnlyItsBytes) {
+    const ByteBuffer object = pattern(piece);
+    const ByteBuffer data = named("Plan of the hall", object);
+    call("OLEX_INITOBJECTDATA", {value(data.size())});
+    for (std::size_t at = 0; at < data.size(); at += piece) {
+        ByteBuffer part(data.begin() + static_cast<std::ptrdiff_t>(at),
+                        data.begin() + static_cast<std::ptrdiff_t>(std::min(data.size(), at + piece)));
+        call("OLEX_AppendObjectData", {part, value(part.size())});
+    }
+    EXPECT_EQ(call("OLEX_SetObjectData", {value(site), {}, value(0), value(1)}), 0U);
+    EXPECT_EQ(type_of(site), "Plan of the hall");
+
+    const std::vector<ByteBuffer> pieces = pieces_of(site);
+    ASSERT_EQ(pieces.size(), 2U);
+    ByteBuffer joined = pieces[0];
+    joined.insert(joined.end(), pieces[1].begin(), pieces[1].end());
+    EXPECT_EQ(joined, data);
+
+    ByteBuffer name(255, 0);
+    const std::string path = directory.path() + "/hall.bin";
+    std::ranges::copy(path, name.begin());
+    EXPECT_EQ(call("OLEX_SaveObject", {value(site), name}), 0U);
+    EXPECT_EQ(*read_file(files, path), object);
+}
+
+/// Only a whole header names the object: anything else is an object's bytes, as older screensets keep them.
+TEST_F(OleContainers, DataWithoutAWholeHeaderIsTheObjectsBytesAlone) {
+    const ByteBuffer marker{'Q', 'V', 'O', 'B', 'N', 'A', 'M', 'E'};
+    ByteBuffer too_long = marker;
+    too_long.insert(too_long.end(), {9, 'a', 'b'});
+    ByteBuffer other_marker = named("drawing", pattern(20));
+    other_marker[3] = 'X';
+    for (const ByteBuffer& bare : {pattern(40), marker, too_long, other_marker}) {
+        ByteBuffer copy = bare;
+        EXPECT_EQ(call("OLEX_SETOBJECTDATA", {value(site), copy, value(copy.size()), value(0)}), 0U);
+        EXPECT_EQ(type_of(site), "");
+        EXPECT_THAT(pieces_of(site), testing::ElementsAre(bare));
+    }
 }
 
 }  // namespace

@@ -1,3 +1,5 @@
+#include <QWidget>
+
 #include "amending.h"
 #include "database/client/header_client.h"
 #include "runtime/whole_files.h"
@@ -9,7 +11,24 @@ class Embedding : public Amending {
 public:
     /// The numbers that the screenset's objects' documents hold, highest bit first.
     std::uint8_t first_numbers() { return HeaderClient(library.database()).read()->number_map[0]; }
+
+    /// What the object's site shows of it.
+    std::string label_of(const std::string& object) {
+        QStringList shown;
+        for (const QWidget* const child : widget(handle_of(object)).findChildren<QWidget*>()) {
+            if (!child->accessibleName().isEmpty()) shown.push_back(child->accessibleName());
+        }
+        return shown.join('|').toStdString();
+    }
 };
+
+TEST_F(Embedding, AnObjectKeepsTheNameOfItsFileThroughASaveAndAReopen) {
+    start_with_window();
+    insert_object(300);
+    EXPECT_EQ(label_of("EMBEDDED1"), "drawing");
+    save_and_reopen();
+    EXPECT_EQ(label_of("EMBEDDED1"), "drawing");
+}
 
 TEST_F(Embedding, AnObjectHoldsTheLowestFreeNumberUntilItIsDeleted) {
     start_with_window();

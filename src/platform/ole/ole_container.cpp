@@ -2,6 +2,7 @@
 
 #include "platform/file_chooser_client.h"
 #include "platform/gui_client.h"
+#include "platform/ole/object_data.h"
 #include "runtime/whole_files.h"
 
 namespace qv {
@@ -34,6 +35,21 @@ std::string name_in(ConstBytes area) {
 template <typename T>
 void write_native(Bytes area, T value) {
     if (area.size() >= sizeof(Native<T>)) *view_as<Native<T>>(area) = value;
+}
+
+std::string type_of(std::string_view file_name) {
+    return FileNameParts::split(file_name).base.substr(0, longest_object_name);
+}
+
+/// Copies from `offset` of the header and the bytes that follow it as if they were one run, as far as `into` reaches.
+std::size_t copy_joined(ConstBytes header, ConstBytes bytes, std::size_t offset, Bytes into) {
+    const ConstBytes first = slice(header, offset);
+    const std::size_t from_header = std::min(first.size(), into.size());
+    std::copy_n(first.begin(), from_header, into.begin());
+    const ConstBytes second = slice(bytes, offset > header.size() ? offset - header.size() : 0);
+    const std::size_t from_bytes = std::min(second.size(), into.size() - from_header);
+    std::copy_n(second.begin(), from_bytes, into.begin() + static_cast<std::ptrdiff_t>(from_header));
+    return from_header + from_bytes;
 }
 
 }  // namespace
@@ -81,7 +97,7 @@ Result<bool, OleResult> OleContainer::insert(GuiHandle window, GuiSize extents) 
 
     Site& site = **found;
     site.object = std::move(*contents);
-    site.type = FileNameParts::split(*chosen).base;
+    site.type = type_of(*chosen);
     site.aspect = OleAspect::content;
     site.extents = extents.width > 0 && extents.height > 0 ? extents : default_extents;
     label(window);
@@ -109,29 +125,37 @@ OleResult OleContainer::delete_object(GuiHandle window) {
     return OleResult::done;
 }
 
+/// The data is the object's name ahead of its bytes, so that the store brings the name back with them.
 Result<std::size_t, OleResult> OleContainer::read_data(GuiHandle window, Bytes buffer, std::uint32_t& offset,
                                                        std::size_t chunk) {
     auto found = object_site(window);
     if (!found) return found.error();
-    const ByteBuffer& data = *(*found)->object;
+    const ByteBuffer header = object_data_header((*found)->type);
+    const ByteBuffer& bytes = *(*found)->object;
+    const std::size_t size = header.size() + bytes.size();
     if (chunk == 0) {
-        if (data.size() > buffer.size()) return OleResult::buffer_too_small;
-        std::ranges::copy(data, buffer.begin());
-        return data.size();
+        if (size > buffer.size()) return OleResult::buffer_too_small;
+        return copy_joined(header, bytes, 0, buffer);
     }
-    if (offset > data.size() || chunk > buffer.size()) return OleResult::bad_argument;
-    const std::size_t length = std::min(chunk, data.size() - offset);
-    std::copy_n(data.begin() + offset, length, buffer.begin());
-    offset = offset + length < data.size() ? static_cast<std::uint32_t>(offset + length) : 0;
+    if (offset > size || chunk > buffer.size()) return OleResult::bad_argument;
+    const std::size_t length = copy_joined(header, bytes, offset, buffer.first(chunk));
+    offset = offset + length < size ? static_cast<std::uint32_t>(offset + length) : 0;
     return length;
 }
 
 OleResult OleContainer::set_data(GuiHandle window, ConstBytes data) {
     auto found = site(window);
     if (!found) return found.error();
-    (*found)->object = ByteBuffer(data.begin(), data.end());
+    take_data(**found, ByteBuffer(data.begin(), data.end()));
     label(window);
     return OleResult::done;
+}
+
+/// Data without a name leaves the site's name as it is.
+void OleContainer::take_data(Site& site, ByteBuffer data) {
+    ObjectData split = split_object_data(std::move(data));
+    site.object = std::move(split.bytes);
+    if (split.name) site.type = std::move(*split.name);
 }
 
 void OleContainer::start_data(std::size_t total) {
@@ -145,7 +169,7 @@ OleResult OleContainer::finish_data(GuiHandle window) {
     if (data.size() != pending_total_) return OleResult::incomplete_data;
     auto found = site(window);
     if (!found) return found.error();
-    (*found)->object = std::move(data);
+    take_data(**found, std::move(data));
     label(window);
     return OleResult::done;
 }
@@ -165,7 +189,7 @@ OleResult OleContainer::load(GuiHandle window, std::string_view file_name) {
     auto contents = path ? read_file(runtime_.files, *path, longest_object) : FileStatus::not_found;
     if (!contents) return OleResult::unreadable_file;
     (*found)->object = std::move(*contents);
-    (*found)->type = FileNameParts::split(*path).base;
+    (*found)->type = type_of(*path);
     label(window);
     return OleResult::done;
 }
@@ -229,7 +253,9 @@ OleResult OleContainer::set_aspect(GuiHandle window, std::uint32_t aspect) {
 OleResult OleContainer::object_size(GuiHandle window, Native<std::uint32_t>& size) {
     auto found = site(window);
     if (!found) return found.error();
-    size = static_cast<std::uint32_t>((*found)->object ? (*found)->object->size() : 0);
+    const Site& held = **found;
+    const std::size_t data_size = held.object ? object_data_header(held.type).size() + held.object->size() : 0;
+    size = static_cast<std::uint32_t>(data_size);
     return OleResult::done;
 }
 

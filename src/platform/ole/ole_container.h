@@ -1,6 +1,7 @@
 // `vxolex`, the container of the objects that a person embeds in a painted window. Each site is a window that holds
 // one object: opaque bytes, its extents and the aspect in which it is shown. Inserting an object chooses a file, whose
-// bytes become the object's; bytes handed in from a store are kept exactly as they came, whoever made them.
+// bytes become the object's and whose name becomes its type. The data handed out for a store carries that name ahead
+// of the bytes (object_data.h); data handed back is kept exactly as it came, whoever made it, less that name.
 //
 // Every function is called by name. Values come as 4-byte areas in native order, and each call answers its result in
 // one more 4-byte area at the end: 0 for success, else an `OleResult`. A window of 0 stands for the current site.
@@ -61,7 +62,8 @@ public:
     Result<Site*, OleResult> site(GuiHandle window);
     Result<Site*, OleResult> object_site(GuiHandle window);
 
-    /// The next chunk from `offset`, which becomes the offset of the chunk after it, or 0 at the end.
+    /// The next chunk of the object's data from `offset`, which becomes the offset of the chunk after it, or 0 at the
+    /// end.
     Result<std::size_t, OleResult> read_data(GuiHandle window, Bytes buffer, std::uint32_t& offset, std::size_t chunk);
     OleResult set_data(GuiHandle window, ConstBytes data);
     void start_data(std::size_t total);
@@ -90,6 +92,7 @@ public:
 
 private:
     void label(GuiHandle window);
+    void take_data(Site& site, ByteBuffer data);
 
     Runtime& runtime_;
     std::map<GuiHandle, Site> sites_;
