@@ -1,5 +1,5 @@
-// Every number that the code can show as a message has a text in its set. The numbers are read from the
-// enumerations in the sources, so a message added to the code without its text fails here.
+// Every number that the code can show as a message, a title or a note has a text in its set. The numbers are read from
+// the enumerations in the sources, so a message added to the code without its text fails here.
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -113,8 +113,11 @@ const MessageEnumeration enumerations[] = {
     {"src/tools/exchange/exchange_programs.h", "Message", "qvexchange", -1},
     {"src/auxiliary/editors/editor_messages.h", "EditorMessage", "editors", -1},
     {"src/controls/bars/bar_texts.h", "BarWarning", "bars", -1},
+    {"src/controls/bars/bar_texts.h", "BarTitle", "bars", -1},
+    {"src/controls/bars/bar_texts.h", "BarNote", "bars", -1},
     {"src/controls/activex/activex_texts.h", "ActivexText", "activex", -1},
     {"src/auxiliary/colours/object_colors.cpp", "message", "qvcolor", -1},
+    {"src/auxiliary/colours/object_colors.cpp", "title", "qvcolor-names", -1},
     {"src/platform/ole/ole_container.h", "OleResult", "ole", number_of(OleResult::incomplete_data), {"done"}},
 };
 

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <filesystem>
 
 #include <QAbstractButton>
 #include <QMainWindow>
@@ -250,6 +251,21 @@ TEST_F(HandOver, AWizardThatCannotBeTrustedOrReachedIsNotUsed) {
         EXPECT_FALSE(running()) << "The fresh screenset was changed";
         if (running()) answer(QMessageBox::No);
     }
+}
+
+TEST_F(HandOver, AWizardWhoseWindowsCannotBeReadLeavesAFreshScreensetThatStillHasItsTexts) {
+    std::filesystem::remove(directory / "qvwizard.imp");
+    Wizard wizard({});
+    start(wizard.command_line());
+    // The importer says what it could not read, then the painter that the hand-over has failed.
+    EXPECT_THAT(answer(QMessageBox::Ok), HasSubstr("qvwizard.imp"));
+    EXPECT_EQ(answer(QMessageBox::Ok), runtime.messages.text("qvpaint", 400, {"qvwizard.imp"}));
+    ASSERT_TRUE(running());
+    EXPECT_EQ(title(), "Quovant - Untitled");
+    EXPECT_THAT(status(), HasSubstr("Untitled screenset"));
+    EXPECT_THAT(directory.names(), Not(Contains("orders.gs")));
+    choose("File", "New");
+    EXPECT_EQ(title(), "Quovant - Untitled");
 }
 
 TEST_F(HandOver, AnImportWithoutWindowsGetsNoFirstWindow) {

@@ -12,7 +12,10 @@ constexpr unsigned interface_failed = 2;
 constexpr unsigned text_has_no_colours = 5;
 constexpr unsigned notebook_has_no_colours = 6;
 }  // namespace message
-constexpr unsigned title_text = 18;
+/// In the set of the colour names.
+namespace title {
+constexpr unsigned colours = 18;
+}  // namespace title
 constexpr MessageStyle warning_box{MessageButtons::close, MessageIcon::warning};
 
 constexpr std::string_view portability_set = "GENERIC";
@@ -43,7 +46,7 @@ ObjectColors::ObjectColors(Runtime& runtime, Loadable<Database>& database)
       windows_(database),
       controls_(database),
       colors_(database) {
-    messages_.set_title(runtime.messages.text(color_names_set, title_text).value_or(""));
+    messages_.set_title(runtime.messages.text(color_names_set, title::colours).value_or(""));
 }
 
 template <typename T>

@@ -7,7 +7,6 @@ namespace {
 
 constexpr std::string_view warning_set = "bars";
 constexpr std::size_t longest_text = 254;
-constexpr std::uint16_t not_made_note = 9;
 
 }  // namespace
 
@@ -16,14 +15,14 @@ std::string BarTexts::operator[](std::uint16_t number) const {
 }
 
 void BarTexts::warn(WindowClasses& windows, ObjectRef window, BarWarning warning,
-                    std::initializer_list<std::string_view> inserts, std::uint16_t title) const {
-    windows.show_warning(window, catalogue_.text(warning_set, title).value_or(""),
+                    std::initializer_list<std::string_view> inserts, BarTitle title) const {
+    windows.show_warning(window, catalogue_.text(warning_set, number_of(title)).value_or(""),
                          catalogue_.text(warning_set, number_of(warning), inserts).value_or(""));
 }
 
 void BarTexts::note_not_made(Console& console, std::string_view bar, GuiHandle window) const {
     const std::string handle = std::to_string(number_of(window));
-    console.write_line(catalogue_.text(warning_set, not_made_note, {bar, handle}).value_or(""));
+    console.write_line(catalogue_.text(warning_set, number_of(BarNote::not_made), {bar, handle}).value_or(""));
 }
 
 }  // namespace qv::controls

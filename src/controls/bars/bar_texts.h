@@ -17,6 +17,17 @@ enum class BarWarning : std::uint16_t {
     too_many_buttons = 7,
 };
 
+/// The titles of the boxes that the warnings come in.
+enum class BarTitle : std::uint16_t {
+    product = 1,
+    tool_bar_template = 8,
+};
+
+/// What goes to the console.
+enum class BarNote : std::uint16_t {
+    not_made = 9,
+};
+
 class BarTexts {
 public:
     BarTexts(MessageCatalogue& catalogue, std::string_view set) : catalogue_(catalogue), set_(set) {}
@@ -24,9 +35,8 @@ public:
     /// Empty when there is no such message.
     std::string operator[](std::uint16_t number) const;
 
-    /// `title` is a message of the warnings' own set.
     void warn(WindowClasses& windows, ObjectRef window, BarWarning warning,
-              std::initializer_list<std::string_view> inserts, std::uint16_t title = 1) const;
+              std::initializer_list<std::string_view> inserts, BarTitle title = BarTitle::product) const;
 
     /// On the console, for the one who runs the screenset: the window cannot hold the bar, which is not made.
     void note_not_made(Console& console, std::string_view bar, GuiHandle window) const;

@@ -9,8 +9,6 @@ using namespace controls;
 namespace {
 
 constexpr std::string_view message_set = "qvpaint";
-/// Of the bars' own set.
-constexpr std::uint16_t warning_title = 8;
 
 /// A common control's item in the pull-down, with its line of help in the status line, and the picture and tip of its
 /// button. The texts are the painter's messages; the picture is a number of the bitmap library.
@@ -81,7 +79,7 @@ void CommonToolBar::create(Bytes record) {
     answer(ObjectRef::none);
     if (serving_) {
         return texts_.warn(serving_->classes.windows(), serving_->window, BarWarning::template_in_use, {name},
-                           warning_title);
+                           BarTitle::tool_bar_template);
     }
     if (!desktop_.running()) return;
     ClassLibrary& classes = desktop_.running()->classes();
@@ -147,7 +145,7 @@ void CommonToolBar::build_tool_bar() {
         }
         if (!items_with_tools.insert(button.menu_index).second) {
             texts_.warn(serving_->classes.windows(), serving_->window, BarWarning::second_button,
-                        {Digits<3>(button.menu_index).view(), Digits<3>(position).view()}, warning_title);
+                        {Digits<3>(button.menu_index).view(), Digits<3>(position).view()}, BarTitle::tool_bar_template);
             continue;
         }
         const ObjectRef bitmap = tool_bars.load_bitmap(button.bitmap);
