@@ -1,9 +1,13 @@
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMainWindow>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
@@ -89,6 +93,15 @@ public:
         ok = add_button("OK", "~OK");
         details = add_window("DETAILS");
         add_control("SHOWN", {.kind = ControlKind::entry_field, .bound_field = name_handle("NAME")});
+    }
+
+    void add_message_box(const DbName& name, MessageStyle style) {
+        FsiObjectBlock box;
+        box.set_object_class(ObjectClass::message_box);
+        box.style = style.bits();
+        const auto added = windows.add(box, name);
+        ASSERT_TRUE(added);
+        ASSERT_TRUE(windows.put_text_list(*added, MessageBoxTexts{"Remove the order?", "It goes for good."}.encode()));
     }
 
     StoreHandle orders = 0;
@@ -306,6 +319,143 @@ TEST_F(Player, AListBoxShowsItsColumnsAndARowForEachOccurrenceThatHoldsSomething
     // Each column's gap of two characters and width of seven, at eight pixels a character.
     EXPECT_THAT(widths, ElementsAre(72, 72));
     EXPECT_EQ(rows, QStringList({"Bolt|M8", "Nut|"}));
+}
+
+TEST_F(Player, APlainListAndASelectionBoxShowTheItemsStoredWithThem) {
+    add_window("PARTS");
+    const auto stored = [&](std::string_view items) { return *store.write_blob(0, as_bytes(items)); };
+    add_control("BOLTS", {ControlKind::list_box}, {.blobs = {0, stored("M6\nM8\r\n\nM10")}});
+    add_control("SIZES", {ControlKind::selection_box},
+                {.blobs = {0, stored("Small\nLarge\n")}, .items = FieldFormat{}.encode()});
+    add_control("EMPTY", {ControlKind::list_box});
+
+    auto played = player();
+    QStringList bolts;
+    QStringList sizes;
+    QString size_shown = "unset";
+    int empty = -1;
+    play(*played, [&](QMainWindow& shown) {
+        auto* bolt_list = shown.findChild<QListWidget*>("BOLTS");
+        auto* size_box = shown.findChild<QComboBox*>("SIZES");
+        ASSERT_NE(bolt_list, nullptr);
+        ASSERT_NE(size_box, nullptr);
+        for (int i = 0; i < bolt_list->count(); ++i) bolts << bolt_list->item(i)->text();
+        for (int i = 0; i < size_box->count(); ++i) sizes << size_box->itemText(i);
+        size_shown = size_box->currentText();
+        empty = shown.findChild<QListWidget*>("EMPTY")->count();
+    });
+    // A line each, a blank line too; the line feed that ends the last one starts no further item.
+    EXPECT_EQ(bolts, QStringList({"M6", "M8", "", "M10"}));
+    EXPECT_EQ(sizes, QStringList({"Small", "Large"}));
+    EXPECT_EQ(size_shown, "");
+    EXPECT_EQ(empty, 0);
+}
+
+/// What a played message box showed, and the button that answered it.
+struct BoxSeen {
+    QString title;
+    QString text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QStringList buttons;
+    QString default_button;
+};
+
+/// Once the box is up: notes what it shows and picks the button labelled `pick`.
+void answer_box(BoxSeen& seen, const QString& pick) {
+    QTimer::singleShot(0, [&seen, pick] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        seen = {box->windowTitle(), box->text(), box->icon(), {}, box->defaultButton()->text()};
+        for (QAbstractButton* button : box->buttons()) {
+            seen.buttons << button->text();
+            if (button->text() == pick) button->click();
+        }
+    });
+}
+
+TEST_F(Playing, AMessageBoxShowsItsTitleTextIconAndButtonsAndTheDialogGetsTheButtonPicked) {
+    add_field("ANSWER", FieldType::numeric, 1);
+    add_message_box("SURE", {MessageButtons::yes_no_cancel, MessageIcon::warning, 1});
+    put_dialog({DialogLevel::control, orders, ok}, {"BUTTON-PICKED", "  ASK SURE ANSWER"});
+
+    auto played = player();
+    BoxSeen asked;
+    play(*played, [&](QMainWindow& first) {
+        answer_box(asked, "&No");
+        first.findChild<QPushButton*>("OK")->click();
+    });
+    EXPECT_EQ(asked.title, "Remove the order?");
+    EXPECT_EQ(asked.text, "It goes for good.");
+    EXPECT_EQ(asked.icon, QMessageBox::Warning);
+    EXPECT_THAT(asked.buttons, testing::UnorderedElementsAre("&Yes", "&No", "Cancel"));
+    EXPECT_EQ(asked.default_button, "&No");
+    // The second of the three.
+    EXPECT_EQ(played->data().text_of(3), "2");
+}
+
+TEST_F(Playing, AScreensetThatStartsWithAMessageBoxShowsItAndEndsWhenItIsAnswered) {
+    add_message_box("SURE", {MessageButtons::ok, MessageIcon::information, 0});
+    change_header([](DbHeadRecord& head) { head.first_window = "SURE"; });
+
+    auto played = player();
+    BoxSeen shown;
+    answer_box(shown, "OK");
+    EXPECT_TRUE(played->run());
+    EXPECT_EQ(shown.title, "Remove the order?");
+    EXPECT_EQ(shown.text, "It goes for good.");
+    EXPECT_EQ(shown.icon, QMessageBox::Information);
+    EXPECT_EQ(shown.buttons, QStringList({"OK"}));
+    EXPECT_EQ(played->window(1), nullptr);
+}
+
+TEST_F(Player, APlayedWindowHasTheFrameThatWasPaintedAndAnUntitledOneStillCloses) {
+    struct Case {
+        const char* name;
+        ObjectClass kind;
+        std::uint32_t style;
+        bool titled;
+        QFrame::Shape border;
+    };
+    const Case cases[] = {
+        {"BARE", ObjectClass::window, number_of(WindowStyle::system_menu), false, QFrame::NoFrame},
+        {"EDGED", ObjectClass::window, number_of(WindowStyle::border), false, QFrame::Box},
+        {"SIZED", ObjectClass::window, number_of(WindowStyle::size_border), false, QFrame::Panel},
+        {"TITLED", ObjectClass::window, number_of(WindowStyle::title_bar) | number_of(WindowStyle::size_border), true,
+         QFrame::NoFrame},
+        {"ASKING", ObjectClass::dialog_box, number_of(DialogStyle::title_bar), true, QFrame::NoFrame},
+        {"PLAIN-BOX", ObjectClass::dialog_box, number_of(DialogStyle::modeless), false, QFrame::Panel},
+    };
+    std::vector<std::string> shows{"WINDOW-SHOWN"};
+    for (const Case& one : cases) {
+        const StoreHandle window = add_window(one.name, one.kind);
+        FsiObjectBlock painted = windows.read(window)->block;
+        painted.style = one.style;
+        ASSERT_TRUE(windows.update(window, painted, one.name));
+        if (&one != cases) shows.push_back(std::string("  SHOW ") + one.name);
+    }
+    ASSERT_TRUE(windows.select(windows.find("BARE")->handle));
+    put_dialog({DialogLevel::window, windows.find("BARE")->handle}, shows);
+
+    auto played = player();
+    std::vector<bool> titled;
+    std::vector<QFrame::Shape> borders;
+    bool closed_by_its_keys = false;
+    play(*played, [&](QMainWindow& first) {
+        for (std::size_t number = 1; number <= std::size(cases); ++number) {
+            const QMainWindow* shown = played->window(number);
+            ASSERT_NE(shown, nullptr) << number;
+            titled.push_back(!shown->windowFlags().testFlag(Qt::FramelessWindowHint) &&
+                             shown->windowFlags().testFlag(Qt::WindowTitleHint));
+            borders.push_back(qobject_cast<const QFrame*>(shown->centralWidget())->frameShape());
+        }
+        QTest::keyClick(&first, Qt::Key_F4, Qt::AltModifier);
+        closed_by_its_keys = !first.isVisible();
+    });
+    for (std::size_t i = 0; i < std::size(cases) && i < titled.size(); ++i) {
+        EXPECT_EQ(titled[i], cases[i].titled) << cases[i].name;
+        EXPECT_EQ(borders[i], cases[i].border) << cases[i].name;
+    }
+    EXPECT_TRUE(closed_by_its_keys);
 }
 
 TEST_F(Playing, AWindowOpensWhereItWasPaintedFromWhereThePainterShowsItsWindows) {

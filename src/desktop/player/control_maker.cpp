@@ -47,6 +47,24 @@ private:
     std::vector<int> gaps_;
 };
 
+/// The items that a list starts with: four bytes of length at `offset` in its record, then the texts, a line each.
+QStringList items_of(const ImageObject& list, std::size_t offset) {
+    QStringList items;
+    const auto length = load<BigEndian<std::uint32_t>>(list.record, offset);
+    if (offset == 0 || !length || !fits(list.record.size(), offset + sizeof *length, *length)) return items;
+    // Zero bytes after the last item fill out a stored block and are no item.
+    std::string_view text = as_text(list.record.subspan(offset + sizeof *length, *length));
+    text = text.substr(0, text.find_last_not_of('\0') + 1);
+    for (std::size_t start = 0; start < text.size();) {
+        const std::size_t end = std::min(text.find('\n', start), text.size());
+        std::string_view line = text.substr(start, end - start);
+        if (line.ends_with('\r')) line.remove_suffix(1);
+        items << text_for_qt(line);
+        start = end + 1;
+    }
+    return items;
+}
+
 }  // namespace
 
 std::vector<const ImageObject*> columns_of(const TestImage& image, const ImageObject& list) {
@@ -155,6 +173,8 @@ QWidget* ControlMaker::make(QWidget& canvas, const ImageObject& control) {
     case ImageObjectKind::selection_box: {
         auto* box = new QComboBox(&canvas);
         box->setEditable(true);
+        box->addItems(items_of(control, control.record_as<ImageSelectionBoxRecord>().items));
+        box->setCurrentIndex(-1);
         made = box;
         on_base_line(field_frame);
         break;
@@ -205,7 +225,11 @@ QWidget* ControlMaker::make_notebook(QWidget& canvas, const ImageObject& noteboo
 /// A list box shows its columns side by side, each as wide as the column editor made it, after its gap.
 QWidget* ControlMaker::make_list(QWidget& canvas, const ImageObject& list) {
     const auto columns = columns_of(image_, list);
-    if (columns.empty()) return new QListWidget(&canvas);
+    if (columns.empty()) {
+        auto* plain = new QListWidget(&canvas);
+        plain->addItems(items_of(list, list.record_as<ImageListBoxRecord>().items));
+        return plain;
+    }
 
     auto* table = new QTreeWidget(&canvas);
     table->setColumnCount(static_cast<int>(columns.size()));

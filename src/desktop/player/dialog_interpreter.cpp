@@ -5,7 +5,6 @@
 #include <QDateTime>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QMessageBox>
 #include <QScrollBar>
 
 #include "desktop/player/dialog_trace.h"
@@ -247,13 +246,7 @@ private:
         const ImageObject* box = thing(box_operand);
         if (!box || box->entry.kind != ImageObjectKind::message_box)
             return run_.report_(PlayerText::no_message_box, {});
-        const auto record = box->record_as<ImageMessageBoxRecord>();
-        const std::string title = text_after(*box, sizeof record, record.title_length);
-        const std::string message = text_after(*box, sizeof record + record.title_length, record.message_length);
-        QMessageBox question(QMessageBox::Question, text_for_qt(title), text_for_qt(message),
-                             QMessageBox::Ok | QMessageBox::Cancel, widget_of(context_.window));
-        const long double picked = question.exec() == QMessageBox::Ok ? 1 : 2;
-        store(target, picked);
+        store(target, static_cast<long double>(run_.stage_.ask(*box)));
     }
 
     void scroll_to(const Operand& bar, const Operand& position) {

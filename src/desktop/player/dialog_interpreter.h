@@ -20,8 +20,10 @@ class DialogTrace;
 class Stage {
 public:
     virtual ~Stage() = default;
-    /// Opens and shows a window, or a dialog box.
+    /// Opens and shows a window or a dialog box; a message box, which a screenset may start with, waits for its answer.
     virtual void show_window(const ImageObject& window) = 0;
+    /// Shows a message box and answers with the number of the button picked, from 1; 0 when none was.
+    virtual std::size_t ask(const ImageObject& box) = 0;
     virtual void refresh(const ImageObject& thing) = 0;
     virtual void turn_to(const ImageObject& page) = 0;
     /// Ends the run.

@@ -5,9 +5,11 @@
 #include <QKeyEvent>
 #include <QTabWidget>
 
+#include "desktop/gui/services/message_box.h"
 #include "desktop/player/object_style.h"
 #include "desktop/player/window_loss.h"
 #include "interfaces/dialog_language.h"
+#include "platform/platform_messages.h"
 
 namespace qv::desktop {
 namespace {
@@ -21,6 +23,10 @@ std::optional<DialogEventCode> key_event(const QKeyEvent& key) {
         return DialogEventCode{DialogEventClass::character_key, '\r'};
     }
     return std::nullopt;
+}
+
+bool is_message_box(const ImageObject& object) {
+    return object.entry.kind == ImageObjectKind::message_box;
 }
 
 bool is_window(const ImageObject& object) {
@@ -90,13 +96,16 @@ bool TestPlayer::run() {
     const WindowLoss loss(played_, [this](std::size_t number) {
         if (const ImageObject* window = image_.object(number)) closed(*window);
     });
-    if (trace_) {
+    if (trace_ && !is_message_box(*first)) {
         QMainWindow& shown = windows_.open(*first);
         shown.ensurePolished();
         trace_->show_beside(shown);
     }
+    if (QWidget* trace = trace_ ? trace_->window() : nullptr; trace && is_message_box(*first)) trace->show();
     dialog_.raise(dialog::event::screenset_started, {.window = first});
     if (!dialog_.leaving()) show_window(*first);
+    // A message box has closed once it is answered.
+    if (!dialog_.leaving() && is_message_box(*first)) closed(*first);
     if (!dialog_.leaving()) loop_->exec();
 
     if (trace_) trace_->ended();
@@ -120,12 +129,26 @@ void TestPlayer::leave() {
 }
 
 void TestPlayer::show_window(const ImageObject& object) {
+    if (is_message_box(object)) {
+        ask(object);
+        return;
+    }
     QMainWindow& window = windows_.open(object);
     refresh(object);
     window.show();
     window.raise();
     window.activateWindow();
     dialog_.raise(dialog::event::window_shown, {.window = &object});
+}
+
+std::size_t TestPlayer::ask(const ImageObject& box) {
+    const auto record = box.record_as<ImageMessageBoxRecord>();
+    const std::string title = text_after(box, sizeof record, record.title_length);
+    const std::string message = text_after(box, sizeof record + record.title_length, record.message_length);
+    const std::string enter = platform::message_text(runtime_.messages, platform::Message::enter_button);
+    const auto picked = ask_in_message_box(QApplication::activeWindow(), MessageStyle::from_bits(record.style),
+                                           text_for_qt(title), text_for_qt(message), text_for_qt(enter));
+    return picked ? *picked + 1 : 0;
 }
 
 void TestPlayer::made(QWidget& widget, const ImageObject& control) {

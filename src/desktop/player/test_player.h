@@ -51,6 +51,7 @@ public:
 
 private:
     void show_window(const ImageObject& window) override;
+    std::size_t ask(const ImageObject& box) override;
     void refresh(const ImageObject& thing) override;
     void turn_to(const ImageObject& page) override;
     void leave() override;

@@ -1,11 +1,15 @@
 #include "desktop/player/window_builder.h"
 
 #include <QCloseEvent>
+#include <QFrame>
 #include <QMenuBar>
+#include <QVBoxLayout>
 
 #include "desktop/gui/core/conversions.h"
 #include "desktop/player/object_style.h"
 #include "interfaces/action_bar_data.h"
+#include "interfaces/fem_records.h"
+#include "interfaces/lat2_window_records.h"
 
 namespace qv::desktop {
 namespace {
@@ -17,6 +21,8 @@ class TestWindow : public QMainWindow {
 public:
     std::function<void()> on_close;
     std::function<bool(QKeyEvent&)> on_key;
+    /// Without a frame from the window manager, the window closes on Alt+F4 itself.
+    bool closes_on_its_keys = false;
 
 protected:
     void closeEvent(QCloseEvent* event) override {
@@ -24,9 +30,60 @@ protected:
         if (on_close) on_close();
     }
     void keyPressEvent(QKeyEvent* event) override {
+        if (closes_on_its_keys && event->key() == Qt::Key_F4 && event->modifiers() == Qt::AltModifier) {
+            close();
+            return;
+        }
         if (!on_key || !on_key(*event)) QMainWindow::keyPressEvent(event);
     }
 };
+
+/// A window's frame as it was painted. A dialog box keeps its style in the bits of its own kind.
+struct Frame {
+    bool title_bar = true;
+    bool minimise_button = false;
+    bool maximise_button = false;
+    QFrame::Shape border = QFrame::NoFrame;
+};
+
+Frame frame_of(const ImageObject& window) {
+    const std::uint32_t bits = window.record_as<ImageWindowRecord>().style;
+    if (window.entry.kind == ImageObjectKind::dialog_box) {
+        const auto style = Flags<DialogStyle>::from_bits(bits);
+        return {.title_bar = style.has(DialogStyle::title_bar), .border = QFrame::Panel};
+    }
+    const auto style = WindowStyles::from_bits(bits);
+    const bool thick = style.has(WindowStyle::size_border) || style.has(WindowStyle::dialog_border);
+    return {.title_bar = style.has(WindowStyle::title_bar),
+            .minimise_button = style.has(WindowStyle::minimise_button),
+            .maximise_button = style.has(WindowStyle::maximise_button),
+            .border = thick                            ? QFrame::Panel
+                      : style.has(WindowStyle::border) ? QFrame::Box
+                                                       : QFrame::NoFrame};
+}
+
+/// A window with a title bar has the window manager's frame, with the buttons that were painted and always a close
+/// button. One without has no frame from the window manager: its own border, if it was painted with one, is drawn
+/// round its client area, and Alt+F4 closes it where the window manager does not.
+void give_frame(TestWindow& shown, QWidget& canvas, const Frame& frame) {
+    auto* border = new QFrame;
+    border->setFrameShape(frame.title_bar ? QFrame::NoFrame : frame.border);
+    border->setFrameShadow(frame.border == QFrame::Panel ? QFrame::Raised : QFrame::Plain);
+    auto* inside = new QVBoxLayout(border);
+    inside->setContentsMargins(0, 0, 0, 0);
+    inside->addWidget(&canvas);
+    shown.setCentralWidget(border);
+    if (!frame.title_bar) {
+        shown.setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+        shown.closes_on_its_keys = true;
+        return;
+    }
+    Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                            Qt::WindowCloseButtonHint;
+    if (frame.minimise_button) flags |= Qt::WindowMinimizeButtonHint;
+    if (frame.maximise_button) flags |= Qt::WindowMaximizeButtonHint;
+    shown.setWindowFlags(flags);
+}
 
 }  // namespace
 
@@ -48,7 +105,7 @@ QMainWindow& WindowBuilder::open(const ImageObject& object) {
 
     auto* canvas = new QWidget;
     canvas->setObjectName(text_for_qt(object.name));
-    shown->setCentralWidget(canvas);
+    give_frame(*shown, *canvas, frame_of(object));
     apply_style(*shown, object, image_);
     add_menus(*shown, object);
     controls_.fill(*canvas, object);

@@ -61,22 +61,29 @@ MessageAnswer run_message_box(Gui& gui, GuiHandle owner, MessageStyle style, std
         gui.runtime.console.write_line(std::string(trim_right(text)));
         return cautious_answer(style.buttons);
     }
-    QMessageBox box(icon_of(style.icon), from_latin1(title), from_message(trim_right(text)), QMessageBox::NoButton,
-                    dialog_parent(gui, owner));
+    const std::string enter = platform::message_text(gui.runtime.messages, platform::Message::enter_button);
+    const auto picked = ask_in_message_box(dialog_parent(gui, owner), style, from_latin1(title),
+                                           from_message(trim_right(text)), from_latin1(enter));
+    return picked ? choices_of(style.buttons)[*picked].answer : cautious_answer(style.buttons);
+}
+
+std::optional<std::size_t> ask_in_message_box(QWidget* parent, MessageStyle style, const QString& title,
+                                              const QString& text, const QString& enter_label) {
+    QMessageBox box(icon_of(style.icon), title, text, QMessageBox::NoButton, parent);
     box.setTextFormat(Qt::PlainText);
 
     const std::vector<Choice> choices = choices_of(style.buttons);
     for (const Choice& choice : choices) box.addButton(choice.button);
     box.setDefaultButton(choices[style.default_button < choices.size() ? style.default_button : 0].button);
     if (style.buttons == MessageButtons::enter || style.buttons == MessageButtons::enter_cancel) {
-        const std::string label = platform::message_text(gui.runtime.messages, platform::Message::enter_button);
-        box.button(QMessageBox::Ok)->setText(from_latin1(label));
+        box.button(QMessageBox::Ok)->setText(enter_label);
     }
 
     const int pressed = box.exec();
     const auto chosen =
         std::find_if(choices.begin(), choices.end(), [&](const Choice& choice) { return choice.button == pressed; });
-    return chosen == choices.end() ? cautious_answer(style.buttons) : chosen->answer;
+    if (chosen == choices.end()) return std::nullopt;
+    return static_cast<std::size_t>(chosen - choices.begin());
 }
 
 }  // namespace qv::desktop
