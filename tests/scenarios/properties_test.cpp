@@ -123,28 +123,35 @@ TEST_P(EveryKind, EachRunTimeOptionSaysHowTheScreensetKeepsIt) {
 const QSize box{160, 90};
 const DialogDriver::Values remarks{{"Master field", "REMARKS"}, {"Picture", "X(12)"}, {"Blank when zero", "no"}};
 
-INSTANTIATE_TEST_SUITE_P(
-    Properties, EveryKind,
-    testing::Values(
-        // The second name is the painter's own, and no file keeps it.
-        KindCase{"Window", {}, {{"Width", "400"}, {"Height", "300"}, {"Second name", "None"}}},
-        KindCase{"Dialog Box", {}, {{"The whole system waits", "yes"}, {"Parent", "$WINDOW"}}},
-        KindCase{"Message Box", {}, {{"Buttons", "Yes, No, Cancel"}, {"Default button", "Third"}}},
-        KindCase{"Push Button"}, KindCase{"Radio Button"}, KindCase{"Check Box", {}, {{"Master field", "AMOUNT"}}},
-        KindCase{"Entry Field",
-                 {},
-                 {{"Master field", "ITEM(3)"}, {"Picture", "X(4)"}, {"Blank when zero", "no"}, {"Measured with", "W"}}},
-        KindCase{"Multi-line Field", box, remarks}, KindCase{"Selection Box", box, remarks},
-        KindCase{"List Box", box, {{"Items at first, one on each line", "One\nTwo"}}}, KindCase{"Vertical Scroll Bar"},
-        KindCase{"Horizontal Scroll Bar"}, KindCase{"Bitmap", {}, {{"Available", "logo"}, {"Master field", "ITEM(2)"}}},
-        KindCase{"OLE Object"}, KindCase{"Text"}, KindCase{"Group Box", box},
-        KindCase{"User Control", box, {{"Master field", "WIDGET"}}}, KindCase{"Notebook", box},
-        KindCase{"Notebook Page"}),
-    [](const auto& test) {
-        std::string name = test.param.item;
-        std::erase_if(name, [](char c) { return !is_letter(c); });
-        return name;
-    });
+INSTANTIATE_TEST_SUITE_P(Properties, EveryKind,
+                         testing::Values(
+                             // The second name is the painter's own, and no file keeps it.
+                             KindCase{"Window", {}, {{"Width", "400"}, {"Height", "300"}, {"Second name", "None"}}},
+                             KindCase{"Dialog Box", {}, {{"The whole system waits", "yes"}, {"Parent", "$WINDOW"}}},
+                             KindCase{"Message Box", {}, {{"Buttons", "Yes, No, Cancel"}, {"Default button", "Third"}}},
+                             KindCase{"Push Button"}, KindCase{"Radio Button"},
+                             KindCase{"Check Box", {}, {{"Master field", "AMOUNT"}}},
+                             KindCase{"Entry Field",
+                                      {},
+                                      {{"Master field", "ITEM(3)"},
+                                       {"Picture", "X(4)"},
+                                       {"Blank when zero", "no"},
+                                       {"Measured with", "W"},
+                                       // An apply clears these two; a test of their own shows it.
+                                       {"Display option 2", "no"},
+                                       {"Display option 3", "no"}}},
+                             KindCase{"Multi-line Field", box, remarks}, KindCase{"Selection Box", box, remarks},
+                             KindCase{"List Box", box, {{"Items at first, one on each line", "One\nTwo"}}},
+                             KindCase{"Vertical Scroll Bar"}, KindCase{"Horizontal Scroll Bar"},
+                             KindCase{"Bitmap", {}, {{"Available", "logo"}, {"Master field", "ITEM(2)"}}},
+                             KindCase{"OLE Object"}, KindCase{"Text"}, KindCase{"Group Box", box},
+                             KindCase{"User Control", box, {{"Master field", "WIDGET"}}}, KindCase{"Notebook", box},
+                             KindCase{"Notebook Page"}),
+                         [](const auto& test) {
+                             std::string name = test.param.item;
+                             std::erase_if(name, [](char c) { return !is_letter(c); });
+                             return name;
+                         });
 
 using Properties = Amending;
 
@@ -192,6 +199,22 @@ TEST_F(Properties, AnEntryFieldsDisplayOptionsMustSuitItsPicture) {
     }
     dialog.set("Picture", "X(255)").set("Display option 4", "yes").ok();
     EXPECT_THAT(properties().values(), IsSupersetOf({Pair("Picture", "X(255)"), Pair("Display option 4", "yes")}));
+}
+
+TEST_F(Properties, AnEntryFieldKeepsItsDisplayOptionsButTheSecondAndThirdAreClearAfterOk) {
+    start_with_window();
+    place("Entry Field");
+    properties();
+    for (const char* option : {"Display option 1", "Display option 2", "Display option 3", "Display option 5"}) {
+        dialog.set(option, "yes");
+    }
+    const std::string name = dialog.value("Name");
+    dialog.ok();
+    ASSERT_EQ(dialog.title(), "") << dialog.problem();
+    save_and_reopen();
+    click(name);
+    EXPECT_THAT(properties().values(), IsSupersetOf({Pair("Display option 1", "yes"), Pair("Display option 2", "no"),
+                                                     Pair("Display option 3", "no"), Pair("Display option 5", "yes")}));
 }
 
 /// The size and descriptor of a signed numeric field, read from the saved screenset.

@@ -33,6 +33,13 @@ constexpr StyleSwitch entry_field_display[] = {
     {FieldArea::fifth_display_option, pnt::fifth_display_option},
     {FieldArea::display_only, pnt::display_field},
 };
+/// The second and third options are shown as the field has them, but an apply leaves both clear.
+constexpr StyleSwitch entry_field_display_applied[] = {
+    {FieldArea::first_display_option, pnt::first_display_option},
+    {FieldArea::fourth_display_option, pnt::fourth_display_option},
+    {FieldArea::fifth_display_option, pnt::fifth_display_option},
+    {FieldArea::display_only, pnt::display_field},
+};
 
 constexpr StyleSwitch selection_box_style[] = {enabled_switch, {ControlStyle::selection_auto_tab, pnt::auto_tab}};
 constexpr StyleSwitch selection_box_type[] = {
@@ -159,7 +166,7 @@ Verdict EntryFieldSheet::check_picture() const {
 FemStatus EntryFieldSheet::apply(const std::string& name) {
     FieldArea& area = put_format();
     area.attributes += bits_of(entry_field_attributes);
-    area.display |= static_cast<std::uint8_t>(bits_of(entry_field_display));
+    area.display |= static_cast<std::uint8_t>(bits_of(entry_field_display_applied));
     area.double_byte_mode |= wanted_double_byte_mode(screens_, double_byte_mode_);
     area.alignment = screens_[pnt::alignment];
     area.fit_width = screens_[pnt::width_follows_picture];
