@@ -37,16 +37,16 @@ void choose_offscreen_platform(const TemporaryDirectory& directory) {
     qunsetenv("QT_QPA_PLATFORMTHEME");
 }
 
-QtDesktop& load_desktop(Library& library) {
+}  // namespace
+
+QtDesktop& load_test_desktop(Library& library) {
     const TemporaryDirectory settings;
     if (!QCoreApplication::instance()) choose_offscreen_platform(settings);
     library.desktop().use(QtDesktop::create);
     return static_cast<QtDesktop&>(*library.desktop().load());
 }
 
-}  // namespace
-
-TestDesktop::TestDesktop() : desktop(load_desktop(library)) {}
+TestDesktop::TestDesktop() : desktop(load_test_desktop(library)) {}
 
 GuiHandle TestDesktop::open_main_window() {
     if (!gui.system.initialise()) throw std::logic_error("The GUI interface did not start");

@@ -11,6 +11,10 @@
 
 namespace qv::test {
 
+/// Loads the real desktop into `library`. The first to do so in a process chooses the screen in memory, of
+/// `TestDesktop::screen_size`, that every test of the process shares, whichever fixture ran first.
+QtDesktop& load_test_desktop(Library& library);
+
 /// Fixtures derive from this. The GUI interface is not initialised until `open_main_window` or a program does it.
 struct TestDesktop : TestRuntime {
     static constexpr QSize screen_size{1280, 1024};

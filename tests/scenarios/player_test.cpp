@@ -18,6 +18,7 @@
 
 #include "desktop/player/test_player.h"
 #include "desktop/qt_desktop.h"
+#include "desktop_support/test_desktop.h"
 #include "interfaces/painter/exchange_blocks.h"
 #include "interfaces/painter/tool_block.h"
 #include "painter/picture/picparse.h"
@@ -35,11 +36,7 @@ using testing::HasSubstr;
 /// A screenset built through the database, played from its run-time image as a test run gets it.
 class Player : public testing::Test, public TestScreenset {
 public:
-    Player() {
-        if (!QCoreApplication::instance()) qputenv("QT_QPA_PLATFORM", "offscreen");
-        library.desktop().use(QtDesktop::create);
-        library.desktop().load();
-    }
+    Player() { load_test_desktop(library); }
 
     std::unique_ptr<TestPlayer> player(desktop::PlayOptions options = {}) {
         const ScopedHeap image(runtime.heaps);

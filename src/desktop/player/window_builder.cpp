@@ -104,8 +104,8 @@ QMainWindow& WindowBuilder::open(const ImageObject& object) {
     played_.add_window(object.number, *shown);
 
     auto* canvas = new QWidget;
-    canvas->setObjectName(text_for_qt(object.name));
     give_frame(*shown, *canvas, frame_of(object));
+    shown->centralWidget()->setObjectName(text_for_qt(object.name));
     apply_style(*shown, object, image_);
     add_menus(*shown, object);
     controls_.fill(*canvas, object);
