@@ -29,6 +29,7 @@ void Store::call(FsiControlBlock& block, Bytes second, Bytes third, Bytes fourth
     // The call works on a copy of the block, which a callback may use for calls of its own.
     store::Call call(runtime_, block, {second, third, fourth});
     call.block.status = store::status_of([&] { return dispatch(*screenset_, call); });
+    if (watcher_) watcher_(block, call.block, second);
     block = call.block;
 }
 

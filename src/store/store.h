@@ -1,6 +1,7 @@
 // The program `fsi`: it holds every record of the screenset under design, and loads and saves the screenset file.
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "interfaces/fsi_control_block.h"
@@ -23,9 +24,16 @@ public:
     /// Where the file name of a load or save is looked up.
     AddressTable& addresses() { return runtime_.addresses; }
 
+    /// Is shown each call once it is done: the block as the caller passed it, the block as it goes back, and the second
+    /// area. For measuring what callers ask of the store; it must not call the store itself.
+    using Watcher =
+        std::function<void(const FsiControlBlock& request, const FsiControlBlock& answer, ConstBytes second)>;
+    void watch(Watcher watcher) { watcher_ = std::move(watcher); }
+
 private:
     Runtime& runtime_;
     std::unique_ptr<store::Screenset> screenset_;
+    Watcher watcher_;
 };
 
 }  // namespace qv

@@ -189,11 +189,18 @@ LoadOutcome StoreClient::load(std::string_view file_name) {
 }
 
 FsiStatus StoreClient::save(std::string_view file_name, const SaveRequest& what, std::uint8_t* file_status) {
+    ByteBuffer text(file_name.begin(), file_name.end());
+    const ScopedAddress address(store_->addresses(), text);
+    return save(address.get(), what, file_status);
+}
+
+FsiStatus StoreClient::save(Address file_name, const SaveRequest& what, std::uint8_t* file_status) {
     Request request(store_, Function::save);
     request.block.heap = what.image;
-    FileDescriptorBlock descriptor{.version_text = what.version_text, .run_time_length = what.run_time_length};
+    FileDescriptorBlock descriptor{
+        .version_text = what.version_text, .run_time_length = what.run_time_length, .file_name = file_name};
     if (what.run_time_only) descriptor.save_flag = FileDescriptorBlock::run_time_only;
-    const FsiStatus status = call_with_file(request, store_->addresses(), file_name, descriptor);
+    const FsiStatus status = request.with(descriptor).run();
     if (file_status) *file_status = descriptor.file_status;
     return status;
 }

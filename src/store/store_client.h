@@ -130,6 +130,8 @@ public:
     /// Store the controls back first. Afterwards no object is current and only the handles of names still hold.
     /// `file_status`, when given, receives the file system's reason for a refusal (a `FileStatus`), or 0.
     FsiStatus save(std::string_view file_name, const SaveRequest& request, std::uint8_t* file_status = nullptr);
+    /// The same, for a name that already has an address, which the store then resolves itself.
+    FsiStatus save(Address file_name, const SaveRequest& request, std::uint8_t* file_status = nullptr);
 
     // Master fields, in the order of the data block. A new record goes in front of `before`, else to the end of
     // `group`.

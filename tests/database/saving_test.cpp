@@ -2,6 +2,7 @@
 
 #include "built_image.h"
 #include "database/client/font_client.h"
+#include "support/header_traffic.h"
 
 namespace qv::test {
 namespace {
@@ -45,6 +46,23 @@ TEST_F(Saving, ALoadedHeaderIsKeptAndOnlyAProvisionalVersionReplaced) {
     ASSERT_TRUE(screenset.save(path));
     EXPECT_EQ(header.read()->version, "3.0.01");
     EXPECT_EQ(header.read()->first_window, "MAIN");
+}
+
+TEST_F(Saving, ReadsAndWritesTheHeaderOnceAndHandsTheStoreTheCallersOwnName) {
+    add_window("ORDERS");
+    add_button("OK");
+    const Address before = runtime.addresses.add({});
+    {
+        const HeaderTraffic traffic(library.store());
+        ASSERT_TRUE(screenset.save(path));
+        // The image is built from the header as read, and the new save counter goes in with the one write.
+        EXPECT_EQ(traffic.reads, 1);
+        EXPECT_EQ(traffic.writes, 1);
+    }
+    // The name's only address is the one that the caller put into its block.
+    const Address after = runtime.addresses.add({});
+    EXPECT_EQ(number_of(after) - number_of(before), 2u);
+    EXPECT_EQ(header.read()->save_counter, 1);
 }
 
 TEST_F(Saving, ARunTimeOnlyFileCannotBeLoaded) {

@@ -1,6 +1,7 @@
 #include "interfaces/painter/control_block.h"
 #include "painting.h"
 #include "runtime/file_hold.h"
+#include "support/header_traffic.h"
 
 namespace qv::test {
 namespace {
@@ -67,6 +68,25 @@ TEST_F(Filing, AFailedSaveSaysWhyAndOnlyThenThatTheFileThatWasThereIsUnchanged) 
     EXPECT_THAT(refused, Not(HasSubstr("unchanged")));
     EXPECT_THAT(refused, Not(HasSubstr("could not be opened")));
     files.mend();
+}
+
+TEST_F(Filing, ASaveReadsAndWritesTheHeaderNoMoreThanItNeeds) {
+    // The painter reads the header to see its identifier and again to show the new save counter; in between the
+    // database reads it and writes it once. A screenset without an identifier gets one first, and the database keeps
+    // the header's texts through that write by reading them.
+    struct Save {
+        const char* which;
+        int reads;
+        int writes;
+    };
+    start_and_change();
+    for (const auto& [which, reads, writes] : {Save{"the first, which names it", 4, 2}, Save{"the next", 3, 1}}) {
+        const HeaderTraffic traffic(library.store());
+        choose("File", "Save");
+        EXPECT_EQ(traffic.reads, reads) << which;
+        EXPECT_EQ(traffic.writes, writes) << which;
+    }
+    EXPECT_EQ(saved("x.gs").id, "X");
 }
 
 TEST_F(Filing, AGeneratedCopybookIsAnnouncedAndReplacingOneIsTheDefaultAnswer) {

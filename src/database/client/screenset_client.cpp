@@ -40,7 +40,9 @@ DbOutcome ScreensetClient::generate(DbSaveFunction function, std::string_view fi
 }
 
 DbOutcome ScreensetClient::call(DbSaveFunction function, std::string_view file_name, DbSaveRecord record) {
-    ByteBuffer name(file_name.begin(), file_name.end());
+    // The database only reads the name, and passes this same address on to the store.
+    const ConstBytes text = as_bytes(file_name);
+    const Bytes name(const_cast<std::uint8_t*>(text.data()), text.size());
     const ScopedAddress address(database_->runtime().addresses, name);
     record.file_name = address.get();
     auto block = request(function);

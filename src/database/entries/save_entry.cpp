@@ -33,20 +33,25 @@ struct Generation {
 };
 
 /// A file keeps only the font styles that something uses. A header that names any other is given the default font
-/// instead, so that a style which later takes the same place does not become the screenset's font unasked.
+/// instead, so that a style which later takes the same place does not become the screenset's font unasked. Says
+/// whether the header changed.
+bool keep_font_in_table(StoreClient& store, HeaderImage& header) {
+    DbHeadRecord record = header.record();
+    const std::uint16_t index = record.default_font;
+    if (index < first_font_style) return false;
+    const auto font = index <= UINT8_MAX ? store.font(static_cast<std::uint8_t>(index)) : FsiStatus::no_font;
+    if (font && font->record.use_count != 0) return false;
+    record.default_font = 0;
+    header.set_record(record);
+    return true;
+}
+
 DbOutcome keep_header_font_in_table(StoreClient& store) {
     StoredHeader stored(store);
-    const auto header = stored.load();
+    auto header = stored.load();
     // A header that cannot be read is reported by whatever reads it for its own purpose.
-    if (!header) return Done{};
-
-    DbHeadRecord record = header->record();
-    const std::uint16_t index = record.default_font;
-    if (index < first_font_style) return Done{};
-    const auto font = index <= UINT8_MAX ? store.font(static_cast<std::uint8_t>(index)) : FsiStatus::no_font;
-    if (font && font->record.use_count != 0) return Done{};
-    record.default_font = 0;
-    return stored.write(record);
+    if (!header || !keep_font_in_table(store, *header)) return Done{};
+    return stored.replace(*header);
 }
 
 }  // namespace
@@ -93,33 +98,41 @@ DbOutcome SaveEntry::load(std::string_view file_name) {
     return keep_header_font_in_table(store_);
 }
 
+/// The header is read once, for the image, and written once, with the new save counter, just before the file.
 DbOutcome SaveEntry::save(std::string_view file_name, const DbSaveRecord& record) {
     const bool run_time_only = record.run_time_only == FileDescriptorBlock::run_time_only;
     if (bare_file_name(file_name).empty() || hold_.refuses(file_name)) return DbFailure{DbError::target_held_elsewhere};
     const ScopedHeap heap(runtime_.heaps);
     if (!heap) return DbFailure{DbError::heap_not_opened};
 
-    if (auto kept = keep_header_font_in_table(store_); !kept) return kept;
-    const auto image = build_image();
+    auto header = header_for_image();
+    if (!header) return header.error();
+    keep_font_in_table(store_, *header);
+    const auto image = build_image(*header);
     if (!image) return image.error();
     if (!heap->write(0, image->with_names())) return DbFailure{DbError::heap_not_written};
-    if (auto written = write_font_file_for_save(file_name); !written) return written;
-    const auto version = stamp_header();
-    if (!version) return version.error();
+    if (auto written = write_font_file_for_save(file_name, *header); !written) return written;
+    const VersionText version = stamp(*header);
+    if (auto written = StoredHeader(store_).replace(*header); !written) return written;
 
-    // The detail of a failure to write is the file system's reason.
+    // The store resolves the caller's own address of the name. The detail of a failure to write is the file
+    // system's reason.
     std::uint8_t file_status = 0;
     const auto write = [&] {
-        return store_.save(file_name, {heap.id(), static_cast<std::uint32_t>(heap->size()), *version, run_time_only},
-                           &file_status);
+        return store_.save(record.file_name,
+                           {heap.id(), static_cast<std::uint32_t>(heap->size()), version, run_time_only}, &file_status);
     };
     const FsiStatus status = record.copy == 1 ? write() : hold_.move_to(file_name, write);
     if (status == FsiStatus::ok) return Done{};
     return DbFailure{db_error(status), file_status};
 }
 
+/// A test run's image is built from the header as it is stored, so the version that it fixes is written back.
 DbOutcome SaveEntry::deliver_image(const DbSaveRecord& record) {
-    const auto image = build_image();
+    const auto header = header_for_image();
+    if (!header) return header.error();
+    if (const auto written = StoredHeader(store_).replace(*header); !written) return written;
+    const auto image = build_image(*header);
     if (!image) return image.error();
     const bool delivered =
         runtime_.heaps.write(record.image_heap, 0, image->body) &&
@@ -143,28 +156,29 @@ DbOutcome SaveEntry::generate(Function function, std::string_view file_name) {
     return outcome;
 }
 
-/// On the way, a screenset that has no header gets one, and a provisional version becomes this painter's.
-DbResult<RunTimeImage> SaveEntry::build_image() {
-    StoredHeader stored(store_);
-    const auto old = stored.load();
-    if (!old && !old.error().is(DbError::no_header)) return DbFailure{DbError::header_not_fetched};
+/// A screenset that has no header gets one, and a provisional version becomes this painter's.
+DbResult<HeaderImage> SaveEntry::header_for_image() {
+    auto header = StoredHeader(store_).load();
+    if (!header && !header.error().is(DbError::no_header)) return DbFailure{DbError::header_not_fetched};
 
-    DbHeadRecord record = old ? old->record() : DbHeadRecord{.version = version_};
+    HeaderImage image = header ? std::move(*header) : HeaderImage{};
+    DbHeadRecord record = header ? image.record() : DbHeadRecord{.version = version_};
     if (is_provisional(record.version)) record.version = version_;
-    if (const auto written = stored.write(record); !written) return written.error();
-    const auto header = stored.load();
-    if (!header) return DbFailure{DbError::header_not_fetched};
+    image.set_record(record);
+    return image;
+}
 
+DbResult<RunTimeImage> SaveEntry::build_image(const HeaderImage& header) {
     DbResult<RunTimeImage> image = RunTimeImage{};
-    const auto built =
-        keeping_current_object([&] { return outcome_of(image = build_run_time_image(store_, *header)); });
+    const auto built = keeping_current_object([&] { return outcome_of(image = build_run_time_image(store_, header)); });
     if (!built) return built.error();
     return image;
 }
 
 /// The screenset matters more than this file, so a failure to write it is only noted.
-DbOutcome SaveEntry::write_font_file_for_save(std::string_view file_name) {
-    const DbFailure failure = write_font_file(runtime_, store_, file_name).error();
+DbOutcome SaveEntry::write_font_file_for_save(std::string_view file_name, const HeaderImage& header) {
+    const std::string own_name = header.text(HeaderText::font_file).value_or("");
+    const DbFailure failure = write_font_file(runtime_, store_, file_name, own_name).error();
     if (failure.is(DbError::none) || failure.is(DbError::no_named_font_style)) return Done{};
     const bool reported = failure.is(FsiStatus::file_open) || failure.is(FsiStatus::file_close) ||
                           failure.is(DbError::font_file_outside_folder);
@@ -176,16 +190,12 @@ DbOutcome SaveEntry::write_font_file_for_save(std::string_view file_name) {
 }
 
 /// Returns the screenset's own version, which the file shows in its first block.
-DbResult<VersionText> SaveEntry::stamp_header() {
-    StoredHeader stored(store_);
-    const auto header = stored.load();
-    if (!header) return header.error();
-
-    DbHeadRecord record = header->record();
+VersionText SaveEntry::stamp(HeaderImage& header) const {
+    DbHeadRecord record = header.record();
     ++record.save_counter;
     record.saved_by = VersionNumbers::of(version_);
     record.saved_on = runtime_.system.os;
-    if (const auto written = stored.write(record); !written) return written.error();
+    header.set_record(record);
     return record.version;
 }
 

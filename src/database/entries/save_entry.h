@@ -23,9 +23,10 @@ private:
     DbOutcome deliver_image(const DbSaveRecord& record);
     DbOutcome generate(DbSaveFunction function, std::string_view file_name);
 
-    DbResult<RunTimeImage> build_image();
-    DbOutcome write_font_file_for_save(std::string_view file_name);
-    DbResult<VersionText> stamp_header();
+    DbResult<HeaderImage> header_for_image();
+    DbResult<RunTimeImage> build_image(const HeaderImage& header);
+    DbOutcome write_font_file_for_save(std::string_view file_name, const HeaderImage& header);
+    VersionText stamp(HeaderImage& header) const;
     template <typename Work>
     DbOutcome keeping_current_object(Work work);
 

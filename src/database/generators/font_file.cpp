@@ -77,12 +77,17 @@ DbOutcome append_to_file(FileSystem& files, const std::string& path, const std::
 }  // namespace
 
 DbOutcome write_font_file(Runtime& runtime, StoreClient& store, std::string_view screenset_name) {
+    const std::string own_name = StoredHeader(store).load().value_or({}).text(HeaderText::font_file).value_or("");
+    return write_font_file(runtime, store, screenset_name, own_name);
+}
+
+DbOutcome write_font_file(Runtime& runtime, StoreClient& store, std::string_view screenset_name,
+                          std::string_view own_name) {
     const auto styles = font_styles(store);
     if (!styles) return styles.error();
     std::string text = sections_of(*styles);
     if (text.empty()) return DbFailure{DbError::no_named_font_style};
 
-    const std::string own_name = StoredHeader(store).load().value_or({}).text(HeaderText::font_file).value_or("");
     if (!own_name.empty()) text.insert(0, "\nFILENAME " + std::string(trim_right(own_name)) + '\n');
 
     const auto path = font_file_path(runtime.file_names, screenset_name, own_name);

@@ -9,6 +9,9 @@ namespace qv::database {
 /// Appends the styles to the file that the header names, or else to one beside the screenset. A file outside the
 /// screenset's folder is only written when the person has agreed to it (`Runtime::agreed_writes`).
 DbOutcome write_font_file(Runtime& runtime, StoreClient& store, std::string_view screenset_name);
+/// The same, with the name of the font resource file that the header holds (blank for none).
+DbOutcome write_font_file(Runtime& runtime, StoreClient& store, std::string_view screenset_name,
+                          std::string_view own_name);
 
 /// The path of that file, from the font resource file that the header names (`stored_name`, which may be blank).
 DbResult<std::string> font_file_path(const FileNames& names, std::string_view screenset_name,

@@ -42,6 +42,11 @@ DbOutcome StoredHeader::write(DbHeadRecord record) {
     return store(image);
 }
 
+DbOutcome StoredHeader::replace(const HeaderImage& image) {
+    if (auto shared = share_number_format(image.record()); !shared) return shared;
+    return store(image);
+}
+
 DbOutcome StoredHeader::write_text(HeaderText which, std::string_view text) {
     const auto stored = load();
     if (!stored && !stored.error().is(DbError::no_header)) return stored.error();

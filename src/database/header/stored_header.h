@@ -16,6 +16,8 @@ public:
     DbResult<HeaderImage> load();
     /// A header that exists keeps its texts and its map of numbers.
     DbOutcome write(DbHeadRecord record);
+    /// The whole of a header that `load` gave, texts and numbers as they are in `image`.
+    DbOutcome replace(const HeaderImage& image);
     DbOutcome write_text(HeaderText which, std::string_view text);
 
     /// The lowest number from 1 that is not taken.

@@ -13,19 +13,7 @@ std::string derive_screenset_id(std::string_view name) {
 std::optional<DbHeadRecord> Header::read() {
     const auto header = database_.header.read();
     if (!messages_.check(header)) return std::nullopt;
-
-    data_[pnt::save_counter] = header->save_counter;
-    data_[pnt::data_block_stamp] = header->data_block_stamp;
-    data_[pnt::currency_sign] = header->currency_sign;
-    data_[pnt::decimal_point] = header->decimal_point;
-    data_[pnt::thousands_separator] = header->thousands_separator;
-    data_[pnt::screenset_id] = header->screenset_id;
-    data_[pnt::prefix_fields_by_id] = header->copybook.prefix_field_names != 0;
-    data_[pnt::ole_prefix] = header->ole_prefix;
-
-    constexpr std::array shift_words{"NOSOSI", "SOSICHAR", "SOSISPACE"};
-    const std::size_t shift = number_of(header->shift_handling);
-    if (shift < shift_words.size()) data_[pnt::shift_option] = shift_words[shift];
+    show(*header);
     return *header;
 }
 
@@ -33,15 +21,37 @@ bool Header::update(const std::function<void(DbHeadRecord&)>& change) {
     auto header = database_.header.read();
     if (!messages_.check(header)) return false;
     change(*header);
-    return messages_.check(database_.header.write(*header)) && read();
+    return write(*header);
 }
 
 void Header::ensure_id(std::string_view base_name) {
-    const auto header = read();
+    auto header = read();
     const std::string id = derive_screenset_id(base_name);
-    if (header && header->screenset_id.blank() && !id.empty() && check_id(id)) {
-        update([&](DbHeadRecord& changed) { changed.screenset_id = id; });
-    }
+    if (!header || !header->screenset_id.blank() || id.empty() || !check_id(id)) return;
+    header->screenset_id = id;
+    write(*header);
+}
+
+void Header::show(const DbHeadRecord& header) {
+    data_[pnt::save_counter] = header.save_counter;
+    data_[pnt::data_block_stamp] = header.data_block_stamp;
+    data_[pnt::currency_sign] = header.currency_sign;
+    data_[pnt::decimal_point] = header.decimal_point;
+    data_[pnt::thousands_separator] = header.thousands_separator;
+    data_[pnt::screenset_id] = header.screenset_id;
+    data_[pnt::prefix_fields_by_id] = header.copybook.prefix_field_names != 0;
+    data_[pnt::ole_prefix] = header.ole_prefix;
+
+    constexpr std::array shift_words{"NOSOSI", "SOSICHAR", "SOSISPACE"};
+    const std::size_t shift = number_of(header.shift_handling);
+    if (shift < shift_words.size()) data_[pnt::shift_option] = shift_words[shift];
+}
+
+/// What was written is what a read would give, so the data block is brought up to date without one.
+bool Header::write(const DbHeadRecord& header) {
+    if (!messages_.check(database_.header.write(header))) return false;
+    show(header);
+    return true;
 }
 
 bool Header::check_id(std::string_view id) {

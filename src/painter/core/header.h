@@ -31,6 +31,9 @@ public:
     void read_emulation();
 
 private:
+    /// Brings the data block up to date with what the header now holds.
+    void show(const DbHeadRecord& header);
+    bool write(const DbHeadRecord& header);
     std::string text(HeaderText which);
 
     DatabaseClient& database_;
