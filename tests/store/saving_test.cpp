@@ -28,6 +28,16 @@ Layout record(std::size_t size, std::initializer_list<FieldAt> fields) {
     return bytes;
 }
 
+// Sizes from docs/file-format.md, from which the heaps' sizes and the handles into them follow.
+constexpr std::uint32_t block_head = 5;  ///< Lock byte, used length and capacity.
+constexpr std::uint32_t table_head = 16;
+constexpr std::uint32_t empty_table_block = block_head + table_head + 1;  ///< Head, no entries, the spare byte.
+constexpr std::uint32_t object_size = 95;
+constexpr std::uint32_t control_table_words = 8;
+constexpr std::uint32_t slot_size = 106;
+constexpr std::uint32_t name_size = 65;
+constexpr std::uint32_t name_text = 34;  ///< The last field of a name, filled with blanks.
+
 TEST_F(Saving, AnotherStoreLoadsWhatWasSaved) {
     const std::string before = dump(store);
     ASSERT_THAT(before, HasSubstr(hex(as_bytes("button dialog"))));
@@ -49,10 +59,10 @@ TEST_F(Saving, AnotherStoreLoadsWhatWasSaved) {
     const ByteBuffer file = saved_file();
     Layout start =
         record(128, {
-                        {"5", 0, 1, 5},
+                        {"mark of a screenset file", 0, 1, 5},
                         {"n1, blocks of the run-time part", 1, 2, 2},
                         {"n2, blocks of the database part", 3, 2, static_cast<std::uint32_t>(file.size() / 128 - 3)},
-                        {"6", 63, 1, 6},
+                        {"second mark", 63, 1, 6},
                     });
     copy_padded(as_bytes("3.0.01"), Bytes(start).subspan(64));
     start.then(ByteBuffer(256, 'r')).then(from_hex("E4"));
@@ -71,49 +81,51 @@ TEST_F(Saving, ASmallScreensetIsLaidOutByteForByte) {
 
     // The object heap holds the window and the block of its control table; the data heap the font table, the colour
     // table and the control's data, each a block of a 5-byte head and its bytes.
-    Layout expected = record(155, {
-                                      {"store version", 0, 1, 0xE4},
-                                      {"first object", 3, 4, 1},
-                                      {"last object", 7, 4, 1},
-                                      {"size of the object heap", 11, 4, 95 + 5 + 114},
-                                      {"size of the data heap", 25, 4, 22 + 22 + 7},
-                                      {"size of the blob heap", 39, 4, 6},
-                                      {"size of the name heap", 73, 4, 65},
-                                      {"block of the font table", 95, 4, 1},
-                                      {"block of the colour table", 99, 4, 23},
-                                      {"number of objects", 111, 2, 1},
-                                      {"ScreensetHeader: its tag", 114, 1, 7},
-                                  });
-    expected.then_block(record(17, {{"font table: version", 0, 2, 2}}))
-        .then_block(record(17, {{"colour table: version", 0, 2, 1}}))
+    Layout expected =
+        record(155, {
+                        {"store version", 0, 1, 0xE4},
+                        {"first object", 3, 4, 1},
+                        {"last object", 7, 4, 1},
+                        {"size of the object heap", 11, 4, object_size + block_head + control_table_words + slot_size},
+                        {"size of the data heap", 25, 4, 2 * empty_table_block + block_head + 2},
+                        {"size of the blob heap", 39, 4, block_head + 1},
+                        {"size of the name heap", 73, 4, name_size},
+                        {"block of the font table", 95, 4, 1},
+                        {"block of the colour table", 99, 4, 1 + empty_table_block},
+                        {"number of objects", 111, 2, 1},
+                        {"ScreensetHeader: its tag", 114, 1, 7},
+                    });
+    expected.then_block(record(table_head + 1, {{"font table: version", 0, 2, 2}}))
+        .then_block(record(table_head + 1, {{"colour table: version", 0, 2, 1}}))
         .then_block(from_hex("00 AB"));
     expected.then_block(as_bytes("T"));
-    expected.then(record(95, {
-                                 {"blob of the title", 59, 4, 1},
-                                 {"name", 67, 4, 1},
-                                 {"block of the control table", 75, 4, 96},
-                             }));
-    expected.then_block(record(8,
-                               {
-                                   {"number of slots", 0, 2, 1},
-                                   {"first slot of the chain", 4, 2, 1},
-                               })
-                            .then(record(106, {
-                                                  {"ControlKind, bitmap", 0, 2, 12},
-                                                  {"data", 12, 4, 45},
-                                                  {"ControlRecord: x", 20, 4, 1},
-                                                  {"ControlRecord: height", 40, 2, 2},
-                                                  {"ControlRecord: width", 42, 2, 3},
-                                              })));
+    expected.then(record(object_size, {
+                                          {"blob of the title", 59, 4, 1},
+                                          {"name of the window", 67, 4, 1},
+                                          {"block of the control table", 75, 4, object_size + 1},
+                                      }));
+    expected.then_block(
+        record(control_table_words,
+               {
+                   {"number of slots", 0, 2, 1},
+                   {"first slot of the chain", 4, 2, 1},
+               })
+            .then(record(slot_size, {
+                                        {"ControlKind, bitmap", 0, 2, 12},
+                                        {"block of the control's data", 12, 4, 1 + 2 * empty_table_block},
+                                        {"ControlRecord: x", 20, 4, 1},
+                                        {"ControlRecord: height", 40, 2, 2},
+                                        {"ControlRecord: width", 42, 2, 3},
+                                    })));
     expected.then(record(1028, {{"bucket of \"W\"", 4 * 'W', 4, 1}}));
     expected
-        .then(record(31,
+        .then(record(name_size - name_text,
                      {
                          {"the object that bears the name", 12, 4, 1},
                          {"NameKind, object", 29, 1, 2},
                          {"length without trailing blanks", 30, 1, 1},
                      }))
-        .then(as_bytes("W" + std::string(33, ' ')));
+        .then(as_bytes("W" + std::string(name_text - 1, ' ')));
     expected.resize(12 * 128);
     const ByteBuffer file = saved_file();
     EXPECT_EQ(hex(slice(ConstBytes(file), 128)), hex(expected));

@@ -147,6 +147,10 @@ TEST_F(TextForm, ABadLineIsReportedAndChangesNothing) {
          "not between 0 and 255"},
         {"value=Customer:", "value=" + std::string(256, 'C'), "line 16", "at most 255 characters"},
         {"name=SAVE", "name=" + std::string(31, 'S'), "line 19", "1 to 30 characters"},
+        // A message where none belongs is refused for that before its length is weighed.
+        {"window MAIN class=window", "window MAIN class=window message=" + std::string(256, 'M'), "line 15",
+         "only a message box has a message"},
+        {"message-title=Leave", "message-title=" + std::string(256, 'L'), "line 44", "at most 255 characters each"},
     };
     for (const auto& c : cases) {
         Exchanging other;

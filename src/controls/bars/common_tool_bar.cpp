@@ -10,32 +10,22 @@ namespace {
 
 constexpr std::string_view message_set = "qvpaint";
 
-/// A common control's item in the pull-down, with its line of help in the status line, and the picture and tip of its
-/// button. The texts are the painter's messages; the picture is a number of the bitmap library.
-struct CommonControl {
-    std::uint16_t status_text;
-    std::uint32_t bitmap;
-    std::uint16_t tip;
-};
-
 namespace control {
 // clang-format off
 // Each: the status text, the picture, the tip.
-constexpr CommonControl text_entry   {350, 1175, 361};
-constexpr CommonControl rich_text    {351, 1176, 362};
-constexpr CommonControl up_down      {352, 1177, 321};
-constexpr CommonControl date_picker  {359, 1184, 363};
-constexpr CommonControl time_picker  {360, 1185, 364};
-constexpr CommonControl status_bar   {353, 1178, 319};
-constexpr CommonControl tool_bar     {354, 1179, 322};
-constexpr CommonControl tree_view    {355, 1180, 320};
-constexpr CommonControl list_view    {356, 1181, 365};
-constexpr CommonControl slider       {357, 1182, 324};
-constexpr CommonControl progress_bar {358, 1183, 366};
+constexpr BarTool text_entry   {350, 1175, 361};
+constexpr BarTool rich_text    {351, 1176, 362};
+constexpr BarTool up_down      {352, 1177, 321};
+constexpr BarTool date_picker  {359, 1184, 363};
+constexpr BarTool time_picker  {360, 1185, 364};
+constexpr BarTool status_bar   {353, 1178, 319};
+constexpr BarTool tool_bar     {354, 1179, 322};
+constexpr BarTool tree_view    {355, 1180, 320};
+constexpr BarTool list_view    {356, 1181, 365};
+constexpr BarTool slider       {357, 1182, 324};
+constexpr BarTool progress_bar {358, 1183, 366};
 // clang-format on
 }  // namespace control
-
-using Group = std::initializer_list<CommonControl>;
 
 /// The pull-down and its items in order, the last one ending it; and a button for each item, with separators between
 /// the groups. A pick reports the item's position among these records, so their order is what the run-time sees.
@@ -43,14 +33,8 @@ struct CommonControls {
     std::vector<MenuItemRecord> items{{MenuRecordType::submenu}};
     std::vector<ToolButtonRecord> buttons;
 
-    explicit CommonControls(std::initializer_list<Group> groups) {
-        for (const Group& group : groups) {
-            if (!buttons.empty()) buttons.emplace_back();
-            for (const CommonControl& each : group) {
-                items.push_back({MenuRecordType::item, each.status_text});
-                buttons.push_back({static_cast<unsigned>(items.size()), each.bitmap, each.tip});
-            }
-        }
+    explicit CommonControls(ToolGroups groups) {
+        add_tools(items, buttons, groups);
         items.back().type = MenuRecordType::last_item;
     }
 };

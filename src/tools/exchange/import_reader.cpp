@@ -354,9 +354,11 @@ void Reader::window(const TextLine& line) {
     window.block.set_object_class(value_of(object_class_words, line, "class"));
     window.data = data(line);
     if (window.data.pages) line.fail("only a notebook has pages");
-    window.box_texts = {bounded_text(line, "message-title"), bounded_text(line, "message")};
+    // A message on a window of another class is refused as such, whatever its length.
     const bool message_box = window.block.object_class() == ObjectClass::message_box;
-    if (!message_box && !window.box_texts.encode().empty()) line.fail("only a message box has a message");
+    const MessageBoxTexts given{line.text_or("message-title", ""), line.text_or("message", "")};
+    if (!message_box && !given.encode().empty()) line.fail("only a message box has a message");
+    window.box_texts = {bounded_text(line, "message-title"), bounded_text(line, "message")};
     plan_.windows.push_back(std::move(window));
     dialog_ = &plan_.windows.back().dialog;
     blobs_ = &plan_.windows.back().data;
