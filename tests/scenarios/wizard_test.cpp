@@ -288,6 +288,23 @@ TEST_F(HandOver, AScreensetThatCannotBeSavedGetsNoFilesButTheWizardIsStillTold) 
     EXPECT_THAT(recent_files(), IsEmpty());
 }
 
+TEST_F(HandOver, AScreensetThatCannotBeSavedGoesOnUnderTheWizardsNameWhichTheTitleShowsAndSaveUses) {
+    Wizard wizard({.classes = 0, .file = "nowhere/orders.gs"});
+    start(wizard.command_line());
+    EXPECT_THAT(answer(QMessageBox::Ok), HasSubstr("orders.gs"));
+    EXPECT_EQ(wizard.outcome(), 0);
+    EXPECT_EQ(title(), "Quovant - orders.gs");
+
+    // Once the folder is there, Save writes the file that the title names, without asking for a name.
+    std::filesystem::create_directory(directory / "nowhere");
+    choose("File", "Save");
+    EXPECT_FALSE(dialog_is_up());
+    EXPECT_EQ(saved("nowhere/orders.gs").first_window, "WIN-02");
+    EXPECT_EQ(title(), "Quovant - orders.gs");
+    choose("File", "Exit");
+    EXPECT_FALSE(running()) << "The saved screenset still counts as changed";
+}
+
 TEST_F(HandOver, ATemplateThatFailsIsReportedAndTheOthersAreWritten) {
     // A template library of the current directory is used in place of the product's.
     directory.write("programs.mac", "[SPINBTN]\n       IDENTIFICATION DIVISION.\n");

@@ -77,6 +77,8 @@ void HandOver::complete(WizardLink& link) {
     }
     clients_.screens[pnt::file_origin] = pnt::FileOrigin::file;
     const bool saved = files_.saver.save() == SaveOutcome::saved;
+    // A refused save leaves the screenset under the wizard's name, which Save uses next: the title says so too.
+    if (!saved) files_.display.show_title();
     // Files that go with a screenset that is not there would mislead.
     if (saved && !wizard_text(wizard.target_directory).empty()) write_data_copybook();
     if (saved && wizard.generate_classes == 1) classes_.generate_for_wizard(wizard);
