@@ -1,6 +1,7 @@
 #include <QWidget>
 
 #include "amending.h"
+#include "database/client/control_client.h"
 #include "database/client/header_client.h"
 #include "runtime/whole_files.h"
 
@@ -28,6 +29,19 @@ TEST_F(Embedding, AnObjectKeepsTheNameOfItsFileThroughASaveAndAReopen) {
     EXPECT_EQ(label_of("EMBEDDED1"), "drawing");
     save_and_reopen();
     EXPECT_EQ(label_of("EMBEDDED1"), "drawing");
+}
+
+TEST_F(Embedding, ANewObjectsSiteTakesTheObjectsOwnSizeAsTheStoreKeepsItThroughAReopen) {
+    start_with_window();
+    // Drawn out to 120 x 80 pixels; an object of a file shows at 256 x 256 units, 64 pixels each way.
+    insert_object();
+    const QRect inserted = bounds_of("EMBEDDED1");
+    EXPECT_EQ(inserted.size(), QSize(64, 64));
+    const ControlRecord stored = ControlClient(library.database()).find_anywhere("EMBEDDED1").value_or({});
+    EXPECT_EQ(QSize(stored.width.value(), stored.height.value()), QSize(256, 256));
+    EXPECT_THAT(status(), testing::ContainsRegex("256[^0-9]+256"));
+    save_and_reopen();
+    EXPECT_EQ(bounds_of("EMBEDDED1"), inserted);
 }
 
 TEST_F(Embedding, AnObjectHoldsTheLowestFreeNumberUntilItIsDeleted) {

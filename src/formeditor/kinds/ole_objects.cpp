@@ -202,12 +202,19 @@ FemStatus OleObjects::insert(Control& control, GuiHandle site) {
     control.record.options =
         static_cast<std::uint16_t>((control.record.options & ~OleFlags::aspect) | aspect_bits(aspect));
     control.record.window = number_of(site);
+    // Where the person placed it, at a size of its own: the default, or the object's extents when the site follows
+    // them.
+    GuiRect box = stored_box(control);
+    box.width = first_outline.width;
+    box.height = first_outline.height;
+    set_box(control, box);
     FemStatus stored = in_file_mode(control.record.options) ? store_file(control, site) : store_object(control);
     if (stored == FemStatus::ok) {
         keep_first(stored, read_extents(control));
     } else {
         stored = saved(stored);
     }
+    show_box(control);
     if (stored == FemStatus::ok) stored = surface_.controls.update_with_data(control);
     return stored;
 }
@@ -281,6 +288,8 @@ FemStatus OleObjects::read_extents(Control& control) {
     box.width = extents[0];
     box.height = extents[1];
     set_box(control, box);
+    // The site shows what the store holds.
+    show_box(control);
     return FemStatus::ok;
 }
 
@@ -365,7 +374,6 @@ FemStatus OleObjects::take_extents(const Call& call) {
     if (control && !active_) status = FemStatus::ole_not_available;
     if (status == FemStatus::ok) {
         read_extents(*control);
-        surface_.gui.windows.place(window_of(*control), stored_box(*control));
         status = surface_.controls.update(*control);
     }
     if (open_before != 0 && surface_.controls.window() != open_before) {
