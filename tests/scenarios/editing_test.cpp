@@ -2,8 +2,10 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QStatusBar>
 #include <QTest>
 
@@ -353,6 +355,62 @@ TEST_F(Editing, TheStatusLineFollowsASelectionThatIsAlignedOrCentred) {
         EXPECT_THAT(status(), HasSubstr("Size " + std::to_string(4 * spanned.width()) + " x " +
                                         std::to_string(4 * spanned.height())))
             << item;
+    }
+}
+
+/// On a short status line its message keeps the room that it needs, and the fields of the current object give way,
+/// down to the width of a screen of 1280 pixels at twice the scale; what they leave out is in their tool tips.
+class FittingTheScreen : public Painting {
+public:
+    /// That the message is whole, that the fields cover none of it and are not cut, and where the units are named.
+    void expect_whole_hint(const std::string& hint) {
+        QApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        const QStatusBar& bar = *main_window().statusBar();
+        const QLabel* message = nullptr;
+        std::vector<const QLabel*> fields;
+        for (const QLabel* const label : bar.findChildren<QLabel*>()) {
+            if (!label->isVisible()) continue;
+            label->text().contains(QString::fromStdString(hint)) ? void(message = label) : fields.push_back(label);
+        }
+        ASSERT_NE(message, nullptr) << status();
+        const auto in_bar = [&](const QLabel& label) { return QRect(label.mapTo(&bar, QPoint()), label.size()); };
+        const auto text_width = [](const QLabel& label) { return label.fontMetrics().horizontalAdvance(label.text()); };
+        EXPECT_GE(message->width(), text_width(*message));
+        EXPECT_LE(in_bar(*message).right(), bar.rect().right());
+        bool units_named = false;
+        for (const QLabel* const field : fields) {
+            EXPECT_FALSE(in_bar(*field).intersects(in_bar(*message))) << field->text().toStdString();
+            EXPECT_GE(field->width(), text_width(*field)) << field->text().toStdString();
+            units_named = units_named || (field->text() + field->toolTip()).contains("in quarter pixels");
+        }
+        EXPECT_TRUE(units_named) << status();
+    }
+};
+
+TEST_F(FittingTheScreen, TheStatusLineShowsAWaitingCommandsHintWholeAndItsFieldsGiveWay) {
+    write_screenset(directory / "a.gs", {{"ORDERS", {"A", "B"}}});
+    start({"a"});
+    click("A");
+    choose("Edit", "Select All");
+    QMainWindow& window = main_window();
+    const QRect screen = window.screen()->availableGeometry();
+    const struct {
+        std::string how;
+        std::function<void()> shape;
+    } shapes[] = {{"as it starts", [] {}},
+                  {"maximised", [&] { window.showMaximized(); }},
+                  // The size that it starts with on a screen of 1280 by 900 pixels at twice the scale.
+                  {"at 576 by 405", [&] {
+                       window.showNormal();
+                       window.resize(576, 405);
+                   }}};
+    for (const auto& [how, shape] : shapes) {
+        SCOPED_TRACE(how);
+        shape();
+        settle();
+        person.then([&] { expect_whole_hint("drag a rectangle around the objects"); }).type(Qt::Key_Escape);
+        choose("Edit", "Select Area");
+        EXPECT_LE(window.frameGeometry().width(), screen.width());
     }
 }
 
