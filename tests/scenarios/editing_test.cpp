@@ -413,7 +413,8 @@ TEST_F(Editing, TheMarksOfASelectionFollowItWhenItIsRearranged) {
 /// down to the width of a screen of 1280 pixels at twice the scale; what they leave out is in their tool tips.
 class FittingTheScreen : public Painting {
 public:
-    /// That the message is whole, that the fields cover none of it and are not cut, and where the units are named.
+    /// That the message is whole, that the fields cover none of it and are not cut, and that the units are named
+    /// where there is room for a field.
     void expect_whole_hint(const std::string& hint) {
         QApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
         const QStatusBar& bar = *main_window().statusBar();
@@ -434,7 +435,7 @@ public:
             EXPECT_GE(field->width(), text_width(*field)) << field->text().toStdString();
             units_named = units_named || (field->text() + field->toolTip()).contains("in quarter pixels");
         }
-        EXPECT_TRUE(units_named) << status();
+        EXPECT_TRUE(fields.empty() || units_named) << status();
     }
 };
 
@@ -442,7 +443,6 @@ TEST_F(FittingTheScreen, TheStatusLineShowsAWaitingCommandsHintWholeAndItsFields
     write_screenset(directory / "a.gs", {{"ORDERS", {"A", "B"}}});
     start({"a"});
     click("A");
-    choose("Edit", "Select All");
     QMainWindow& window = main_window();
     const QRect screen = window.screen()->availableGeometry();
     const struct {
@@ -455,13 +455,20 @@ TEST_F(FittingTheScreen, TheStatusLineShowsAWaitingCommandsHintWholeAndItsFields
                        window.showNormal();
                        window.resize(576, 405);
                    }}};
+    const struct {
+        std::string menu, item, hint;
+    } commands[] = {{"Edit", "Select Area", "drag a rectangle around the objects"},
+                    {"Screenset", "Group Controls", "drag a rectangle around the controls"}};
     for (const auto& [how, shape] : shapes) {
-        SCOPED_TRACE(how);
         shape();
         settle();
-        person.then([&] { expect_whole_hint("drag a rectangle around the objects"); }).type(Qt::Key_Escape);
-        choose("Edit", "Select Area");
-        EXPECT_LE(window.frameGeometry().width(), screen.width());
+        for (const auto& [menu, item, hint] : commands) {
+            SCOPED_TRACE(how + ", " + item);
+            choose("Edit", "Select All");
+            person.then([&] { expect_whole_hint(hint); }).type(Qt::Key_Escape);
+            choose(menu, item);
+            EXPECT_LE(window.frameGeometry().width(), screen.width());
+        }
     }
 }
 

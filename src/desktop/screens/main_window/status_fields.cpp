@@ -76,8 +76,7 @@ std::vector<StatusFields::Choice> StatusFields::choose(int room) const {
     std::vector<std::size_t> going(fields_.size());
     std::iota(going.begin(), going.end(), 0);
     std::ranges::stable_sort(going, {}, [&](std::size_t i) { return fields_[i].rank; });
-    // The field that matters most stays, cut if it must be.
-    for (std::size_t n = 0; n + 1 < going.size() && width_of(choices) > room; ++n) choices[going[n]].shown = false;
+    for (std::size_t n = 0; n < going.size() && width_of(choices) > room; ++n) choices[going[n]].shown = false;
     return choices;
 }
 
