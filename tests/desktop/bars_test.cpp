@@ -367,6 +367,30 @@ TEST_F(BarControls, AWindowOfTheGuiInterfaceHoldsAStatusBarUnderItsClientArea) {
     EXPECT_EQ(frame.height(), frame_height);
 }
 
+/// The first status bar that the control makes shows the time of day in its second section, whole, beside a message
+/// too long for the window, which gives way.
+TEST_F(BarControls, APaintedWindowsStatusBarShowsTheTimeWholeBesideALongMessage) {
+    // As narrow as a window for a few fields.
+    const GuiHandle window = *gui.windows.create(GuiHandle::none, {Lat2Bounds::of({80, 80, 360, 400}), titled});
+    desktop.gui().events.pump();
+    BarCreateRecord record{.window = window};
+    runtime.programs.call("C" + std::string(bar_name::status_bar), {bytes_of(record)});
+    ASSERT_NE(record.created_object, ObjectRef::none);
+    call_status_bar(record.created_object, "UPDATE-SECTION-TEXT", std::string(120, 'M'));
+    desktop.gui().events.pump();
+
+    const auto* const bar = frame_of(window).findChild<QStatusBar*>();
+    ASSERT_NE(bar, nullptr);
+    const QList<QLabel*> sections = bar->findChildren<QLabel*>();
+    ASSERT_EQ(sections.size(), 2);
+    const QLabel& time = *sections[1];
+    ASSERT_THAT(time.text().toStdString(), testing::MatchesRegex("[0-2][0-9]:[0-5][0-9]"));
+    const auto in_bar = [&](const QLabel& label) { return QRect(label.mapTo(bar, QPoint()), label.size()); };
+    EXPECT_GE(time.contentsRect().width(), time.fontMetrics().horizontalAdvance(time.text()));
+    EXPECT_LE(in_bar(time).right(), bar->rect().right());
+    EXPECT_FALSE(in_bar(*sections[0]).intersects(in_bar(time)));
+}
+
 TEST_F(BarControls, TheClassBarServesOneWindowAtATimeAndBuildsItsMenuAsTheOthersDo) {
     BarCreateRecord first{.control_id = 1, .window = add_main_window()};
     runtime.programs.call("CQVAXBAR", {bytes_of(first)});

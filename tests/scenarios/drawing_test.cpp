@@ -1,3 +1,4 @@
+#include <QAccessible>
 #include <QLineEdit>
 
 #include "dialog_driver.h"
@@ -125,6 +126,28 @@ TEST_F(Drawing, TheHandlesOfASelectedTextLeaveItsLettersWhole) {
     }
 }
 
+/// A check box and a radio button fill their height with their words and have their mark at their left edge: the
+/// handles of either, selected alone, stand around it and cover none of it.
+TEST_F(Drawing, TheHandlesOfASelectedCheckBoxOrRadioButtonLeaveItWhole) {
+    start();
+    draw_window();
+    draw("Check box", "WINDOW1", {40, 40});
+    draw("Radio button", "WINDOW1", {40, 120});
+    click("WINDOW1", {300, 200});
+    QWidget& window = widget(handle_of("WINDOW1"));
+    const QImage plain = window.grab().toImage();
+    for (const std::string name : {"CHECK1", "OPTION1"}) {
+        SCOPED_TRACE(name);
+        const QWidget& control = widget(handle_of(name));
+        const QRect own(control.mapTo(&window, QPoint()), control.size());
+        click(name, own.center() - own.topLeft());
+        ASSERT_THAT(status(), HasSubstr(name));
+        const QImage selected = window.grab().toImage();
+        EXPECT_NE(selected, plain);
+        EXPECT_EQ(selected.copy(own), plain.copy(own));
+    }
+}
+
 /// A screen reader reads a window's texts, and names each entry field by the text beside it or above it.
 TEST_F(Drawing, TextsAndTheFieldsThatTheyLabelHaveNamesForAScreenReader) {
     start();
@@ -170,6 +193,23 @@ TEST_F(Drawing, ANewWindowAndANewDialogBoxAreTitledForTheirKind) {
         while (framed && framed->windowTitle().isEmpty()) framed = framed->parentWidget();
         ASSERT_NE(framed, nullptr) << name;
         EXPECT_EQ(framed->windowTitle().toStdString(), item);
+    }
+}
+
+/// A screen reader names a painted window by its title, as it reads the title bar that the workspace draws.
+TEST_F(Drawing, APaintedWindowIsNamedByItsTitleForAScreenReader) {
+    const auto read_name = [](QWidget& widget) {
+        QAccessibleInterface* const read = QAccessible::queryAccessibleInterface(&widget);
+        return read ? read->text(QAccessible::Name).toStdString() : std::string();
+    };
+    start();
+    for (const auto& [item, name] : {std::pair{"Window", "WINDOW1"}, {"Dialog box", "DIALOG1"}}) {
+        draw_window({20, 20, 420, 300}, item);
+        QWidget* framed = &widget(handle_of(name));
+        while (framed && framed->windowTitle().isEmpty()) framed = framed->parentWidget();
+        ASSERT_NE(framed, nullptr) << name;
+        EXPECT_FALSE(framed->isWindow()) << name;
+        EXPECT_EQ(read_name(*framed), item);
     }
 }
 

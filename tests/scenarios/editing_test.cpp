@@ -2,8 +2,10 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QStatusBar>
 #include <QTest>
 
@@ -353,6 +355,120 @@ TEST_F(Editing, TheStatusLineFollowsASelectionThatIsAlignedOrCentred) {
         EXPECT_THAT(status(), HasSubstr("Size " + std::to_string(4 * spanned.width()) + " x " +
                                         std::to_string(4 * spanned.height())))
             << item;
+    }
+}
+
+/// The black marks of a selection stand on the corners and the middles of the edges of what it spans, also after the
+/// selection has been rearranged.
+TEST_F(Editing, TheMarksOfASelectionFollowItWhenItIsRearranged) {
+    write_screenset(directory / "a.gs", {{"ORDERS", {"OK", "CANCEL", "HELP"}}});
+    start({"a"});
+    QWidget& window = widget(handle_of("ORDERS"));
+    const auto button_at = [&](const char* name) {
+        const QWidget& button = widget(handle_of(name));
+        return QRect(button.mapTo(&window, QPoint()), button.size());
+    };
+    const auto spanned = [&] { return button_at("OK") | button_at("CANCEL") | button_at("HELP"); };
+    const auto marks_of = [](const QRect& box) {
+        const QPoint centre = box.center();
+        return std::vector<QPoint>{box.topLeft(),
+                                   {centre.x(), box.top()},
+                                   {box.right() + 1, box.top()},
+                                   {box.left(), centre.y()},
+                                   {box.right() + 1, centre.y()},
+                                   {box.left(), box.bottom() + 1},
+                                   {centre.x(), box.bottom() + 1},
+                                   box.bottomRight() + QPoint(1, 1)};
+    };
+    const auto black_at = [&](const std::vector<QPoint>& places) {
+        const QImage picture = window.grab().toImage();
+        std::vector<bool> black;
+        for (const QPoint place : places) black.push_back(picture.pixelColor(place) == Qt::black);
+        return black;
+    };
+    click("OK");
+    choose("Edit", "Select All");
+    const QRect before = spanned();
+    EXPECT_EQ(black_at(marks_of(before)), std::vector<bool>(8, true));
+
+    choose("Arrange", "Rows and Columns");
+    DialogDriver(*this).press("In columns").set("Objects per line", "2").ok();
+    const QRect after = spanned();
+    ASSERT_NE(after, before);
+    ASSERT_TRUE(window.rect().contains(after.adjusted(0, 0, 1, 1)));
+    EXPECT_EQ(black_at(marks_of(after)), std::vector<bool>(8, true));
+    // Where a mark stood before, on nothing that is black of itself.
+    std::vector<QPoint> left_behind;
+    for (const QPoint place : marks_of(before)) {
+        const auto near = [&](QPoint mark) { return (mark - place).manhattanLength() <= 8; };
+        const bool on_button = std::ranges::any_of(std::array{"OK", "CANCEL", "HELP"},
+                                                   [&](const char* name) { return button_at(name).contains(place); });
+        if (std::ranges::none_of(marks_of(after), near) && !on_button) left_behind.push_back(place);
+    }
+    ASSERT_FALSE(left_behind.empty());
+    EXPECT_EQ(black_at(left_behind), std::vector<bool>(left_behind.size(), false));
+}
+
+/// On a short status line its message keeps the room that it needs, and the fields of the current object give way,
+/// down to the width of a screen of 1280 pixels at twice the scale; what they leave out is in their tool tips.
+class FittingTheScreen : public Painting {
+public:
+    /// That the message is whole, that the fields cover none of it and are not cut, and that the units are named
+    /// where there is room for a field.
+    void expect_whole_hint(const std::string& hint) {
+        QApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        const QStatusBar& bar = *main_window().statusBar();
+        const QLabel* message = nullptr;
+        std::vector<const QLabel*> fields;
+        for (const QLabel* const label : bar.findChildren<QLabel*>()) {
+            if (!label->isVisible()) continue;
+            label->text().contains(QString::fromStdString(hint)) ? void(message = label) : fields.push_back(label);
+        }
+        ASSERT_NE(message, nullptr) << status();
+        const auto in_bar = [&](const QLabel& label) { return QRect(label.mapTo(&bar, QPoint()), label.size()); };
+        const auto text_width = [](const QLabel& label) { return label.fontMetrics().horizontalAdvance(label.text()); };
+        EXPECT_GE(message->width(), text_width(*message));
+        EXPECT_LE(in_bar(*message).right(), bar.rect().right());
+        bool units_named = false;
+        for (const QLabel* const field : fields) {
+            EXPECT_FALSE(in_bar(*field).intersects(in_bar(*message))) << field->text().toStdString();
+            EXPECT_GE(field->width(), text_width(*field)) << field->text().toStdString();
+            units_named = units_named || (field->text() + field->toolTip()).contains("in quarter pixels");
+        }
+        EXPECT_TRUE(fields.empty() || units_named) << status();
+    }
+};
+
+TEST_F(FittingTheScreen, TheStatusLineShowsAWaitingCommandsHintWholeAndItsFieldsGiveWay) {
+    write_screenset(directory / "a.gs", {{"ORDERS", {"A", "B"}}});
+    start({"a"});
+    click("A");
+    QMainWindow& window = main_window();
+    const QRect screen = window.screen()->availableGeometry();
+    const struct {
+        std::string how;
+        std::function<void()> shape;
+    } shapes[] = {{"as it starts", [] {}},
+                  {"maximised", [&] { window.showMaximized(); }},
+                  // The size that it starts with on a screen of 1280 by 900 pixels at twice the scale.
+                  {"at 576 by 405", [&] {
+                       window.showNormal();
+                       window.resize(576, 405);
+                   }}};
+    const struct {
+        std::string menu, item, hint;
+    } commands[] = {{"Edit", "Select Area", "drag a rectangle around the objects"},
+                    {"Screenset", "Group Controls", "drag a rectangle around the controls"}};
+    for (const auto& [how, shape] : shapes) {
+        shape();
+        settle();
+        for (const auto& [menu, item, hint] : commands) {
+            SCOPED_TRACE(how + ", " + item);
+            choose("Edit", "Select All");
+            person.then([&] { expect_whole_hint(hint); }).type(Qt::Key_Escape);
+            choose(menu, item);
+            EXPECT_LE(window.frameGeometry().width(), screen.width());
+        }
     }
 }
 

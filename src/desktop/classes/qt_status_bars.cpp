@@ -1,8 +1,12 @@
 #include "desktop/classes/qt_status_bars.h"
 
+#include <QHelpEvent>
 #include <QLabel>
 #include <QMainWindow>
+#include <QPainter>
 #include <QStatusBar>
+#include <QStatusTipEvent>
+#include <QToolTip>
 
 #include "desktop/gui/core/conversions.h"
 #include "desktop/gui/windows/window_frame.h"
@@ -12,9 +16,63 @@ namespace {
 
 constexpr int message_indent = 4;
 
+/// The first section keeps the room its message needs, as long as the bar has it; on a bar too short for it the
+/// message ends in an ellipsis, and its tool tip has it whole.
+class MessageLabel : public QLabel {
+public:
+    void set_message(const QString& message) {
+        message_ = message;
+        show_tip({});
+    }
+    /// The help of a menu item or a tool under the pointer stands in for the message while it lasts.
+    void show_tip(const QString& tip) { setText(tip.isEmpty() ? message_ : tip); }
+
+    QSize minimumSizeHint() const override { return sizeHint(); }
+
+private:
+    bool cut() const { return width() < sizeHint().width(); }
+
+    QString message_;
+
+    bool event(QEvent* event) override {
+        if (event->type() != QEvent::ToolTip || !cut()) return QLabel::event(event);
+        QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), text(), this);
+        return true;
+    }
+
+    void paintEvent(QPaintEvent* event) override {
+        if (!cut()) return QLabel::paintEvent(event);
+        QPainter painter(this);
+        const QRect room = contentsRect().adjusted(indent(), 0, 0, 0);
+        painter.drawText(room, Qt::AlignLeft | Qt::AlignVCenter,
+                         fontMetrics().elidedText(text(), Qt::ElideRight, room.width()));
+    }
+};
+
+/// A section after the first is at least as wide as the control asks, and never narrower than its text.
+class FixedSection : public QLabel {
+public:
+    void set_least_width(int pixels) {
+        least_width_ = pixels;
+        updateGeometry();
+    }
+    QSize minimumSizeHint() const override {
+        const QSize text = QLabel::minimumSizeHint();
+        return {std::max(text.width(), least_width_), text.height()};
+    }
+    QSize sizeHint() const override { return QLabel::sizeHint().expandedTo(minimumSizeHint()); }
+
+private:
+    int least_width_ = 0;
+};
+
 class SectionedBar : public QStatusBar {
 public:
-    SectionedBar() { setAutoFillBackground(true); }
+    SectionedBar() {
+        setAutoFillBackground(true);
+        // What the sections need must not make the window wider than its screen: a short bar cuts its message.
+        setMinimumWidth(1);
+    }
 
     unsigned count() const { return static_cast<unsigned>(sections_.size()); }
     const Text<256>* text(unsigned section) const { return section - 1 < count() ? &texts_[section - 1] : nullptr; }
@@ -23,25 +81,42 @@ public:
         for (; sections_.size() > widths.size(); sections_.pop_back()) delete sections_.back();
         while (sections_.size() < widths.size()) add_section();
         texts_.resize(widths.size());
-        for (std::size_t i = 1; i < widths.size(); ++i) sections_[i]->setMinimumWidth(to_pixels(widths[i]));
+        for (std::size_t i = 1; i < widths.size(); ++i) {
+            static_cast<FixedSection*>(sections_[i])->set_least_width(to_pixels(widths[i]));
+        }
     }
 
     void set_text(unsigned section, std::string_view text) {
         if (section - 1 >= count()) return;
         texts_[section - 1] = text;
-        QLabel& label = *sections_[section - 1];
-        label.setText(from_message(trim_right(text)));
-        // A status text lies over the first section, and would hide what is newer than itself.
-        section == 1 ? clearMessage() : label.setVisible(!text.empty());
+        const QString shown = from_message(trim_right(text));
+        if (section == 1) {
+            message().set_message(shown);
+            // A status text lies over the first section, and would hide what is newer than itself.
+            return clearMessage();
+        }
+        sections_[section - 1]->setText(shown);
+        sections_[section - 1]->setVisible(!text.empty());
     }
 
+    /// Takes the help that the window's menus and tools would show over the sections, so that it gets the message's
+    /// room.
+    void take_tips_of(QMainWindow& window) { window.installEventFilter(this); }
+
 private:
+    bool eventFilter(QObject* /*watched*/, QEvent* event) override {
+        if (event->type() != QEvent::StatusTip || sections_.empty()) return false;
+        message().show_tip(static_cast<QStatusTipEvent*>(event)->tip());
+        return true;
+    }
+
+    MessageLabel& message() const { return *static_cast<MessageLabel*>(sections_.front()); }
+
     void add_section() {
-        auto* const label = new QLabel;
+        QLabel* const label = sections_.empty() ? static_cast<QLabel*>(new MessageLabel) : new FixedSection;
         label->setTextFormat(Qt::PlainText);
         if (sections_.empty()) {
             label->setIndent(message_indent);
-            label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
             addWidget(label, 1);
         } else {
             label->setAlignment(Qt::AlignCenter);
@@ -61,6 +136,7 @@ ObjectRef QtStatusBars::create(ObjectRef window) {
     auto* const bar = new SectionedBar;
     if (auto* const owner = objects_.find<QMainWindow>(window)) {
         owner->setStatusBar(bar);
+        bar->take_tips_of(*owner);
     } else if (auto* const frame = objects_.find<WindowFrame>(window)) {
         frame->set_status_bar(*bar);
     } else {

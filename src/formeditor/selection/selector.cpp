@@ -1,6 +1,18 @@
 #include "formeditor/selection/selector.h"
 
 namespace qv::formeditor {
+namespace {
+
+/// Its mark stands at its left edge and its words reach from its top to its bottom, where handles would cover them.
+bool fills_its_edges(const ControlRecord& control) {
+    return control.kind == ControlKind::check_box || control.kind == ControlKind::radio_button;
+}
+
+GuiRect grown(const GuiRect& box, int margin) {
+    return {box.x - margin, box.y - margin, box.width + 2 * margin, box.height + 2 * margin};
+}
+
+}  // namespace
 
 FemStatus Selector::start() {
     selection_list_ = ScopedHeap(surface_.runtime.heaps);
@@ -219,6 +231,12 @@ void Selector::mark_objects() {
         current.offset = only.offset;
         if (only.object.is_text() && texts_.are_controls()) {
             const GuiRect around = texts_.marked_box(only.object.text);
+            return surface_.marks.show_handles_around(only.window, current.window, around, only.sizeable);
+        }
+        const bool on_window = surface_.gui.windows.parent(only.window).value_or(GuiHandle::none) == current.window;
+        if (!only.object.is_text() && fills_its_edges(only.control.record) && on_window) {
+            // One frame allowance out puts the handles just clear of the control.
+            const GuiRect around = grown(only.visible(), surface_.sizes.field_frame.width);
             return surface_.marks.show_handles_around(only.window, current.window, around, only.sizeable);
         }
         surface_.marks.show_handles(only.window, current.window, only.sizeable);

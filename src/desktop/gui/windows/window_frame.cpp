@@ -104,6 +104,8 @@ void WindowFrame::set_window_style(WindowStyles style) {
 void WindowFrame::set_title(const QString& title) {
     title_ = title;
     setWindowTitle(title);
+    // Inside the workspace the frame is no window of the desktop's, and a screen reader would find it nameless.
+    setAccessibleName(title);
     update();
 }
 

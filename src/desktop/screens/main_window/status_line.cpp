@@ -11,25 +11,21 @@
 namespace qv::desktop {
 namespace {
 
-constexpr int field_margin = 8;
 constexpr std::uint32_t message_section = 1;
 constexpr std::uint32_t clock_section = 2;
-
-void fill(QLabel& field, const QString& text) {
-    field.setText(text);
-    field.setVisible(!text.isEmpty());
-}
 
 }  // namespace
 
 StatusLine::StatusLine(PainterScreens& screens)
     : screens_(screens),
       bar_(create_bar()),
-      kind_(add_field(ScreenText::kind_tip)),
-      position_(add_field(ScreenText::position_tip)),
-      size_(add_field(ScreenText::size_tip)),
-      font_(add_field(ScreenText::font_tip)),
-      not_saved_(add_field(ScreenText::not_saved_tip)) {
+      fields_(new StatusFields),
+      kind_(add_field(ScreenText::kind_tip, 3)),
+      position_(add_field(ScreenText::position_tip, 1)),
+      size_(add_field(ScreenText::size_tip, 2)),
+      font_(add_field(ScreenText::font_tip, 0)),
+      not_saved_(add_field(ScreenText::not_saved_tip, 4)) {
+    screens.window.statusBar()->addPermanentWidget(fields_);
     screens.data[pnt::status_bar_window] = adopt(screens.gui, *screens.window.statusBar());
 
     screens.procedures.add(procedure::refresh_help_status, [this] { show_help(); });
@@ -41,7 +37,7 @@ StatusLine::StatusLine(PainterScreens& screens)
 
 void StatusLine::refresh() {
     const bool changed = screens_.data[pnt::changed_marker] == 1;
-    fill(*not_saved_, changed ? screen_text(screens_.gui, ScreenText::not_saved) : QString());
+    fields_->set(*not_saved_, changed ? screen_text(screens_.gui, ScreenText::not_saved) : QString());
 }
 
 ObjectRef StatusLine::create_bar() {
@@ -52,14 +48,8 @@ ObjectRef StatusLine::create_bar() {
     return record.created_object;
 }
 
-QLabel* StatusLine::add_field(ScreenText tip) {
-    auto* const field = new QLabel;
-    field->setTextFormat(Qt::PlainText);
-    field->setContentsMargins(field_margin, 0, field_margin, 0);
-    field->setToolTip(screen_text(screens_.gui, tip));
-    screens_.window.statusBar()->addPermanentWidget(field);
-    field->hide();
-    return field;
+QLabel* StatusLine::add_field(ScreenText tip, int rank) {
+    return fields_->add(screen_text(screens_.gui, tip), rank);
 }
 
 QString StatusLine::pair(ScreenText text, std::string_view numbers) const {
@@ -80,10 +70,12 @@ void StatusLine::show_object() {
     const PntDataBlock& data = screens_.data;
     // With nothing current, the kind's place says so.
     const std::string_view kind = data[pnt::kind_label].view();
-    fill(*kind_, from_latin1(kind.empty() ? data[pnt::status_text].view() : kind));
-    fill(*position_, pair(ScreenText::position, data[pnt::position_text].view()));
-    fill(*size_, pair(ScreenText::size, data[pnt::size_text].view()));
-    fill(*font_, from_latin1(data[pnt::font_tag_name].view()));
+    fields_->set(*kind_, from_latin1(kind.empty() ? data[pnt::status_text].view() : kind));
+    fields_->set(*position_, pair(ScreenText::position, data[pnt::position_text].view()));
+    // The tool tip names the units of a size that has no room for them.
+    fields_->set(*size_, pair(ScreenText::size, data[pnt::size_text].view()),
+                 pair(ScreenText::size_without_units, data[pnt::size_text].view()));
+    fields_->set(*font_, from_latin1(data[pnt::font_tag_name].view()));
 }
 
 }  // namespace qv::desktop

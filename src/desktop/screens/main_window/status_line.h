@@ -3,6 +3,7 @@
 
 #include <QLabel>
 
+#include "desktop/screens/main_window/status_fields.h"
 #include "desktop/screens/painter/painter_screens.h"
 #include "desktop/screens/painter/screen_text.h"
 
@@ -16,13 +17,15 @@ public:
 
 private:
     ObjectRef create_bar();
-    QLabel* add_field(ScreenText tip);
+    /// A field of a higher rank is kept longer on a short line.
+    QLabel* add_field(ScreenText tip, int rank);
     QString pair(ScreenText text, std::string_view numbers) const;
     void show_help();
     void show_object();
 
     PainterScreens& screens_;
     ObjectRef bar_;
+    StatusFields* fields_;
     QLabel* kind_;
     QLabel* position_;
     QLabel* size_;

@@ -26,6 +26,7 @@ enum class ScreenText : std::uint16_t {
     size_tip = 15,
     font_tip = 16,
     not_saved_tip = 17,
+    size_without_units = 18,
     about_title = 20,
     purpose = 21,
     registered_to = 22,
