@@ -1,3 +1,5 @@
+#include <QApplication>
+#include <QClipboard>
 #include <QWidget>
 
 #include "amending.h"
@@ -98,6 +100,55 @@ TEST_F(Embedding, AnObjectLoadsFromAFileWhoseNameFits) {
             EXPECT_EQ(answer(QMessageBox::Ok), message(71, {file}));
         }
     }
+}
+
+TEST_F(Embedding, AnObjectKeptInAFileIsShownByThatFilesNameBeforeAndAfterAReopen) {
+    start_with_window();
+    insert_object(300);
+    properties().set("Keep them in a file", "yes").set("File", directory / "kept.ole").ok();
+    ASSERT_FALSE(dialog_is_up());
+    EXPECT_EQ(label_of("EMBEDDED1"), "kept");
+    // The file is the object's own bytes, for whatever else reads it.
+    EXPECT_EQ(read_file(runtime.files, directory / "kept.ole", 1000).value_or({}), ByteBuffer(300, 0x5A));
+    save_and_reopen();
+    EXPECT_EQ(label_of("EMBEDDED1"), "kept");
+
+    // Back in the screenset, its data carries the name: the marker, a length byte and "kept" ahead of the bytes.
+    click("EMBEDDED1", {4, 4});
+    properties().set("Keep them in a file", "no").ok();
+    save_as("y");
+    choose("File", "New");
+    open("y.gs");
+    EXPECT_EQ(label_of("EMBEDDED1"), "kept");
+    EXPECT_EQ(ControlClient(library.database()).find_anywhere("EMBEDDED1")->saved_data_length.value(),
+              300U + 8 + 1 + 4);
+}
+
+TEST_F(Embedding, AnObjectsNameGoesWithItsCopyAndThroughTheTextForm) {
+    start_with_window();
+    // More than one piece of the store's: 70,000 bytes behind "QVOBNAME", a length byte and "drawing".
+    insert_object(70000);
+    click("EMBEDDED1", {4, 4});
+    choose("Edit", "Copy");
+    choose("Edit", "Paste");
+    click("WINDOW1", {200, 150});
+    EXPECT_EQ(label_of("EMBEDDED2"), "drawing");
+    save_and_reopen();
+    EXPECT_EQ(label_of("EMBEDDED2"), "drawing");
+    EXPECT_EQ(ControlClient(library.database()).find_anywhere("EMBEDDED2")->saved_data_length.value(),
+              70000U + 8 + 1 + 7);
+
+    choose("File", "Export");
+    choose("File", "New");
+    QApplication::clipboard()->setText(QString::fromStdString(directory / "x.imp"));
+    choose("File", "Definitions from the Clipboard's File");
+    ASSERT_FALSE(dialog_is_up());
+    EXPECT_EQ(label_of("EMBEDDED1"), "drawing");
+    save_as("y");
+    choose("File", "New");
+    open("y.gs");
+    EXPECT_EQ(label_of("EMBEDDED1"), "drawing");
+    EXPECT_EQ(label_of("EMBEDDED2"), "drawing");
 }
 
 }  // namespace

@@ -179,6 +179,9 @@ OleResult OleContainer::save(GuiHandle window, std::string_view file_name) {
     if (!found) return found.error();
     const auto path = runtime_.file_names.for_writing(file_name);
     if (!path || !replace_file(runtime_.files, *path, *(*found)->object)) return OleResult::unwritable_file;
+    // An object kept in a file of its own is loaded from it by that file's name, so it is shown by that name now.
+    (*found)->type = type_of(*path);
+    label(window);
     return OleResult::done;
 }
 
