@@ -23,6 +23,7 @@ enum class Message : unsigned {
     unlabelled_field = 22,
     help_title = 23,
     help_pages = 24,
+    untitled_window = 25,
 
     media_done = 30,
     media_unknown_command = 31,

@@ -1,5 +1,6 @@
 #include <fstream>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
@@ -387,6 +388,24 @@ TEST_F(Properties, AWindowsSecondNameShowsAsNoneAndNoneIsTakenForNoName) {
         EXPECT_EQ(properties().value("Second name"), "None");
     }
     dialog.cancel();
+}
+
+/// A screen reader reads a painted window by its title, and a window whose title is taken away by what it is.
+TEST_F(Properties, AScreenReaderNamesAWindowByTheTitleItIsGiven) {
+    start();
+    draw_window();
+    QWidget* framed = &widget(handle_of("WINDOW1"));
+    while (framed && framed->windowTitle().isEmpty()) framed = framed->parentWidget();
+    ASSERT_NE(framed, nullptr);
+    const auto read_name = [&] {
+        QAccessibleInterface* const read = QAccessible::queryAccessibleInterface(framed);
+        return read ? read->text(QAccessible::Name).toStdString() : std::string();
+    };
+    for (const auto& [title, name] : {std::pair{"Orders", "Orders"}, {"", "Window without a title"}}) {
+        properties().set("Title", title).ok();
+        ASSERT_FALSE(dialog_is_up()) << title;
+        EXPECT_EQ(read_name(), name) << title;
+    }
 }
 
 TEST_F(Properties, AWindowCannotBelongToItsOwnChild) {

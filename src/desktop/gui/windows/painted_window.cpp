@@ -6,6 +6,7 @@
 #include "desktop/gui/core/conversions.h"
 #include "desktop/gui/input/input_events.h"
 #include "desktop/gui/input/tracked_rectangle.h"
+#include "platform/platform_messages.h"
 
 namespace qv::desktop {
 namespace {
@@ -30,7 +31,7 @@ PaintedWindow::PaintedWindow(Gui& gui, GuiObject* parent, const Lat2ObjectRecord
     take_input_of(client());
     frame().setWindowFlag(Qt::FramelessWindowHint, !parent);
     frame().setVisible(false);
-    frame().set_title(title);
+    PaintedWindow::set_text(title);
     frame().set_window_style(record.style);
     frame().bars_changed = [this] { menus_changed(); };
 
@@ -48,6 +49,15 @@ PaintedWindow::PaintedWindow(Gui& gui, GuiObject* parent, const Lat2ObjectRecord
     }
     PaintedWindow::place(record.bounds.rect());
     if (record.style.has(WindowStyle::visible)) frame().show();
+}
+
+void PaintedWindow::set_text(const QString& text) {
+    frame().set_title(text);
+    // A screen reader names the window by its title; one without a title is still named for what it is.
+    if (text.trimmed().isEmpty()) {
+        frame().setAccessibleName(
+            from_message(platform::message_text(gui().runtime.messages, platform::Message::untitled_window)));
+    }
 }
 
 GuiRect PaintedWindow::bounds() const {

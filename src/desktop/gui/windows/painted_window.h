@@ -22,7 +22,7 @@ public:
     WindowStyles window_style() const override;
     void set_window_style(WindowStyles style) override;
     QString text() const override { return frame().windowTitle(); }
-    void set_text(const QString& text) override { frame().set_title(text); }
+    void set_text(const QString& text) override;
 
     void activate() override;
     void present(GuiObject& /*child*/) override { activate(); }
