@@ -137,7 +137,7 @@ DbOutcome SaveEntry::save(std::string_view file_name, const DbSaveRecord& record
 DbOutcome SaveEntry::deliver_image(const DbSaveRecord& record) {
     const auto header = header_for_image();
     if (!header) return header.error();
-    if (const auto written = StoredHeader(store_).replace(*header); !written) return written;
+    if (auto written = StoredHeader(store_).replace(*header); !written) return written;
     const auto image = build_image(*header);
     if (!image) return image.error();
     const bool delivered =
