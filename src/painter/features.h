@@ -115,7 +115,7 @@ struct Features {
     Files files{screenset, view, first_window, display, saver, opener};
     FileCommands file_commands{sibling_programs, screens, messaging, document, recent, files};
     TimedBackup backup{runtime, document, saver, status_line, notices};
-    ScreensetProperties screenset_properties{clients, document, mouse_buttons, messages};
+    ScreensetProperties screenset_properties{clients, document, options, mouse_buttons, messages};
 
     // Siblings.
     ColourDialog colour_dialog{siblings, editor, document, current};

@@ -114,6 +114,33 @@ TEST_F(Saving, ADataBlockOfTenGigabytesIsRefusedForItsSize) {
     EXPECT_EQ(directory.read("orders.gs"), before);
 }
 
+TEST_F(Saving, ABuildThatFailsStillKeepsTheFixedVersionButCountsNoSave) {
+    ASSERT_TRUE(screenset.save(path));
+    const StoreHandle rows = add_field("ROWS", FieldType::group, 1000);
+    const StoreHandle lines = add_field("LINES", FieldType::group, 1000, rows);
+    struct Build {
+        const char* which;
+        std::function<DbOutcome()> run;
+    };
+    for (const Build& build : {Build{"a test run with nowhere to put its image",
+                                     [&] { return screenset.build_image(HeapId::none, HeapId::none); }},
+                               Build{"a save of a data block too large", [&] {
+                                         add_field("LINE", FieldType::alphanumeric, 10000, lines);
+                                         return screenset.save(path);
+                                     }}}) {
+        SCOPED_TRACE(build.which);
+        change_header([](DbHeadRecord& record) { record.version = "a.b.cc"; });
+        {
+            const HeaderTraffic traffic(library.store());
+            ASSERT_FALSE(build.run());
+            EXPECT_EQ(traffic.writes, 1);
+        }
+        // The version is put right before the image is built, the save counter only once it is there to be saved.
+        EXPECT_EQ(header.read()->version, "3.0.01");
+        EXPECT_EQ(header.read()->save_counter, 1);
+    }
+}
+
 TEST_F(Saving, AFileThatAnotherPainterHoldsIsLoadedButNotOverwritten) {
     const std::string held = directory.write("My Forms/a.gs");
     ASSERT_TRUE(screenset.save(held));

@@ -98,7 +98,8 @@ DbOutcome SaveEntry::load(std::string_view file_name) {
     return keep_header_font_in_table(store_);
 }
 
-/// The header is read once, for the image, and written once, with the new save counter, just before the file.
+/// The header is read once, for the image, and written once: with the new save counter just before the file, or, when
+/// the save goes no further, with only the version and the font that the build put right.
 DbOutcome SaveEntry::save(std::string_view file_name, const DbSaveRecord& record) {
     const bool run_time_only = record.run_time_only == FileDescriptorBlock::run_time_only;
     if (bare_file_name(file_name).empty() || hold_.refuses(file_name)) return DbFailure{DbError::target_held_elsewhere};
@@ -108,10 +109,15 @@ DbOutcome SaveEntry::save(std::string_view file_name, const DbSaveRecord& record
     auto header = header_for_image();
     if (!header) return header.error();
     keep_font_in_table(store_, *header);
+    const auto unsaved = [&](const DbFailure& failure) -> DbOutcome {
+        // The failure that stopped the save is the one to report.
+        static_cast<void>(StoredHeader(store_).replace(*header));
+        return failure;
+    };
     const auto image = build_image(*header);
-    if (!image) return image.error();
-    if (!heap->write(0, image->with_names())) return DbFailure{DbError::heap_not_written};
-    if (auto written = write_font_file_for_save(file_name, *header); !written) return written;
+    if (!image) return unsaved(image.error());
+    if (!heap->write(0, image->with_names())) return unsaved(DbFailure{DbError::heap_not_written});
+    if (auto written = write_font_file_for_save(file_name, *header); !written) return unsaved(written.error());
     const VersionText version = stamp(*header);
     if (auto written = StoredHeader(store_).replace(*header); !written) return written;
 
@@ -131,7 +137,7 @@ DbOutcome SaveEntry::save(std::string_view file_name, const DbSaveRecord& record
 DbOutcome SaveEntry::deliver_image(const DbSaveRecord& record) {
     const auto header = header_for_image();
     if (!header) return header.error();
-    if (const auto written = StoredHeader(store_).replace(*header); !written) return written;
+    if (auto written = StoredHeader(store_).replace(*header); !written) return written;
     const auto image = build_image(*header);
     if (!image) return image.error();
     const bool delivered =

@@ -1,5 +1,6 @@
 // The screenset being worked on: its blocks, how the painter is set to work on it, whether it has changed, and its
-// header. Most features that change the screenset take this together.
+// header. Most features that change the screenset take this together. The options are only read through it: the few
+// that set them take them on their own.
 #pragma once
 
 #include "painter/core/header.h"
@@ -12,7 +13,7 @@ namespace qv::painter {
 struct Document {
     PntDataBlock& data;
     PntToolBlock& tool;
-    Options& options;
+    const Options& options;
     FileState& file;
     Header& header;
 };

@@ -11,7 +11,7 @@ namespace qv::painter {
 
 struct Messaging {
     Messages& messages;
-    Labels& labels;
+    const Labels& labels;
     Notices& notices;
     const Perform& perform;
 };

@@ -55,10 +55,10 @@ void ScreensetProperties::apply() {
         clients_.screens[pnt::dialog_result] = DialogResult::refused;
         return;
     }
-    document_.options.copybook.level_88_flags = byte_of(clients_.screens[pnt::level_88_flags]);
-    document_.options.copybook.screenset_option = byte_of(clients_.screens[pnt::screenset_copybook_option]);
-    document_.options.copybook.ansi_constants = byte_of(clients_.screens[pnt::ansi_constants]);
-    document_.options.copybook.indexed_by_clauses = byte_of(clients_.screens[pnt::indexed_by_clauses]);
+    options_.copybook.level_88_flags = byte_of(clients_.screens[pnt::level_88_flags]);
+    options_.copybook.screenset_option = byte_of(clients_.screens[pnt::screenset_copybook_option]);
+    options_.copybook.ansi_constants = byte_of(clients_.screens[pnt::ansi_constants]);
+    options_.copybook.indexed_by_clauses = byte_of(clients_.screens[pnt::indexed_by_clauses]);
     messages_.check(clients_.database.header.write_text(HeaderText::base_library, emulation));
     document_.header.read_emulation();
     document_.file.mark_changed();
@@ -81,10 +81,10 @@ void ScreensetProperties::take_dialog(DbHeadRecord& header) {
 }
 
 void ScreensetProperties::restore() {
-    clients_.screens[pnt::level_88_flags] = document_.options.copybook.level_88_flags != 0;
-    clients_.screens[pnt::screenset_copybook_option] = document_.options.copybook.screenset_option != 0;
-    clients_.screens[pnt::ansi_constants] = document_.options.copybook.ansi_constants != 0;
-    clients_.screens[pnt::indexed_by_clauses] = document_.options.copybook.indexed_by_clauses != 0;
+    clients_.screens[pnt::level_88_flags] = options_.copybook.level_88_flags != 0;
+    clients_.screens[pnt::screenset_copybook_option] = options_.copybook.screenset_option != 0;
+    clients_.screens[pnt::ansi_constants] = options_.copybook.ansi_constants != 0;
+    clients_.screens[pnt::indexed_by_clauses] = options_.copybook.indexed_by_clauses != 0;
     // A screenset that has copybook options of its own shows those, or the next OK would overwrite them.
     // A header that cannot be read has been reported once.
     const auto header = document_.header.read();

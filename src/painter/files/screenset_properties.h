@@ -14,8 +14,14 @@ namespace qv::painter {
 
 class ScreensetProperties {
 public:
-    ScreensetProperties(Clients& clients, Document& document, MouseButtons& mouse_buttons, Messages& messages)
-        : clients_(clients), document_(document), mouse_buttons_(mouse_buttons), messages_(messages) {}
+    /// The dialog changes the copybook's `options`, which the document only lends for reading.
+    ScreensetProperties(Clients& clients, Document& document, Options& options, MouseButtons& mouse_buttons,
+                        Messages& messages)
+        : clients_(clients),
+          document_(document),
+          options_(options),
+          mouse_buttons_(mouse_buttons),
+          messages_(messages) {}
 
     /// A request of its dialog.
     void serve();
@@ -29,6 +35,7 @@ private:
 
     Clients& clients_;
     Document& document_;
+    Options& options_;
     MouseButtons& mouse_buttons_;
     Messages& messages_;
 };
