@@ -84,7 +84,11 @@ DialogDriver& DialogDriver::press(const std::string& label, int index) {
 }
 
 std::string DialogDriver::value(const std::string& label) const {
-    return value_of(&field(label)).value().toStdString();
+    return value_of(&field(label, 0, true)).value().toStdString();
+}
+
+std::string DialogDriver::tool_tip(const std::string& label) const {
+    return field(label, 0, true).toolTip().toStdString();
 }
 
 bool DialogDriver::enabled(const std::string& label) const {
@@ -151,9 +155,10 @@ QList<QWidget*> DialogDriver::fields() const {
     return all;
 }
 
-QWidget& DialogDriver::field(const std::string& label, int index) const {
+QWidget& DialogDriver::field(const std::string& label, int index, bool even_disabled) const {
     for (QWidget* const candidate : fields()) {
-        if (candidate->accessibleName().toStdString() == label && candidate->isEnabled() && index-- == 0)
+        if (candidate->accessibleName().toStdString() == label && (even_disabled || candidate->isEnabled()) &&
+            index-- == 0)
             return *candidate;
     }
     const auto* const box = qobject_cast<QMessageBox*>(&window());

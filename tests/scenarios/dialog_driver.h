@@ -22,7 +22,9 @@ public:
     DialogDriver& ok() { return press("OK"); }
     DialogDriver& cancel() { return press("Cancel"); }
 
+    /// Also of a field that is disabled, which shows a value that cannot be changed.
     std::string value(const std::string& label) const;
+    std::string tool_tip(const std::string& label) const;
     bool enabled(const std::string& label) const;
     Names items(const std::string& label) const;
     /// What the dialog itself says is wrong; empty when nothing is.
@@ -41,7 +43,7 @@ private:
     QWidget* front() const;
     QWidget& window() const;
     QList<QWidget*> fields() const;
-    QWidget& field(const std::string& label, int index = 0) const;
+    QWidget& field(const std::string& label, int index = 0, bool even_disabled = false) const;
 
     Painting& painting_;
 };

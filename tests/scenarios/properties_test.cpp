@@ -16,6 +16,7 @@
 #include "interfaces/variable_data.h"
 #include "runtime/whole_files.h"
 #include "store/store_client.h"
+#include "support/test_screenset.h"
 
 namespace qv::test {
 namespace {
@@ -197,20 +198,69 @@ TEST_F(Properties, AnEntryFieldsDisplayOptionsMustSuitItsPicture) {
     EXPECT_THAT(properties().values(), IsSupersetOf({Pair("Picture", "X(255)"), Pair("Display option 4", "yes")}));
 }
 
+/// Sets bits of an entry field's display byte in a saved screenset, as another program may have written them.
+void set_display_bits(const std::string& file, const std::string& name, std::uint8_t bits) {
+    TestScreenset screenset;
+    ASSERT_TRUE(screenset.screenset.load(file));
+    ASSERT_TRUE(screenset.windows.select(screenset.windows.find("WINDOW1")->handle));
+    ControlClient controls(screenset.library.database());
+    const auto control = controls.find(name);
+    ASSERT_TRUE(control);
+    auto data = VariableData::parse(controls.data(control->slot).value_or(ByteBuffer{}));
+    ASSERT_TRUE(data);
+    auto format = FieldFormat::parse(data->items, false);
+    ASSERT_TRUE(format);
+    format->display |= bits;
+    data->items = format->encode();
+    ASSERT_TRUE(controls.put_data(control->slot, data->encode()));
+    ASSERT_TRUE(screenset.screenset.save(file));
+}
+
 TEST_F(Properties, AnEntryFieldKeepsItsDisplayOptionsButTheSecondAndThirdAreClearAfterOk) {
     start_with_window();
     place("Entry Field");
     properties();
-    for (const char* option : {"Display option 1", "Display option 2", "Display option 3", "Display option 5"}) {
-        dialog.set(option, "yes");
-    }
+    for (const char* option : {"Display option 1", "Display option 5"}) dialog.set(option, "yes");
     const std::string name = dialog.value("Name");
     dialog.ok();
     ASSERT_EQ(dialog.title(), "") << dialog.problem();
-    save_and_reopen();
+    // The painter cannot tick the second and third; a screenset file can hold them.
+    save_as("x");
+    choose("File", "New");
+    set_display_bits(directory / "x.gs", name, 0x08 | 0x10);
+    open("x.gs");
     click(name);
-    EXPECT_THAT(properties().values(), IsSupersetOf({Pair("Display option 1", "yes"), Pair("Display option 2", "no"),
-                                                     Pair("Display option 3", "no"), Pair("Display option 5", "yes")}));
+    properties().ok();
+    ASSERT_EQ(dialog.title(), "") << dialog.problem();
+    save_as("y");
+    choose("File", "New");
+    open("y.gs");
+    click(name);
+    EXPECT_THAT(properties().values(),
+                IsSupersetOf({Pair("Display option 1", "yes"), Pair("Display option 5", "yes")}));
+    EXPECT_EQ(dialog.value("Display option 2"), "no");
+    EXPECT_EQ(dialog.value("Display option 3"), "no");
+}
+
+TEST_F(Properties, AnEntryFieldShowsItsSecondAndThirdDisplayOptionsAsStoredAndSaysWhyTheyCannotBeTicked) {
+    start_with_window();
+    place("Entry Field");
+    const std::string name = properties().value("Name");
+    dialog.ok();
+    save_as("x");
+    choose("File", "New");
+    set_display_bits(directory / "x.gs", name, 0x08);
+    open("x.gs");
+    click(name);
+    properties();
+    EXPECT_EQ(dialog.value("Display option 2"), "yes");
+    EXPECT_EQ(dialog.value("Display option 3"), "no");
+    EXPECT_TRUE(dialog.enabled("Display option 1"));
+    for (const char* kept : {"Display option 2", "Display option 3"}) {
+        EXPECT_FALSE(dialog.enabled(kept)) << kept;
+        EXPECT_THAT(dialog.tool_tip(kept), HasSubstr("the painter cannot set it: OK clears it")) << kept;
+    }
+    EXPECT_THAT(dialog.tool_tip("Display option 2"), HasSubstr("bit 0x8"));
 }
 
 /// The size and descriptor of a signed numeric field, read from the saved screenset.

@@ -2,6 +2,7 @@
 
 #include "../database/built_image.h"
 #include "database/client/color_client.h"
+#include "database/client/field_client.h"
 #include "database/client/font_client.h"
 #include "database/client/validation_client.h"
 #include "interfaces/painter/exchange_blocks.h"
@@ -94,6 +95,8 @@ protected:
 
 TEST_F(TextForm, AScreensetComesBackAsItWas) {
     fill();
+    // Bytes of the data block that no field names.
+    ASSERT_TRUE(FieldClient(library.database()).add_data(as_bytes(std::string_view("\x01\x00\x07"))));
     const std::string first = export_all();
     EXPECT_THAT(console.lines, IsEmpty());
     const BuiltImage before(*this);
@@ -199,6 +202,43 @@ TEST_F(TextForm, ADamagedScreensetIsExportedSoThatTheImportTakesItBack) {
     EXPECT_EQ(imported.failed, 0) << testing::PrintToString(other.console.lines);
     EXPECT_TRUE(other.windows.find("MAXIN"));
     // A sound screenset is exported as it is, and nothing is said.
+    other.console.lines.clear();
+    EXPECT_EQ(other.export_all(), text);
+    EXPECT_THAT(other.console.lines, IsEmpty());
+}
+
+TEST_F(TextForm, MenuItemsAreExportedWithTheNamesThatTheirDialogKnows) {
+    const StoreHandle main = add_window("MAIN");
+    put_menus(main, {{0, "~File", "FILE-MENU"}, {1, "~Open", "OPEN"}, {1, "~Save", "SAVE"}, {1, "~Print", "PRINT"}});
+    put_dialog({DialogLevel::window, main}, {"@OPEN", "  DISABLE-ITEM MAIN OPEN", "  ENABLE-ITEM MAIN SAVE"});
+    // The menus as a damaged file can hold them beside their name records: one item's name lost a letter, another
+    // took an earlier item's, and two more repeat each other with no record to explain them.
+    ASSERT_TRUE(menus.put_items(main, std::vector<MenuItem>{{0, "~File", "FILE-MENU"},
+                                                            {1, "~Open", "OPXN"},
+                                                            {1, "~Save", "FILE-MENU"},
+                                                            {1, "~Print", "PRINT"},
+                                                            {1, "~Mail", "MAIL"},
+                                                            {1, "~Fax", "MAIL"}}));
+
+    const std::string text = export_all();
+    const std::string said = testing::PrintToString(console.lines);
+    EXPECT_THAT(said, testing::AllOf(HasSubstr("MAIN is named OPXN in its menus, which its dialog does not know; it is "
+                                               "written as OPEN"),
+                                     HasSubstr("named FILE-MENU in its menus, which its dialog does not know; it is "
+                                               "written as SAVE"),
+                                     HasSubstr("written as MAIL-2")));
+    EXPECT_THAT(said, testing::Not(HasSubstr("written as PRINT")));
+    EXPECT_THAT(text, testing::AllOf(HasSubstr("text=~Open name=OPEN\n"), HasSubstr("text=~Save name=SAVE\n"),
+                                     HasSubstr("text=~Print name=PRINT\n"), HasSubstr("text=~Mail name=MAIL\n"),
+                                     HasSubstr("text=~Fax name=MAIL-2\n"), HasSubstr("DISABLE-ITEM MAIN OPEN")));
+
+    Exchanging other;
+    const ImportBlock imported = other.import_file(text);
+    ASSERT_EQ(imported.failed, 0) << testing::PrintToString(other.console.lines);
+    const StoreHandle window = other.windows.find("MAIN")->handle;
+    for (const char* name : {"FILE-MENU", "OPEN", "SAVE", "PRINT", "MAIL", "MAIL-2"}) {
+        EXPECT_TRUE(other.menus.find_name(window, DbName(name))) << name;
+    }
     other.console.lines.clear();
     EXPECT_EQ(other.export_all(), text);
     EXPECT_THAT(other.console.lines, IsEmpty());

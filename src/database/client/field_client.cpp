@@ -20,6 +20,16 @@ DbResult<StoreHandle> FieldClient::add_group(std::uint16_t repeats, const DbName
     return call_for_handle(request(DbPmfaFunction::add_group, first, last, name), {FieldType::group, repeats});
 }
 
+DbResult<StoreHandle> FieldClient::add_data(ConstBytes data, StoreHandle before, StoreHandle group) {
+    if (data.size() > longest_data_only_record) return DbFailure{DbError::bad_count};
+    DbControlBlock block = request(DbPmfaFunction::add_data, before, group);
+    block.result_count = static_cast<std::uint16_t>(data.size());
+    ByteBuffer area(data.begin(), data.end());
+    DbPmfaRecord record{FieldType::data_only};
+    database_->master_fields(block, record, area);
+    return answer_key(block);
+}
+
 DbOutcome FieldClient::update(const MasterField& field) {
     const auto function =
         field.record.type == FieldType::group ? DbPmfaFunction::update_group : DbPmfaFunction::update_field;

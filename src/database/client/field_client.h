@@ -19,6 +19,8 @@ public:
     /// that record, and with only `last` to the end of that group.
     DbResult<StoreHandle> add_group(std::uint16_t repeats, const DbName& name, StoreHandle first = 0,
                                     StoreHandle last = 0);
+    /// A record of the data block that holds these bytes and has no name; placed as `add` places a field.
+    DbResult<StoreHandle> add_data(ConstBytes data, StoreHandle before = 0, StoreHandle group = 0);
     /// A field or a group, as it was read and then changed.
     DbOutcome update(const MasterField& field);
     DbOutcome remove(StoreHandle field);

@@ -22,6 +22,10 @@ DbOutcome NameClient::rename(StoreHandle name_handle, const DbName& name) {
     return outcome_of(call(DbNameFunction::rename, {.name = name, .handle = name_handle}));
 }
 
+DbResult<DbNameRecord> NameClient::next(StoreHandle after) {
+    return call(DbNameFunction::next, {.handle = after});
+}
+
 DbResult<DbNameRecord> NameClient::call(DbNameFunction function, DbNameRecord record) {
     auto block = request(function, 0, 0, record.name);
     database_->names(block, record);

@@ -15,6 +15,8 @@ public:
     DbResult<DbNameRecord> find(const DbName& name);
     DbResult<DbNameRecord> find(StoreHandle name_handle);
     DbOutcome rename(StoreHandle name_handle, const DbName& name);
+    /// In the order of the name heap: 0 gives the first; `DbError::name_not_found` after the last.
+    DbResult<DbNameRecord> next(StoreHandle after = 0);
 
 private:
     DbResult<DbNameRecord> call(DbNameFunction function, DbNameRecord record);

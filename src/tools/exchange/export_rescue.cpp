@@ -20,6 +20,23 @@ std::string_view referred_name(std::string_view word) {
     return word.substr(0, word.find('('));
 }
 
+/// How many letters must be put in, taken out or changed to turn one name into the other, ignoring case.
+std::size_t distance(std::string_view from, std::string_view to) {
+    std::vector<std::size_t> row(to.size() + 1);
+    for (std::size_t j = 0; j < row.size(); ++j) row[j] = j;
+    for (std::size_t i = 1; i <= from.size(); ++i) {
+        std::size_t diagonal = row[0];
+        row[0] = i;
+        for (std::size_t j = 1; j <= to.size(); ++j) {
+            const std::size_t above = row[j];
+            const bool same = to_upper(from[i - 1]) == to_upper(to[j - 1]);
+            row[j] = std::min({row[j] + 1, row[j - 1] + 1, diagonal + (same ? 0 : 1)});
+            diagonal = above;
+        }
+    }
+    return row.back();
+}
+
 }  // namespace
 
 std::int64_t ExportRescue::within(std::string_view what, std::int64_t value, std::int64_t lowest, std::int64_t highest,
@@ -57,6 +74,62 @@ bool ExportRescue::taken(const std::string& name) {
         if (equal_ignoring_case(given, name)) return true;
     }
     return bool(NameClient(database_).find(DbName(name)));
+}
+
+/// The names of the records that name the window's menu items, in the order of the name heap.
+std::vector<std::string> ExportRescue::menu_item_records(const std::string& stored_name) {
+    NameClient names(database_);
+    const auto window = names.find(DbName(stored_name));
+    if (!window) return {};
+    const RecordHandle qualifier = window->handle;
+    std::vector<std::string> found;
+    for (auto name = names.next(); name; name = names.next(name->handle)) {
+        if (name->kind != NameKind::action_bar_item) continue;
+        const ConstBytes stored = bytes_of(name->name);
+        if (!std::ranges::equal(stored.subspan(longest_name), bytes_of(qualifier))) continue;
+        const std::string_view text = as_text(stored.first(longest_name));
+        found.emplace_back(trim_right(text.substr(0, text.find('\0'))));
+    }
+    return found;
+}
+
+void ExportRescue::settle_menu_names(const std::string& stored_name, std::vector<MenuItem>& items,
+                                     const std::string& whose) {
+    std::vector<std::string> unclaimed = menu_item_records(stored_name);
+    std::vector<std::string> written;  ///< In upper case.
+    std::vector<MenuItem*> astray;
+    for (MenuItem& item : items) {
+        if (item.name.empty()) continue;
+        const auto record = std::ranges::find_if(
+            unclaimed, [&](const std::string& name) { return equal_ignoring_case(name, item.name); });
+        if (record == unclaimed.end()) {
+            astray.push_back(&item);
+            continue;
+        }
+        unclaimed.erase(record);
+        written.push_back(to_upper(item.name));
+    }
+    const auto in_use = [&](const std::string& name) { return std::ranges::count(written, to_upper(name)) != 0; };
+    for (MenuItem* item : astray) {
+        // A damaged name mostly differs from its record in a letter or two: each item takes the nearest record.
+        const auto nearest = std::ranges::min_element(
+            unclaimed, {}, [&](const std::string& record) { return distance(item->name, record); });
+        std::string name = item->name;
+        if (nearest != unclaimed.end()) {
+            name = *nearest;
+            unclaimed.erase(nearest);
+        }
+        // An item that no record explains keeps its name, with a number when an item before it has it.
+        const std::string base = name.substr(0, longest_name);
+        for (unsigned n = 2; in_use(name); ++n) {
+            const std::string suffix = "-" + std::to_string(n);
+            name = base.substr(0, longest_name - suffix.size()) + suffix;
+        }
+        written.push_back(to_upper(name));
+        if (name == item->name) continue;
+        change(ExportChange::menu_item_renamed, {whose, item->name, name});
+        item->name = name;
+    }
 }
 
 void ExportRescue::leave_out(ExportChange::Kind kind, std::string whose, std::string what) {

@@ -6,6 +6,7 @@
 
 #include "database/database.h"
 #include "database/dialog/dialog_owner.h"
+#include "interfaces/action_bar_data.h"
 #include "interfaces/db_pda_record.h"
 #include "tools/exchange/text_export.h"
 
@@ -24,6 +25,10 @@ public:
     /// A line that the screenset would refuse is kept as a comment, and so are the statements of a refused event;
     /// unless it refers to a damaged name that is renamed, as the references to it are. `whose` names the owner.
     void keep_usable_lines(const dialog::DialogOwner& owner, std::vector<DbPdaRecord>& lines, const std::string& whose);
+    /// Gives each named menu item of the window the name by which the window's dialog knows it. An item whose name
+    /// has no record of its own, or repeats an earlier item's, takes the name of a record that no item claims; one
+    /// that finds none keeps its name, made unique among the window's items. `stored_name` is the window's.
+    void settle_menu_names(const std::string& stored_name, std::vector<MenuItem>& items, const std::string& whose);
     /// A record that cannot be read is left out, and said so.
     void leave_out(ExportChange::Kind kind, std::string whose, std::string what);
     /// The dialog lines of the text again, with the names that were renamed on the way renamed in them too.
@@ -31,6 +36,7 @@ public:
 
 private:
     bool taken(const std::string& name);
+    std::vector<std::string> menu_item_records(const std::string& stored_name);
     bool refers_to_renamed(const DbPdaRecord& line);
     void change(ExportChange::Kind kind, std::vector<std::string> inserts) {
         changes_.push_back({kind, std::move(inserts)});

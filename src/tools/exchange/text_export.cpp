@@ -68,7 +68,7 @@ private:
 
     DbOutcome data(LineWriter& line, ConstBytes bytes, ControlKind kind, std::vector<ByteBuffer>& blobs);
     DbOutcome texts(StoreHandle window);
-    DbOutcome menus(StoreHandle window);
+    DbOutcome menus(const StoredObject& window);
     DbOutcome controls_of(StoreHandle window);
     DbResult<std::string> name_at(StoreHandle name_handle);
     std::string field_name(StoreHandle field) const;
@@ -298,7 +298,7 @@ DbOutcome Exporter::window(const StoredObject& object, bool with_parent) {
         if (auto outcome = texts(object.handle); !outcome) return outcome;
     }
     if (object.block.flags.has(ObjectFlag::action_bar)) {
-        if (auto outcome = menus(object.handle); !outcome) return outcome;
+        if (auto outcome = menus(object); !outcome) return outcome;
     }
     if (auto outcome = dialog({DialogLevel::window, object.handle}); !outcome) return outcome;
     if (message_box) return Done{};
@@ -325,9 +325,10 @@ DbOutcome Exporter::texts(StoreHandle window) {
     return Done{};
 }
 
-DbOutcome Exporter::menus(StoreHandle window) {
-    const auto menus = ActionBarClient(database_).items(window);
+DbOutcome Exporter::menus(const StoredObject& window) {
+    auto menus = ActionBarClient(database_).items(window.handle);
     if (!menus) return menus.error();
+    if (rescue_) rescue_->settle_menu_names(name_of(window.name), *menus, window_);
     for (const MenuItem& item : *menus) {
         LineWriter menu("menu");
         menu.number("level", item.level).text("text", item.text);

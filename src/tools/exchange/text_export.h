@@ -30,6 +30,7 @@ struct ExportChange {
         control_left_out = 15,                 ///< the window, the kind
         field_left_out = 16,                   ///< whose
         page_left_out = 17,                    ///< whose
+        menu_item_renamed = 18,                ///< the window, the item's name, the name written
     };
     Kind kind;
     std::vector<std::string> inserts;

@@ -215,15 +215,12 @@ void Writer::add_fields(Plan& plan) {
         if (field.record.type == FieldType::group) {
             handle = check(fields.add_group(field.record.size, DbName(field.name), 0, group), field.line);
             groups[field.name] = handle;
+        } else if (field.record.type == FieldType::data_only) {
+            handle = check(fields.add_data(field.data, 0, group), field.line);
         } else {
             handle = check(fields.add(field.record, DbName(field.name), 0, group), field.line);
         }
         new_fields_.push_back(handle);
-        if (field.record.type == FieldType::data_only) {
-            MasterField stored = check(fields.read(handle), field.line);
-            stored.data = field.data;
-            check(fields.update(stored), field.line);
-        }
         for (const DbPvaRecord& record : field.checks) check(checks.store(handle, record), field.line);
     }
 }

@@ -87,6 +87,11 @@ Row run_time_option(const Words& label, const NumberField& field, const Words& k
     return check(label, field).tip(Words(PropertyText::run_time_option_tip, {kept_as}));
 }
 
+Row kept_run_time_option(const Words& label, const NumberField& field, const Words& kept_as) {
+    const Condition never{[](const PntDataBlock&) { return false; }};
+    return check(label, field).enabled_if(never).tip(Words(PropertyText::kept_run_time_option_tip, {kept_as}));
+}
+
 Page advanced_page(std::vector<Row> rows, int columns) {
     return {PropertyText::advanced,
             {{PropertyText::run_time_options, std::move(rows), columns},

@@ -27,5 +27,7 @@ Form with_font_tag(Form form);
 Page advanced_page(std::vector<Row> rows, int columns = 1);
 /// A switch that the run-time reads and the painter only stores, and where the screenset keeps it.
 Row run_time_option(const Words& label, const NumberField& field, const Words& kept_as);
+/// A run-time option that the painter shows as it is stored but cannot tick, since applying the dialog clears it.
+Row kept_run_time_option(const Words& label, const NumberField& field, const Words& kept_as);
 
 }  // namespace qv::desktop

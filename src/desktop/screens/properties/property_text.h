@@ -353,6 +353,7 @@ enum class PropertyText : std::uint16_t {
     master_field_tip = 501,
     run_time_option_tip = 502,
     parent_tip = 503,
+    kept_run_time_option_tip = 504,
 };
 
 }  // namespace qv::desktop
