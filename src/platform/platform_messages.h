@@ -24,6 +24,7 @@ enum class Message : unsigned {
     help_title = 23,
     help_pages = 24,
     untitled_window = 25,
+    design_surface = 26,
 
     media_done = 30,
     media_unknown_command = 31,

@@ -456,6 +456,13 @@ TEST_F(Properties, AScreenReaderNamesAWindowByTheTitleItIsGiven) {
         ASSERT_FALSE(dialog_is_up()) << title;
         EXPECT_EQ(read_name(), name) << title;
     }
+    // What holds the painted windows is read as the design surface, not as one more window without a title.
+    QStringList holders;
+    for (QWidget* holder = framed->parentWidget(); holder; holder = holder->parentWidget()) {
+        if (!holder->accessibleName().isEmpty()) holders.push_back(holder->accessibleName());
+    }
+    EXPECT_TRUE(holders.contains("Design surface")) << holders.join('|').toStdString();
+    EXPECT_FALSE(holders.contains("Window without a title")) << holders.join('|').toStdString();
 }
 
 TEST_F(Properties, AWindowCannotBelongToItsOwnChild) {

@@ -6,6 +6,7 @@
 #include "desktop/gui/core/conversions.h"
 #include "desktop/gui/input/input_events.h"
 #include "desktop/gui/input/tracked_rectangle.h"
+#include "interfaces/fem_records.h"
 #include "platform/platform_messages.h"
 
 namespace qv::desktop {
@@ -53,11 +54,12 @@ PaintedWindow::PaintedWindow(Gui& gui, GuiObject* parent, const Lat2ObjectRecord
 
 void PaintedWindow::set_text(const QString& text) {
     frame().set_title(text);
-    // A screen reader names the window by its title; one without a title is still named for what it is.
-    if (text.trimmed().isEmpty()) {
-        frame().setAccessibleName(
-            from_message(platform::message_text(gui().runtime.messages, platform::Message::untitled_window)));
-    }
+    // A screen reader names the window by its title; one without a title is still named for what it is, and the
+    // windows that hold the design are the design surface.
+    if (!text.trimmed().isEmpty()) return;
+    const bool holds_the_design = tag == workspace_tag || tag == workspace_holder_tag;
+    const auto name = holds_the_design ? platform::Message::design_surface : platform::Message::untitled_window;
+    frame().setAccessibleName(from_message(platform::message_text(gui().runtime.messages, name)));
 }
 
 GuiRect PaintedWindow::bounds() const {
