@@ -2,6 +2,7 @@
 // screenset's data names second.
 #pragma once
 
+#include "database/header/screenset_data_block.h"
 #include "store/store.h"
 
 namespace qv::test {
@@ -22,14 +23,12 @@ public:
     int writes = 0;
 
 private:
-    static constexpr std::size_t header_handle_offset = 5;
-
     void note(const FsiControlBlock& request, const FsiControlBlock& answer, ConstBytes second) {
         if (answer.status != FsiStatus::ok) return;
         const auto function = static_cast<FsiFunction>(request.function.value());
         const bool names_blobs = function == FsiFunction::get_sset_data || function == FsiFunction::put_sset_data;
-        if (names_blobs && std::size_t{answer.data_length} >= header_handle_offset + sizeof(RecordHandle)) {
-            header_ = load_padded<RecordHandle>(second, header_handle_offset);
+        if (names_blobs && std::size_t{answer.data_length} >= sizeof(database::ScreensetDataBlock)) {
+            header_ = load_padded<database::ScreensetDataBlock>(second).header;
         }
         if (header_ == 0 || request.handle.value() != header_) return;
         if (function == FsiFunction::blob_read) ++reads;
