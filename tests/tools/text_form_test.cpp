@@ -1,3 +1,5 @@
+#include <functional>
+
 #include <gmock/gmock.h>
 
 #include "../database/built_image.h"
@@ -242,6 +244,110 @@ TEST_F(TextForm, MenuItemsAreExportedWithTheNamesThatTheirDialogKnows) {
     other.console.lines.clear();
     EXPECT_EQ(other.export_all(), text);
     EXPECT_THAT(other.console.lines, IsEmpty());
+}
+
+TEST_F(TextForm, DamageThatTheImportWouldStillRefuseIsMendedAndListed) {
+    struct Damage {
+        const char* what;
+        std::function<void(Exchanging&)> make;
+        std::vector<std::string> said;
+        std::vector<std::string> written;
+    };
+    const auto menus_of_main = [](Exchanging& s) {
+        const StoreHandle main = s.add_window("MAIN");
+        s.put_menus(main, {{0, "~File", "FILE-MENU"}, {1, "~Open", "OPEN"}, {1, "~Save", "SAVE"}});
+        s.put_dialog({DialogLevel::window, main}, {"@SAVE", "  DISABLE-ITEM MAIN OPEN", "  ENABLE-ITEM $WINDOW SAVE"});
+        return main;
+    };
+    const Damage damages[] = {
+        {"a menu item pushed deeper than one below the item above, and the next one below it",
+         [&](Exchanging& s) {
+             ASSERT_TRUE(s.menus.put_items(
+                 menus_of_main(s),
+                 std::vector<MenuItem>{{0, "~File", "FILE-MENU"}, {7, "~Open", "OPEN"}, {9, "~Save", "SAVE"}}));
+         },
+         {"the level of the menu item OPEN of MAIN was 7, which the import does not read; it is written as 1",
+          "the level of the menu item SAVE of MAIN was 9, which the import does not read; it is written as 2"},
+         {"menu level=1 text=~Open name=OPEN\n", "menu level=2 text=~Save name=SAVE\n"}},
+        {"menus whose window lost its action bar flag",
+         [&](Exchanging& s) {
+             const StoreHandle main = menus_of_main(s);
+             StoredObject object = *s.windows.read(main);
+             object.block.flags.clear(ObjectFlag::action_bar);
+             ASSERT_TRUE(s.windows.update(main, object.block, object.name));
+         },
+         {"a line of the dialog of MAIN refers to what is not there, and is kept as a comment:     DISABLE-ITEM MAIN "
+          "OPEN",
+          "kept as a comment:     ENABLE-ITEM $WINDOW SAVE"},
+         {"dialog @SAVE\n"}},
+        {"a menu item that lost its name",
+         [&](Exchanging& s) {
+             ASSERT_TRUE(s.menus.put_items(
+                 menus_of_main(s),
+                 std::vector<MenuItem>{{0, "~File", "FILE-MENU"}, {1, "~Open", ""}, {1, "~Save", "SAVE"}}));
+         },
+         {"kept as a comment:     DISABLE-ITEM MAIN OPEN"},
+         {"dialog \"    ENABLE-ITEM $WINDOW SAVE\"\n"}},
+        {"a control of a kind that the painter does not know, which dialog above and below it refers to",
+         [](Exchanging& s) {
+             const StoreHandle main = s.add_window("MAIN");
+             const StoreHandle amount = s.add_control("AMOUNT", {ControlKind::entry_field});
+             const StoreHandle ok = s.add_button("OK");
+             s.put_dialog({DialogLevel::window, main}, {"WINDOW-SHOWN", "  FOCUS AMOUNT"});
+             s.put_dialog({DialogLevel::control, main, ok}, {"BUTTON-PICKED", "  REFRESH AMOUNT", "  LEAVE"});
+             ASSERT_TRUE(s.windows.select(main));
+             StoredControl control = *s.store.control(amount);
+             control.record.kind = ControlKind{242};
+             ASSERT_EQ(s.store.update_control(amount, control.record, control.name), FsiStatus::ok);
+             ASSERT_TRUE(s.windows.store_controls());
+         },
+         {"a control of MAIN is of a kind that the painter does not know (242)",
+          "a line of the dialog of MAIN refers to what is not there, and is kept as a comment:     FOCUS AMOUNT",
+          "a line of the dialog of OK refers to what is not there, and is kept as a comment:     REFRESH AMOUNT"},
+         {"dialog \"    LEAVE\"\n"}},
+        {"a check whose data names another kind",
+         [](Exchanging& s) {
+             const StoreHandle amount = *s.fields.add({FieldType::signed_numeric, 7, 2}, "AMOUNT");
+             DbPvaRecord check;
+             check.head.kind = ValidationKind::pattern;
+             check.data()[0] = 'Z';
+             ASSERT_TRUE(ValidationClient(s.library.database()).store(amount, check));
+             const StoreHandle blob = load_padded<RecordHandle>(*s.store.field_data(amount), 1);
+             ByteBuffer stored = *s.store.blob(blob);
+             // Only the pattern is stored: its head follows that of the blob, and its kind is the head's third byte.
+             constexpr std::size_t kind_byte = 16 + 2;
+             ASSERT_EQ(stored.at(kind_byte), number_of(ValidationKind::pattern));
+             stored[kind_byte] = 11;
+             ASSERT_EQ(*s.store.write_blob(blob, stored), blob);
+         },
+         {"the kind that the pattern check of AMOUNT holds was 11, which the import does not read; it is written as 3"},
+         {"check kind=pattern data=#0000030000000000005A"}},
+        {"a control held by one that is not a group",
+         [](Exchanging& s) {
+             s.add_window("MAIN");
+             const StoreHandle amount = s.add_control("AMOUNT", {ControlKind::entry_field});
+             s.add_control("DOC", {ControlKind::ole_object}, {.items = LabelItem{"doc.ole"}.encode()}, amount);
+             ASSERT_EQ(s.controls.find("DOC")->parent, amount);
+         },
+         {"a control of MAIN (DOC) lies in a control that is not a group, and is written on the window itself"},
+         {"control kind=ole-object name=DOC blobs=1 label=doc.ole\n"}},
+    };
+    for (const Damage& damage : damages) {
+        SCOPED_TRACE(damage.what);
+        Exchanging damaged;
+        damage.make(damaged);
+        const std::string text = damaged.export_all();
+        const std::string said = testing::PrintToString(damaged.console.lines);
+        for (const std::string& change : damage.said) EXPECT_THAT(said, HasSubstr(change));
+        for (const std::string& line : damage.written) EXPECT_THAT(text, HasSubstr(line));
+
+        Exchanging other;
+        const ImportBlock imported = other.import_file(text);
+        EXPECT_EQ(imported.failed, 0) << testing::PrintToString(other.console.lines) << text;
+        other.console.lines.clear();
+        EXPECT_EQ(other.export_all(), text);
+        EXPECT_THAT(other.console.lines, IsEmpty());
+    }
 }
 
 TEST_F(TextForm, TheExampleImports) {

@@ -1,11 +1,16 @@
 #include "tools/exchange/export_rescue.h"
 
+#include "database/client/action_bar_client.h"
+#include "database/client/control_client.h"
 #include "database/client/dialog_client.h"
 #include "database/client/name_client.h"
+#include "database/client/window_client.h"
 #include "database/dialog/line_text.h"
 #include "database/dialog/table_build.h"
+#include "interfaces/dialog_language.h"
 #include "runtime/text_services.h"
 #include "tools/exchange/text_form.h"
+#include "tools/exchange/vocabulary.h"
 
 namespace qv::tools {
 namespace {
@@ -18,6 +23,17 @@ constexpr bool is_letter_or_digit(char c) {
 std::string_view referred_name(std::string_view word) {
     if (word.starts_with('@')) word.remove_prefix(1);
     return word.substr(0, word.find('('));
+}
+
+std::string stored_name_of(const FsiName& name) {
+    return std::string(before_nul(name.view()));
+}
+
+/// The name that an operand refers to, in upper case as the parser looks it up; empty for a literal.
+std::string operand_name(const PdaOperand& operand) {
+    if (operand.is_literal()) return {};
+    const std::string_view text = operand.view();
+    return to_upper(text.substr(0, text.find_first_of(" (")));
 }
 
 /// How many letters must be put in, taken out or changed to turn one name into the other, ignoring case.
@@ -38,6 +54,33 @@ std::size_t distance(std::string_view from, std::string_view to) {
 }
 
 }  // namespace
+
+void ExportRescue::survey(const std::vector<StoredObject>& windows) {
+    WindowClient window_client(database_);
+    ControlClient controls(database_);
+    for (const StoredObject& window : windows) {
+        const std::string stored_name = stored_name_of(window.name);
+        // A window without the action bar flag has no menus written, whatever records it keeps.
+        std::set<std::string>& items = written_menu_items_[to_upper(stored_name)];
+        if (window.block.flags.has(ObjectFlag::action_bar)) {
+            if (const auto menus = ActionBarClient(database_).items(window.handle)) {
+                for (const std::string& name : settled_names(stored_name, *menus)) {
+                    if (!name.empty()) items.insert(to_upper(name));
+                }
+            }
+        }
+        // What cannot be read here fails the export when the window is written.
+        if (!window_client.select(window.handle)) continue;
+        const auto all = controls.all();
+        if (!all) continue;
+        for (const StoredControl& control : *all) {
+            const std::string name = stored_name_of(control.name);
+            if (!name.empty() && !word_of(control_kind_words, control.record.kind.value())) {
+                left_out_controls_.insert(to_upper(name));
+            }
+        }
+    }
+}
 
 std::int64_t ExportRescue::within(std::string_view what, std::int64_t value, std::int64_t lowest, std::int64_t highest,
                                   std::int64_t otherwise) {
@@ -93,28 +136,32 @@ std::vector<std::string> ExportRescue::menu_item_records(const std::string& stor
     return found;
 }
 
-void ExportRescue::settle_menu_names(const std::string& stored_name, std::vector<MenuItem>& items,
-                                     const std::string& whose) {
+std::vector<std::string> ExportRescue::settled_names(const std::string& stored_name,
+                                                     const std::vector<MenuItem>& items) {
     std::vector<std::string> unclaimed = menu_item_records(stored_name);
+    std::vector<std::string> settled(items.size());
     std::vector<std::string> written;  ///< In upper case.
-    std::vector<MenuItem*> astray;
-    for (MenuItem& item : items) {
-        if (item.name.empty()) continue;
+    std::vector<std::size_t> astray;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const std::string& name = items[i].name;
+        if (name.empty()) continue;
         const auto record = std::ranges::find_if(
-            unclaimed, [&](const std::string& name) { return equal_ignoring_case(name, item.name); });
+            unclaimed, [&](const std::string& stored) { return equal_ignoring_case(stored, name); });
         if (record == unclaimed.end()) {
-            astray.push_back(&item);
+            astray.push_back(i);
             continue;
         }
         unclaimed.erase(record);
-        written.push_back(to_upper(item.name));
+        settled[i] = name;
+        written.push_back(to_upper(name));
     }
     const auto in_use = [&](const std::string& name) { return std::ranges::count(written, to_upper(name)) != 0; };
-    for (MenuItem* item : astray) {
+    for (const std::size_t i : astray) {
         // A damaged name mostly differs from its record in a letter or two: each item takes the nearest record.
+        const std::string& stored = items[i].name;
         const auto nearest = std::ranges::min_element(
-            unclaimed, {}, [&](const std::string& record) { return distance(item->name, record); });
-        std::string name = item->name;
+            unclaimed, {}, [&](const std::string& record) { return distance(stored, record); });
+        std::string name = stored;
         if (nearest != unclaimed.end()) {
             name = *nearest;
             unclaimed.erase(nearest);
@@ -126,9 +173,18 @@ void ExportRescue::settle_menu_names(const std::string& stored_name, std::vector
             name = base.substr(0, longest_name - suffix.size()) + suffix;
         }
         written.push_back(to_upper(name));
-        if (name == item->name) continue;
-        change(ExportChange::menu_item_renamed, {whose, item->name, name});
-        item->name = name;
+        settled[i] = name;
+    }
+    return settled;
+}
+
+void ExportRescue::settle_menu_names(const std::string& stored_name, std::vector<MenuItem>& items,
+                                     const std::string& whose) {
+    const std::vector<std::string> settled = settled_names(stored_name, items);
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        if (settled[i] == items[i].name) continue;
+        change(ExportChange::menu_item_renamed, {whose, items[i].name, settled[i]});
+        items[i].name = settled[i];
     }
 }
 
@@ -147,7 +203,8 @@ void ExportRescue::keep_usable_lines(const DialogOwner& owner, std::vector<DbPda
         if (!event_refused) {
             // Checked as the import reads it, from its text.
             const auto as_read = dialog::split_line(dialog::text_of_line(line));
-            if ((as_read && dialog.check(owner, *as_read)) || refers_to_renamed(line)) continue;
+            const bool sound = as_read && dialog.check(owner, *as_read);
+            if ((sound || refers_to_renamed(line)) && !(as_read && refers_to_left_out(owner, *as_read))) continue;
             // The statements of a refused event would otherwise join the one before it.
             event_refused = line.is_event();
             const std::string refused = dialog::text_of_line(line);
@@ -171,6 +228,34 @@ bool ExportRescue::refers_to_renamed(const DbPdaRecord& line) {
         if (NameClient(database_).find(DbName(word))) return true;
     }
     return false;
+}
+
+bool ExportRescue::refers_to_left_out(const DialogOwner& owner, const DbPdaRecord& line) {
+    using enum dialog::OperandFlag;
+    if (!line.is_statement()) return false;
+    const dialog::Function* function = dialog::find_function(to_upper(line.function_name.view()));
+    if (!function) return false;
+    constexpr dialog::OperandFlags any_control{window_or_control, button, list, scroll_bar};
+    std::string window;  ///< The window that the operand before names, for a menu item.
+    for (std::size_t i = 0; i < function->operands.size() && i < line.operands.size(); ++i) {
+        const dialog::OperandFlags allowed = function->operands[i];
+        const std::string name = operand_name(line.operands[i]);
+        if (name.empty()) continue;
+        if (!(allowed & any_control).empty() && left_out_controls_.contains(name)) return true;
+        if (allowed.has(menu_item) && !window.empty()) {
+            const auto items = written_menu_items_.find(window);
+            if (items != written_menu_items_.end() && !items->second.contains(name)) return true;
+        }
+        window = name != "$WINDOW" ? name : own_window_name(owner);
+    }
+    return false;
+}
+
+std::string ExportRescue::own_window_name(const DialogOwner& owner) {
+    // The screenset's own dialog has no window of its own.
+    if (owner.level == DialogLevel::screenset) return {};
+    const auto window = WindowClient(database_).read(owner.window);
+    return window ? to_upper(stored_name_of(window->name)) : std::string();
 }
 
 std::string ExportRescue::rename_in_dialog(std::string text) const {

@@ -1,6 +1,7 @@
 #include "tools/exchange/text_export.h"
 
 #include <map>
+#include <set>
 
 #include "database/client/action_bar_client.h"
 #include "database/client/blob_client.h"
@@ -37,6 +38,10 @@ public:
         if (changes) rescue_.emplace(database, *changes);
     }
 
+    /// What the rescue must know of the whole screenset before it writes any of it.
+    void survey(const std::vector<StoredObject>& windows) {
+        if (rescue_) rescue_->survey(windows);
+    }
     DbOutcome header();
     DbOutcome fonts_and_colors();
     DbOutcome fields();
@@ -82,6 +87,7 @@ private:
     std::string window_;   ///< The window being written.
     std::map<StoreHandle, std::string> field_names_;
     std::map<StoreHandle, std::string> slot_names_;  ///< Within the window being written: "1", "2", ...
+    std::set<StoreHandle> group_slots_;              ///< The control groups among them.
 };
 
 DbOutcome Exporter::header() {
@@ -173,8 +179,13 @@ DbOutcome Exporter::fields() {
         add(line);
         if (r.has_validation == 0) continue;
         for (const Word<ValidationKind>& kind : check_words) {
-            const auto check = checks.read(field.handle, kind.value);
+            auto check = checks.read(field.handle, kind.value);
             if (!check) continue;
+            // The kind is known from where the check is stored; the copy in its data can be damaged on its own.
+            const std::int64_t own_kind = number_of(kind.value);
+            check->head.kind = static_cast<ValidationKind>(
+                within("the kind that the " + std::string(kind.word) + " check of " + name + " holds",
+                       number_of(check->head.kind), own_kind, own_kind, own_kind));
             add(LineWriter("check").choice("kind", kind.word).bytes("data", bytes_of(*check)));
         }
     }
@@ -329,7 +340,16 @@ DbOutcome Exporter::menus(const StoredObject& window) {
     auto menus = ActionBarClient(database_).items(window.handle);
     if (!menus) return menus.error();
     if (rescue_) rescue_->settle_menu_names(name_of(window.name), *menus, window_);
-    for (const MenuItem& item : *menus) {
+    int above = -1;  ///< The level of the item before; the first item stands in the bar.
+    for (std::size_t i = 0; i < menus->size(); ++i) {
+        MenuItem& item = (*menus)[i];
+        const std::int64_t deepest = above + 1;
+        const std::string item_name = !item.name.empty()   ? item.name
+                                      : !item.text.empty() ? item.text
+                                                           : "number " + std::to_string(i + 1);
+        const std::string what = "the level of the menu item " + item_name + " of " + window_;
+        item.level = static_cast<std::uint8_t>(within(what, item.level, 0, deepest, deepest));
+        above = item.level;
         LineWriter menu("menu");
         menu.number("level", item.level).text("text", item.text);
         if (!item.name.empty()) menu.text("name", usable(item.name));
@@ -346,9 +366,20 @@ DbOutcome Exporter::controls_of(StoreHandle window) {
     const auto all = ControlClient(database_).all();
     if (!all) return all.error();
     slot_names_.clear();
+    group_slots_.clear();
     for (const StoredControl& control : *all) {
-        const std::string container = control.parent != 0 ? slot_name(control.parent) : "";
+        std::string container = control.parent != 0 ? slot_name(control.parent) : "";
+        // The import takes only a control group, written above, as the one that holds a control.
+        const auto kind = word_of(control_kind_words, control.record.kind.value());
+        if (rescue_ && kind && control.parent != 0 && !group_slots_.contains(control.parent)) {
+            const std::string name = usable(name_of(control.name));
+            leave_out(ExportChange::container_left_out, window_, !name.empty() ? name : std::string(*kind));
+            container.clear();
+        }
         if (auto outcome = this->control(window, control, container); !outcome) return outcome;
+        if (control.record.kind == ControlKind::control_group && !slot_name(control.slot).empty()) {
+            group_slots_.insert(control.slot);
+        }
     }
     return Done{};
 }
@@ -426,12 +457,13 @@ DbResult<ExportedText> export_screenset(Loadable<Database>& database) {
     ExportedText exported;
     Exporter exporter(database, &exported.changes);
     exporter.text = std::string(screenset_form_line) + '\n';
+    const auto windows = WindowClient(database).all();
+    if (!windows) return windows.error();
+    exporter.survey(*windows);
     if (auto outcome = exporter.header(); !outcome) return outcome.error();
     if (auto outcome = exporter.fonts_and_colors(); !outcome) return outcome.error();
     if (auto outcome = exporter.fields(); !outcome) return outcome.error();
     if (auto outcome = exporter.dialog({}); !outcome) return outcome.error();
-    const auto windows = WindowClient(database).all();
-    if (!windows) return windows.error();
     for (const StoredObject& object : *windows) {
         if (auto outcome = exporter.window(object, true); !outcome) return outcome.error();
     }

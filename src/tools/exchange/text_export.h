@@ -31,6 +31,7 @@ struct ExportChange {
         field_left_out = 16,                   ///< whose
         page_left_out = 17,                    ///< whose
         menu_item_renamed = 18,                ///< the window, the item's name, the name written
+        container_left_out = 19,               ///< the window, the control
     };
     Kind kind;
     std::vector<std::string> inserts;
