@@ -344,6 +344,8 @@ TEST_F(TextForm, DamageThatTheImportWouldStillRefuseIsMendedAndListed) {
         Exchanging other;
         const ImportBlock imported = other.import_file(text);
         EXPECT_EQ(imported.failed, 0) << testing::PrintToString(other.console.lines) << text;
+        const BuiltImage saved(other);
+        EXPECT_EQ(saved.failure.code, DbError::none);
         other.console.lines.clear();
         EXPECT_EQ(other.export_all(), text);
         EXPECT_THAT(other.console.lines, IsEmpty());
