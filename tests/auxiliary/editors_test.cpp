@@ -6,7 +6,9 @@
 #include <QMainWindow>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSpinBox>
+#include <QTextBlock>
 #include <QTreeWidget>
 #include <gmock/gmock.h>
 
@@ -261,6 +263,7 @@ struct DialogEditing : Editors {
     WindowClient windows{library.database()};
     DialogClient dialog{library.database()};
     StoreHandle window = *windows.add({}, "ORDERS");
+    StoreHandle other = *windows.add({}, "OTHER");
     ToolObjectBlock object{.record = window, .window_record = window, .name = "ORDERS", .kind = ObjectKind::window};
 };
 
@@ -285,6 +288,67 @@ TEST_F(DialogEditing, ARefusedLineIsMarkedAtItsWordAndTheTextStaysAsTyped) {
     run();
     EXPECT_EQ(editor(), nullptr);
     EXPECT_EQ(tool.screenset_changed, 1);
+}
+
+/// Storing is a pause in the typing: the caret stays on its line and column and the text stays scrolled where it was,
+/// as far as the text that comes back, without its blank lines, still has them. Another owner's dialog starts at its
+/// top.
+TEST_F(DialogEditing, AfterAStoreTheCaretAndTheScrollStayWhereTheyWere) {
+    std::string statements = "BUTTON-PICKED\n";
+    for (int n = 1; n < 60; ++n) statements += "    ASSIGN " + std::to_string(n) + " QTY\n";
+    const std::string spaced = statements.substr(0, 100) + std::string(10, '\n') + statements.substr(100);
+    const struct {
+        std::string how;
+        std::string typed;
+        int line, column;                ///< From 0, where the person leaves the caret.
+        int stored_line, stored_column;  ///< Where it is after the store.
+        bool same_scroll;
+    } cases[] = {{"stored as typed", statements, 39, 10, 39, 10, true},
+                 {"without its blank lines", spaced, 45, 12, 45, 12, true},
+                 // The stored text has 60 lines and an empty one after them.
+                 {"beyond its last line", spaced, 68, 9, 60, 0, false}};
+    // The first store brings its message below the text, which then has less room.
+    type("BUTTON-PICKED\n");
+    person.then([] { press("Store"); });
+    for (const auto& c : cases) {
+        int scrolled = 0;
+        person.then([&] {
+            auto& text = part<QPlainTextEdit>("text");
+            text.setPlainText(QString::fromStdString(c.typed));
+            QTextCursor caret(text.document()->findBlockByNumber(c.line));
+            caret.movePosition(QTextCursor::Right, QTextCursor::MoveAnchor, c.column);
+            text.setTextCursor(caret);
+            text.ensureCursorVisible();
+            scrolled = text.verticalScrollBar()->value();
+            ASSERT_GT(scrolled, 0);
+            press("Store");
+        });
+        person.then([&] {
+            SCOPED_TRACE(c.how);
+            auto& text = part<QPlainTextEdit>("text");
+            EXPECT_EQ(text.toPlainText().toStdString(), statements);
+            EXPECT_FALSE(text.document()->isModified());
+            EXPECT_EQ(text.textCursor().blockNumber(), c.stored_line);
+            EXPECT_EQ(text.textCursor().positionInBlock(), c.stored_column);
+            if (c.same_scroll) {
+                EXPECT_EQ(text.verticalScrollBar()->value(), scrolled);
+            }
+            EXPECT_TRUE(text.viewport()->rect().contains(text.cursorRect()));
+            choose("Back to the painter");
+        });
+        run();
+    }
+
+    object = {.record = other, .window_record = other, .name = "OTHER", .kind = ObjectKind::window};
+    person.then([&] {
+        auto& text = part<QPlainTextEdit>("text");
+        EXPECT_EQ(text.toPlainText().toStdString(), "");
+        EXPECT_EQ(text.textCursor().position(), 0);
+        EXPECT_EQ(text.verticalScrollBar()->value(), 0);
+        editor()->close();
+    });
+    run();
+    EXPECT_EQ(editor(), nullptr);
 }
 
 TEST_F(DialogEditing, ClosingWithTextThatIsNotStoredAsksFirst) {
@@ -408,6 +472,7 @@ struct MenuEditing : Editors {
     WindowClient windows{library.database()};
     ActionBarClient menus{library.database()};
     StoreHandle window = *windows.add({}, "ORDERS");
+    StoreHandle other = *windows.add({}, "OTHER");
 };
 
 TEST_F(MenuEditing, MenusAndItemsAreStoredWithTheirTextsAndNames) {

@@ -4,6 +4,7 @@
 #include <QFontDatabase>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTextBlock>
 #include <QVBoxLayout>
 
@@ -19,7 +20,12 @@ DialogEditorScreenset::DialogEditorScreenset(ScreensetRun& run)
     Gui& gui = run.gui;
     window_.add_editor_menu(EditorEvent::to_data_definition, editor_label(gui, EditorText::to_data_definition));
     QMenu* const edit = window_.menuBar()->addMenu(editor_label(gui, EditorText::dialog_menu));
-    const auto store = [this] { window_.post(EditorEvent::store, [this] { take_text(); }); };
+    const auto store = [this] {
+        window_.post(EditorEvent::store, [this] {
+            take_text();
+            storing_ = true;
+        });
+    };
     edit->addAction(editor_label(gui, EditorText::store), QKeySequence::Save, &window_, store);
     window_.add_help_menu();
 
@@ -59,6 +65,9 @@ DialogEditorScreenset::DialogEditorScreenset(ScreensetRun& run)
 void DialogEditorScreenset::refresh() {
     // "[*]" is where Qt marks the window as changed.
     window_.setWindowTitle(editor_text(run_.gui, EditorText::dialog_of).arg(from_latin1(data_.title.view())) + "[*]");
+    // What was just stored comes back as the database keeps it: the person goes on where they were.
+    const std::optional<Place> kept = storing_ && !data_.modified ? std::optional(place()) : std::nullopt;
+    storing_ = false;
     if (!data_.modified) {
         std::string all(data_.text_length.value(), ' ');
         if (const VirtualHeap* const heap = run_.gui.runtime.heaps.find(data_.text)) {
@@ -70,9 +79,33 @@ void DialogEditorScreenset::refresh() {
     window_.setWindowModified(text_->document()->isModified());
     text_->setExtraSelections({});
     window_.show_message(data_.message.view());
+    if (kept) {
+        // The message below the text may have taken some of its height.
+        window_.centralWidget()->layout()->activate();
+        go_back_to(*kept);
+    }
+}
+
+DialogEditorScreenset::Place DialogEditorScreenset::place() const {
+    const QTextCursor caret = text_->textCursor();
+    return {caret.blockNumber(), caret.positionInBlock(), text_->horizontalScrollBar()->value(),
+            text_->verticalScrollBar()->value()};
+}
+
+/// A line or column that the stored text no longer has gives way to the last one there is.
+void DialogEditorScreenset::go_back_to(const Place& kept) {
+    const QTextDocument& document = *text_->document();
+    const QTextBlock line = document.findBlockByNumber(std::min(kept.line, document.blockCount() - 1));
+    QTextCursor caret(line);
+    caret.setPosition(line.position() + std::min(kept.column, line.length() - 1));
+    text_->setTextCursor(caret);
+    text_->verticalScrollBar()->setValue(kept.top);
+    text_->horizontalScrollBar()->setValue(kept.left);
+    text_->ensureCursorVisible();
 }
 
 void DialogEditorScreenset::mark_refusal() {
+    storing_ = false;
     window_.show_message(data_.message.view(), EditorWindow::Tone::refusal);
     QList<QTextEdit::ExtraSelection> marks;
     const QTextBlock line = text_->document()->findBlockByNumber(static_cast<int>(data_.refused_line.value()) - 1);

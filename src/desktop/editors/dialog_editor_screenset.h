@@ -1,6 +1,8 @@
 // The screenset `qvdialog`: the dialog of one owner as plain text, with the refused line and word marked.
 #pragma once
 
+#include <optional>
+
 #include <QPlainTextEdit>
 
 #include "desktop/editors/editor_window.h"
@@ -14,7 +16,17 @@ public:
     void hand_over() override { data_.event = EditorEvent::for_other_program; }
 
 private:
+    /// Where the person is in the text, and how far it is scrolled.
+    struct Place {
+        int line = 0;
+        int column = 0;
+        int left = 0;
+        int top = 0;
+    };
+
     void refresh();
+    Place place() const;
+    void go_back_to(const Place& kept);
     void mark_refusal();
     void take_text();
     bool may_close();
@@ -23,6 +35,7 @@ private:
     DialogEditorData& data_;
     EditorWindow window_;
     QPlainTextEdit* text_ = new QPlainTextEdit;
+    bool storing_ = false;  ///< The person has asked to store, and the program has not yet answered.
 };
 
 }  // namespace qv::desktop
