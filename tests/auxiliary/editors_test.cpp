@@ -1,6 +1,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -151,6 +152,41 @@ TEST_F(DataDefinition, FieldsAndGroupsAreStoredAsTheyAreTypedAndTheStampMovesOn)
     ASSERT_EQ(values.head.value_count, 1U);
     EXPECT_EQ(load_padded<BigEndian<std::int64_t>>(values.values[0].last).value(), 9950);
     EXPECT_EQ(checks.read(fields.find("QTY")->handle, ValidationKind::values)->head.value_count, 2U);
+}
+
+/// With short names, every column is in sight in the editor's starting size, with its heading and what it shows whole.
+TEST_F(DataDefinition, EveryColumnIsInSightWhenTheNamesAreShort) {
+    type_field("CUSTOMER", FieldType::alphanumeric, 10);
+    then_press("Add");
+    type_field("PRICE", FieldType::signed_numeric, 7, 2, "0 to 99.5");
+    then_press("Add");
+    type_field("ITEMS", FieldType::group, 12);
+    then_press("Add");
+    type_field("ORDER-CODE", FieldType::alphanumeric, 2, 0, "AB, CD");
+    then_press("Add");
+    person.then([] {
+        const auto& tree = part<QTreeWidget>("fields");
+        const QHeaderView& headings = *tree.header();
+        ASSERT_EQ(tree.topLevelItemCount(), 3);
+        EXPECT_FALSE(tree.horizontalScrollBar()->isVisible());
+        for (int column = 0; column < headings.count(); ++column) {
+            const QString heading = tree.headerItem()->text(column);
+            SCOPED_TRACE(heading.toStdString());
+            const int left = headings.sectionViewportPosition(column);
+            EXPECT_GE(left, 0);
+            EXPECT_LE(left + headings.sectionSize(column), tree.viewport()->width());
+            EXPECT_GT(headings.sectionSize(column), headings.fontMetrics().horizontalAdvance(heading));
+            for (QTreeWidgetItemIterator item(const_cast<QTreeWidget*>(&tree)); *item; ++item) {
+                const QString shown = (*item)->text(column);
+                EXPECT_GT(tree.visualRect(tree.indexFromItem(*item, column)).width(),
+                          tree.fontMetrics().horizontalAdvance(shown))
+                    << shown.toStdString();
+            }
+        }
+        editor()->close();
+    });
+    run();
+    EXPECT_EQ(editor(), nullptr);
 }
 
 TEST_F(DataDefinition, ARefusalIsShownBesideWhatWasTypedAndStoresNothing) {

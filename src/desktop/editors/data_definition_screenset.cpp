@@ -1,14 +1,13 @@
 #include "desktop/editors/data_definition_screenset.h"
 
+#include <QBoxLayout>
 #include <QFormLayout>
-#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QPushButton>
-#include <QSplitter>
-#include <QVBoxLayout>
 
 #include "desktop/editors/editor_text.h"
 #include "desktop/gui/core/conversions.h"
+#include "desktop/screens/screen_room.h"
 
 namespace qv::desktop {
 namespace {
@@ -38,6 +37,11 @@ QString label_of(Gui& gui, FieldType type) {
 
 enum Column { name_column, type_column, size_column, decimals_column, values_column };
 
+constexpr QSize usual_size{960, 480};
+
+/// Of a name, with its indentation, before the name column cuts it.
+constexpr int name_characters_in_sight = 20;
+
 }  // namespace
 
 DataDefinitionScreenset::DataDefinitionScreenset(ScreensetRun& run)
@@ -58,23 +62,25 @@ DataDefinitionScreenset::DataDefinitionScreenset(ScreensetRun& run)
     tree_->setUniformRowHeights(true);
     tree_->setAllColumnsShowFocus(true);
     tree_->header()->setStretchLastSection(true);
-    tree_->setColumnWidth(name_column, 190);
-    tree_->setColumnWidth(type_column, 150);
-    tree_->setColumnWidth(size_column, 70);
-    tree_->setColumnWidth(decimals_column, 70);
+    fit_columns();
     QObject::connect(tree_, &QTreeWidget::currentItemChanged, &window_, [this] { show_row(current_row()); });
 
+    // Where the screen has no room for the editor's usual width, the form and its buttons go below the list, which
+    // then has the whole width for its columns.
+    const bool narrow = room_for(window_).width() < usual_size.width();
     auto* const centre = new QWidget;
-    auto* const layout = new QHBoxLayout(centre);
+    auto* const layout = new QBoxLayout(narrow ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight, centre);
     layout->addWidget(tree_, 1);
+    auto* const details = new QBoxLayout(narrow ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
+    details->addWidget(form(), 0, Qt::AlignTop);
+    details->addWidget(buttons(), 0, Qt::AlignTop);
     auto* const side = new QVBoxLayout;
-    side->addWidget(form());
-    side->addWidget(buttons());
+    side->addLayout(details);
     side->addWidget(window_.message);
     side->addStretch();
     layout->addLayout(side);
     window_.setCentralWidget(centre);
-    window_.resize(960, 480);
+    window_.resize(usual_size);
     place_beside_painter(window_);
 
     window_.add_procedures([this] { refresh(); },
@@ -179,12 +185,23 @@ void DataDefinitionScreenset::refresh() {
         if (group) open_groups.push_back(item);
     }
     tree_->expandAll();
+    fit_columns();
     const int selected = data_.selected;
     if (selected >= 1 && selected <= static_cast<int>(items_.size())) {
         tree_->setCurrentItem(items_[static_cast<std::size_t>(selected - 1)]);
     }
     show_row(selected);
     window_.show_message(data_.message.view());
+}
+
+/// Each column as wide as its heading and what it shows, so that with short names all of them are in sight. A very
+/// long name is cut rather than push the others out of sight.
+void DataDefinitionScreenset::fit_columns() {
+    const int longest_name = tree_->fontMetrics().horizontalAdvance(QString(name_characters_in_sight, 'M'));
+    for (const int column : {name_column, type_column, size_column, decimals_column}) {
+        tree_->resizeColumnToContents(column);
+    }
+    if (tree_->columnWidth(name_column) > longest_name) tree_->setColumnWidth(name_column, longest_name);
 }
 
 /// A row that is no longer there leaves the form as it is, for the next field.

@@ -20,6 +20,7 @@ private:
     QWidget* form();
     QWidget* buttons();
     void refresh();
+    void fit_columns();
     void show_row(int row);
     void take_entry();
     int current_row() const;
