@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QLabel>
+#include <QListWidget>
 
 #include "amending.h"
 #include "database/client/font_client.h"
@@ -47,6 +48,28 @@ TEST_F(Fonts, OfferTheUsualSizesOfAScalableFaceAndShowASample) {
     EXPECT_EQ(sample().font().family().toStdString(), face);
     EXPECT_EQ(sample().font().pixelSize(), 32);
     EXPECT_EQ(dialog.value("Tag"), "") << "a chosen face is no longer the built-in font";
+    dialog.cancel();
+}
+
+/// However large the scale, the dialog is on the screen with many faces in sight and the sample whole, not scrolled
+/// away.
+TEST_F(Fonts, FitTheScreenWithManyFacesAndTheWholeSampleInSight) {
+    start_with_window();
+    place("Push Button");
+    font_dialog();
+    QWidget* const shown = front_dialog();
+    ASSERT_NE(shown, nullptr);
+    expect_within_screen(*shown);
+    const auto lists = shown->findChildren<QListWidget*>();
+    const auto faces = std::ranges::find(lists, QString("Face"), &QListWidget::accessibleName);
+    ASSERT_NE(faces, lists.end());
+    ASSERT_GE((*faces)->count(), 8) << "too few faces on this machine to tell";
+    int rows_in_sight = 0;
+    for (int row = 0; row < (*faces)->count(); ++row) {
+        rows_in_sight += (*faces)->viewport()->rect().contains((*faces)->visualItemRect((*faces)->item(row)));
+    }
+    EXPECT_GE(rows_in_sight, 8);
+    EXPECT_EQ(sample().visibleRegion().boundingRect(), sample().rect());
     dialog.cancel();
 }
 

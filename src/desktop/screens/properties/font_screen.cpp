@@ -51,7 +51,7 @@ Form font_form() {
         .title = PropertyText::font,
         .rows = {
             name_list(PropertyText::face, pnt::font_face, pnt::font_face_list,
-                      {.whole_names = true, .lines = 12, .characters = 30})
+                      {.whole_names = true, .lines = 9, .characters = 30})
                 .on_change({font_step(FontReason::face_chosen)}),
             drop_down(PropertyText::size, pnt::font_size, pnt::font_size_list, {.characters = 8}).on_change(changed)}};
     const Group style{.title = PropertyText::style,
@@ -60,7 +60,7 @@ Form font_form() {
                                check(PropertyText::underline, pnt::font_underline).on_change(changed),
                                check(PropertyText::strikeout, pnt::font_strike_out).on_change(changed),
                                check(PropertyText::outline, pnt::font_outline).on_change(changed)},
-                      .beside = true};
+                      .columns = 2};
     const Group tags{
         .title = PropertyText::font_tag,
         .rows = {text(PropertyText::tag, pnt::font_tag)
@@ -72,10 +72,12 @@ Form font_form() {
                      .on_activate({font_step(FontReason::tag_picked)}),
                  buttons({{PropertyText::define_tag, {font_step(FontReason::define_tag)}, !is_blank(pnt::font_tag)},
                           {PropertyText::delete_tag, {font_step(FontReason::delete_tag)}, is_on(pnt::font_tag_defined)},
-                          {PropertyText::reset, {font_step(FontReason::reset)}}})}};
-    const Group shown{.rows = {sample()}};
+                          {PropertyText::reset, {font_step(FontReason::reset)}}})},
+        .beside = true};
+    const Group shown{.rows = {sample()}, .beside = true};
+    // Two bands, so that on a small screen the faces still show many lines and the sample stays in sight.
     return {.title = PropertyText::font,
-            .pages = {{.groups = {font, style, tags, shown}}},
+            .pages = {{.groups = {font, tags, style, shown}}},
             .opening = {font_step(FontReason::open)},
             .ok = Requests{font_step(FontReason::apply)},
             .cancel = {font_step(FontReason::close)}};
