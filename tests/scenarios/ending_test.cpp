@@ -92,6 +92,36 @@ TEST_P(BeingToldToEnd, KeepsTheUnsavedMoveInTheBackupAndEndsInOrder) {
 INSTANTIATE_TEST_SUITE_P(Ending, BeingToldToEnd, testing::Values(SIGTERM, SIGHUP),
                          [](const auto& test) { return test.param == SIGTERM ? "ByTerminate" : "ByHangUp"; });
 
+/// An editor or the colour dialog that stays open beside the painter waits in a loop of its own, which must hear the
+/// request to end as the painter does.
+class ToldToEndBesideAWindow : public Ending,
+                               public testing::WithParamInterface<std::pair<const char*, const char*>> {};
+
+TEST_P(ToldToEndBesideAWindow, ThePainterKeepsTheWorkAndEnds) {
+    const auto& [menu, item] = GetParam();
+    write_screenset(directory / "a.gs", {{"ORDERS", {"OK", "CANCEL"}}});
+    start({"a"});
+    drag("OK", {20, 10}, {16, 80});
+    click("OK");
+    choose(menu, item);
+    settle();
+
+    ::kill(::getpid(), SIGTERM);
+    settle();
+    ASSERT_FALSE(running());
+    EXPECT_FALSE(succeeded());
+    EXPECT_TRUE(exists("a.gs$"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Ending, ToldToEndBesideAWindow,
+                         testing::Values(std::pair{"Edit", "Object Dialog"}, std::pair{"Screenset", "Data Block"},
+                                         std::pair{"Edit", "Colours"}),
+                         [](const auto& test) {
+                             std::string name = test.param.second;
+                             std::erase_if(name, [](char c) { return c == ' '; });
+                             return name;
+                         });
+
 TEST_F(Ending, AnIdlePainterBacksUpAndASaveOrACleanExitRemovesTheBackup) {
     configure("SAVE BACKUP TIME INTERVAL", "1");
     set_clock(0);

@@ -22,6 +22,8 @@ void ColorDialog::call(PntToolBlock& tool, ColorTargetRecord& target) {
             report_run_time_error();
             break;
         }
+        // Told to end, the screen waits no more and closes: the painter hears of it as soon as it has its turn.
+        if (runtime_.stop.requested()) break;
         next = "";
         switch (data_.event) {
         case ColorEvent::picked: next = take_pick(); break;

@@ -27,6 +27,8 @@ Ending EditorScreen::run(PntToolBlock& tool, std::string_view procedure,
             close();
             return Ending::failed;
         }
+        // Told to end, the screen waits no more and gives the turn to the painter, which hears of it there.
+        if (runtime_.stop.requested()) return hand_over(tool, editor_name::painter);
         const EditorEvent event = event_;
         switch (event) {
         case EditorEvent::for_painter: return hand_over(tool, editor_name::painter);

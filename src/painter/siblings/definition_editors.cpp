@@ -21,7 +21,9 @@ DefinitionEditors::DefinitionEditors(ToolCalls& tools, PntDataBlock& data, PntTo
     notices.on(Notice::screenset_replaced, [this] { tell_both(ToolCommand::reload, DataDefinitionMode::reload); });
     notices.on(Notice::ending, [this] {
         if (dialog_editor_open) run_dialog_editor(DialogEditorRequest::end);
-        // The data definition has no request that ends it; its screen and rows must not outlive the painter's.
+        // A painter told to end while the dialog editor was still opening never heard that it opened; and the data
+        // definition has no request that ends it. Neither's screen and heap may outlive the painter's.
+        tools_.cancel("qvdialog");
         if (data_definition_open) tools_.cancel("qvdatdef");
         data_definition_open = false;
     });
