@@ -3,7 +3,6 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
-#include <QListWidget>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QRadioButton>
@@ -120,16 +119,12 @@ TEST_F(Editing, TheControlOrdersHelpOpensItsPageAndKeepsTheList) {
     DialogDriver order(*this);
     order.press("Help");
     settle();
-    const auto windows = QApplication::topLevelWidgets();
-    const auto help = std::ranges::find_if(
-        windows, [](const QWidget* window) { return window->isVisible() && window->windowTitle() == "Quovant Help"; });
-    ASSERT_NE(help, windows.end());
-    const auto* const pages = (*help)->findChild<QListWidget*>();
-    ASSERT_TRUE(pages && pages->currentItem());
-    EXPECT_EQ(pages->currentItem()->text().toStdString(), "The order of the controls");
+    QWidget* const help = help_window();
+    ASSERT_NE(help, nullptr);
+    EXPECT_EQ(help_page(), "The order of the controls");
 
     EXPECT_EQ(order.value("Tab order"), "CANCEL(Push button) CANCEL");
-    (*help)->close();
+    help->close();
     order.press("Close");
 }
 

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QLabel>
+#include <QListWidget>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
@@ -199,6 +200,19 @@ QWidget* Painting::front_dialog() const {
         if (qobject_cast<QDialog*>(window) && window->isVisible()) return window;
     }
     return nullptr;
+}
+
+QWidget* Painting::help_window() {
+    for (QWidget* const window : QApplication::topLevelWidgets()) {
+        if (window->isVisible() && window->windowTitle() == "Quovant Help") return window;
+    }
+    return nullptr;
+}
+
+std::string Painting::help_page() {
+    const QWidget* const help = help_window();
+    const auto* const pages = help ? help->findChild<QListWidget*>() : nullptr;
+    return pages && pages->currentItem() ? pages->currentItem()->text().toStdString() : std::string();
 }
 
 bool Painting::dialog_is_up() const {

@@ -1,5 +1,4 @@
 #include <QApplication>
-#include <QListWidget>
 
 #include "amending.h"
 
@@ -65,17 +64,13 @@ TEST_F(WindowList, HelpOpensThePageOnTheListAndKeepsTheSelection) {
     start_with_family();
     object_list().press("By name").set("Windows", "A").press("Help");
     settle();
-    const auto windows = QApplication::topLevelWidgets();
-    const auto help = std::ranges::find_if(
-        windows, [](const QWidget* window) { return window->isVisible() && window->windowTitle() == "Quovant Help"; });
-    ASSERT_NE(help, windows.end());
-    const auto* const pages = (*help)->findChild<QListWidget*>();
-    ASSERT_TRUE(pages && pages->currentItem());
-    EXPECT_EQ(pages->currentItem()->text().toStdString(), "The list of windows");
+    QWidget* const help = help_window();
+    ASSERT_NE(help, nullptr);
+    EXPECT_EQ(help_page(), "The list of windows");
 
     EXPECT_THAT(dialog.value("Windows"), testing::StartsWith("A "));
     EXPECT_TRUE(dialog.enabled("Hide"));
-    (*help)->close();
+    help->close();
     dialog.press("Close");
 }
 
