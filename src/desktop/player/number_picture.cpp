@@ -2,25 +2,15 @@
 
 #include <cmath>
 
+#include "interfaces/pic_parse_block.h"
 #include "interfaces/text.h"
 
 namespace qv::desktop {
 namespace {
 
 using Symbol = PictureSymbol;
+namespace descriptor = picture_descriptor;
 
-constexpr std::uint8_t numeric_item = 0;
-constexpr std::uint8_t numeric_edited_item = 12;
-/// The high bits of an edited picture's first byte that mark a numeric item with BLANK WHEN ZERO.
-constexpr std::uint8_t blank_when_zero_flags = 0x20;
-constexpr std::uint8_t edited_flag_bits = 0xE0;
-constexpr std::uint8_t run_count_bits = 0x1F;
-/// A plain numeric picture: its first byte holds the positions from this value, its second the scale above the bias.
-constexpr std::uint8_t first_positions = 0xA0;
-constexpr std::uint8_t most_positions = 18;
-constexpr std::uint8_t point_bias = 17;
-constexpr std::uint8_t no_sign_bit = 0x80;
-constexpr std::uint8_t point_bits = 0x1F;
 constexpr int widest_binary_digits = 19;
 
 bool is_point(Symbol symbol) {
@@ -65,19 +55,19 @@ NumberPicture NumberPicture::of(const ImageFieldEntry& field, std::uint8_t pictu
     made.decimals_ = made.field_decimals_;
     // Only a zoned field keeps a sign; the player stores a binary one as it is, without.
     made.takes_sign_ = field.type == ImageFieldType::signed_numeric;
-    if (picture_class == numeric_edited_item) made.read_edited(picture);
-    if (picture_class == numeric_item) made.read_plain(picture);
+    if (picture_class == number_of(PicItemType::numeric_edited)) made.read_edited(picture);
+    if (picture_class == number_of(PicItemType::numeric)) made.read_plain(picture);
     return made;
 }
 
 void NumberPicture::read_edited(ConstBytes picture) {
     if (picture.empty()) return;
-    blank_when_zero_ = (picture[0] & edited_flag_bits) == blank_when_zero_flags;
-    const std::size_t runs = std::min<std::size_t>((picture[0] & run_count_bits) + 1U, picture.size() - 1);
+    blank_when_zero_ = (picture[0] & descriptor::kind_bits) == descriptor::numeric_blank_when_zero;
+    const std::size_t runs = std::min<std::size_t>((picture[0] & descriptor::run_count_bits) + 1U, picture.size() - 1);
     std::vector<Position> positions;
     for (const std::uint8_t run : picture.subspan(1, runs)) {
-        const auto symbol = Symbol{static_cast<std::uint8_t>(run >> 4)};
-        const int count = (run & 0x0F) + 1;
+        const Symbol symbol = symbol_of_run(run);
+        const int count = length_of_run(run);
         if (symbol == Symbol::scaling) return;  // a picture that scales its number is shown plain
         if (symbol == Symbol::credit || symbol == Symbol::debit) {
             positions.push_back({symbol});
@@ -111,13 +101,14 @@ void NumberPicture::read_edited(ConstBytes picture) {
 }
 
 void NumberPicture::read_plain(ConstBytes picture) {
-    if (picture.size() < 2 || picture[0] < first_positions || picture[0] >= first_positions + most_positions) return;
+    using namespace descriptor;
+    if (picture.size() < 2 || picture[0] < first_positions || picture[0] >= first_positions + most_digits) return;
     const int positions = picture[0] - first_positions + 1;
     const int scale = (picture[1] & point_bits) - point_bias;
     if (scale < 0 || scale > positions) return;
     integer_digits_ = std::min(integer_digits_, positions - scale);
     decimals_ = std::min(decimals_, scale);
-    takes_sign_ = takes_sign_ && (picture[1] & no_sign_bit) == 0;
+    takes_sign_ = takes_sign_ && (picture[1] & unsigned_item) == 0;
 }
 
 NumberRefusal NumberPicture::check(std::string_view typed) const {

@@ -5,8 +5,8 @@
 namespace qv::picture {
 
 void NormalisedPicture::append(SymbolCode code, std::uint64_t count) {
-    const auto shortest_run = static_cast<std::uint8_t>(number_of(code) << 4);
-    const auto longest_run = static_cast<std::uint8_t>(shortest_run | 0x0F);
+    const auto shortest_run = static_cast<std::uint8_t>(number_of(code) << run_symbol_shift);
+    const auto longest_run = static_cast<std::uint8_t>(shortest_run | run_length_bits);
 
     for (; count > 0 && !overflowed_; --count) {
         if (!runs_.empty() && runs_.back() >= shortest_run && runs_.back() < longest_run) {

@@ -1,5 +1,6 @@
 #include "painter/picture/picparse.h"
 
+#include "interfaces/picture_symbol.h"
 #include "painter/picture/picture_scanner.h"
 
 namespace qv {
@@ -9,7 +10,7 @@ using picture::Picture;
 using picture::SymbolClass;
 using SignOptions = Flags<PicSignOption>;
 
-constexpr std::uint64_t most_digits = 18;
+constexpr std::uint64_t most_digits = picture_descriptor::most_digits;
 
 /// The clauses beside the PICTURE, with values out of range replaced by their defaults.
 struct Clauses {
@@ -34,7 +35,7 @@ using ItemResult = Result<Item, PicError>;
 /// The first byte holds the number of digits and the second the place of the point, with the sign's form above it.
 /// A point too far out for its five bits is carried into the first byte. All sums wrap at a byte.
 ByteBuffer numeric_descriptor(const Picture& picture, SignOptions sign_options) {
-    constexpr std::uint8_t point_bias = 17;
+    using picture_descriptor::point_bias;
     auto digits = static_cast<std::uint8_t>(0x80 + picture.positions - 1);
     auto point = static_cast<std::uint8_t>(point_bias + picture.scale);
     if (picture.seen.has(SymbolClass::scaling_before_digits)) {
@@ -53,7 +54,7 @@ ByteBuffer numeric_descriptor(const Picture& picture, SignOptions sign_options) 
     }
 
     const bool has_sign = picture.seen.has(SymbolClass::operational_sign);
-    point = has_sign ? (point + sign_options.bits()) & 0x7F : point + 0x80;
+    point = has_sign ? (point + sign_options.bits()) & 0x7F : point + picture_descriptor::unsigned_item;
     return {static_cast<std::uint8_t>(digits + 0x20), point};
 }
 
@@ -85,8 +86,9 @@ PicItemType edited_type(const Picture& picture) {
 
 /// The high three bits of an edited item's flags byte; the low five hold the normalised picture's length less one.
 std::uint8_t edited_flags(PicItemType type, bool blank_when_zero) {
-    if (type == PicItemType::numeric_edited) return blank_when_zero ? 0x20 : 0x60;
-    return type == PicItemType::alphabetic_edited ? 0xA0 : 0xE0;
+    using namespace picture_descriptor;
+    if (type == PicItemType::numeric_edited) return blank_when_zero ? numeric_blank_when_zero : numeric_edited;
+    return type == PicItemType::alphabetic_edited ? alphabetic_edited : alphanumeric_edited;
 }
 
 ItemResult edited_item(const Picture& picture, const Clauses& clauses) {
