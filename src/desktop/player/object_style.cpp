@@ -1,14 +1,11 @@
 #include "desktop/player/object_style.h"
 
 #include "desktop/player/played_objects.h"
+#include "interfaces/db_font_record.h"
+#include "interfaces/lat2_text_records.h"
 
 namespace qv::desktop {
 namespace {
-
-constexpr std::size_t first_font_style = 3;
-constexpr std::uint32_t bold = 0x100;
-constexpr std::uint32_t italic = 0x200;
-constexpr std::uint32_t underline = 0x400;
 
 std::optional<QFont> font_of(const ImageObject& object, const TestImage& image, QFont chosen) {
     const ImageHeader& header = image.header();
@@ -22,9 +19,11 @@ std::optional<QFont> font_of(const ImageObject& object, const TestImage& image, 
     if (!font || font->in_use == 0) return std::nullopt;
     if (font->face_length != 0) chosen.setFamily(text_for_qt(as_text(slice(bytes, font->face, font->face_length))));
     if (font->point_size != 0) chosen.setPointSize(font->point_size);
-    chosen.setBold((font->attributes & bold) != 0);
-    chosen.setItalic((font->attributes & italic) != 0);
-    chosen.setUnderline((font->attributes & underline) != 0);
+    // A style keeps the attributes that the font dialog gave it.
+    const auto attributes = FontFlags::from_bits(font->attributes.value());
+    chosen.setBold(attributes.has(FontFlag::bold));
+    chosen.setItalic(attributes.has(FontFlag::italic));
+    chosen.setUnderline(attributes.has(FontFlag::underline));
     return chosen;
 }
 
