@@ -11,12 +11,7 @@ namespace qv::test {
 namespace {
 
 struct Activex : Amending {
-    static bool dialog_editor_shown() {
-        const QList<QWidget*> windows = QApplication::topLevelWidgets();
-        return std::ranges::any_of(windows, [](const QWidget* window) {
-            return window->isVisible() && window->windowTitle().startsWith("Dialog of");
-        });
-    }
+    static bool dialog_editor_shown() { return shown_window("Dialog of") != nullptr; }
     /// The first class of the insert dialog, which is the calendar's, placed in the first window.
     void place_calendar() {
         start_drawing_calendar();

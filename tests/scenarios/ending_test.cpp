@@ -164,12 +164,7 @@ TEST_F(Ending, TheObjectServerAndAllItsNamesEndWithThePainter) {
 
 /// The data definition, still open as the painter ends, ends with it and opens afresh in the next run.
 TEST_F(Ending, AnOpenDataDefinitionEndsWithThePainter) {
-    const auto data_definition = [] {
-        for (QWidget* const window : QApplication::topLevelWidgets()) {
-            if (window->isVisible() && window->windowTitle().startsWith("Data definition")) return window;
-        }
-        return static_cast<QWidget*>(nullptr);
-    };
+    const auto data_definition = [] { return shown_window("Data definition"); };
     start();
     choose("Screenset", "Data Block");
     ASSERT_NE(data_definition(), nullptr);

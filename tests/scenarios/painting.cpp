@@ -202,9 +202,9 @@ QWidget* Painting::front_dialog() const {
     return nullptr;
 }
 
-QWidget* Painting::help_window() {
+QWidget* Painting::shown_window(const QString& title) {
     for (QWidget* const window : QApplication::topLevelWidgets()) {
-        if (window->isVisible() && window->windowTitle() == "Quovant Help") return window;
+        if (window->isVisible() && window->windowTitle().startsWith(title)) return window;
     }
     return nullptr;
 }

@@ -59,8 +59,10 @@ public:
     bool dialog_is_up() const;
     /// The modal one, or else one that lets the painter go on.
     QWidget* front_dialog() const;
+    /// Of the painter's windows that are shown, the first whose title begins so.
+    static QWidget* shown_window(const QString& title);
     /// The help window, if it is shown.
-    static QWidget* help_window();
+    static QWidget* help_window() { return shown_window("Quovant Help"); }
     /// The page that the shown help window has chosen; empty when there is none.
     static std::string help_page();
     /// Of a window or a control that is on the surface; none for any other name.

@@ -305,10 +305,7 @@ TEST_F(Properties, AFieldDefinedBesideAnOpenDialogCanBeChosenThereAndWhatWasType
     draw_window();
     place("Entry Field");
     choose("Screenset", "Data Block");
-    QWidget* editor = nullptr;
-    for (QWidget* const window : QApplication::topLevelWidgets()) {
-        if (window->isVisible() && window->windowTitle().startsWith("Data definition")) editor = window;
-    }
+    QWidget* const editor = shown_window("Data definition");
     ASSERT_NE(editor, nullptr);
     editor->move(main_window().geometry().bottomRight());
     click("ENTRY1");

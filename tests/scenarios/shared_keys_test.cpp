@@ -16,14 +16,6 @@ using testing::Not;
 /// for the key.
 class SharedKeys : public Painting {
 public:
-    /// Of those that stay open beside the main window, the one whose title begins so.
-    static QWidget* beside(const QString& title) {
-        for (QWidget* const window : QApplication::topLevelWidgets()) {
-            if (window->isVisible() && window->windowTitle().startsWith(title)) return window;
-        }
-        return nullptr;
-    }
-
     void press_in(QWidget& window, Qt::KeyboardModifiers modifiers, Qt::Key key) {
         window.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
@@ -48,7 +40,7 @@ TEST_F(SharedKeys, SavingWorksFromTheControlOrderAndTheDataBlockEditor) {
         click("OK");
         change_something();
         choose(menu, item);
-        QWidget* const window = beside(title);
+        QWidget* const window = shown_window(title);
         ASSERT_NE(window, nullptr) << item;
         press_in(*window, Qt::ControlModifier, Qt::Key_S);
         EXPECT_THAT(status(), Not(HasSubstr("Not saved"))) << item;
@@ -64,7 +56,7 @@ TEST_F(SharedKeys, TheDialogEditorStoresOnCtrlSAndTheTestRunStartsFromIt) {
     click("OK");
     change_something();
     choose("Screenset", "Global Dialog");
-    QWidget* const editor = beside("Dialog");
+    QWidget* const editor = shown_window("Dialog");
     ASSERT_NE(editor, nullptr);
     auto* const text = editor->findChild<QPlainTextEdit*>("text");
     ASSERT_NE(text, nullptr);
@@ -95,7 +87,7 @@ TEST_P(ExitKeys, EndThePainterFromTheDataBlockEditor) {
     write_screenset(directory / "a.gs", {{"ORDERS", {"OK"}}});
     start({"a"});
     choose("Screenset", "Data Block");
-    QWidget* const editor = beside("Data definition");
+    QWidget* const editor = shown_window("Data definition");
     ASSERT_NE(editor, nullptr);
     press_in(*editor, GetParam().keyboardModifiers(), GetParam().key());
     EXPECT_FALSE(running());
@@ -111,7 +103,7 @@ TEST_F(SharedKeys, AKeyThatAFieldUsesStaysWithTheField) {
     start({"a"});
     click("OK");
     choose("Screenset", "Data Block");
-    QWidget* const editor = beside("Data definition");
+    QWidget* const editor = shown_window("Data definition");
     ASSERT_NE(editor, nullptr);
     auto* const name = editor->findChild<QLineEdit*>("name");
     ASSERT_NE(name, nullptr);
@@ -141,11 +133,11 @@ TEST_F(SharedKeys, TheDialogEditorMarksOnlyAnEditAsNotStored) {
     for (const std::string button : {"CANCEL", "OK", "CANCEL"}) {
         click(button);
         choose("Edit", "Object Dialog");
-        QWidget* const editor = beside("Dialog of " + QString::fromStdString(button));
+        QWidget* const editor = shown_window("Dialog of " + QString::fromStdString(button));
         ASSERT_NE(editor, nullptr) << button;
         EXPECT_FALSE(editor->isWindowModified()) << button;
     }
-    QWidget* const editor = beside("Dialog of CANCEL");
+    QWidget* const editor = shown_window("Dialog of CANCEL");
     auto* const text = editor->findChild<QPlainTextEdit*>("text");
     text->moveCursor(QTextCursor::End);
     QTest::keyClick(text, Qt::Key_Backspace);
