@@ -107,7 +107,7 @@ struct Features {
     // Files.
     FirstWindow first_window{clients, document, windows, messages};
     FirstWindowChoice first_window_choice{clients, labels, current, first_window};
-    ScreensetFile screenset{runtime.file_names, database, document, messages};
+    ScreensetFile screenset{runtime.files, runtime.file_names, database, document, messages};
     ScreensetView view{clients, header, workspace, first_window, selection, notices};
     FileDisplay display{runtime.files, screens, labels, file, recent};
     Saver saver{sibling_programs, clients, messaging, file, screenset, display, windows};
@@ -169,8 +169,8 @@ struct Features {
     PressTracker press_tracker{gui, winx, mouse_buttons};
     MouseHandler mouse{clients, selection, press_tracker, move_and_size, activex, perform};
     Desktop desktop{gui, document, current, definition_editors};
-    BatchRun batch{runtime.files, runtime.console, sibling_programs, database, document,
-                   screenset,     generators,      optional_tools,   messages};
+    BatchRun batch{runtime.files, runtime.console, runtime.missed_writes, sibling_programs, database, document,
+                   screenset,     generators,      optional_tools,        messages};
     MainLoop main_loop{clients, file_commands, mouse, surface, switch_editor, backup, messaging};
 };
 

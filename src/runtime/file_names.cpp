@@ -13,9 +13,18 @@ std::string with_forward_slashes(std::string_view name) {
     return path;
 }
 
+/// Other systems stored names whose directories "\\" separates. In a name that has a "/", this system's own, a "\\"
+/// is a character like any other, which a folder's name may hold.
+std::string as_path(std::string_view name) {
+    return name.find('/') == std::string_view::npos ? with_forward_slashes(name) : std::string(name);
+}
+
 bool has_drive(std::string_view path) {
     return path.size() >= 2 && is_letter(path[0]) && path[1] == ':';
 }
+
+/// As many as the system itself follows in one name.
+constexpr int most_links = 40;
 
 /// The pieces that are not empty.
 std::vector<std::string_view> split_at(std::string_view text, char separator) {
@@ -32,6 +41,11 @@ std::string in_directory(std::string_view directory, std::string_view name) {
     std::string path(directory);
     if (!path.empty() && !path.ends_with('/')) path += '/';
     return path.append(name);
+}
+
+bool is_folder(FileSystem& files, const std::string& path) {
+    const auto info = files.info(path);
+    return info && info->kind == FileInfo::Kind::directory;
 }
 
 bool lacks_extension(std::string_view name) {
@@ -53,7 +67,7 @@ std::string_view bare_file_name(std::string_view name) {
 }
 
 FileNameParts FileNameParts::split(std::string_view name) {
-    const std::string path = with_forward_slashes(bare_file_name(name));
+    const std::string path = as_path(bare_file_name(name));
     FileNameParts parts;
 
     const std::size_t slash = path.rfind('/');
@@ -70,7 +84,7 @@ FileNameParts FileNameParts::split(std::string_view name) {
 }
 
 std::string FileNameParts::join() const {
-    return in_directory(with_forward_slashes(directory), extension.empty() ? base : base + '.' + extension);
+    return in_directory(directory, extension.empty() ? base : base + '.' + extension);
 }
 
 std::optional<std::string> FileNames::locate(std::string_view name, std::string_view default_extension) const {
@@ -90,13 +104,18 @@ std::optional<std::string> FileNames::locate(std::string_view name, std::string_
 
 Result<std::string, FileStatus> FileNames::for_writing(std::string_view name,
                                                        std::string_view default_extension) const {
-    const std::vector<std::string> paths = expand(bare_file_name(name));
+    const std::string_view bare = bare_file_name(name);
+    const std::vector<std::string> paths = expand(bare);
     if (paths.empty() || paths.front().empty() || has_drive(paths.front())) return FileStatus::bad_name;
-    const std::string& path = paths.front();
+    // A folder that the name means as it stands is the one written in, as a file that it means as it stands is the
+    // one read.
+    const std::size_t written_start = bare.rfind('/') + 1;
+    const bool as_written = written_start > 0 && is_folder(files_, std::string(bare.substr(0, written_start)));
+    const std::string path = as_written ? std::string(bare) : paths.front();
 
     const std::size_t name_start = path.rfind('/') + 1;
     std::string directory = path.substr(0, name_start);
-    directory = match_path(directory).value_or(directory);
+    if (!as_written) directory = match_path(directory).value_or(directory);
     std::string file = path.substr(name_start);
     if (default_extension.empty() || !lacks_extension(file)) return in_directory(directory, file);
 
@@ -113,18 +132,59 @@ std::string FileNames::absolute(std::string_view path) const {
 }
 
 std::string FileNames::beside(std::string_view screenset, std::string_view name) const {
-    const std::string path = with_forward_slashes(bare_file_name(name));
+    const std::string path = as_path(bare_file_name(name));
     if (path.empty() || path.starts_with('/') || path.starts_with('$') || has_drive(path)) return path;
     const std::string directory = FileNameParts::split(bare_file_name(screenset)).directory;
     return directory.empty() ? path : in_directory(directory, path);
 }
 
 bool FileNames::in_folder_of(std::string_view screenset, std::string_view path) const {
-    const std::filesystem::path folder =
-        std::filesystem::path(absolute(with_forward_slashes(bare_file_name(screenset)))).parent_path();
-    const std::filesystem::path target = absolute(path);
-    const auto [end, inside] = std::mismatch(folder.begin(), folder.end(), target.begin(), target.end());
-    return end == folder.end() && inside != target.end() && target != folder;
+    const auto folder = resolved(FileNameParts::split(screenset).directory);
+    const auto target = resolved(path);
+    if (!folder || !target) return false;
+    const std::filesystem::path inner(*folder);
+    const std::filesystem::path outer(*target);
+    const auto [end, inside] = std::mismatch(inner.begin(), inner.end(), outer.begin(), outer.end());
+    if (end != inner.end() || inside == outer.end() || outer == inner) return false;
+
+    // A file with another name may have it outside, and what is written here is read there too.
+    const auto info = files_.info(*target);
+    return !info || info->kind != FileInfo::Kind::regular || info->links == 1;
+}
+
+std::optional<std::string> FileNames::resolved(std::string_view path) const {
+    std::string start = path.starts_with('/') ? "" : files_.current_directory().value_or("");
+    start.append("/").append(path);
+    std::vector<std::string> steps;  // The last is the next to take.
+    const auto push_steps = [&steps](std::string_view text) {
+        const auto pieces = split_at(text, '/');
+        for (auto piece = pieces.rbegin(); piece != pieces.rend(); ++piece) steps.emplace_back(*piece);
+    };
+    push_steps(start);
+
+    std::filesystem::path done = "/";
+    bool exists = true;  // Below a step that does not exist there is no link to follow.
+    for (int links = 0; !steps.empty();) {
+        const std::string step = std::move(steps.back());
+        steps.pop_back();
+        if (step == ".") continue;
+        if (step == "..") {
+            done = done.parent_path();
+            continue;
+        }
+        const std::filesystem::path next = done / step;
+        if (exists) {
+            if (const auto link = files_.read_link(next)) {
+                if (++links > most_links) return std::nullopt;
+                if (link->starts_with('/')) done = "/";
+                push_steps(*link);
+                continue;
+            }
+            exists = static_cast<bool>(files_.info(next));
+        }
+        done = next;
+    }
+    return done.string();
 }
 
 /// One path for each directory that a leading variable lists; none when it is not set.

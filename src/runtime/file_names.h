@@ -41,9 +41,13 @@ public:
     /// The name of a file that a screenset names for itself: a relative one starts at the screenset's folder, so that
     /// it means the same file from whatever directory the screenset is opened.
     std::string beside(std::string_view screenset, std::string_view name) const;
-    /// Whether `path` lies in the folder of `screenset`, or in one below it. Names that a screenset stores may lead
-    /// anywhere, and only the person may agree to a file outside being written.
+    /// Whether `path` lies in the folder of `screenset`, or in one below it, once the links of both have been
+    /// followed. Names that a screenset stores may lead anywhere, and only the person may agree to a file outside
+    /// being written; so does a file that has another name, which may be outside.
     bool in_folder_of(std::string_view screenset, std::string_view path) const;
+    /// The path from the root that the system reaches for `path`: each symbolic link on the way is followed, and a
+    /// ".." steps back from where the link led. What does not exist yet is kept as written. None for a loop of links.
+    std::optional<std::string> resolved(std::string_view path) const;
 
 private:
     std::vector<std::string> expand(std::string_view name) const;

@@ -44,7 +44,13 @@ struct FileInfo {
     std::uint64_t inode = 0;
     std::uint32_t owner = 0;
     std::uint32_t group = 0;
-    std::uint64_t links = 1;  ///< The names that the file has.
+    std::uint64_t links = 1;    ///< The names that the file has.
+    std::int64_t modified = 0;  ///< When its contents last changed, in nanoseconds since 1970.
+
+    /// Whether this is the same file as `other`, with nothing written to it since that was seen.
+    bool same_version(const FileInfo& other) const {
+        return device == other.device && inode == other.inode && size == other.size && modified == other.modified;
+    }
 };
 
 /// An open regular file. Destroying it closes it and drops its lock.

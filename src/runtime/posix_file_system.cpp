@@ -124,7 +124,8 @@ Result<FileInfo, FileStatus> PosixFileSystem::info(const std::string& path) {
                   .inode = facts.st_ino,
                   .owner = facts.st_uid,
                   .group = facts.st_gid,
-                  .links = facts.st_nlink};
+                  .links = facts.st_nlink,
+                  .modified = facts.st_mtim.tv_sec * std::int64_t{1'000'000'000} + facts.st_mtim.tv_nsec};
     if (S_ISREG(facts.st_mode)) info.kind = FileInfo::Kind::regular;
     if (S_ISDIR(facts.st_mode)) info.kind = FileInfo::Kind::directory;
     return info;

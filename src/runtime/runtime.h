@@ -14,6 +14,7 @@
 #include "runtime/file_system.h"
 #include "runtime/heap_service.h"
 #include "runtime/message_catalogue.h"
+#include "runtime/missed_writes.h"
 #include "runtime/program_table.h"
 #include "runtime/stop_request.h"
 #include "runtime/system_info.h"
@@ -40,6 +41,7 @@ struct Runtime {
     /// main loop sets it while a timed backup is to come, so that an idle painter takes it too.
     std::optional<std::chrono::milliseconds> wait_limit;
     AgreedWrites agreed_writes;
+    MissedWrites missed_writes;
 };
 
 }  // namespace qv

@@ -155,32 +155,97 @@ TEST_F(Batch, ExportsToTheTextFormAndImportsFromIt) {
     EXPECT_THAT(directory.names(), AllOf(Not(Contains("d.gs")), Not(Contains("e.tx3")), Not(Contains("e.y20"))));
 }
 
-TEST_F(Batch, WritesTheFilesThatAScreensetNamesOnlyInItsOwnFolder) {
+TEST_F(Batch, WritesTheFilesThatAScreensetNamesOnlyInItsOwnFolderAndFailsWhereItDidNot) {
     std::filesystem::create_directories(directory / "run");
-    std::filesystem::create_directories(directory / "outside");
-    const WorkingDirectory elsewhere(directory / "run");
-    const std::pair<std::string, std::string> cases[] = {
-        {"../outside/fonts", ""},    {directory / "outside/fonts", ""},         {"$HOME/outside/fonts", ""},
-        {"fonts", "work/fonts.dft"}, {"deeper/fonts", "work/deeper/fonts.dft"},
-    };
     std::filesystem::create_directories(directory / "work/deeper");
-    for (const auto& [stored, written] : cases) {
-        SCOPED_TRACE(stored);
+    // Links inside the folder that lead out of it, and a second name of a file outside.
+    directory.write("outside/hard.dft");
+    std::filesystem::create_directory_symlink("../outside", directory / "work/out");
+    std::filesystem::create_symlink("../outside/soft.dft", directory / "work/soft.dft");
+    std::filesystem::create_hard_link(directory / "outside/hard.dft", directory / "work/hard.dft");
+    const auto written_outside = [&] {
+        for (const auto& entry : std::filesystem::directory_iterator(directory / "outside")) {
+            if (directory.read("outside/" + entry.path().filename().string()).find("FONT") != std::string::npos) {
+                return true;
+            }
+        }
+        return false;
+    };
+    const auto import_naming = [&](const std::string& stored, const std::string& output) {
         directory.write("work/s.txt", "quovant-screenset 1\nresource kind=font-file file=\"" + stored +
                                           "\"\nfont index=3 style=TITLE face=Serif size=12 platform=5\n"
                                           "window W class=window x=0 y=0 width=400 height=400\n");
-        EXPECT_EQ(qvpaint({"-I", "../work/s.txt", "../work/s"}), 0) << report();
+        return qvpaint({"-I", "../work/s.txt", output});
+    };
+    const WorkingDirectory elsewhere(directory / "run");
+
+    const std::pair<std::string, std::string> cases[] = {
+        {"../outside/fonts", directory / "outside/fonts.dft"},
+        {directory / "outside/fonts", directory / "outside/fonts.dft"},
+        {"$HOME/outside/fonts", directory / "outside/fonts.dft"},
+        {"out/fonts", directory / "work/out/fonts.dft"},
+        {"soft", directory / "work/soft.dft"},
+        {"hard", directory / "work/hard.dft"},
+        {"fonts", ""},
+        {"deeper/fonts", ""},
+    };
+    for (const auto& [stored, refused] : cases) {
+        SCOPED_TRACE(stored);
+        const int status = import_naming(stored, "../work/s");
         EXPECT_TRUE(SavedScreenset::read(directory / "work/s.gs").loaded);
         EXPECT_THAT(directory.names(), Not(Contains("fonts.dft")));
-        EXPECT_TRUE(std::filesystem::is_empty(directory / "outside"));
+        EXPECT_FALSE(written_outside());
         EXPECT_TRUE(std::filesystem::is_empty(directory / "run"));
-        if (written.empty()) {
-            EXPECT_THAT(report(), AllOf(HasSubstr(directory / "outside/fonts.dft"), HasSubstr("outside")));
+        if (!refused.empty()) {
+            EXPECT_NE(status, 0);
+            EXPECT_THAT(report(), AllOf(HasSubstr(refused), HasSubstr("outside")));
         } else {
-            EXPECT_THAT(directory.read(written), HasSubstr("FONT-RECORD STYLENAME TITLE"));
+            EXPECT_EQ(status, 0) << report();
+            EXPECT_THAT(directory.read("work/" + stored + ".dft"), HasSubstr("FONT-RECORD STYLENAME TITLE"));
             EXPECT_THAT(console.lines, IsEmpty());
         }
     }
+
+    // The person's own link to the folder is theirs to follow.
+    std::filesystem::create_directory_symlink("work", directory / "linked");
+    std::filesystem::remove(directory / "work/fonts.dft");
+    EXPECT_EQ(import_naming("fonts", "../linked/s"), 0) << report();
+    EXPECT_THAT(directory.read("work/fonts.dft"), HasSubstr("FONT-RECORD STYLENAME TITLE"));
+}
+
+TEST_F(Batch, WritesBesideTheFileThatItReadThoughTheFoldersNameHasABackslash) {
+    std::filesystem::create_directories(directory / "x\\y");
+    std::filesystem::create_directories(directory / "x/y");
+    std::filesystem::copy_file(directory / "a.gs", directory / "x\\y/s.gs");
+    write_screenset(directory / "x/y/s.gs", {{"OTHER", {"NO"}}});
+    const std::string other = directory.read("x/y/s.gs");
+
+    for (const char* action : {"-S", "-E", "-RS"}) EXPECT_EQ(qvpaint({action, "x\\y/s.gs"}), 0) << action << report();
+    EXPECT_EQ(directory.read("x/y/s.gs"), other);
+    std::vector<std::string> in_lookalike;
+    for (const auto& entry : std::filesystem::directory_iterator(directory / "x/y")) {
+        in_lookalike.push_back(entry.path().filename());
+    }
+    EXPECT_THAT(in_lookalike, ElementsAre("s.gs"));
+    EXPECT_THAT(directory.read("x\\y/s.IMP"), HasSubstr("ORDERS"));
+    EXPECT_TRUE(std::filesystem::exists(directory / "x\\y/s.rs"));
+    EXPECT_THAT(SavedScreenset::read(directory / "x\\y/s.gs").controls_of("ORDERS"), ElementsAre("OK"));
+}
+
+TEST_F(Batch, RefusesToSaveOverAScreensetThatAnotherProgramReplacedMeanwhile) {
+    write_screenset(directory / "other.gs", {{"OTHER", {"NO"}}});
+    // Once the painter has begun to read a.gs, another program moves its own file to that name.
+    files.fail_when([&](std::string_view operation, const std::string& path) {
+        if (operation == "read" && std::filesystem::path(path).filename() == "a.gs" &&
+            std::filesystem::exists(directory / "other.gs")) {
+            std::filesystem::rename(directory / "other.gs", directory / "a.gs");
+        }
+        return FileStatus::ok;
+    });
+    EXPECT_NE(qvpaint({"-S", "a"}), 0);
+    files.mend();
+    EXPECT_THAT(report(), AllOf(HasSubstr("a.gs"), HasSubstr("another program")));
+    EXPECT_THAT(SavedScreenset::read(directory / "a.gs").controls_of("OTHER"), ElementsAre("NO"));
 }
 
 TEST_F(Batch, GivesUpWhenAToolLibraryIsMissing) {

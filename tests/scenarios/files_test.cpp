@@ -70,6 +70,40 @@ TEST_F(Filing, AFailedSaveSaysWhyAndOnlyThenThatTheFileThatWasThereIsUnchanged) 
     files.mend();
 }
 
+TEST_F(Filing, ASaveOverAFileThatAnotherProgramReplacedAsksFirstAndOffersAnotherName) {
+    write_screenset(directory / "other.gs", {{"OTHER", {"NO"}}});
+    start_and_change();
+    std::filesystem::rename(directory / "other.gs", directory / "x.gs");
+
+    choose("File", "Save");
+    EXPECT_THAT(answer(QMessageBox::No), AllOf(HasSubstr("x.gs"), HasSubstr("Another program")));
+    ASSERT_TRUE(dialog_is_up());
+    cancel_dialog();
+    EXPECT_THAT(saved("x.gs").controls_of("OTHER"), ElementsAre("NO"));
+
+    choose("File", "Save");
+    EXPECT_THAT(answer(QMessageBox::Yes), HasSubstr("Another program"));
+    EXPECT_THAT(saved("x.gs").controls_of("ORDERS"), ElementsAre("OK", "CHECK1"));
+    draw("Check box", "ORDERS", {120, 160});
+    choose("File", "Save");
+    EXPECT_FALSE(dialog_is_up());
+    EXPECT_THAT(saved("x.gs").controls_of("ORDERS"), ElementsAre("OK", "CHECK1", "CHECK2"));
+}
+
+TEST_F(Filing, SavesBesideTheFileThatItOpenedThoughTheFoldersNameHasABackslash) {
+    std::filesystem::create_directories(directory / "x\\y");
+    std::filesystem::create_directories(directory / "x/y");
+    std::filesystem::copy_file(directory / "x.gs", directory / "x\\y/s.gs");
+    std::filesystem::copy_file(directory / "x.gs", directory / "x/y/s.gs");
+    const std::string lookalike = directory.read("x/y/s.gs");
+    start({directory / "x\\y/s.gs"});
+    draw("Check box", "ORDERS", {120, 120});
+    choose("File", "Save");
+    EXPECT_FALSE(dialog_is_up());
+    EXPECT_EQ(directory.read("x/y/s.gs"), lookalike);
+    EXPECT_THAT(saved("x\\y/s.gs").controls_of("ORDERS"), ElementsAre("OK", "CHECK1"));
+}
+
 TEST_F(Filing, ASaveReadsAndWritesTheHeaderNoMoreThanItNeeds) {
     // The painter reads the header to see its identifier and again to show the new save counter; in between the
     // database reads it and writes it once. A screenset without an identifier gets one first, and the database keeps

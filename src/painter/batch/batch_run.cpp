@@ -85,6 +85,11 @@ bool BatchRun::show_progress(std::size_t percentage, const std::string& name) {
 }
 
 bool BatchRun::run_job(const Job& job) {
+    const std::size_t missed_before = missed_.count();
+    return run_steps(job) && missed_.count() == missed_before;
+}
+
+bool BatchRun::run_steps(const Job& job) {
     const auto input = screenset_.locate(job.files[0].name, job.files[0].extension);
     if (!input || !screenset_.start_empty()) return false;
     if (is_import(job.action)) return import_text(*input, job.files[1]);

@@ -11,11 +11,12 @@ namespace qv::painter {
 
 class BatchRun {
 public:
-    BatchRun(FileSystem& files, Console& console, SiblingPrograms& siblings, DatabaseClient& database,
-             Document& document, ScreensetFile& screenset, Generators& generators, OptionalTools& optional_tools,
-             Messages& messages)
+    BatchRun(FileSystem& files, Console& console, const MissedWrites& missed, SiblingPrograms& siblings,
+             DatabaseClient& database, Document& document, ScreensetFile& screenset, Generators& generators,
+             OptionalTools& optional_tools, Messages& messages)
         : files_(files),
           console_(console),
+          missed_(missed),
           siblings_(siblings),
           database_(database),
           document_(document),
@@ -32,7 +33,9 @@ private:
     std::optional<std::vector<Job>> read_list(const Job& list, bool& complete);
     bool show_progress(std::size_t percentage, const std::string& name);
 
+    /// False also when a file that the job writes on the way was not written.
     bool run_job(const Job& job);
+    bool run_steps(const Job& job);
     bool act_on_loaded(const Job& job, const std::string& input);
     bool save(const FileArgument& file, SaveForm form = SaveForm::design);
     bool generate_texts(DbSaveFunction function, const std::string& input);
@@ -45,6 +48,7 @@ private:
 
     FileSystem& files_;
     Console& console_;
+    const MissedWrites& missed_;
     SiblingPrograms& siblings_;
     DatabaseClient& database_;
     Document& document_;

@@ -40,6 +40,14 @@ bool Saver::save_copy(const std::string& path) {
 }
 
 SaveOutcome Saver::save_to(const std::string& path, SaveForm form) {
+    if (screenset_.replaced_elsewhere(path)) {
+        constexpr unsigned no = 1;
+        if (messaging_.messages.ask(Message::file_replaced_question, MessageButtons::yes_no, {path}, no) !=
+            MessageAnswer::yes) {
+            return save_as(form);
+        }
+        screenset_.replace_anyway(path);
+    }
     // After a run-time save, work goes on under the name of the design that belongs to it.
     const std::string old_name =
         std::exchange(file_.name, form == SaveForm::design ? path : with_extension(path, screenset_extension));

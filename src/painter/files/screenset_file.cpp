@@ -28,6 +28,8 @@ bool ScreensetFile::start_empty() {
 
     document_.file.name.clear();
     document_.file.stamps = {};
+    seen_path_.clear();
+    seen_version_.reset();
     document_.file.mark_saved();
     if (!messages_.check(opened)) {
         if (opened.error().is(DbError::out_of_memory)) throw FatalStop{};
@@ -76,6 +78,8 @@ std::optional<std::string> ScreensetFile::path_for_writing(std::string_view name
 }
 
 bool ScreensetFile::load(const std::string& path, Warnings warnings) {
+    // Taken before the file is read: should it be replaced while it is read, the save that follows asks first.
+    const auto version = files_.info(path);
     const DbOutcome loaded = database_.screenset.load(path);
     const bool usable = loaded || is_load_warning(loaded.error());
     if (!usable || warnings == Warnings::shown) messages_.check(loaded);
@@ -87,10 +91,16 @@ bool ScreensetFile::load(const std::string& path, Warnings warnings) {
     document_.file.name = path;
     document_.file.stamps = {.at_load = header->data_block_stamp};
     document_.file.mark_saved();
+    seen_path_ = names_.absolute(path);
+    seen_version_ = version ? std::optional(*version) : std::nullopt;
     return true;
 }
 
 bool ScreensetFile::save(const std::string& path, SaveForm form) {
+    if (replaced_elsewhere(path)) {
+        messages_.warn(Message::file_replaced_not_saved, {path});
+        return false;
+    }
     document_.header.ensure_id(FileNameParts::split(path).base);
     const bool earlier_version = names_.locate(path).has_value();
     const auto saved =
@@ -103,7 +113,21 @@ bool ScreensetFile::save(const std::string& path, SaveForm form) {
     if (form == SaveForm::run_time) return true;
     document_.file.mark_saved();
     if (const auto header = document_.header.read()) document_.file.stamps.at_save = header->data_block_stamp;
+    take_version(path);
     return true;
+}
+
+bool ScreensetFile::replaced_elsewhere(const std::string& path) {
+    if (!seen_version_ || names_.absolute(path) != seen_path_) return false;
+    // A file that is gone holds nothing that a save could lose.
+    const auto now = files_.info(path);
+    return now && !now->same_version(*seen_version_);
+}
+
+void ScreensetFile::take_version(const std::string& path) {
+    const auto version = files_.info(path);
+    seen_path_ = names_.absolute(path);
+    seen_version_ = version ? std::optional(*version) : std::nullopt;
 }
 
 }  // namespace qv::painter

@@ -12,8 +12,9 @@ enum class SaveForm { design, run_time };
 
 class ScreensetFile {
 public:
-    ScreensetFile(const FileNames& names, DatabaseClient& database, Document& document, Messages& messages)
-        : names_(names), database_(database), document_(document), messages_(messages) {}
+    ScreensetFile(FileSystem& files, const FileNames& names, DatabaseClient& database, Document& document,
+                  Messages& messages)
+        : files_(files), names_(names), database_(database), document_(document), messages_(messages) {}
 
     /// Drops the screenset that the database holds, for an empty and untitled one.
     bool start_empty();
@@ -28,14 +29,28 @@ public:
     enum class Warnings { shown, ignored };
     /// After a failure the database must be started again.
     bool load(const std::string& path, Warnings warnings);
+    /// Refuses to replace the file that was loaded or last saved when another program has replaced or changed it
+    /// since, unless the person has agreed to that through `replace_anyway`.
     bool save(const std::string& path, SaveForm form);
     bool save_copy(const std::string& path) { return messages_.check(database_.screenset.save_copy(path)); }
 
+    /// Whether `path` names the file that was loaded or last saved, and another program has replaced or changed it
+    /// since.
+    bool replaced_elsewhere(const std::string& path);
+    /// The person has agreed that the file which `path` names now may be replaced.
+    void replace_anyway(const std::string& path) { take_version(path); }
+
 private:
+    void take_version(const std::string& path);
+
+    FileSystem& files_;
     const FileNames& names_;
     DatabaseClient& database_;
     Document& document_;
     Messages& messages_;
+    /// Of the file that was loaded or last saved, as it was then.
+    std::string seen_path_;
+    std::optional<FileInfo> seen_version_;
 };
 
 }  // namespace qv::painter

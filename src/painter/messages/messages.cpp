@@ -22,8 +22,9 @@ void Messages::note(Message message, Inserts inserts) {
     client_.show(painter_message_set, number_of(message), {.icon = MessageIcon::information}, std::move(inserts));
 }
 
-MessageAnswer Messages::ask(Message message, MessageButtons buttons, Inserts inserts) {
-    return client_.show(painter_message_set, number_of(message), {buttons, MessageIcon::question}, std::move(inserts));
+MessageAnswer Messages::ask(Message message, MessageButtons buttons, Inserts inserts, unsigned default_button) {
+    return client_.show(painter_message_set, number_of(message), {buttons, MessageIcon::question, default_button},
+                        std::move(inserts));
 }
 
 void Messages::show(const DbFailure& failure) {

@@ -119,6 +119,8 @@ enum class Message : std::uint16_t {
     class_program_name_long = 408,
     outside_write_question = 430,
     icon_file_not_a_list = 431,
+    file_replaced_question = 432,
+    file_replaced_not_saved = 433,
 };
 
 /// Of the set that the product's programs share.
@@ -146,7 +148,8 @@ public:
     void warn(Message message, Inserts inserts = {});
     void warn(GeneralMessage message, Inserts inserts = {});
     void note(Message message, Inserts inserts = {});
-    MessageAnswer ask(Message message, MessageButtons buttons, Inserts inserts = {});
+    /// `default_button` counts from 0: 1 makes No the answer that Return gives to a Yes or No question.
+    MessageAnswer ask(Message message, MessageButtons buttons, Inserts inserts = {}, unsigned default_button = 0);
 
     void show(const DbFailure& failure);
     /// Says why the screenset could not be written to `path`, and whether the file that was there is unchanged.
