@@ -107,6 +107,19 @@ TEST_F(Bitmaps, AFileOutsideTheScreensetsFolderIsWrittenOnlyWhenThePersonAgrees)
     EXPECT_THAT(directory.read("outside/mine.dft"), HasSubstr("FONT-RECORD STYLENAME TITLE"));
 }
 
+TEST_F(Bitmaps, ALinkInTheScreensetsFolderThatLeadsOutOfItIsAskedAbout) {
+    const std::string path = screenset_naming("out/own.icn", "out/fonts");
+    std::filesystem::create_directory_symlink("../outside", directory / "work/out");
+    open(path);
+    click("WINDOW1");
+    place_logo();
+    choose("File", "Save");
+    EXPECT_EQ(answer(QMessageBox::No), message(430, {directory / "work/out/fonts.dft", directory / "work"}));
+    EXPECT_EQ(answer(QMessageBox::No), message(430, {directory / "work/out/own.icn", directory / "work"}));
+    EXPECT_FALSE(dialog_is_up());
+    EXPECT_TRUE(std::filesystem::is_empty(directory / "outside"));
+}
+
 TEST_F(Bitmaps, AnIconFileIsOnlyRewrittenWhenItIsAListOfPictures) {
     const std::string settings = "[QVDEFN]\nTOOL BAR                       YES\n";
     directory.write("work/qv.cfg", settings);
