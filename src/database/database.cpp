@@ -83,7 +83,7 @@ void Database::open(DbControlBlock& block, const ScreensetHeader& header, const 
         if (!entries_->work_heap) {
             // Without its work space the database cannot go on, and the caller stops the run.
             note_allocation_failure(work_space_size);
-            runtime_.console.write_line(as_text(bytes_of(last_error_)));
+            runtime_.console.write_line(trim_right(as_text(bytes_of(last_error_))));
             return DbFailure{DbError::out_of_memory};
         }
         entries_->save.set_version(usable_version(version));
