@@ -21,6 +21,8 @@ using namespace database;
 namespace {
 
 constexpr std::string_view dependency_callback = "qvdbdpnd";
+/// Of the work space that an open database takes first; with it go the work heap's records.
+constexpr std::size_t work_space_size = 16384;
 
 }  // namespace
 
@@ -63,7 +65,7 @@ void Database::serve(DbControlBlock& block, Work work) {
         failure = work().error();
     } catch (const std::bad_alloc&) {
         failure.code = DbError::out_of_memory;
-        copy_padded(as_bytes("MALLOC: Failed to allocate 00000 bytes of memory"), bytes_of(last_error_), ' ');
+        note_allocation_failure(0);
     }
     block.error_code = failure.code;
     block.error_detail = failure.detail;
@@ -78,7 +80,12 @@ void Database::open(DbControlBlock& block, const ScreensetHeader& header, const 
         if (store_.init(header, callback) != FsiStatus::ok) return DbFailure{DbError::store_not_started};
 
         entries_->work_heap = ScopedHeap(runtime_.heaps);
-        if (!entries_->work_heap) return DbFailure{DbError::out_of_memory};
+        if (!entries_->work_heap) {
+            // Without its work space the database cannot go on, and the caller stops the run.
+            note_allocation_failure(work_space_size);
+            runtime_.console.write_line(trim_right(as_text(bytes_of(last_error_))));
+            return DbFailure{DbError::out_of_memory};
+        }
         entries_->save.set_version(usable_version(version));
         return write_new_screenset(store_, usable_version(version), runtime_.system.os);
     });
@@ -147,6 +154,12 @@ void Database::dialog(DbControlBlock& block, DbPdaRecord& line, Bytes descriptio
 
 void Database::dependency_released(const FsiNotify& notice, Bytes record, const FsiNotifyStatus& status) {
     entries_->dialog.notify(notice, record, status);
+}
+
+void Database::note_allocation_failure(std::size_t bytes) {
+    const std::string text =
+        "MALLOC: Failed to allocate " + std::string(Digits<5>(bytes % 100000).view()) + " bytes of memory";
+    copy_padded(as_bytes(text), bytes_of(last_error_), ' ');
 }
 
 void Database::display_last_error() {

@@ -58,6 +58,8 @@ private:
 
     template <typename Work>
     void serve(DbControlBlock& block, Work work);
+    /// The count is of bytes; one that is not known is told as 0.
+    void note_allocation_failure(std::size_t bytes);
 
     Runtime& runtime_;
     StoreClient store_;

@@ -249,6 +249,7 @@ FemStatus Editor::ole_object(FemFunction function, const Call& call) {
 FemStatus Editor::terminate() {
     window_list_.close_all();
     selector_.stop();
+    ole_objects_.stop();
     return FemStatus::ok;
 }
 

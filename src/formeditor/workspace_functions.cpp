@@ -9,14 +9,17 @@ FemStatus WorkspaceFunctions::initialise(const Call& call) {
     FemParmBlock& block = call.block;
     InitialisationArea& area = block.area<InitialisationArea>();
     const Workspace& workspace = surface_.workspace;
-    if (workspace.handle() == GuiHandle::none) {
+    const bool starting = workspace.handle() == GuiHandle::none;
+    if (starting) {
         if (const FemStatus status = start(call); failed(status)) return status;
     }
     block.object = workspace.handle();
     block.parent = workspace.holder();
-    area.mode = workspace.counts_characters() ? CoordinateMode::characters : CoordinateMode::graphical;
     area.workspace_width = to_word(workspace.size_at_start().width);
     area.workspace_height = to_word(workspace.size_at_start().height);
+    // The caller asks for a workspace of the size as made; in characters that may be told in pixels.
+    if (starting && area.mode != CoordinateMode::none) resize(call);
+    area.mode = workspace.counts_characters() ? CoordinateMode::characters : CoordinateMode::graphical;
     area.screen_width = to_word(workspace.screen().width);
     area.screen_height = to_word(workspace.screen().height);
     if (area.test_notebooks) area.notebook_test = notebook_test_;
@@ -97,7 +100,7 @@ FemStatus WorkspaceFunctions::start(const Call& call) {
     measure_default_sizes(surface_);
     surface_.sizes.list_box_correction += 2 * surface_.grid.pixel().height;
     if (area.test_notebooks) notebook_test_ = notebooks_.test(surface_.workspace.handle());
-    return area.mode == CoordinateMode::none ? FemStatus::ok : resize(call);
+    return FemStatus::ok;
 }
 
 void WorkspaceFunctions::take_grid(GuiSize positions, GuiSize sizes) {

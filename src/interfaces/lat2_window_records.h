@@ -122,6 +122,7 @@ enum class TrackFlag : std::uint16_t {
     top_edge = 0x40,
     bottom_edge = 0x80,
     inside_parent = 0x100,  ///< Always in force: the top left corner stays in the client area.
+    to_the_edge = 0x200,    ///< Where whole steps cannot reach the top or left edge, the corner stops on the edge.
     refused = 0x8000,       ///< Out: the person gave up.
 };
 using TrackFlags = NativeFlags<TrackFlag>;

@@ -90,6 +90,19 @@ TEST_F(DialogLines, EveryOperandFormReadsBackAndStoresTheSameAgain) {
     }
 }
 
+/// A menu item belongs to the window that its own statement names. Where $WINDOW names none, as in the screenset's
+/// dialog, the item is found when the event comes, and a window named by an earlier statement plays no part.
+TEST_F(DialogLines, AMenuItemIsSoughtOnlyInTheWindowThatItsOwnStatementNames) {
+    const StoreHandle window_name = *store.object_name_handle(orders.window);
+    FsiName item = "SAVE-ITEM";
+    ASSERT_TRUE(put(bytes_of(item), longest_name, RecordHandle(window_name)));
+    ASSERT_TRUE(store.add_name({item, NameKind::action_bar_item}));
+
+    write({"CR", "    ENABLE-ITEM ORDERS SAVE-ITEM", "    ENABLE-ITEM $WINDOW QUIT"});
+    EXPECT_EQ(tokens(), "24 87 00 01 01 00 02 24 8B 02 00 01");
+    EXPECT_THAT(read(), ElementsAre("CR", "    ENABLE-ITEM ORDERS SAVE-ITEM", "    ENABLE-ITEM $WINDOW QUIT"));
+}
+
 TEST_F(DialogLines, ABadStatementNamesItsOperandAndLeavesNoTrace) {
     const struct {
         const char* statement;

@@ -69,6 +69,14 @@ TEST_F(DatabaseEntries, OpeningReportsAHeapThatCannotBeHadAndEndingFreesEveryHea
     runtime.heaps.set_open_limit(0);
     EXPECT_EQ(code_of(screenset.open({}, "3.0.01")), 1910);
     EXPECT_EQ(runtime.heaps.open_count(), 0u);
+
+    // The run stops after this, so the text goes to the console at once; it can also still be asked for.
+    constexpr std::string_view told = "MALLOC: Failed to allocate 16384 bytes of memory";
+    ASSERT_FALSE(console.lines.empty());
+    EXPECT_EQ(trim_right(console.lines.back()), told);
+    DbLastError last_error;
+    ASSERT_EQ(runtime.programs.call("DB-LASTERR", {bytes_of(last_error)}), CallOutcome::called);
+    EXPECT_EQ(trim_right(std::string_view(last_error.data(), last_error.size())), told);
 }
 
 TEST_F(DatabaseEntries, OpeningEndingAndTheLastErrorAreReachedByName) {

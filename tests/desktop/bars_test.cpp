@@ -397,6 +397,11 @@ TEST_F(BarControls, TheClassBarServesOneWindowAtATimeAndBuildsItsMenuAsTheOthers
     ASSERT_NE(first.created_object, ObjectRef::none);
     Native<ObjectRef> menu{ObjectRef::none};
     EXPECT_EQ(runtime.programs.call("QVAXBARprocessMenu", {bytes_of(menu)}), CallOutcome::called);
+    // Its main entry takes a function name in any case, and gives it back in capitals as the other bars do.
+    BarCallRecord registering{.function_name = "register-callbacks"};
+    Text<8> unused;
+    runtime.programs.call("QVAXBAR", {bytes_of(unused), bytes_of(registering)});
+    EXPECT_EQ(registering.function_name, "REGISTER-CALLBACKS");
 
     person.answer(QMessageBox::Ok);
     BarCreateRecord second{.control_id = 2, .window = add_main_window()};

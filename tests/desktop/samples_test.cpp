@@ -110,7 +110,7 @@ TEST_F(Samples, ClassesWithoutASampleAndUnknownFunctionsDoNothing) {
     EXPECT_EQ(call(CcpFunction::remove, control, ControlClass::slider).result, 0);
     EXPECT_EQ(call(CcpFunction::resize, control, ControlClass::slider, {0, 0, 40, 40}).result, 0);
     EXPECT_EQ(call(CcpFunction{4}, control, ControlClass::tree_view).result, 0);
-    EXPECT_EQ(console.lines.back(), "Invalid ControlType 0000000009");
+    EXPECT_THAT(console.output, ElementsAre("Invalid ControlType 0000000009"));
 }
 
 TEST_F(Samples, ClosingAControlWindowTakesItsSampleAwayAsADeleteDoes) {

@@ -324,6 +324,23 @@ TEST_F(Controls, AnEntryFieldIsStoredWithoutItsFrameAndCanBeFittedToItsLength) {
     EXPECT_EQ(*gui.controls.field_text(field), "X(10)");
 }
 
+TEST_F(Controls, AFramedFieldThatOnlyDisplaysKeepsItsFrameAllowanceAsItIsReloaded) {
+    draw_window();
+    const GuiHandle field = create(Type::entry_field, {40, 24});
+    const GuiRect framed = bounds(field);
+    get(Type::entry_field, field);
+    block.area<FieldArea>().display = FieldArea::display_only;
+    copy_padded(as_bytes(std::string(80, 'D')), fourth, ' ');
+    ASSERT_EQ(call(F::entry_field_apply), FemStatus::ok);
+
+    const ControlRecord record = stored_controls().front().record;
+    EXPECT_EQ(record.style & 0x8U, 0x8U);
+    EXPECT_EQ(framed.size(), (GuiSize{record.width + 32, record.height + 32}));
+    EXPECT_EQ(bounds(stored_controls().front().window), framed);
+    save_and_reopen();
+    EXPECT_EQ(bounds(stored_controls().front().window), framed);
+}
+
 TEST_F(Controls, ASelectionBoxTellsTheLengthThatIsStored) {
     draw_window();
     const GuiHandle box = create(Type::selection_box, {40, 24});

@@ -111,6 +111,57 @@ TEST_F(OleObjects, AnInsertedObjectIsStoredInPiecesAndComesBackWhenTheWindowIsBu
     EXPECT_EQ(stored_pieces(), pieces);
 }
 
+TEST_F(OleObjects, AreMadeTheSameSizeAsOthersOnlyWhenTheirSitesFollowTheirSize) {
+    for (const std::uint32_t size_mode : {0U, 1U, 2U}) {
+        SCOPED_TRACE(size_mode);
+        window = draw_window();
+        choose(pattern(500));
+        ASSERT_EQ(insert_object(), FemStatus::ok);
+        const GuiHandle site = block.object;
+        EXPECT_EQ(call(F::ole_get), FemStatus::ok);
+        second_as<OleArea>().flags = size_mode;
+        ASSERT_EQ(call(F::ole_apply), FemStatus::ok);
+        const auto stored_site = [&] {
+            const std::vector<ShownControl> controls = stored_controls();
+            return std::ranges::find(controls, site, &ShownControl::window)->record;
+        };
+        const int own_width = stored_site().width;
+
+        create(Type::list_box, {0, 80});
+        ControlRecord wide = stored_controls().back().record;
+        wide.width = to_word(own_width + 320);
+        store.update_control(block.record, wide, block.name);
+        store.store_controls();
+
+        block.parent = window;
+        block.area<SelectionArea>() = {.mode = RectangleMode::everything};
+        ASSERT_EQ(call(F::selection_by_rectangle), FemStatus::ok);
+        block.area<ArrangeArea>() = {.same_size = SameSize::width};
+        ASSERT_EQ(call(F::selection_arrange), FemStatus::ok);
+        EXPECT_EQ(stored_site().width, size_mode == 0 ? own_width : own_width + 320);
+    }
+}
+
+TEST_F(OleObjects, TheContainerEndsWithTheFormEditorAndStartsAgainWithItsNextStart) {
+    int started = 0;
+    int ended = 0;
+    const auto counting = [&](std::string name, int& count) {
+        runtime.programs.add(name, intercepting(name, [&count](Arguments) {
+                                 ++count;
+                                 return false;
+                             }));
+    };
+    counting("OLEX_Init", started);
+    counting("OLEX_UnInit", ended);
+    EXPECT_EQ(call(F::terminate), FemStatus::ok);
+    EXPECT_EQ(ended, 1);
+
+    block.area<InitialisationArea>().ole = true;
+    EXPECT_EQ(call(F::initialise), FemStatus::ok);
+    EXPECT_TRUE(block.area<InitialisationArea>().ole);
+    EXPECT_EQ(started, 1);
+}
+
 /// Screensets saved before objects kept their names hold the object's bytes alone.
 TEST_F(OleObjects, TheBareBytesOfAnOlderScreensetStillMakeTheObject) {
     const ByteBuffer object = pattern(300);

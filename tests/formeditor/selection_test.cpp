@@ -168,6 +168,14 @@ TEST_F(Selection, MovesCentresAndSizesInProportionWhereThatIsAllowed) {
     EXPECT_EQ(stored_controls().front().record.x, bounds(boxes[0]).x);
 }
 
+TEST_F(Selection, DraggedPastTheWindowsCornerLandsInItWhereverItsStepsFall) {
+    const auto boxes = boxes_at({{20, 52, 128, 128}, {200, 36, 128, 128}});
+    select_all();
+    will_drag({{-64, -64}});
+    ASSERT_EQ(call(F::selection_move), FemStatus::ok);
+    EXPECT_THAT(places(boxes), ElementsAre(GuiRect{0, 16, 128, 128}, GuiRect{180, 0, 128, 128}));
+}
+
 TEST_F(Selection, KeepsFarPlacesWhenSizedInProportion) {
     const auto boxes = boxes_at({{12000, 128, 128, 128}, {12256, 128, 128, 128}});
     select_all();
@@ -274,6 +282,29 @@ TEST_F(TabOrder, GroupsAreFormedByRectangleAndTheirMarksPassOnAsControlsMove) {
     EXPECT_EQ(stored_controls().front().record.style, 1U);
 }
 
+TEST_F(TabOrder, BitmapsAndUnmarkedGroupBoxesStandInGroupsByTheirOwnRules) {
+    const GuiHandle bitmap = create(Type::bitmap, {8, 8});
+    const GuiHandle member = create(Type::push_button, {8, 80});
+    ControlRecord unmarked = stored_controls().back().record;
+    unmarked.style = unmarked.style & ~0x20004U;
+    store.update_control(block.record, unmarked, block.name);
+    store.store_controls();
+    const GuiHandle frame = create(Type::group_box, {200, 8});
+    const GuiHandle alone = create(Type::push_button, {8, 160});
+
+    // A bitmap begins a group, of which the unmarked button is a member; a group box without the mark is a member.
+    const auto grouped = [&](GuiHandle control) {
+        block.object = control;
+        block.answer = 7;
+        EXPECT_EQ(call(F::is_grouped), FemStatus::ok);
+        return int{block.answer};
+    };
+    EXPECT_THAT((std::array{grouped(bitmap), grouped(member), grouped(frame), grouped(alone)}),
+                ElementsAre(1, 1, 1, 0));
+    // Walking the tab order, a bitmap always stands alone.
+    EXPECT_EQ(order(), "BMP1 PB1 PB2");
+}
+
 TEST_F(TabOrder, AGroupWithoutAMarkedLeaderMovesFromTheControlGiven) {
     const GuiHandle first = create(Type::push_button, {8, 8});
     const GuiHandle field = create(Type::entry_field, {8, 80});
@@ -348,6 +379,16 @@ TEST_P(Texts, AddedByAnotherProgramAreShownAndSelectedWithItsControls) {
     call(F::selection_delete);
     ASSERT_EQ(stored_texts().size(), 1U);
     EXPECT_EQ(stored_texts().front().text, "Old");
+}
+
+TEST_P(Texts, ThatNameAStyleTheScreensetLacksTakeTheDefaultFontAndKeepIt) {
+    write("Old", {8, 8});
+    std::vector<TextItem> items = stored_texts();
+    items.front().header.font_index = 9;
+    store.put_object_extra(record(), encode_text_list(items));
+    save_and_reopen();
+    ASSERT_EQ(stored_texts().size(), 1U);
+    EXPECT_EQ(stored_texts().front().header.font_index, 0);
 }
 
 TEST_P(Texts, CountTheUsesOfTheirFonts) {

@@ -204,7 +204,14 @@ TEST_F(Windows, AnyNumberComeBackAfterATemporaryDelete) {
     runtime.programs.call("FEM-TEMP-DELETE-WINDOWS");
     EXPECT_FALSE(exists(window));
     EXPECT_EQ(store.next_object(first)->block.window, UINT32_MAX);
-    EXPECT_EQ(call(F::show_all_windows), FemStatus::ok);
+    // While they are away, showing every window touches none of them.
+    int shown = 0;
+    runtime.programs.add("LATTIS2", intercepting("LATTIS2", [&](Arguments arguments) {
+                             shown += view_as<Lat2ParmBlock>(arguments[0])->function == Lat2Function::show_window;
+                             return false;
+                         }));
+    call(F::show_all_windows);
+    EXPECT_EQ(shown, 0);
     runtime.programs.call("FEM-RESTORE-WINDOWS");
     for (int i = 0; i < 130; ++i) EXPECT_TRUE(exists(window_named("W" + std::to_string(i)))) << i;
     EXPECT_EQ(store.object(hidden)->block.window, 0U);
@@ -212,6 +219,44 @@ TEST_F(Windows, AnyNumberComeBackAfterATemporaryDelete) {
 
     call(F::window_next);
     EXPECT_EQ(block.object, window_named("W0"));
+}
+
+TEST_F(Windows, WithNoWindowCurrentTheRestoreMakesTheLastOneBuiltCurrent) {
+    const StoreHandle first = store_window("FIRST");
+    show(first);
+    show(store_window("LAST"));
+    call(F::deselect_all);
+    runtime.programs.call("FEM-TEMP-DELETE-WINDOWS");
+    runtime.programs.call("FEM-RESTORE-WINDOWS");
+
+    // A new control goes into the current window, and only without one into the window it names.
+    window = window_named("FIRST");
+    prepare_create(Type::push_button);
+    will_drag({{8, 8}});
+    EXPECT_EQ(call(functions_of(Type::push_button).create), FemStatus::ok);
+    EXPECT_THAT(control_names(), testing::IsEmpty());
+    window = window_named("LAST");
+    EXPECT_THAT(control_names(), ElementsAre("PB1"));
+}
+
+TEST_F(Windows, AStartReportsTheWorkspaceAsItWasMadeWhateverTheBlockHeld) {
+    runtime.programs.cancel("fem");
+    block = {.parent = main_window, .sample_length = 10, .geometry = {0, 0, 4000, 3200}};
+    block.area<InitialisationArea>() = {.mode = CoordinateMode::graphical,
+                                        .workspace_width = 100,
+                                        .workspace_height = 50,
+                                        .samples = {{"Push", 4}, {"Radio", 5}, {"Check", 5}, {"Text", 4}}};
+    std::vector<GuiSize> sizes;
+    runtime.programs.add("LATTIS2", intercepting("LATTIS2", [&](Arguments arguments) {
+                             if (view_as<Lat2ParmBlock>(arguments[0])->function == Lat2Function::size_window) {
+                                 sizes.push_back(view_as<Lat2ObjectRecord>(arguments[1])->bounds.rect().size());
+                             }
+                             return false;
+                         }));
+    ASSERT_EQ(call(F::initialise), FemStatus::ok);
+    const InitialisationArea& area = block.area<InitialisationArea>();
+    EXPECT_EQ(std::pair(int{area.workspace_width}, int{area.workspace_height}), std::pair(4000, 3200));
+    EXPECT_THAT(sizes, testing::Each(GuiSize{4000, 3200}));
 }
 
 TEST_F(Windows, DamagedWindowDataIsReportedAndTheWindowIsStillShown) {

@@ -1,6 +1,7 @@
 // The names under which a caller outside the library reaches its programs.
 #include <gmock/gmock.h>
 
+#include "interfaces/ccp_parm_block.h"
 #include "library/library.h"
 #include "support/test_runtime.h"
 
@@ -37,6 +38,20 @@ TEST_F(Entries, EveryPublishedNameIsInTheTableOfPrograms) {
         "SHOWHTML", "HTEvent", "WIZTOOLS", "WT-LOAD-MESSAGES", "WT-SHOW-MESSAGE", "WT-BROWSE-FILES",
         "WT-BROWSE-FOLDERS", "WT-GET-DIR", "WT-WINEXEC", "qvcolor", "qvenvvar"};
     for (const std::string_view name : published) EXPECT_TRUE(runtime.programs.contains(name)) << name;
+}
+
+TEST_F(Entries, WithoutADesktopTheSamplePainterStillRefusesWhatHasNoSampleAndNamesAnUnknownFunction) {
+    constexpr std::uint8_t no_sample = 0x5C;
+    for (const std::uint32_t type : {0U, 1U, 13U}) {
+        CcpParmBlock block{.type = static_cast<ControlClass>(type), .function = CcpFunction::create};
+        ASSERT_EQ(runtime.programs.call("ccpainter", {bytes_of(block)}), CallOutcome::called);
+        EXPECT_EQ(block.result, no_sample) << type;
+    }
+    CcpParmBlock unknown{.type = static_cast<ControlClass>(9), .function = CcpFunction{4}};
+    runtime.programs.call("ccpainter", {bytes_of(unknown)});
+    EXPECT_EQ(unknown.result, 0);
+    EXPECT_THAT(console.output, testing::ElementsAre("Invalid ControlType 0000000009"));
+    EXPECT_THAT(console.lines, testing::IsEmpty());
 }
 
 }  // namespace

@@ -101,7 +101,8 @@ TEST_F(Batch, ReportsWhatFailedAndChangesNothing) {
 TEST_F(Batch, StopsWithAFailureWhenNoScreensetCanBeStarted) {
     runtime.heaps.set_open_limit(0);
     EXPECT_NE(qvpaint({"-s", "a.gs", "b"}), 0);
-    EXPECT_THAT(console.lines, ElementsAre(HasSubstr("not enough memory. ")));
+    EXPECT_THAT(console.lines,
+                ElementsAre("MALLOC: Failed to allocate 16384 bytes of memory", HasSubstr("not enough memory. ")));
     EXPECT_THAT(directory.names(), Not(Contains("b.gs")));
 }
 

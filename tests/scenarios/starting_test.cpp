@@ -4,6 +4,7 @@
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 
 #include "interfaces/winx_parm_block.h"
 #include "painting.h"
@@ -53,11 +54,13 @@ TEST_F(Starting, TheProductBoxShowsTheProductsPictureAndThePainterGoesOnWhenItIs
     start();
     QWidget* const box = front_dialog();
     ASSERT_NE(box, nullptr);
+    // The richer picture needs more than 7 bits a pixel. The two are told apart by the colour of their ground: the
+    // other is drawn in the sixteen colours that every screen has.
+    const QColor ground = box->screen()->depth() > 7 ? QColor(0x2f, 0x6f, 0xde) : QColor(0x00, 0x00, 0x80);
     const auto labels = box->findChildren<QLabel*>();
-    const auto shows_picture = [](const QLabel* label) {
+    const auto shows_picture = [&](const QLabel* label) {
         const QImage picture = label->pixmap().toImage();
-        // Not an empty cell, nor one of a single colour.
-        return !picture.isNull() && picture.pixel(picture.width() / 2, picture.height() / 2) != picture.pixel(0, 0);
+        return !picture.isNull() && picture.pixelColor(picture.width() * 3 / 20, picture.height() / 2) == ground;
     };
     EXPECT_TRUE(std::ranges::any_of(labels, shows_picture));
 

@@ -7,8 +7,9 @@ namespace qv {
 using controls::BarWarning;
 
 void ControlClassBar::call(BarCallRecord& record) {
+    record.function_name = to_upper(record.function_name.view());
     if (!serving_) return;
-    if (to_upper(record.function_name.view()) == "REGISTER-CALLBACKS") register_callbacks();
+    if (record.function_name == "REGISTER-CALLBACKS") register_callbacks();
     serving_->registered = &record;
 }
 

@@ -53,16 +53,16 @@ void SamplePainter::call(CcpParmBlock& block) {
     }
     std::array<char, 32> line{};
     std::snprintf(line.data(), line.size(), "Invalid ControlType %010u", number_of(block.type.value()));
-    runtime_.console.write_line(line.data());
+    runtime_.console.write_output_line(line.data());
 }
 
 void SamplePainter::create(CcpParmBlock& block) {
-    if (!desktop_.running()) return;
     const ControlClass type = block.type;
     if (!has_sample(type)) {
         block.result = number_of(Refusal::no_sample);
         return;
     }
+    if (!desktop_.running()) return;
     // A window shows one sample: one made for it before goes.
     remove(block.window);
 

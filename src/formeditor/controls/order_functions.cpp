@@ -7,6 +7,12 @@ namespace {
 
 constexpr GuiSize first_cells{4, 2};
 
+/// Walking the tab order, the painter lists these on their own lines whatever follows them.
+bool stands_alone_in_walk(const ControlRecord& control) {
+    return control.kind == ControlKind::user_control || control.kind == ControlKind::bitmap ||
+           control.kind == ControlKind::notebook || control.kind == ControlKind::ole_object;
+}
+
 }  // namespace
 
 FemStatus OrderFunctions::next_control(const Call& call) {
@@ -20,7 +26,7 @@ FemStatus OrderFunctions::next_control(const Call& call) {
     block.object = window_of(*next);
     block.object_type = object_type_of(next->record);
     block.record = next->slot;
-    block.answer = number_of(*order.state_of(block.object));
+    block.answer = number_of(stands_alone_in_walk(next->record) ? GroupState::alone : *order.state_of(block.object));
     call.answer_name(next->name);
     return FemStatus::ok;
 }

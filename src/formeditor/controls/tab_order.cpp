@@ -15,8 +15,10 @@ bool is_member(const ControlRecord& control) {
     return TabOrder::can_be_grouped(control) || is_user_control(control);
 }
 
-bool is_always_alone(const ControlRecord& control) {
-    return !TabOrder::can_be_grouped(control) || control.kind == ControlKind::notebook;
+/// What the arrow keys cannot stay on ends the group before it, and leads the members that follow.
+bool begins_group(const ControlRecord& control) {
+    return is_marked(control) || control.kind == ControlKind::bitmap || control.kind == ControlKind::notebook ||
+           control.kind == ControlKind::ole_object || is_user_control(control);
 }
 
 /// Whether the group before this member ends here.
@@ -139,8 +141,7 @@ std::optional<TabOrder::Index> TabOrder::next_member(Index after) const {
 
 GroupState TabOrder::state_at(Index index) const {
     const ControlRecord& control = controls_[index].record;
-    if (is_always_alone(control)) return GroupState::alone;
-    if (!is_marked(control)) return GroupState::member;
+    if (!begins_group(control)) return GroupState::member;
     const auto next = next_member(index);
     return next && !closes_group(controls_[*next].record) ? GroupState::leader : GroupState::alone;
 }

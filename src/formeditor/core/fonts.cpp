@@ -58,6 +58,10 @@ void Fonts::drop_use(std::uint8_t index) {
     if (index >= first_font_style) store_.drop_font_use(index);
 }
 
+std::uint8_t Fonts::known(std::uint8_t index) const {
+    return index < first_font_style || store_.font(index) ? index : default_font;
+}
+
 Lat2FontRecord Fonts::record_of(std::uint8_t index) const {
     if (index < first_font_style) return Lat2FontRecord::of(built_in[index]);
     const auto font = store_.font(index);

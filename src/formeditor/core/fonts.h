@@ -34,6 +34,9 @@ public:
     void give(GuiHandle object, std::uint8_t index) { give(object, record_of(index)); }
     void give(GuiHandle object, const Lat2FontRecord& font);
 
+    /// The index itself, or the default's when the font table has no such font.
+    std::uint8_t known(std::uint8_t index) const;
+
     void add_use(std::uint8_t index);
     void drop_use(std::uint8_t index);
 

@@ -61,7 +61,8 @@ std::optional<GuiPoint> Tracker::move_on_grid(GuiHandle window, GuiRect box, Foo
 }
 
 std::optional<GuiRect> Tracker::move_outline(GuiHandle window, GuiRect start) {
-    return inside_window(gui_.input.track_rectangle(window, start, {.step = grid_.step()}));
+    return inside_window(
+        gui_.input.track_rectangle(window, start, {.flags = TrackFlag::to_the_edge, .step = grid_.step()}));
 }
 
 std::optional<GuiRect> Tracker::size_outline(GuiHandle window, GuiRect start, std::uint16_t edges, GuiSize least) {

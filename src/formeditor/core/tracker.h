@@ -31,7 +31,7 @@ public:
 
     /// The outline starts from the nearest place on the grid.
     std::optional<GuiPoint> move_on_grid(GuiHandle window, GuiRect box, Footing footing);
-    /// The outline keeps its distance from the grid.
+    /// The outline keeps its distance from the grid, except that it may come to rest on the window's edges.
     std::optional<GuiRect> move_outline(GuiHandle window, GuiRect start);
     std::optional<GuiRect> size_outline(GuiHandle window, GuiRect start, std::uint16_t edges, GuiSize least);
     std::optional<GuiRect> size_object(GuiHandle object, std::uint16_t edges, GuiSize least);

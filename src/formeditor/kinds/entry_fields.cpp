@@ -17,8 +17,14 @@ bool is_display_field(const Control& field) {
     return format && has_bits(format->display, FieldArea::display_only);
 }
 
+/// The room for a frame is kept whether or not the field only displays; the run-time lays it out the same.
+bool has_frame_room(const Control& field) {
+    return has_bits(field.record.style, control_style::field_frame);
+}
+
+/// A field that only displays shows no frame.
 bool has_frame(const Control& field) {
-    return has_bits(field.record.style, control_style::field_frame) && !is_display_field(field);
+    return has_frame_room(field) && !is_display_field(field);
 }
 
 std::uint16_t alignment_of(const ControlRecord& field) {
@@ -126,7 +132,7 @@ void EntryFields::set_box(Control& control, GuiRect box) const {
 }
 
 int EntryFields::inset(const Control& control) const {
-    return has_frame(control) ? 0 : surface_.sizes.field_frame.width;
+    return has_frame_room(control) ? 0 : surface_.sizes.field_frame.width;
 }
 
 void EntryFields::fit_to_font(Control& control, std::uint8_t old_font, const Call& call) {
@@ -137,8 +143,8 @@ void EntryFields::fit_to_font(Control& control, std::uint8_t old_font, const Cal
     }
 
     surface_.fonts.use(field.font);
-    const ControlStyles style = has_frame(control) ? ControlStyles{ControlStyle::fitted, ControlStyle::field_frame}
-                                                   : ControlStyles{ControlStyle::fitted};
+    const ControlStyles style = has_frame_room(control) ? ControlStyles{ControlStyle::fitted, ControlStyle::field_frame}
+                                                        : ControlStyles{ControlStyle::fitted};
     if (const auto line = surface_.gui.controls.measure_field(style, std::string(1, call.block.sample_character))) {
         field.height = to_word(line->height - margin(control).height);
     }
@@ -146,7 +152,7 @@ void EntryFields::fit_to_font(Control& control, std::uint8_t old_font, const Cal
 
 GuiSize EntryFields::margin(const Control& control) const {
     const GuiSize frame = surface_.sizes.field_frame;
-    if (has_frame(control)) return {2 * frame.width, 2 * frame.height};
+    if (has_frame_room(control)) return {2 * frame.width, 2 * frame.height};
     return {surface_.workspace.counts_characters() ? 2 * frame.width : 0, 0};
 }
 

@@ -123,6 +123,11 @@ bool OleObjects::start(GuiHandle main_window) {
     return active_;
 }
 
+void OleObjects::stop() {
+    if (!std::exchange(active_, false)) return;
+    call_container("OLEX_UnInit", {});
+}
+
 /// Without the container a site could hold nothing, so the person is not asked to place one.
 Outcome<Control> OleObjects::draft(const Call& call) {
     block_ = &call.block;

@@ -19,6 +19,8 @@ public:
 
     /// The container starts only when the caller asks for it. Afterwards a site holds an object.
     bool start(GuiHandle main_window);
+    /// Lets the container go; a later start begins it afresh.
+    void stop();
     bool active() const { return active_; }
 
     Outcome<Control> draft(const Call& call) override;
@@ -27,6 +29,10 @@ public:
     FemStatus describe(const Control& control, const Call& call) override;
     Outcome<Showing> amend(Control& control, const Call& call) override;
     bool takes_font() const override { return false; }
+    /// A site that takes the object's own extents keeps them.
+    bool is_sizeable(const ControlRecord& control) const override {
+        return (control.options & OleFlags::size_mode) != 0;
+    }
 
     /// The object as it is now goes into the store, or into its file.
     FemStatus save(const Call& call);

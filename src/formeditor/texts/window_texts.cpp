@@ -91,6 +91,17 @@ std::optional<std::size_t> WindowTexts::at(GuiPoint point) {
 
 FemStatus WindowTexts::show_new() {
     std::vector<GuiHandle>& shown = shown_[window_];
+    // A text whose style the font table has lost is shown, and from now on kept, in the default font.
+    std::vector<TextItem> items = items_;
+    bool lost_style = false;
+    for (std::size_t i = shown.size(); i < items.size(); ++i) {
+        std::uint8_t& font = items[i].header.font_index;
+        lost_style = lost_style || surface_.fonts.known(font) != font;
+        font = surface_.fonts.known(font);
+    }
+    if (lost_style) {
+        if (const FemStatus status = store(std::move(items)); failed(status)) return status;
+    }
     while (shown.size() < items_.size()) shown.push_back(show(items_[shown.size()]));
     return store_index();
 }

@@ -41,7 +41,8 @@ FemStatus WindowList::rebuild_all(bool on_desktop, FemParmBlock& block) {
     set_aside();
     surface_.workspace.set_on_desktop(on_desktop);
     std::ranges::reverse(set_aside_);
-    const FemStatus status = restore();
+    // A rebuild takes up again only a window that was current.
+    const FemStatus status = build_again(false);
 
     const Current& current = surface_.current;
     block.parent = current.window;
@@ -64,7 +65,7 @@ void WindowList::set_aside() {
     }
 }
 
-FemStatus WindowList::restore() {
+FemStatus WindowList::build_again(bool last_built_if_none) {
     FemStatus status = FemStatus::ok;
     StoreHandle last_built = 0;
     for (const StoreHandle record : std::exchange(set_aside_, {})) {
@@ -74,7 +75,12 @@ FemStatus WindowList::restore() {
         if (built.window != GuiHandle::none) last_built = record;
     }
     const Bookmark place = std::exchange(bookmark_, {});
-    if (place.window != 0) go_back_to(surface_.windows.read(place.window) ? place : Bookmark{.window = last_built});
+    const bool was_current = place.window != 0 && surface_.windows.read(place.window);
+    if (was_current) {
+        go_back_to(place);
+    } else if (place.window != 0 || last_built_if_none) {
+        go_back_to(Bookmark{.window = last_built});
+    }
     return status;
 }
 

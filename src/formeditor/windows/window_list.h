@@ -19,9 +19,11 @@ public:
 
     /// Destroys the real windows, remembering which were shown and what was current.
     void set_aside();
-    FemStatus restore();
+    /// What was current is current again; when that window has gone, or none was current, the last one built.
+    FemStatus restore() { return build_again(true); }
 
 private:
+    FemStatus build_again(bool last_built_if_none);
     /// What is current, in terms that outlast the real windows. A selection leaves just its window.
     struct Bookmark {
         StoreHandle window = 0;

@@ -35,7 +35,8 @@ TrackedRectangle::TrackedRectangle(const GuiRect& start, const TrackRecord& opti
           std::max<int>(options.step_x, 1),
           options.minimum_width,
           area.x,
-          area.right()};
+          area.right(),
+          options.flags.has(TrackFlag::to_the_edge)};
     y_ = {start.y,
           start.bottom(),
           flags.has(TrackFlag::top_edge),
@@ -43,7 +44,8 @@ TrackedRectangle::TrackedRectangle(const GuiRect& start, const TrackRecord& opti
           std::max<int>(options.step_y, 1),
           options.minimum_height,
           area.y,
-          area.bottom()};
+          area.bottom(),
+          options.flags.has(TrackFlag::to_the_edge)};
 }
 
 Qt::Edges TrackedRectangle::edges() const {
@@ -74,7 +76,9 @@ void TrackedRectangle::nudge(int steps_x, int steps_y) {
 }
 
 void TrackedRectangle::Axis::shift_by(int distance) {
-    shift = std::max(nearest_multiple(distance, step), std::min(multiple_from(area_low - grip(), step), 0));
+    const int to_edge = area_low - grip();
+    shift =
+        std::max(nearest_multiple(distance, step), std::min(reaches_edge ? to_edge : multiple_from(to_edge, step), 0));
     const int spare = high - low - minimum;
     if (low_moves && high_moves) {
         shift = std::min(shift, std::max(multiple_up_to(area_high - units_per_pixel - low, step), 0));

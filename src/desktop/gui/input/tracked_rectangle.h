@@ -35,6 +35,7 @@ private:
         int minimum = 0;
         int area_low = 0;
         int area_high = 0;
+        bool reaches_edge = false;
         int shift = 0;
 
         int grip() const { return low_moves ? low : high; }
