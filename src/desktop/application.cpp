@@ -17,7 +17,7 @@ const std::string* start_failure_line = nullptr;
 
 void exit_on_fatal_message(QtMsgType type, const QMessageLogContext&, const QString&) {
     if (type != QtFatalMsg) return;
-    StandardErrorConsole().write_line(*start_failure_line);
+    StandardConsole().write_line(*start_failure_line);
     std::_Exit(EXIT_FAILURE);
 }
 

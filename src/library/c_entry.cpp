@@ -12,7 +12,7 @@ namespace {
 
 struct Instance {
     qv::PosixFileSystem files;
-    qv::StandardErrorConsole console;
+    qv::StandardConsole console;
     qv::Runtime runtime{files, console, qv::Environment::of_process()};
     qv::Library library{runtime};
 };
@@ -33,7 +33,7 @@ auto guarded(Work work) noexcept {
     try {
         return work();
     } catch (const std::exception& error) {
-        qv::StandardErrorConsole().write_line(std::string("Quovant cannot go on: ") + error.what());
+        qv::StandardConsole().write_line(std::string("Quovant cannot go on: ") + error.what());
         std::_Exit(EXIT_FAILURE);
     }
 }

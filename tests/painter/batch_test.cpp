@@ -26,6 +26,7 @@ protected:
         for (const std::string& word : arguments) append(words, as_bytes({word.c_str(), word.size() + 1}));
         Native<std::int32_t> status = -1;
         console.lines.clear();
+        console.output.clear();
         EXPECT_EQ(runtime.programs.call("qvpaint", {words, bytes_of(status)}), CallOutcome::called);
         return status;
     }
@@ -55,6 +56,35 @@ TEST_F(Batch, SavesUnderTheNameAndInTheFormAskedFor) {
     EXPECT_EQ(saved.id, "MYFILE");
     EXPECT_FALSE(SavedScreenset::read(directory / "a.rs").loaded);
     EXPECT_EQ(runtime.heaps.open_count(), 0U);
+}
+
+TEST_F(Batch, AsksForTheUsageOrTheVersionAreAnsweredOnStandardOutput) {
+    for (const char* asked : {"--help", "-h"}) {
+        EXPECT_EQ(qvpaint({asked}), 0) << report();
+        EXPECT_THAT(console.lines, IsEmpty());
+        ASSERT_FALSE(console.output.empty());
+        EXPECT_THAT(console.output[0], HasSubstr("usage: qvpaint [screenset]"));
+        const std::string usage = testing::PrintToString(console.output);
+        for (const char* each : {"-T screenset",  "-X screenset",  "-PB directory",
+                                 "-NR",           "-NS",           "-S screenset [output]",
+                                 "-RS screenset", "-G screenset",  "-VO screenset",
+                                 "-E screenset",  "-I text",       "-IN",
+                                 "-IO",           "-NI screenset", "-NN screenset",
+                                 "-NE screenset", "-P screenset",  "-VXF",
+                                 "-RB",           "-GB",           "-VOB",
+                                 "-EB",           "-IB",           "--help",
+                                 "--version"}) {
+            EXPECT_THAT(usage, HasSubstr(each)) << asked;
+        }
+    }
+    EXPECT_EQ(qvpaint({"--version"}), 0);
+    EXPECT_THAT(console.lines, IsEmpty());
+    EXPECT_THAT(console.output, ElementsAre(testing::MatchesRegex("qvpaint [0-9]+\\.[0-9]+.*")));
+
+    // A line that is not understood points to the usage, which an installed copy has, and not to the sources.
+    runtime.system.graphical_session = false;
+    EXPECT_NE(qvpaint({"-nosuch", "a"}), 0);
+    EXPECT_THAT(report(), AllOf(HasSubstr("not understood"), HasSubstr("qvpaint --help"), Not(HasSubstr("docs/"))));
 }
 
 TEST_F(Batch, AnnouncesEachLoadOnlyWhereTheSystemHasNoGraphicalSession) {

@@ -9,8 +9,10 @@ namespace qv::test {
 
 struct RecordingConsole : Console {
     void write_line(std::string_view line) override { lines.emplace_back(line); }
+    void write_output(std::string_view line) override { output.emplace_back(line); }
 
-    std::vector<std::string> lines;
+    std::vector<std::string> lines;   ///< Of standard error.
+    std::vector<std::string> output;  ///< Of standard output.
 };
 
 /// Fixtures derive from this. Of the process's variables it takes none, so that a developer's settings change nothing.
