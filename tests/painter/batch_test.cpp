@@ -146,7 +146,33 @@ TEST_F(Batch, GeneratesTheDataBlocksCopybookOrSaysWhyNot) {
     EXPECT_THAT(directory.read("orders.CPB"),
                 AllOf(HasSubstr(" 23 bytes"), HasSubstr("PIC 9(3)."), HasSubstr("OCCURS 5.")));
     EXPECT_NE(qvpaint({"-G", "orders", "nowhere/orders"}), 0);
-    EXPECT_THAT(console.lines, ElementsAre(AllOf(HasSubstr("nowhere/orders.CPB"), HasSubstr("00003"))));
+    EXPECT_THAT(console.lines,
+                ElementsAre(AllOf(HasSubstr("nowhere/orders.CPB"), HasSubstr("its folder does not exist"))));
+}
+
+/// As a save does: a full disk, a missing folder or a read-only file is named as such, whichever program writes.
+TEST_F(Batch, AnOutputThatCannotBeWrittenSaysWhyInWords) {
+    struct Case {
+        Names arguments;
+        FileStatus fault;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {{"-G", "a"}, FileStatus::no_space, "the disk is full"},
+        {{"-E", "a"}, FileStatus::no_space, "the disk is full"},
+        {{"-G", "a"}, FileStatus::denied, "read-only"},
+        {{"-E", "a"}, FileStatus::denied, "read-only"},
+        {{"-E", "a", "nowhere/b"}, FileStatus::ok, "its folder does not exist"},
+    };
+    for (const auto& [arguments, fault, reason] : cases) {
+        if (fault != FileStatus::ok) files.fail_operation("write", fault);
+        EXPECT_NE(qvpaint(arguments), 0) << arguments[0];
+        files.mend();
+        EXPECT_THAT(report(), AllOf(HasSubstr(reason), HasSubstr(arguments.back() == "a" ? "a." : "nowhere/b."),
+                                    Not(HasSubstr("result")), Not(HasSubstr("Check that its folder exists"))))
+            << arguments[0];
+    }
+    EXPECT_THAT(directory.names(), ElementsAre(".qv.cfg", "a.gs"));
 }
 
 TEST_F(Batch, ReplacesAFileWhoseExtensionDiffersOnlyInCaseFromTheOneItSupplies) {
