@@ -173,6 +173,13 @@ TEST_F(Batch, AnOutputThatCannotBeWrittenSaysWhyInWords) {
             << arguments[0];
     }
     EXPECT_THAT(directory.names(), ElementsAre(".qv.cfg", "a.gs"));
+
+    // The text resource file, which the database writes, is named after the identifier that a save gives.
+    ASSERT_EQ(qvpaint({"-s", "a", "orders"}), 0);
+    files.fail_operation("write", FileStatus::no_space);
+    EXPECT_NE(qvpaint({"-ne", "orders"}), 0);
+    files.mend();
+    EXPECT_THAT(report(), AllOf(HasSubstr("could not be written: the disk is full"), Not(HasSubstr("has room"))));
 }
 
 TEST_F(Batch, ReplacesAFileWhoseExtensionDiffersOnlyInCaseFromTheOneItSupplies) {

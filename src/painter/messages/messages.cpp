@@ -27,6 +27,12 @@ MessageAnswer Messages::ask(Message message, MessageButtons buttons, Inserts ins
 }
 
 void Messages::show(const DbFailure& failure) {
+    // A file that the database writes beside the screenset could not be written, and the system said why.
+    const bool written = failure.is(FsiStatus::file_open) || failure.is(FsiStatus::file_close);
+    if (written && failure.detail != 0) {
+        const auto why = platform::why_not_written(catalogue_, FileStatus{static_cast<std::uint8_t>(failure.detail)});
+        return warn(Message::file_not_written, {failure.name, why});
+    }
     client_.show(db_message_set, number_of(failure.code), warning,
                  {std::string(Digits<5>(failure.detail).view()), failure.name});
 }

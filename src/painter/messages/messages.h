@@ -37,6 +37,7 @@ enum class Message : std::uint16_t {
     save_failed = 107,
     // Why a save failed, inserted into the two above where the file system has no reason to give.
     save_refused_screenset_too_large = 114,
+    file_not_written = 460,
     clear_window_question = 88,
     group_selection_question = 43,
     menu_bar_lost_question = 10,
