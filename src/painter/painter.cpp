@@ -2,6 +2,8 @@
 
 #include "painter/startup/interactive_run.h"
 #include "painter/startup/search_path.h"
+#include "platform/extension/product_registry.h"
+#include "runtime/whole_files.h"
 
 namespace qv {
 namespace {
@@ -20,9 +22,22 @@ void put_wizard_first(Features& features) {
     features.data[pnt::product_box] = ProductBox::suppressed;
 }
 
+/// On standard output, as the person asked, and nothing else is done.
+void answer(Runtime& runtime, CommandLine::Question question) {
+    const bool usage = question == CommandLine::Question::usage;
+    const Label label = usage ? Label::usage : Label::version_line;
+    const std::string version(platform::product_version());
+    const std::string text = runtime.messages.text(painter_message_set, number_of(label), {version}).value_or(version);
+    for (const std::string_view line : split_lines(text)) runtime.console.write_output_line(line);
+}
+
 bool run_command_line(Features& features, InteractiveRun& interactive, std::span<const std::string> arguments) {
     read_environment(features.runtime, features.options);
     const CommandLine line = CommandLine::parse(arguments, features.options.text_extension);
+    if (line.question != CommandLine::Question::none) {
+        answer(features.runtime, line.question);
+        return true;
+    }
     const Job& job = line.job;
     if (line.fault == CommandLine::Fault::not_understood) features.messages.warn(Message::command_line_ignored);
     if (line.fault == CommandLine::Fault::too_long) {

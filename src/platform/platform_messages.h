@@ -18,6 +18,17 @@ enum class Message : unsigned {
     path_too_long = 13,
     bad_file_name = 14,
 
+    // Why a file could not be written.
+    written_read_only = 40,
+    written_disk_full = 41,
+    written_no_folder = 42,
+    written_disk_error = 43,
+    written_too_large = 44,
+    written_refused = 45,
+    written_bad_name = 46,
+    written_held = 47,
+    written_not_a_file = 48,
+
     stop_button = 20,
     enter_button = 21,
     unlabelled_field = 22,

@@ -53,11 +53,15 @@ StopRequest::Listening::Listening(StopRequest& request) : previous_(listener.exc
     noting.sa_flags = SA_RESTART;
     ::sigaction(SIGTERM, &noting, &before_terminate_);
     ::sigaction(SIGHUP, &noting, &before_hang_up_);
+    ::sigaction(SIGINT, &noting, &before_interrupt_);
+    // A program started in the background of a script is meant not to hear the terminal's Ctrl+C.
+    if (before_interrupt_.sa_handler == SIG_IGN) ::sigaction(SIGINT, &before_interrupt_, nullptr);
 }
 
 StopRequest::Listening::~Listening() {
     ::sigaction(SIGTERM, &before_terminate_, nullptr);
     ::sigaction(SIGHUP, &before_hang_up_, nullptr);
+    ::sigaction(SIGINT, &before_interrupt_, nullptr);
     listener.store(previous_);
 }
 

@@ -1,6 +1,7 @@
 // A request from outside that the program end: SIGTERM or SIGHUP, as at a logout or a shutdown, or when the process
-// that a server serves has gone. While it listens, such a signal ends nothing at once: it is noted here and wakes
-// whoever watches the descriptor, so that the program can keep the person's work and end in order.
+// that a server serves has gone; or SIGINT, the Ctrl+C of the terminal that started it. While it listens, such a
+// signal ends nothing at once: it is noted here and wakes whoever watches the descriptor, so that the program can keep
+// the person's work and end in order.
 #pragma once
 
 #include <csignal>
@@ -33,6 +34,7 @@ public:
         StopRequest* previous_;
         struct sigaction before_terminate_ {};
         struct sigaction before_hang_up_ {};
+        struct sigaction before_interrupt_ {};
     };
 
 private:

@@ -244,6 +244,29 @@ TEST_F(DataDefinition, TheStampSkipsZeroWhenItComesRound) {
     EXPECT_EQ(header.read()->data_block_stamp, 1);
 }
 
+/// A number's size is the count of its digits before the point, and its labels say so: 7 and 2 make S9(7)V9(2).
+TEST_F(DataDefinition, ANumbersSizeIsLabelledAsTheDigitsBeforeItsPoint) {
+    const auto label_of = [](const char* part_name) {
+        for (const QLabel* label : editor()->findChildren<QLabel*>()) {
+            if (label->buddy() == &part<QSpinBox>(part_name)) return label->text().remove('&').toStdString();
+        }
+        return std::string();
+    };
+    std::vector<std::string> labels;
+    type_field("PRICE", FieldType::signed_numeric, 7, 2);
+    person.then([&] { labels = {label_of("size"), label_of("decimals")}; });
+    then_press("Add");
+    type_field("CODE", FieldType::alphanumeric, 4);
+    person.then([&] {
+        labels.push_back(label_of("size"));
+        editor()->close();
+    });
+    run();
+
+    EXPECT_THAT(labels, ElementsAre("Digits before the point:", "Digits after the point:", "Size:"));
+    EXPECT_THAT(data_block(), ElementsAre("PRICE 5 7.2"));
+}
+
 TEST_F(DataDefinition, ItsLabelsAndTitlesAreTextsOfTheEditorsMessageSet) {
     directory.write("override/messages/editors.msg",
                     "122 Called\n135 Fields of %1\n136 %1 repeats\n140 ~Append\n169 Set of fields\n");

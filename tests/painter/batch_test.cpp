@@ -26,6 +26,7 @@ protected:
         for (const std::string& word : arguments) append(words, as_bytes({word.c_str(), word.size() + 1}));
         Native<std::int32_t> status = -1;
         console.lines.clear();
+        console.output.clear();
         EXPECT_EQ(runtime.programs.call("qvpaint", {words, bytes_of(status)}), CallOutcome::called);
         return status;
     }
@@ -55,6 +56,35 @@ TEST_F(Batch, SavesUnderTheNameAndInTheFormAskedFor) {
     EXPECT_EQ(saved.id, "MYFILE");
     EXPECT_FALSE(SavedScreenset::read(directory / "a.rs").loaded);
     EXPECT_EQ(runtime.heaps.open_count(), 0U);
+}
+
+TEST_F(Batch, AsksForTheUsageOrTheVersionAreAnsweredOnStandardOutput) {
+    for (const char* asked : {"--help", "-h"}) {
+        EXPECT_EQ(qvpaint({asked}), 0) << report();
+        EXPECT_THAT(console.lines, IsEmpty());
+        ASSERT_FALSE(console.output.empty());
+        EXPECT_THAT(console.output[0], HasSubstr("usage: qvpaint [screenset]"));
+        const std::string usage = testing::PrintToString(console.output);
+        for (const char* each : {"-T screenset",  "-X screenset",  "-PB directory",
+                                 "-NR",           "-NS",           "-S screenset [output]",
+                                 "-RS screenset", "-G screenset",  "-VO screenset",
+                                 "-E screenset",  "-I text",       "-IN",
+                                 "-IO",           "-NI screenset", "-NN screenset",
+                                 "-NE screenset", "-P screenset",  "-VXF",
+                                 "-RB",           "-GB",           "-VOB",
+                                 "-EB",           "-IB",           "--help",
+                                 "--version"}) {
+            EXPECT_THAT(usage, HasSubstr(each)) << asked;
+        }
+    }
+    EXPECT_EQ(qvpaint({"--version"}), 0);
+    EXPECT_THAT(console.lines, IsEmpty());
+    EXPECT_THAT(console.output, ElementsAre(testing::MatchesRegex("qvpaint [0-9]+\\.[0-9]+.*")));
+
+    // A line that is not understood points to the usage, which an installed copy has, and not to the sources.
+    runtime.system.graphical_session = false;
+    EXPECT_NE(qvpaint({"-nosuch", "a"}), 0);
+    EXPECT_THAT(report(), AllOf(HasSubstr("not understood"), HasSubstr("qvpaint --help"), Not(HasSubstr("docs/"))));
 }
 
 TEST_F(Batch, AnnouncesEachLoadOnlyWhereTheSystemHasNoGraphicalSession) {
@@ -117,7 +147,40 @@ TEST_F(Batch, GeneratesTheDataBlocksCopybookOrSaysWhyNot) {
     EXPECT_THAT(directory.read("orders.CPB"),
                 AllOf(HasSubstr(" 23 bytes"), HasSubstr("PIC 9(3)."), HasSubstr("OCCURS 5.")));
     EXPECT_NE(qvpaint({"-G", "orders", "nowhere/orders"}), 0);
-    EXPECT_THAT(console.lines, ElementsAre(AllOf(HasSubstr("nowhere/orders.CPB"), HasSubstr("00003"))));
+    EXPECT_THAT(console.lines,
+                ElementsAre(AllOf(HasSubstr("nowhere/orders.CPB"), HasSubstr("its folder does not exist"))));
+}
+
+/// As a save does: a full disk, a missing folder or a read-only file is named as such, whichever program writes.
+TEST_F(Batch, AnOutputThatCannotBeWrittenSaysWhyInWords) {
+    struct Case {
+        Names arguments;
+        FileStatus fault;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {{"-G", "a"}, FileStatus::no_space, "the disk is full"},
+        {{"-E", "a"}, FileStatus::no_space, "the disk is full"},
+        {{"-G", "a"}, FileStatus::denied, "read-only"},
+        {{"-E", "a"}, FileStatus::denied, "read-only"},
+        {{"-E", "a", "nowhere/b"}, FileStatus::ok, "its folder does not exist"},
+    };
+    for (const auto& [arguments, fault, reason] : cases) {
+        if (fault != FileStatus::ok) files.fail_operation("write", fault);
+        EXPECT_NE(qvpaint(arguments), 0) << arguments[0];
+        files.mend();
+        EXPECT_THAT(report(), AllOf(HasSubstr(reason), HasSubstr(arguments.back() == "a" ? "a." : "nowhere/b."),
+                                    Not(HasSubstr("result")), Not(HasSubstr("Check that its folder exists"))))
+            << arguments[0];
+    }
+    EXPECT_THAT(directory.names(), ElementsAre(".qv.cfg", "a.gs"));
+
+    // The text resource file, which the database writes, is named after the identifier that a save gives.
+    ASSERT_EQ(qvpaint({"-s", "a", "orders"}), 0);
+    files.fail_operation("write", FileStatus::no_space);
+    EXPECT_NE(qvpaint({"-ne", "orders"}), 0);
+    files.mend();
+    EXPECT_THAT(report(), AllOf(HasSubstr("could not be written: the disk is full"), Not(HasSubstr("has room"))));
 }
 
 TEST_F(Batch, ReplacesAFileWhoseExtensionDiffersOnlyInCaseFromTheOneItSupplies) {

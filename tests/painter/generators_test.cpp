@@ -36,7 +36,8 @@ TEST_F(Generating, TheStampFollowsOnlyACopybookThatWasWritten) {
     choice = "nowhere/orders.cpb";
     painter.perform(Command::generate_data_copybook);
     EXPECT_THAT(heard, ElementsAre("*.cpb", "orders.cpb"));
-    EXPECT_THAT(console.lines, ElementsAre(HasSubstr("was not generated")));
+    EXPECT_THAT(console.lines,
+                ElementsAre(HasSubstr("could not be written to nowhere/orders.cpb: its folder does not exist")));
     EXPECT_EQ(painter.file.stamps.at_generation, 0);
 
     choice = "orders";

@@ -68,11 +68,14 @@ public:
     bool exists(const std::string& name) const { return std::filesystem::exists(directory / name); }
 };
 
-/// A shutdown asks with SIGTERM; a logout, by closing the terminal, with SIGHUP.
+/// A shutdown asks with SIGTERM; a logout, by closing the terminal, with SIGHUP; the person, with Ctrl+C in the
+/// terminal that started the painter, with SIGINT.
 class BeingToldToEnd : public Ending, public testing::WithParamInterface<int> {};
 
 TEST_P(BeingToldToEnd, KeepsTheUnsavedMoveInTheBackupAndEndsInOrder) {
     write_screenset(directory / "a.gs", {{"ORDERS", {"OK", "CANCEL"}}});
+    // As a painter started from a terminal has it, whatever started this test.
+    ::signal(SIGINT, SIG_DFL);
     start({"a"});
     const QRect before = bounds_of("OK");
     drag("OK", {20, 10}, {16, 80});
@@ -89,8 +92,9 @@ TEST_P(BeingToldToEnd, KeepsTheUnsavedMoveInTheBackupAndEndsInOrder) {
     EXPECT_THAT(bounds_of("CANCEL"), testing::Not(testing::Eq(QRect())));
 }
 
-INSTANTIATE_TEST_SUITE_P(Ending, BeingToldToEnd, testing::Values(SIGTERM, SIGHUP),
-                         [](const auto& test) { return test.param == SIGTERM ? "ByTerminate" : "ByHangUp"; });
+INSTANTIATE_TEST_SUITE_P(Ending, BeingToldToEnd, testing::Values(SIGTERM, SIGHUP, SIGINT), [](const auto& test) {
+    return test.param == SIGTERM ? "ByTerminate" : test.param == SIGHUP ? "ByHangUp" : "ByInterrupt";
+});
 
 /// An editor or the colour dialog that stays open beside the painter waits in a loop of its own, which must hear the
 /// request to end as the painter does.

@@ -123,6 +123,18 @@ TEST_F(Filing, ASaveReadsAndWritesTheHeaderNoMoreThanItNeeds) {
     EXPECT_EQ(saved("x.gs").id, "X");
 }
 
+TEST_F(Filing, ACopybookThatCannotBeWrittenSaysWhyAsASaveDoes) {
+    start({"x"});
+    fill_the_disk();
+    choose("File", "Data Block Copybook");
+    choose_file("x");
+    const std::string full = answer(QMessageBox::Ok);
+    files.mend();
+    EXPECT_THAT(full, AllOf(HasSubstr("could not be written to " + (directory / "x.cpb")),
+                            HasSubstr("the disk is full"), Not(HasSubstr("result"))));
+    EXPECT_FALSE(std::filesystem::exists(directory / "x.cpb"));
+}
+
 TEST_F(Filing, AGeneratedCopybookIsAnnouncedAndReplacingOneIsTheDefaultAnswer) {
     start({"x"});
     choose("File", "Data Block Copybook");

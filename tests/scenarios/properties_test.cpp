@@ -169,7 +169,7 @@ TEST_F(Properties, AnEntryFieldTakesThePictureOfItsFieldAndRefusesWhatDoesNotFit
     dialog.set("Master field", "amount(x)");
     EXPECT_EQ(dialog.value("Picture"), "-9(7).9(2)");
     const std::pair<std::string, std::string> pictures[] = {
-        {"X(10)", message(50, {"X(10)", "AMOUNT"})}, {"", message(52)}, {"9(", message(51, {"9("})}};
+        {"X(10)", message(50, {"X(10)", "AMOUNT"})}, {"", message(52)}, {"9(", message(456, {"9("})}};
     for (const auto& [picture, said] : pictures) {
         dialog.set("Picture", picture);
         EXPECT_EQ(refusal(), said);
@@ -181,6 +181,33 @@ TEST_F(Properties, AnEntryFieldTakesThePictureOfItsFieldAndRefusesWhatDoesNotFit
 
     dialog.set("Master field", "").set("Only display a value", "yes").ok();
     EXPECT_EQ(dialog.problem(), message(9));
+}
+
+/// A refused picture is told with the rule that it breaks, and with the symbol that breaks it.
+TEST_F(Properties, ARefusedPictureSaysWhichRuleItBreaks) {
+    start_with_window();
+    place("Entry Field");
+    properties();
+    const std::pair<std::string, std::string> cases[] = {
+        {"9(5)V9V9", "9(5)V9V9: a picture has one V or one decimal point."},
+        {"99E", "99E: E is not a symbol of a picture."},
+        {"9S9", "9S9: S stands once, at the start."},
+        {"S(2)9", "S(2)9: S takes no count in parentheses."},
+        {"+9-", "+9-: a picture has either + or -, not both."},
+        {"Z*", "Z*: a picture has either Z or *, not both."},
+        {"XN", "XN: N and G mix neither with each other nor with X or A."},
+        {"9C", "9C: C stands only in CR, and D only in DB."},
+        {"X9Z", "X9Z: Z cannot stand after what comes before it."},
+        {"B", "B: a picture needs a symbol that holds a character, such as 9, X, A or Z."},
+        {"9(19)", "9(19): a number has at most 18 digits."},
+        {"X(0)", "X(0): a count in parentheses is at least 1."},
+    };
+    for (const auto& [picture, rule] : cases) {
+        dialog.set("Picture", picture);
+        EXPECT_THAT(refusal(), HasSubstr(rule)) << picture;
+        EXPECT_EQ(dialog.value("Picture"), picture);
+    }
+    cancel_dialog();
 }
 
 TEST_F(Properties, AnEntryFieldsDisplayOptionsMustSuitItsPicture) {

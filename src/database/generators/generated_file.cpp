@@ -18,11 +18,13 @@ DbOutcome write_generated_file(FileSystem& files, const std::string& path, std::
     const WriteOutcome outcome = replace_file(files, path, as_bytes(text));
     if (outcome) return Done{};
     return file_failure(outcome.stage == WriteOutcome::Stage::opening ? FsiStatus::file_open : FsiStatus::file_close,
-                        path);
+                        path, outcome.status);
 }
 
-DbFailure file_failure(FsiStatus status, std::string_view path) {
-    return {.code = db_error(status), .name = std::string(path.substr(path.find_last_of("/\\") + 1))};
+DbFailure file_failure(FsiStatus status, std::string_view path, FileStatus reason) {
+    return {.code = db_error(status),
+            .detail = number_of(reason),
+            .name = std::string(path.substr(path.find_last_of("/\\") + 1))};
 }
 
 }  // namespace qv::database

@@ -12,7 +12,8 @@ DbResult<std::string> generated_path(const FileNames& names, const FileNameParts
 /// A failure leaves the old file as it was.
 DbOutcome write_generated_file(FileSystem& files, const std::string& path, std::string_view text);
 
-/// The failure's name is the file's without its folder, so that it fits the control block.
-DbFailure file_failure(FsiStatus status, std::string_view path);
+/// The failure's name is the file's without its folder, so that it fits the control block. Its detail is the file
+/// system's reason, as a save gives it.
+DbFailure file_failure(FsiStatus status, std::string_view path, FileStatus reason = FileStatus::ok);
 
 }  // namespace qv::database

@@ -112,14 +112,13 @@ QWidget* DataDefinitionScreenset::form() {
     auto* const type_label = new QLabel(editor_label(gui, EditorText::type_label));
     type_label->setBuddy(type_);
     size_label_->setBuddy(size_);
-    auto* const decimals_label = new QLabel(editor_label(gui, EditorText::decimals_label));
-    decimals_label->setBuddy(decimals_);
+    decimals_label_->setBuddy(decimals_);
     auto* const values_label = new QLabel(editor_label(gui, EditorText::values_label));
     values_label->setBuddy(values_);
     rows->addRow(name_label, name_);
     rows->addRow(type_label, type_);
     rows->addRow(size_label_, size_);
-    rows->addRow(decimals_label, decimals_);
+    rows->addRow(decimals_label_, decimals_);
     rows->addRow(values_label, values_);
     QObject::connect(type_, &QComboBox::currentIndexChanged, &window_, [this] { follow_type(); });
     follow_type();
@@ -240,8 +239,14 @@ FieldRow DataDefinitionScreenset::row_at(int row) const {
 void DataDefinitionScreenset::follow_type() {
     const auto type = static_cast<FieldType>(type_->currentData().toInt());
     const bool group = type == FieldType::group;
-    size_label_->setText(editor_label(run_.gui, group ? EditorText::repeats_label : EditorText::size_label));
-    decimals_->setEnabled(is_decimal(type));
+    // A number's size counts only the digits before its point: 7 with 2 decimals is 9(7)V9(2).
+    const bool number = is_decimal(type);
+    size_label_->setText(editor_label(run_.gui, group    ? EditorText::repeats_label
+                                                : number ? EditorText::digits_before_label
+                                                         : EditorText::size_label));
+    decimals_label_->setText(
+        editor_label(run_.gui, number ? EditorText::digits_after_label : EditorText::decimals_label));
+    decimals_->setEnabled(number);
     values_->setEnabled(!group);
 }
 

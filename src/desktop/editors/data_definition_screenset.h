@@ -34,6 +34,7 @@ private:
     QLineEdit* name_ = new QLineEdit;
     QComboBox* type_ = new QComboBox;
     QLabel* size_label_ = new QLabel;
+    QLabel* decimals_label_ = new QLabel;
     QSpinBox* size_ = new QSpinBox;
     QSpinBox* decimals_ = new QSpinBox;
     QLineEdit* values_ = new QLineEdit;

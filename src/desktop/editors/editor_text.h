@@ -41,6 +41,8 @@ enum class EditorText : std::uint16_t {
     size_label = 134,
     data_definition_of = 135,  ///< %1: the screenset.
     repeats = 136,             ///< %1: how often a group repeats.
+    digits_before_label = 137,
+    digits_after_label = 138,
 
     add_field = 140,
     add_field_tip = 141,

@@ -10,7 +10,15 @@ enum class ToolResult : std::uint8_t {
     done = 0,
     data_block_not_read = 1,
     bad_file_name = 2,
-    file_not_written = 3,
+    file_not_written = 3,  ///< For a reason that has no value of its own.
+    // A file that could not be written, and why.
+    file_read_only = 4,
+    disk_full = 5,
+    folder_missing = 6,
+    disk_error = 7,
+    file_too_large = 8,
+    file_held = 9,
+    not_a_file = 10,
     given_up = 255,
 };
 

@@ -114,11 +114,11 @@ bool BatchRun::act_on_loaded(const Job& job, const std::string& input) {
     case Action::write_texts: return generate_texts(DbSaveFunction::write_texts, input);
     case Action::macro_copybook: return generate_macro_copybook(output.given() ? output : itself.with_extension("cpy"));
     case Action::convert: return convert(job);
-    default: return write_output(job.action, output);
+    default: return write_output_line(job.action, output);
     }
 }
 
-bool BatchRun::write_output(Action action, const FileArgument& output) {
+bool BatchRun::write_output_line(Action action, const FileArgument& output) {
     const auto path = screenset_.path_for_writing(output.name, output.extension);
     if (!path) return false;
     if (action == Action::data_copybook) return generators_.write_data_copybook(*path);

@@ -40,7 +40,7 @@ private:
     bool save(const FileArgument& file, SaveForm form = SaveForm::design);
     bool generate_texts(DbSaveFunction function, const std::string& input);
     bool generate_macro_copybook(const FileArgument& output);
-    bool write_output(Action action, const FileArgument& output);
+    bool write_output_line(Action action, const FileArgument& output);
     bool export_text(const std::string& path);
     bool import_text(const std::string& input, const FileArgument& output);
     bool convert(const Job& job);

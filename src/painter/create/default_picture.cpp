@@ -4,7 +4,7 @@ namespace qv::painter {
 
 FieldPicture default_picture(const Options& options) {
     const auto configured = parse_picture(options.default_picture);
-    return configured ? *configured : parse_picture("X(10)").value();
+    return configured ? *configured : *parse_picture("X(10)");
 }
 
 }  // namespace qv::painter

@@ -33,8 +33,7 @@ bool Generators::write_data_copybook(const std::string& path) {
         return false;
     }
     if (result != ToolResult::done && result != ToolResult::given_up) {
-        messaging_.messages.warn(GeneralMessage::copybook_failed,
-                                 {std::string(Digits<5>(number_of(result)).view()), path});
+        messaging_.messages.show_copybook_failure(result, path);
         return false;
     }
     document_.file.stamps.at_generation = document_.header.read().value_or(*header).data_block_stamp;

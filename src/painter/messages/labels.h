@@ -66,6 +66,8 @@ enum class Label : std::uint16_t {
     copying = 224,
     generate_title = 700,
     import_title = 701,
+    usage = 702,
+    version_line = 703,  ///< With the version.
     sizing = 225,
     first_selection_help = 226,
     select_area_help = 229,

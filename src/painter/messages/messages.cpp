@@ -1,6 +1,6 @@
 #include "painter/messages/messages.h"
 
-#include "runtime/file_system.h"
+#include "platform/write_failure.h"
 
 namespace qv::painter {
 namespace {
@@ -28,6 +28,12 @@ MessageAnswer Messages::ask(Message message, MessageButtons buttons, Inserts ins
 }
 
 void Messages::show(const DbFailure& failure) {
+    // A file that the database writes beside the screenset could not be written, and the system said why.
+    const bool written = failure.is(FsiStatus::file_open) || failure.is(FsiStatus::file_close);
+    if (written && failure.detail != 0) {
+        const auto why = platform::why_not_written(catalogue_, FileStatus{static_cast<std::uint8_t>(failure.detail)});
+        return warn(Message::file_not_written, {failure.name, why});
+    }
     client_.show(db_message_set, number_of(failure.code), warning,
                  {std::string(Digits<5>(failure.detail).view()), failure.name});
 }
@@ -36,20 +42,18 @@ void Messages::show_save_failure(const DbFailure& failure, std::string_view path
     const bool written = failure.is(FsiStatus::file_open) || failure.is(FsiStatus::file_close);
     if (!written && !failure.is(FsiStatus::bad_length)) return show(failure);
 
-    Message reason = Message::save_refused_screenset_too_large;
-    if (written) {
-        switch (FileStatus{static_cast<std::uint8_t>(failure.detail)}) {
-        case FileStatus::denied: reason = Message::save_refused_read_only; break;
-        case FileStatus::no_space: reason = Message::save_refused_disk_full; break;
-        case FileStatus::not_found: reason = Message::save_refused_no_folder; break;
-        case FileStatus::io_error: reason = Message::save_refused_disk_error; break;
-        case FileStatus::too_large: reason = Message::save_refused_too_large; break;
-        case FileStatus::bad_name: reason = Message::save_refused_bad_name; break;
-        default: reason = Message::save_refused_other;
-        }
-    }
-    const std::string because = catalogue_.text(painter_message_set, number_of(reason)).value_or("");
+    const std::string because =
+        written
+            ? platform::why_not_written(catalogue_, FileStatus{static_cast<std::uint8_t>(failure.detail)})
+            : catalogue_.text(painter_message_set, number_of(Message::save_refused_screenset_too_large)).value_or("");
     warn(earlier_version ? Message::save_failed_earlier_kept : Message::save_failed, {std::string(path), because});
+}
+
+void Messages::show_copybook_failure(ToolResult result, std::string_view path) {
+    if (const auto why = platform::why_not_written(catalogue_, result)) {
+        return warn(GeneralMessage::copybook_not_written, {std::string(path), *why});
+    }
+    warn(GeneralMessage::copybook_failed, {std::string(Digits<5>(number_of(result)).view()), std::string(path)});
 }
 
 void Messages::report_missing_program(std::string_view name) {

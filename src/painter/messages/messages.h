@@ -2,6 +2,7 @@
 #pragma once
 
 #include "interfaces/db_failure.h"
+#include "interfaces/painter/exchange_blocks.h"
 #include "painter/messages/labels.h"
 #include "platform/message_client.h"
 
@@ -34,15 +35,9 @@ enum class Message : std::uint16_t {
     delete_window_question = 105,  ///< What goes with a window or a dialog box.
     save_failed_earlier_kept = 106,
     save_failed = 107,
-    // Why a save failed, inserted into the two above.
-    save_refused_read_only = 108,
-    save_refused_disk_full = 109,
-    save_refused_no_folder = 110,
-    save_refused_disk_error = 111,
-    save_refused_too_large = 112,
-    save_refused_other = 113,
+    // Why a save failed, inserted into the two above where the file system has no reason to give.
     save_refused_screenset_too_large = 114,
-    save_refused_bad_name = 141,
+    file_not_written = 460,
     clear_window_question = 88,
     group_selection_question = 43,
     menu_bar_lost_question = 10,
@@ -84,6 +79,27 @@ enum class Message : std::uint16_t {
     name_in_use = 49,
     picture_does_not_fit = 50,
     picture_not_valid = 51,
+    // Which rule a refused picture breaks.
+    picture_not_a_symbol = 440,
+    picture_one_point = 441,
+    picture_sign_first = 442,
+    picture_no_count = 443,
+    picture_credit_debit = 444,
+    picture_one_sign_kind = 445,
+    picture_one_fill_kind = 446,
+    picture_wide_letters_alone = 447,
+    picture_out_of_place = 448,
+    picture_no_position = 449,
+    picture_graphic_only = 450,
+    picture_justified = 451,
+    picture_blank_when_zero = 452,
+    picture_too_many_digits = 453,
+    picture_too_complex = 454,
+    picture_count_too_large = 455,
+    picture_count_zero = 456,
+    picture_count_not_closed = 457,
+    picture_too_large = 458,
+    picture_too_long = 459,
     picture_missing = 52,
     not_for_a_text = 55,
     maximum_too_large = 56,
@@ -128,6 +144,7 @@ enum class GeneralMessage : std::uint16_t {
     no_heap = 2,
     program_missing = 3,
     copybook_failed = 4,
+    copybook_not_written = 6,
     program_not_started = 5,
 };
 
@@ -154,6 +171,8 @@ public:
     void show(const DbFailure& failure);
     /// Says why the screenset could not be written to `path`, and whether the file that was there is unchanged.
     void show_save_failure(const DbFailure& failure, std::string_view path, bool earlier_version);
+    /// Says why the copybook generator did not write `path`: in words where its file could not be written.
+    void show_copybook_failure(ToolResult result, std::string_view path);
     /// Shows the failure, if it is one.
     template <typename T>
     bool check(const DbResult<T>& result) {

@@ -4,14 +4,15 @@
 
 namespace qv::painter {
 
-std::optional<FieldPicture> parse_picture(std::string_view text, PicParseBlock block) {
+Result<FieldPicture, PictureFault> parse_picture(std::string_view text, PicParseBlock block) {
     constexpr std::size_t longest_picture = 30;
     text = trim(text);
-    if (text.empty() || text.size() > longest_picture) return std::nullopt;
+    if (text.empty()) return PictureFault{PictureRule::no_position};
+    if (text.size() > longest_picture) return PictureFault{PictureRule::too_long};
 
     block.string = text;
     picparse(block);
-    if (block.error_code != PicError::none) return std::nullopt;
+    if (const auto fault = picture_fault(text, block)) return *fault;
     return FieldPicture{{.picture_length = static_cast<std::uint8_t>(text.size()),
                          .picture = text,
                          .picture_class = number_of(block.item_type),

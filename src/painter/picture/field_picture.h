@@ -3,6 +3,8 @@
 
 #include "interfaces/fem_records.h"
 #include "interfaces/pic_parse_block.h"
+#include "interfaces/result.h"
+#include "painter/picture/picture_fault.h"
 
 namespace qv::painter {
 
@@ -14,7 +16,7 @@ struct FieldPicture {
 /// How the painter reads every picture: an operational sign takes a character of its own.
 inline constexpr PicParseBlock painter_clauses{.sign_options = PicSignOption::separate};
 
-/// Nothing when the text is no picture. `block` has the options with which it is read.
-std::optional<FieldPicture> parse_picture(std::string_view text, PicParseBlock block = painter_clauses);
+/// The rule that the text breaks when it is no picture. `block` has the options with which it is read.
+Result<FieldPicture, PictureFault> parse_picture(std::string_view text, PicParseBlock block = painter_clauses);
 
 }  // namespace qv::painter

@@ -96,6 +96,8 @@ FileArgument FileArgument::with_extension(std::string_view other) const {
 }
 
 CommandLine CommandLine::parse(std::span<const std::string> words, std::string_view text_extension) {
+    if (!words.empty() && (words.front() == "--help" || words.front() == "-h")) return {.question = Question::usage};
+    if (!words.empty() && words.front() == "--version") return {.question = Question::version};
     const Switch* row = words.empty() ? nullptr : find_switch(words.front());
     const bool is_list = row && equal_ignoring_case(words.front().substr(1), row->list_name);
 

@@ -55,6 +55,8 @@ struct Job {
 
 struct CommandLine {
     enum class Fault { none, not_understood, too_long };
+    /// What the person may ask of the program in place of work, as of any program of the system.
+    enum class Question { none, usage, version };
 
     /// `text_extension` is that of exported screensets. A line that is not understood is like an empty one.
     static CommandLine parse(std::span<const std::string> words, std::string_view text_extension);
@@ -64,6 +66,7 @@ struct CommandLine {
     Job job;
     bool is_list = false;  ///< The first file lists the files on which the action is done.
     Fault fault = Fault::none;
+    Question question = Question::none;
 };
 
 /// The longest command line, and the longest line of a list.

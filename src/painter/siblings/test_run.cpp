@@ -123,7 +123,8 @@ void TestRun::play_on_server(bool second_form, Heaps& heaps) {
     }
     if (status == OoStatus::done) status = request(block, OoFunction::wait_dispatching);
     server_status_ = status;
-    if (status != OoStatus::done)
+    // A run that ended because the painter was told to end did start.
+    if (status != OoStatus::done && !runtime_.stop.requested())
         messaging_.messages.warn(GeneralMessage::program_not_started, {std::string(trap_handler)});
 }
 

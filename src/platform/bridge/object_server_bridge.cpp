@@ -15,6 +15,8 @@ constexpr auto lock_patience_before = 5s;
 constexpr auto lock_patience_after = 1s;
 constexpr auto reply_patience = 45s;
 constexpr auto ending_patience = 2s;
+/// For a server that is ended because the caller has been told to end, and has its own work to keep in time.
+constexpr auto stopping_patience = 1s;
 /// How often a wait looks at the server and the windows. Between looks it sleeps.
 constexpr auto glance = 20ms;
 constexpr std::size_t heap_piece = 256;
@@ -144,6 +146,7 @@ bool ObjectServerBridge::wait_for_signal() {
     SharedSignal* signal = blocks_.signal(signal_event_);
     while (state_ == State::connected && signal && server_ && server_->running()) {
         if (signal->take(glance)) return true;
+        if (told_to_end()) break;
         input_.pump();
     }
     server_died();
@@ -157,12 +160,21 @@ void ObjectServerBridge::wait_without_dispatching() {
             own_.function = OoFunction::acknowledge;
             return send_and_reply();
         }
+        if (told_to_end()) break;
         if (input_.pump()) {
             own_.status = OoStatus::input_waiting;
             return;
         }
     }
     server_died();
+}
+
+/// A run that the server plays would last until the person closes its window; a caller that has been told to end
+/// cannot wait for that, so the server ends first, and its run with it.
+bool ObjectServerBridge::told_to_end() {
+    if (!runtime_.stop.requested()) return false;
+    server_->stop(stopping_patience);
+    return true;
 }
 
 void ObjectServerBridge::send_and_reply() {

@@ -48,6 +48,7 @@ private:
     void start_run_time();
     bool wait_for_signal();
     void wait_without_dispatching();
+    bool told_to_end();
     void send_and_reply();
     bool reply_came();
     void send_heaps();

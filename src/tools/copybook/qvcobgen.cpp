@@ -2,6 +2,7 @@
 
 #include "database/client/field_client.h"
 #include "database/client/header_client.h"
+#include "platform/write_failure.h"
 #include "runtime/whole_files.h"
 #include "tools/copybook/data_copybook.h"
 
@@ -14,9 +15,9 @@ ToolResult qvcobgen(Runtime& runtime, Loadable<Database>& database, const Copybo
     if (!fields || !header) return ToolResult::data_block_not_read;
 
     const auto path = runtime.file_names.for_writing(file_name);
-    if (!path) return ToolResult::bad_file_name;
+    if (!path) return platform::tool_result_of(path.error());
     const std::string text = tools::data_copybook(*fields, *header, options);
-    return replace_file(runtime.files, *path, as_bytes(text)) ? ToolResult::done : ToolResult::file_not_written;
+    return platform::tool_result_of(replace_file(runtime.files, *path, as_bytes(text)).status);
 }
 
 }  // namespace qv

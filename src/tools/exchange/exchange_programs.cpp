@@ -3,6 +3,7 @@
 #include "interfaces/fem_records.h"
 #include "interfaces/painter/object_kind.h"
 #include "platform/file_chooser_client.h"
+#include "platform/write_failure.h"
 #include "runtime/whole_files.h"
 #include "tools/exchange/text_import.h"
 
@@ -47,7 +48,11 @@ void Exchange::export_text(ExportBlock& block, const ToolObjectBlock& object, co
     if (!path) return;
     const auto exported = tools::export_screenset(database_);
     if (!exported) return show(Message::not_exported, {std::to_string(number_of(exported.error().code))});
-    if (!replace_file(runtime_.files, *path, as_bytes(exported->text))) return show(Message::not_written, {*path});
+    const bool existed = static_cast<bool>(runtime_.files.info(*path));
+    if (const WriteOutcome written = replace_file(runtime_.files, *path, as_bytes(exported->text)); !written) {
+        const std::string why = platform::why_not_written(runtime_.messages, written.status);
+        return show(existed ? Message::not_written_earlier_kept : Message::not_written, {*path, why});
+    }
     block.failed = 0;
     if (!exported->changes.empty()) report_changes(*path, exported->changes);
 }

@@ -92,6 +92,39 @@ Result<FieldBinding, Refusal> FieldReferences::bind(const std::function<Verdict(
     return FieldBinding{field->name, static_cast<std::uint16_t>(std::max(reference.subscript, 1U))};
 }
 
+namespace {
+
+/// Names the rule that the picture breaks.
+Refusal picture_refusal(std::string_view text, const PictureFault& fault) {
+    constexpr std::pair<PictureRule, Message> messages[] = {
+        {PictureRule::not_a_symbol, Message::picture_not_a_symbol},
+        {PictureRule::one_point, Message::picture_one_point},
+        {PictureRule::sign_first, Message::picture_sign_first},
+        {PictureRule::no_count, Message::picture_no_count},
+        {PictureRule::credit_debit, Message::picture_credit_debit},
+        {PictureRule::one_sign_kind, Message::picture_one_sign_kind},
+        {PictureRule::one_fill_kind, Message::picture_one_fill_kind},
+        {PictureRule::wide_letters_alone, Message::picture_wide_letters_alone},
+        {PictureRule::out_of_place, Message::picture_out_of_place},
+        {PictureRule::no_position, Message::picture_no_position},
+        {PictureRule::graphic_only, Message::picture_graphic_only},
+        {PictureRule::justified, Message::picture_justified},
+        {PictureRule::blank_when_zero, Message::picture_blank_when_zero},
+        {PictureRule::too_many_digits, Message::picture_too_many_digits},
+        {PictureRule::too_complex, Message::picture_too_complex},
+        {PictureRule::count_too_large, Message::picture_count_too_large},
+        {PictureRule::count_zero, Message::picture_count_zero},
+        {PictureRule::count_not_closed, Message::picture_count_not_closed},
+        {PictureRule::too_large, Message::picture_too_large},
+        {PictureRule::too_long, Message::picture_too_long},
+    };
+    const auto found = std::ranges::find(messages, fault.rule, &std::pair<PictureRule, Message>::first);
+    const Message message = found == std::end(messages) ? Message::picture_not_valid : found->second;
+    return Refusal::of(message, pnt::picture, {std::string(text), fault.symbol});
+}
+
+}  // namespace
+
 Result<FieldPicture, Refusal> FieldReferences::picture() {
     std::string_view text = trim(screens_[pnt::picture].view());
     text = text.substr(0, std::min(text.find(' '), text.find(double_byte_space)));
@@ -102,7 +135,7 @@ Result<FieldPicture, Refusal> FieldReferences::picture() {
                                              .justified = screens_[pnt::justified],
                                              .currency_sign = or_else(screens_[pnt::currency_sign], '$'),
                                              .sign_options = painter_clauses.sign_options});
-    if (!parsed) return Refusal::of(Message::picture_not_valid, pnt::picture, {std::string(text)});
+    if (!parsed) return picture_refusal(text, parsed.error());
     return *parsed;
 }
 
