@@ -5,6 +5,7 @@ namespace {
 
 constexpr std::size_t longest_text = 255;
 constexpr std::size_t longest_icon_name = 30;
+constexpr std::size_t longest_second_name = 30;
 constexpr std::size_t longest_picture = 32;
 constexpr std::size_t longest_display_text = 80;
 constexpr std::size_t longest_status_text = 80;
@@ -38,14 +39,16 @@ ByteBuffer LabelItem::encode() const {
 
 std::optional<WindowItems> WindowItems::parse(ConstBytes items) {
     ItemReader reader(items);
-    const WindowItems window{reader.counted_text(longest_icon_name)};
+    WindowItems window{reader.counted_text(longest_icon_name)};
+    window.second_name = reader.counted_text(longest_second_name);
     return reader.if_sound(window);
 }
 
+/// Without a second name the items end in a zero length, as they always did.
 ByteBuffer WindowItems::encode() const {
     ByteBuffer items;
     append_counted_text(items, icon_name.substr(0, longest_icon_name));
-    items.push_back(0);
+    append_counted_text(items, second_name.substr(0, longest_second_name));
     return items;
 }
 

@@ -17,6 +17,7 @@ struct LabelItem {
 /// Of a window or dialog box.
 struct WindowItems {
     std::string icon_name;
+    std::string second_name;  ///< The painter's own name for the window; a file from before it has none.
 
     static std::optional<WindowItems> parse(ConstBytes items);
     ByteBuffer encode() const;

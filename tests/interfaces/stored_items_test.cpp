@@ -35,5 +35,12 @@ TEST(StoredItems, AnAbsentTailIsEmptyButALengthBeyondTheDataIsDamage) {
     EXPECT_FALSE(WindowItems::parse(long_name));
 }
 
+TEST(StoredItems, AWindowsSecondNameFollowsItsIconAndOneWithoutStaysAsItWas) {
+    EXPECT_THAT((WindowItems{"ico", ""}.encode()), ElementsAre(3, 'i', 'c', 'o', 0));
+    EXPECT_THAT((WindowItems{"", "AB"}.encode()), ElementsAre(0, 2, 'A', 'B'));
+    EXPECT_EQ(WindowItems::parse(ByteBuffer{0, 2, 'A', 'B'})->second_name, "AB");
+    EXPECT_EQ(WindowItems::parse(ByteBuffer{1, 'i'})->second_name, "");
+}
+
 }  // namespace
 }  // namespace qv

@@ -84,6 +84,22 @@ TEST_F(Bitmaps, AreListedOnceEvenWhenABackupCameBeforeTheIconFile) {
     EXPECT_EQ(properties().value("Master field"), "REMARKS");
 }
 
+TEST_F(Bitmaps, OneBrowsedForBeforeAnotherScreensetIsListedWhenThatOneUsesIt) {
+    start_with_window();
+    place_logo();
+    save_as("first");
+    choose("File", "New");
+    draw_window();
+    choose("Create", "Bitmap");
+    dialog.set("Available", "logo").ok();
+    click("WINDOW1", {40, 60});
+    EXPECT_EQ(bounds_of("IMAGE1").size(), QSize(24, 16));
+    save_as("second");
+    EXPECT_EQ(directory.read("second.icn"), "[win-bitmaps]\n" + logo_line());
+    save_and_reopen();
+    EXPECT_EQ(bounds_of("IMAGE1").size(), QSize(24, 16));
+}
+
 TEST_F(Bitmaps, AFileOutsideTheScreensetsFolderIsWrittenOnlyWhenThePersonAgrees) {
     open(screenset_naming("../outside/own.icn", "../outside/fonts"));
     click("WINDOW1");

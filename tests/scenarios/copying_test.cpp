@@ -107,6 +107,18 @@ TEST_F(Copying, WhileAButtonIsDraggedTheStatusLineSaysWhetherItMovesOrIsCopied) 
     }
 }
 
+TEST_F(Copying, MovingFromTheMenuWithControlHeldCopies) {
+    write_screenset(directory / "a.gs", {{"ORDERS", {"OK"}}});
+    start({"a"});
+    click("OK");
+    for (const bool held : {true, false}) {
+        std::string while_tracked;
+        person.then([&] { while_tracked = status(); }).type(Qt::Key_Escape);
+        held ? choose_holding_control("Edit", "Move") : choose("Edit", "Move");
+        EXPECT_THAT(while_tracked, HasSubstr(held ? "Copying." : "Moving.")) << held;
+    }
+}
+
 TEST_F(Copying, DraggingASelectionWithControlHeldCopiesEachOfItsMembers) {
     write_screenset(directory / "a.gs", {{"ORDERS", {"OK", "CANCEL"}}});
     start({"a"});

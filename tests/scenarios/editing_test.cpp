@@ -212,6 +212,20 @@ TEST_F(Editing, ClearingAWindowRemovesAllItHoldsButNotTheWindow) {
     EXPECT_THAT(file.controls_of("ORDERS"), IsEmpty());
 }
 
+/// With the key held the window keeps its controls, so that nothing that dialog names goes and nothing is checked.
+TEST_F(Editing, ClearingAWindowWithControlHeldTakesOnlyItsTexts) {
+    write_screenset(directory / "a.gs", {{"ORDERS", {"OK", "CANCEL"}, {{"CANCEL", {"BUTTON-PICKED", "  FOCUS OK"}}}}});
+    start({"a"});
+    draw("Text", "ORDERS", {200, 120});
+    click("OK");
+    choose_holding_control("Edit", "Clear Window");
+    EXPECT_THAT(answer(QMessageBox::Ok), HasSubstr("ORDERS"));
+    click("ORDERS", {204, 124});
+    EXPECT_THAT(status(), Not(HasSubstr("Text")));
+    save_as("cleared");
+    EXPECT_THAT(saved("cleared.gs").controls_of("ORDERS"), ElementsAre("OK", "CANCEL"));
+}
+
 TEST_F(Editing, DeletingASelectionDeletesEachOfItsMembers) {
     write_screenset(directory / "a.gs", {{"ORDERS", {"OK", "CANCEL", "HELP"}}});
     start({"a"});

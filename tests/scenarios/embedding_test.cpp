@@ -71,6 +71,34 @@ TEST_F(Embedding, ClearingTheWindowFreesTheNumbersOfItsObjects) {
     EXPECT_EQ(first_numbers(), 0);
 }
 
+/// A number that no object holds, as one that an older painter kept after a delete, is given back when the screenset
+/// is opened; and the objects that it has hold theirs until they go, one by one or together.
+TEST_F(Embedding, TheNumbersFollowTheObjectsThroughAReopenAndEveryDelete) {
+    start_with_window();
+    insert_object(30);
+    insert_object(40);
+    ASSERT_TRUE(HeaderClient(library.database()).take_number());
+    ASSERT_EQ(first_numbers(), 0xE0);
+    save_and_reopen();
+    EXPECT_EQ(first_numbers(), 0xC0);
+
+    click("EMBEDDED2", {4, 4});
+    choose("Edit", "Delete");
+    answer(QMessageBox::Ok);
+    EXPECT_EQ(first_numbers(), 0x80);
+    insert_object(50);
+    EXPECT_EQ(first_numbers(), 0xC0);
+
+    choose("Edit", "Select All");
+    choose("Edit", "Delete");
+    answer(QMessageBox::Ok);
+    EXPECT_EQ(first_numbers(), 0);
+    save_as("y");
+    choose("File", "New");
+    open("y.gs");
+    EXPECT_EQ(first_numbers(), 0);
+}
+
 TEST_F(Embedding, WithoutAFreeNumberNothingIsPlaced) {
     start_with_window();
     HeaderClient header(library.database());

@@ -36,13 +36,16 @@ public:
 TEST_F(Fonts, OfferTheUsualSizesOfAScalableFaceAndShowASample) {
     start_with_window();
     place("Push Button");
-    const std::string face = first_face();
-    const std::string size = dialog.value("Size");
+    const Names faces = font_dialog().items("Face");
+    // The interface's own font has a size of its own, which is not added to those on offer.
+    EXPECT_THAT(dialog.items("Size"), ElementsAre("8", "10", "12", "14", "18", "24", "48", "72"));
+    dialog.set("Size", "14");
+    const auto other = std::ranges::find_if(faces, [&](const std::string& f) { return f != dialog.value("Face"); });
+    ASSERT_NE(other, faces.end());
+    const std::string face = *other;
     dialog.set("Face", face);
-    // The size that the font had stays, be it one of those offered or not.
-    const Names sizes = dialog.items("Size");
-    EXPECT_THAT(Names(sizes.begin(), sizes.begin() + 8), ElementsAre("8", "10", "12", "14", "18", "24", "48", "72"));
-    EXPECT_EQ(dialog.value("Size"), size);
+    EXPECT_THAT(dialog.items("Size"), ElementsAre("8", "10", "12", "14", "18", "24", "48", "72"));
+    EXPECT_EQ(dialog.value("Size"), "8") << "another face starts at its smallest size";
     dialog.set("Size", "24");
     EXPECT_EQ(sample().text(), "aAbBcCdDeEfFgGhHiIjJ");
     EXPECT_EQ(sample().font().family().toStdString(), face);

@@ -8,6 +8,8 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStatusBar>
+#include <QTest>
+#include <QWindow>
 
 #include "database/client/control_client.h"
 #include "database/client/window_client.h"
@@ -107,6 +109,15 @@ void Painting::choose(const std::string& menu, const std::string& item) {
     QAction* const action = find_action(actions_of(main_window(), menu), item);
     if (!action || !action->isEnabled()) throw std::logic_error(menu + " does not offer " + item);
     action->trigger();
+    settle();
+}
+
+/// Qt learns of the key from the window that has the keyboard, as it does when a person presses it.
+void Painting::choose_holding_control(const std::string& menu, const std::string& item) {
+    QWindow* const keyboard = main_window().windowHandle();
+    QTest::keyPress(keyboard, Qt::Key_Control, Qt::ControlModifier);
+    choose(menu, item);
+    QTest::keyRelease(keyboard, Qt::Key_Control, Qt::NoModifier);
     settle();
 }
 

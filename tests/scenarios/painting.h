@@ -35,6 +35,8 @@ public:
 
     /// An item of the main menus, by its words: `choose("File", "Save As")`.
     void choose(const std::string& menu, const std::string& item);
+    /// The same with the Control key held down as the item is chosen.
+    void choose_holding_control(const std::string& menu, const std::string& item);
     /// Presses a button of the message box that is up, and returns the box's text.
     std::string answer(QMessageBox::StandardButton button);
     void choose_file(const std::string& name);

@@ -120,35 +120,34 @@ TEST_P(EveryKind, EachRunTimeOptionSaysHowTheScreensetKeepsIt) {
 const QSize box{160, 90};
 const DialogDriver::Values remarks{{"Master field", "REMARKS"}, {"Picture", "X(12)"}, {"Blank when zero", "no"}};
 
-INSTANTIATE_TEST_SUITE_P(Properties, EveryKind,
-                         testing::Values(
-                             // The second name is the painter's own, and no file keeps it.
-                             KindCase{"Window", {}, {{"Width", "400"}, {"Height", "300"}, {"Second name", "None"}}},
-                             KindCase{"Dialog Box", {}, {{"The whole system waits", "yes"}, {"Parent", "$WINDOW"}}},
-                             KindCase{"Message Box", {}, {{"Buttons", "Yes, No, Cancel"}, {"Default button", "Third"}}},
-                             KindCase{"Push Button"}, KindCase{"Radio Button"},
-                             KindCase{"Check Box", {}, {{"Master field", "AMOUNT"}}},
-                             KindCase{"Entry Field",
-                                      {},
-                                      {{"Master field", "ITEM(3)"},
-                                       {"Picture", "X(4)"},
-                                       {"Blank when zero", "no"},
-                                       {"Measured with", "W"},
-                                       // An apply clears these two; a test of their own shows it.
-                                       {"Display option 2", "no"},
-                                       {"Display option 3", "no"}}},
-                             KindCase{"Multi-line Field", box, remarks}, KindCase{"Selection Box", box, remarks},
-                             KindCase{"List Box", box, {{"Items at first, one on each line", "One\nTwo"}}},
-                             KindCase{"Vertical Scroll Bar"}, KindCase{"Horizontal Scroll Bar"},
-                             KindCase{"Bitmap", {}, {{"Available", "logo"}, {"Master field", "ITEM(2)"}}},
-                             KindCase{"OLE Object"}, KindCase{"Text"}, KindCase{"Group Box", box},
-                             KindCase{"User Control", box, {{"Master field", "WIDGET"}}}, KindCase{"Notebook", box},
-                             KindCase{"Notebook Page"}),
-                         [](const auto& test) {
-                             std::string name = test.param.item;
-                             std::erase_if(name, [](char c) { return !is_letter(c); });
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Properties, EveryKind,
+    testing::Values(KindCase{"Window", {}, {{"Width", "400"}, {"Height", "300"}}},
+                    KindCase{"Dialog Box", {}, {{"The whole system waits", "yes"}, {"Parent", "$WINDOW"}}},
+                    KindCase{"Message Box", {}, {{"Buttons", "Yes, No, Cancel"}, {"Default button", "Third"}}},
+                    KindCase{"Push Button"}, KindCase{"Radio Button"},
+                    KindCase{"Check Box", {}, {{"Master field", "AMOUNT"}}},
+                    KindCase{"Entry Field",
+                             {},
+                             {{"Master field", "ITEM(3)"},
+                              {"Picture", "X(4)"},
+                              {"Blank when zero", "no"},
+                              {"Measured with", "W"},
+                              // An apply clears these two; a test of their own shows it.
+                              {"Display option 2", "no"},
+                              {"Display option 3", "no"}}},
+                    KindCase{"Multi-line Field", box, remarks}, KindCase{"Selection Box", box, remarks},
+                    KindCase{"List Box", box, {{"Items at first, one on each line", "One\nTwo"}}},
+                    KindCase{"Vertical Scroll Bar"}, KindCase{"Horizontal Scroll Bar"},
+                    KindCase{"Bitmap", {}, {{"Available", "logo"}, {"Master field", "ITEM(2)"}}},
+                    KindCase{"OLE Object"}, KindCase{"Text"}, KindCase{"Group Box", box},
+                    KindCase{"User Control", box, {{"Master field", "WIDGET"}}}, KindCase{"Notebook", box},
+                    KindCase{"Notebook Page"}),
+    [](const auto& test) {
+        std::string name = test.param.item;
+        std::erase_if(name, [](char c) { return !is_letter(c); });
+        return name;
+    });
 
 using Properties = Amending;
 
@@ -450,17 +449,19 @@ TEST_F(Properties, AColumnsPictureMustSuitItsField) {
     EXPECT_EQ(dialog.items("Columns, from left to right").size(), 1U) << "Only the line for a new column";
 }
 
-TEST_F(Properties, AWindowsSecondNameShowsAsNoneAndNoneIsTakenForNoName) {
+TEST_F(Properties, AWindowKeepsItsSecondNameAndNoneIsTakenForNoName) {
     start();
     draw_window();
     EXPECT_EQ(properties().value("Second name"), "None");
-    for (const char* given : {"None", "", "ORDERS-2"}) {
+    for (const auto& [given, shown] : {std::pair{"ORDERS-2", "ORDERS-2"}, {"None", "None"}, {"", "None"}}) {
         SCOPED_TRACE(given);
         dialog.set("Second name", given).ok();
         ASSERT_FALSE(dialog_is_up());
-        // Nothing keeps a second name, so a window has none the next time.
-        EXPECT_EQ(properties().value("Second name"), "None");
+        EXPECT_EQ(properties().value("Second name"), shown);
     }
+    dialog.set("Second name", "ORDERS-2").ok();
+    save_and_reopen();
+    EXPECT_EQ(properties().value("Second name"), "ORDERS-2");
     dialog.cancel();
 }
 

@@ -1,4 +1,5 @@
 #include "amending.h"
+#include "database/client/header_client.h"
 #include "store/store_client.h"
 
 namespace qv::test {
@@ -22,6 +23,16 @@ TEST_F(ScreensetSettings, KeepTheIdentifierInUpperCaseThroughSavingAndOpening) {
     EXPECT_EQ(dialog.value("Identifier"), "ORDERS");
     EXPECT_EQ(dialog.value("Decimal point"), ",");
     EXPECT_EQ(dialog.value("Thousands separator"), ".");
+    dialog.cancel();
+}
+
+TEST_F(ScreensetSettings, KeepTheEmulationUpToItsFirstSpace) {
+    start_with_window();
+    screenset_properties().set("Emulation", "AB CD").ok();
+    ASSERT_EQ(dialog.title(), "");
+    EXPECT_EQ(HeaderClient(library.database()).text(HeaderText::base_library).value_or("?"), "AB");
+    screenset_properties();
+    EXPECT_EQ(dialog.value("Emulation"), "AB");
     dialog.cancel();
 }
 

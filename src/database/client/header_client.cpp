@@ -26,8 +26,12 @@ DbResult<std::string> HeaderClient::text(HeaderText which) {
 }
 
 DbOutcome HeaderClient::write_text(HeaderText which, std::string_view text) {
-    HeaderTextRecord record{static_cast<std::uint8_t>(text.size()), text};
-    if (!record.text.holds(text)) return DbFailure{DbError::bad_count};
+    return write_text(which, text, text.size());
+}
+
+DbOutcome HeaderClient::write_text(HeaderText which, std::string_view value, std::size_t length) {
+    HeaderTextRecord record{static_cast<std::uint8_t>(length), value};
+    if (!record.text.holds(value) || length > value.size()) return DbFailure{DbError::bad_count};
     auto block = request(function_to_write(which));
     database_->header(block, bytes_of(record));
     return answer(block);

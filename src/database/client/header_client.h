@@ -16,6 +16,8 @@ public:
     DbResult<std::string> text(HeaderText which);
     /// An empty text is removed.
     DbOutcome write_text(HeaderText which, std::string_view text);
+    /// The record carries all of `value`; the header keeps only its first `length` characters.
+    DbOutcome write_text(HeaderText which, std::string_view value, std::size_t length);
 
     /// The lowest free number, from 1 to 128, for the file of an embedded object.
     DbResult<std::uint32_t> take_number();

@@ -81,8 +81,7 @@ FemStatus WindowAttributes::get(ObjectClass object_class, const Call& call) {
     WindowArea& area = block.area<WindowArea>();
     const auto items = WindowItems::parse(surface_.windows.data(window->handle).value_or({}).items);
     area.icon_name = items ? items->icon_name : "";
-    // No second name is kept; what another call left in the area must not pass for one.
-    area.second_name = "";
+    area.second_name = items ? items->second_name : "";
     area.flags = window->block.flags.bits();
     area.width = window->block.width.value();
     area.height = window->block.height.value();
@@ -183,7 +182,7 @@ FemStatus WindowAttributes::store(const StoredObject& window, const WindowArea& 
 
     VariableData data = surface_.windows.data(window.handle).value_or({});
     const std::string_view icon = area.icon_name.view();
-    data.items = WindowItems{std::string(icon.substr(0, icon.find(' ')))}.encode();
+    data.items = WindowItems{std::string(icon.substr(0, icon.find(' '))), area.second_name.str()}.encode();
     keep_first(status, surface_.windows.put_data(window.handle, data));
     return status;
 }

@@ -60,7 +60,9 @@ void edit_command(Features& painter, Command command) {
         return while_tracking(painter, Label::select_area_help,
                               [&] { painter.controls.select_area(window, RectangleMode::place_then_size); });
     case Command::select_all: return painter.controls.select_area(window, RectangleMode::everything);
-    case Command::move: return painter.move_and_size.move();
+    case Command::move:
+        if (painter.gui.input.key_state().has(KeyState::control)) return painter.move_and_size.drag_copy();
+        return painter.move_and_size.move();
     case Command::size: return painter.move_and_size.size();
 
     case Command::delete_object: return painter.deletion.delete_current();

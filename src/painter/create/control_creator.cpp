@@ -85,7 +85,7 @@ bool ControlCreator::create_ole_object() {
         clients_.editor.check(made);
         return false;
     }
-    ole_numbers_.keep(window, made->handle, document->number);
+    ole_numbers_.keep(made->name, document->number);
 
     // The right button offers the object's verbs from the painter's own menu.
     area.verb_argument = number_of(clients_.screens[pnt::special_menu].value());
@@ -106,7 +106,7 @@ void ControlCreator::discard() {
     const GuiHandle discarded = selection_.current.handle;
     if (clients_.editor.check(clients_.editor.act(info_of(selection_.current.kind).remove, discarded, window)) &&
         selection_.current.kind == ObjectKind::ole_object) {
-        ole_numbers_.release(discarded);
+        ole_numbers_.release(selection_.current.name);
     }
     clients_.editor.deselect();
     selection_.windows.select(window);

@@ -16,6 +16,9 @@ struct OleDocument {
     std::string name;
 };
 
+/// The header's map of numbers follows the objects that exist. Those of a screenset that is opened hold the numbers
+/// that its map names, in the order of their names; whatever is deleted, however, gives its number back; and an object
+/// that came by a copy or got another name holds one too.
 class OleNumbers {
 public:
     OleNumbers(DatabaseClient& database, Messages& messages, Screens& screens, Notices& notices);
@@ -24,23 +27,22 @@ public:
     std::optional<OleDocument> take();
     void give_back(std::uint32_t number);
 
-    /// The object in the site holds the number until it, or its window, is deleted.
-    void keep(GuiHandle window, GuiHandle site, std::uint32_t number) { held_[site] = {window, number}; }
-    void release(GuiHandle site);
-    /// For each object of the window.
-    void release_all_in(GuiHandle window);
+    /// The object of that name holds the number from now on.
+    void keep(const std::string& object, std::uint32_t number) { held_[object] = number; }
+    void release(const std::string& object);
 
     static std::string document_name(std::string_view prefix, std::uint32_t number);
 
 private:
+    std::vector<std::string> objects() const;
+    /// Gives back what no object holds any longer, and gives those that hold nothing a number.
+    void follow_objects();
+    void adopt_opened();
+
     DatabaseClient& database_;
     Messages& messages_;
     Screens& screens_;
-    struct Held {
-        GuiHandle window = GuiHandle::none;
-        std::uint32_t number = 0;
-    };
-    std::map<GuiHandle, Held> held_;
+    std::map<std::string, std::uint32_t> held_;
 };
 
 }  // namespace qv::painter

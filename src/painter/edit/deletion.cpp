@@ -78,9 +78,8 @@ void Deletion::clear_window(bool texts_only) {
     if (texts_only || may_delete()) {
         WaitPointer waiting(clients_.pointer);
         clients_.editor.block().keep_controls() = texts_only ? 1 : 0;
-        const bool cleared = clients_.editor.check(
+        clients_.editor.check(
             clients_.editor.act(FemFunction::window_clear, selection_.current.handle, GuiHandle::none));
-        if (cleared && !texts_only) ole_numbers_.release_all_in(selection_.current.window.handle);
         file_.mark_changed();
     }
     clearing_ = false;
@@ -164,7 +163,6 @@ void Deletion::drop_dialog_dependencies() {
 void Deletion::remove_current() {
     const ObjectKind kind = selection_.current.kind;
     const GuiHandle window = selection_.current.window.handle;
-    const GuiHandle removed = selection_.current.handle;
     FemStatus status{};
     {
         WaitPointer waiting(clients_.pointer);
@@ -177,9 +175,6 @@ void Deletion::remove_current() {
     // What could not be deleted stays current, and the first window stays what it was.
     if (!clients_.editor.check(status)) return;
 
-    // A deleted object's document number is free for the next one.
-    if (kind == ObjectKind::ole_object) ole_numbers_.release(removed);
-    if (is_top_level(kind)) ole_numbers_.release_all_in(removed);
     file_.mark_changed();
     if (is_top_level(kind) || kind == ObjectKind::notebook_page) {
         const bool was_first = is_window_kind(kind) && selection_.current.name == first_window_.name();

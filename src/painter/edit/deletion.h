@@ -6,7 +6,6 @@
 #include "painter/clients/sibling_programs.h"
 #include "painter/core/messaging.h"
 #include "painter/core/selection.h"
-#include "painter/create/ole_numbers.h"
 #include "painter/files/first_window.h"
 #include "painter/siblings/definition_editors.h"
 
@@ -15,7 +14,7 @@ namespace qv::painter {
 class Deletion {
 public:
     Deletion(Runtime& runtime, Clients& clients, SiblingPrograms& siblings, Messaging& messaging, Selection& selection,
-             FileState& file, FirstWindow& first_window, DefinitionEditors& definition_editors, OleNumbers& ole_numbers)
+             FileState& file, FirstWindow& first_window, DefinitionEditors& definition_editors)
         : runtime_(runtime),
           clients_(clients),
           siblings_(siblings),
@@ -23,8 +22,7 @@ public:
           selection_(selection),
           file_(file),
           first_window_(first_window),
-          definition_editors_(definition_editors),
-          ole_numbers_(ole_numbers) {}
+          definition_editors_(definition_editors) {}
 
     /// Asks first, and asks again when other objects refer to it.
     void delete_current();
@@ -52,7 +50,6 @@ private:
     FileState& file_;
     FirstWindow& first_window_;
     DefinitionEditors& definition_editors_;
-    OleNumbers& ole_numbers_;
     bool clearing_ = false;
 };
 

@@ -1,5 +1,7 @@
 #include "painter/edit/font_dialog.h"
 
+#include <algorithm>
+
 #include "interfaces/fem_kind_areas.h"
 #include "interfaces/painter/data/font_dialog.h"
 #include "interfaces/painter/data/requests.h"
@@ -39,7 +41,7 @@ void FontDialog::serve() {
     if (!open_ && reason != pnt::FontReason::open) return;
     switch (reason) {
     case pnt::FontReason::open: return open();
-    case pnt::FontReason::face_chosen:
+    case pnt::FontReason::face_chosen: return follow_face();
     case pnt::FontReason::size_or_style_changed: return follow_font();
     case pnt::FontReason::apply: return apply();
     case pnt::FontReason::define_tag: return define_tag();
@@ -179,19 +181,29 @@ void FontDialog::show_tag(const std::string& tag) {
     show_font(stored->face, stored->record.point_size.value(), flags);
 }
 
+/// A size that the face does not offer, such as the interface's own font's, shows as the first that it does.
 void FontDialog::show_font(std::string_view face, int points, FontFlags flags) {
     clients_.screens[pnt::font_face] = face;
-    clients_.screens[pnt::font_size] = std::to_string(points);
     const auto boxes = style_boxes(clients_.screens);
     for (std::size_t i = 0; i < boxes.size(); ++i) *boxes[i] = flags.has(style_flags[i]);
     fill_sizes();
+    if (std::ranges::find(offered_sizes, points) != offered_sizes.end())
+        clients_.screens[pnt::font_size] = std::to_string(points);
+}
+
+/// Another face starts at its smallest size.
+void FontDialog::follow_face() {
+    if (clients_.screens[pnt::font_face].str() != sized_face_) fill_sizes();
+    follow_font();
 }
 
 void FontDialog::fill_sizes() {
     const GuiHandle list = clients_.screens[pnt::font_size_list];
     clients_.gui.items.clear(list);
     for (const int points : offered_sizes) clients_.gui.items.append(list, std::to_string(points));
+    clients_.screens[pnt::font_size] = std::to_string(offered_sizes.front());
     clients_.screens[pnt::font_scalable] = true;
+    sized_face_ = clients_.screens[pnt::font_face].str();
 }
 
 /// A font that a tag of the screenset already names is shown with that tag. A built-in tag stands for a font of the

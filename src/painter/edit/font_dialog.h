@@ -34,6 +34,7 @@ private:
 
     void open();
     void follow_font();
+    void follow_face();
     void apply();
     void define_tag();
     void follow_typed_tag();
@@ -61,6 +62,7 @@ private:
     Selection& selection_;
     bool open_ = false;
     Shown remembered_;
+    std::string sized_face_;  ///< The face whose sizes the list offers.
 };
 
 }  // namespace qv::painter

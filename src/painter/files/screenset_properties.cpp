@@ -1,5 +1,7 @@
 #include "painter/files/screenset_properties.h"
 
+#include <algorithm>
+
 #include "interfaces/painter/data/mouse_buttons.h"
 #include "interfaces/painter/data/requests.h"
 
@@ -48,7 +50,9 @@ void ScreensetProperties::apply() {
     }
     clients_.screens[pnt::screenset_id] = id;
 
-    const std::string emulation = clients_.screens[pnt::emulation].str();
+    // The value ends at its first space; the header is given all six characters beside that length.
+    const std::string emulation(clients_.screens[pnt::emulation].padded());
+    const std::size_t emulation_length = std::min(emulation.find(' '), emulation.size());
     // A header that cannot be read or written has been reported. Nothing is taken, and the dialog stays open with
     // what the person typed, so that it can be confirmed again or left.
     if (!document_.header.update([this](DbHeadRecord& header) { take_dialog(header); })) {
@@ -59,7 +63,7 @@ void ScreensetProperties::apply() {
     options_.copybook.screenset_option = byte_of(clients_.screens[pnt::screenset_copybook_option]);
     options_.copybook.ansi_constants = byte_of(clients_.screens[pnt::ansi_constants]);
     options_.copybook.indexed_by_clauses = byte_of(clients_.screens[pnt::indexed_by_clauses]);
-    messages_.check(clients_.database.header.write_text(HeaderText::base_library, emulation));
+    messages_.check(clients_.database.header.write_text(HeaderText::base_library, emulation, emulation_length));
     document_.header.read_emulation();
     document_.file.mark_changed();
 }

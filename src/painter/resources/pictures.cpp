@@ -34,11 +34,6 @@ void Pictures::use_file(const std::string& icon_file) {
     for (const BitmapEntry& entry : browsed_) clients_.gui.resources.add_bitmap(entry.line());
 }
 
-void Pictures::forget() {
-    browsed_.clear();
-    unlisted_.clear();
-}
-
 std::string Pictures::list_icons(GuiHandle list) {
     return fill(list, clients_.gui.resources.names(ResourceKind::icon).value_or({}));
 }

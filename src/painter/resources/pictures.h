@@ -19,8 +19,8 @@ public:
 
     /// Has the GUI interface take its pictures from another icon file. Those that were browsed for stay.
     void use_file(const std::string& icon_file);
-    /// For another screenset.
-    void forget();
+    /// For another screenset, which has used none yet. Those browsed for stay on offer, and are listed once used.
+    void forget() { unlisted_.clear(); }
 
     /// Each fills a list of a dialog, and gives the first name.
     std::string list_icons(GuiHandle list);

@@ -2,6 +2,7 @@
 
 #include <QAbstractEventDispatcher>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QTimer>
 
 namespace qv::desktop {
@@ -19,7 +20,9 @@ void process_events(QEventLoop::ProcessEventsFlags flags) {
 
 }  // namespace
 
+/// A request carries the keys held as it is made, as a menu choice made with the copy key held does.
 void EventQueue::post(QueuedEvent event) {
+    if (event.request.has_value()) event.modifiers = QGuiApplication::keyboardModifiers();
     if (!events_.empty() && is_move(events_.back()) && is_move(event) && events_.back().captured == event.captured) {
         events_.pop_back();
     }
