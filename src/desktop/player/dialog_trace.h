@@ -23,6 +23,8 @@ public:
     void event(std::string_view name, std::string_view owner, int depth);
     void procedure(std::string_view name, int depth);
     void statement(std::string_view text, int depth);
+    /// What the run could not do, under the statement that asked for it.
+    void note(const QString& text);
     void ended();
 
     /// Shows the trace next to the window, on whichever side the screen has room.
@@ -38,6 +40,7 @@ private:
     Runtime& runtime_;
     QPointer<QWidget> window_;
     QListWidget* lines_ = nullptr;
+    int depth_ = 0;  ///< Of the last line.
 };
 
 }  // namespace qv::desktop

@@ -133,6 +133,16 @@ bool TestData::set(std::size_t number, const TestValue& value, std::size_t occur
     return true;
 }
 
+bool TestData::set_ticked(std::size_t field, bool ticked, std::size_t occurrence) {
+    if (is_numeric(field)) return set(field, ticked ? 1.0L : 0.0L, occurrence);
+    return set(field, std::string(ticked ? "1" : "0"), occurrence);
+}
+
+bool TestData::blank(std::size_t field, std::size_t occurrence) {
+    if (is_numeric(field)) return set(field, 0.0L, occurrence);
+    return set(field, std::string(), occurrence);
+}
+
 std::string TestData::text_of(std::size_t field, std::size_t occurrence) const {
     const auto value = get(field, occurrence);
     if (!value) return {};

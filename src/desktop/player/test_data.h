@@ -21,6 +21,11 @@ public:
     /// False when the value does not suit the field; the block is then unchanged.
     bool set(std::size_t field, const TestValue& value, std::size_t occurrence = 1);
 
+    /// A check box's or radio button's field: 1 when it is ticked, 0 when not, as a number or as text.
+    bool set_ticked(std::size_t field, bool ticked, std::size_t occurrence = 1);
+    /// Zero for a number, spaces for text.
+    bool blank(std::size_t field, std::size_t occurrence = 1);
+
     /// What an entry field shows; empty for no field.
     std::string text_of(std::size_t field, std::size_t occurrence = 1) const;
     /// Takes what was typed. False, changing nothing, when a number field gets no number.

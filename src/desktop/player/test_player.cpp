@@ -197,9 +197,12 @@ void TestPlayer::turn_to(const ImageObject& page) {
     }
 }
 
+/// Once a run: a statement that runs again and again would otherwise bury everything else.
 void TestPlayer::report(PlayerText message, PlayerInserts inserts) {
     std::string text = player_message(runtime_, message, inserts);
+    if (std::find(reports_.begin(), reports_.end(), text) != reports_.end()) return;
     runtime_.console.write_line(text);
+    if (trace_) trace_->note(text_for_qt(text));
     reports_.push_back(std::move(text));
 }
 

@@ -46,7 +46,7 @@ public:
     QWidget* control(std::size_t number) const { return played_.control(number); }
     /// Only in a followed run.
     const DialogTrace* trace() const { return trace_.get(); }
-    /// What the run reported of statements that it does not carry out.
+    /// What the run reported of statements that it does not carry out, each once.
     const std::vector<std::string>& reports() const { return reports_; }
 
 private:
