@@ -12,6 +12,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolTip>
+#include <QTreeWidget>
 #include <gmock/gmock.h>
 
 #include "desktop/player/test_player.h"
@@ -28,7 +29,7 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 
 /// The fields in the order of the data block.
-enum Field : std::size_t { active = 1, option_a, option_b, name, quantity, size, level };
+enum Field : std::size_t { active = 1, option_a, option_b, name, quantity, size, level, lines, item };
 
 /// A customer window with a control of each kind that the dialog changes, and a menu item whose procedure is the
 /// dialog under test.
@@ -43,6 +44,8 @@ public:
         add_field("QUANTITY", FieldType::numeric, 3);
         add_field("CUST-SIZE", FieldType::alphanumeric, 10);
         add_field("LEVEL", FieldType::numeric, 3);
+        const StoreHandle repeated = add_field("LINES", FieldType::group, 3);
+        add_field("ITEM", FieldType::alphanumeric, 4, repeated);
         window = add_window("CUSTOMER");
         add_control("CB-ACTIVE", button(ControlKind::check_box, "CUST-ACTIVE", 0),
                     {.items = LabelItem{"Active customer"}.encode()});
@@ -57,6 +60,7 @@ public:
         copy_padded(bytes_of(ScrollRange{.minimum = 0, .maximum = 100, .position = 0}), range, ' ');
         add_control("BAR", {.kind = ControlKind::scroll_bar, .bound_field = name_handle("LEVEL")}, {.items = range});
         add_button("GO");
+        add_list_with_columns("LB-ORDER", "LINES", {"ITEM"});
         add_page("FIRST-PAGE", window, "First");
         add_page("SECOND-PAGE", window, "Second");
         EXPECT_TRUE(windows.select(window));
@@ -145,6 +149,14 @@ TEST_F(Statements, EachStatementChangesWhatThePersonSeesAndWhatTheDataBlockHolds
                (line.echoMode() == QLineEdit::Password ? ",hidden text" : "");
     };
     const auto list_shown = [](QMainWindow& shown) { return lines_of(find<QListWidget>(shown, "LB-LINES")); };
+    const auto rows_shown = [](QMainWindow& shown) {
+        auto& rows = find<QTreeWidget>(shown, "LB-ORDER");
+        std::string seen;
+        for (int i = 0; i < rows.topLevelItemCount(); ++i) {
+            seen += (i ? "|" : "") + rows.topLevelItem(i)->text(0).toStdString();
+        }
+        return seen;
+    };
     const auto box_shown = [](QMainWindow& shown) { return box_of(find<QComboBox>(shown, "SB-SIZE")); };
     const auto bar_shown = [](QMainWindow& shown) { return std::to_string(find<QScrollBar>(shown, "BAR").value()); };
     const auto page_shown = [](QMainWindow& shown) {
@@ -209,6 +221,27 @@ TEST_F(Statements, EachStatementChangesWhatThePersonSeesAndWhatTheDataBlockHolds
          "Small:",
          size,
          "Small"},
+        {{"ASSIGN \"Bolt\" ITEM(1)", "ASSIGN \"Nut\" ITEM(2)", "REFRESH LB-ORDER", "EMPTY-LIST LB-ORDER"},
+         rows_shown,
+         "",
+         item,
+         ""},
+        {{"ASSIGN \"Bolt\" ITEM(1)", "ASSIGN \"Nut\" ITEM(3)", "ASSIGN \" \" LINES", "REFRESH LB-ORDER"},
+         rows_shown,
+         "",
+         item,
+         ""},
+        {{"ASSIGN \"Bolt\" ITEM(1)", "ASSIGN \"Nut\" ITEM(2)", "ASSIGN \" \" LINES(1)", "REFRESH LB-ORDER"},
+         rows_shown,
+         "|Nut",
+         item,
+         ""},
+        {{"ASSIGN \"BoltNut\" LINES", "IF-EQUAL LINES \"BoltNut\" SEEN", "SEEN", "ASSIGN \"Same\" CUST-NAME",
+          "REFRESH $WINDOW"},
+         rows_shown,
+         "Bolt|Nut",
+         name,
+         "Same"},
         {{"SCROLL-TO BAR 40"}, bar_shown, "40", level, "40"},
         {{"SCROLL-TO BAR 400"}, bar_shown, "100", level, "100"},
         {{"TURN-TO SECOND-PAGE"}, page_shown, "SECOND-PAGE", name, ""},
@@ -221,7 +254,8 @@ TEST_F(Statements, EachStatementChangesWhatThePersonSeesAndWhatTheDataBlockHolds
     for (const Case& one : cases) {
         const std::string said = testing::PrintToString(one.procedure);
         std::vector<std::string> lines{"@ACT"};
-        for (const std::string& line : one.procedure) lines.push_back(line == "NAMED" ? line : "  " + line);
+        for (const std::string& line : one.procedure)
+            lines.push_back(line == "NAMED" || line == "SEEN" ? line : "  " + line);
         put_dialog({DialogLevel::window, window}, lines);
         auto played = player();
         std::string seen;

@@ -9,6 +9,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStyleOptionButton>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
@@ -16,6 +17,8 @@
 #include <QTreeWidget>
 #include <gmock/gmock.h>
 
+#include "desktop/gui/core/conversions.h"
+#include "desktop/gui/drawing/text_font.h"
 #include "desktop/player/test_player.h"
 #include "desktop/qt_desktop.h"
 #include "desktop_support/test_desktop.h"
@@ -202,6 +205,8 @@ TEST_F(PlayingNumbers, AFieldRefusesWhatItsPictureCannotHoldAndSaysWhy) {
         {"AMOUNT-FIELD", "-5", "5", "no sign", 1, "5.00"},
         {"BALANCE-FIELD", "-12.5", "-12.5", "", 2, "-12.50"},
         {"COUNT-FIELD", "42.", "42", "whole numbers", 3, "42"},
+        {"AMOUNT-FIELD", "7x", "7", "digits, and a decimal point", 1, "7.00"},
+        {"BALANCE-FIELD", "7x", "7", "digits, a sign \"-\" before them, and a decimal point", 2, "7.00"},
     };
     auto played = player();
     std::vector<std::string> kept;
@@ -224,6 +229,27 @@ TEST_F(PlayingNumbers, AFieldRefusesWhatItsPictureCannotHoldAndSaysWhy) {
         }
         EXPECT_EQ(stored[i], cases[i].stored) << cases[i].typed;
     }
+}
+
+TEST_F(PlayingNumbers, WhatTheDialogPutsInAFieldGetsNoTipOnlyWhatIsTypedDoes) {
+    add_decimal_field("CUST-BAL", FieldType::signed_numeric, 7, 2);
+    ASSERT_TRUE(windows.select(window));
+    add_number_field("EF-BALANCE", "CUST-BAL", "-ZZ,ZZ9.99");
+    put_dialog({DialogLevel::window, window}, {"WINDOW-SHOWN", "  ASSIGN 1234567 CUST-BAL", "  REFRESH EF-BALANCE"});
+    auto played = player();
+    QToolTip::hideText();
+    EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }));
+    bool tip_after_refresh = true;
+    bool tip_after_typing = false;
+    play(*played, [&](QMainWindow& shown) {
+        QApplication::processEvents();
+        tip_after_refresh = QToolTip::isVisible();
+        type_over(shown, "EF-BALANCE", "x");
+        tip_after_typing = QToolTip::isVisible();
+    });
+    EXPECT_FALSE(tip_after_refresh);
+    EXPECT_TRUE(tip_after_typing);
+    EXPECT_EQ(played->data().text_of(4), "1234567.00");
 }
 
 TEST_F(PlayingNumbers, AFieldShowsItsNumberThroughItsPictureWhenItHasNoFocus) {
@@ -289,6 +315,43 @@ TEST_F(Player, ANotebookShowsItsTabTextsAndEachPageItsOwnControls) {
     EXPECT_EQ(agreed_on, "DETAILS-PAGE");
     EXPECT_FALSE(send_before);
     EXPECT_TRUE(send_after);
+}
+
+TEST_F(Player, ACheckBoxShowsAllOfItsLabelWhereThePainterFittedItWhateverFontTheDesktopHas) {
+    add_field("CUST-ACTIVE", FieldType::numeric, 1);
+    add_window("CUSTOMER");
+    const QString label = "Active customer";
+    // As the painter fits a check box to its label: the label in its own font, and room for the box.
+    const int fitted = desktop::TextFont().width(label) + 24;
+    add_control("CB-ACTIVE",
+                {.kind = ControlKind::check_box,
+                 .x = 40,
+                 .y = 80,
+                 .bound_field = name_handle("CUST-ACTIVE"),
+                 .height = 64,
+                 .width = static_cast<std::uint16_t>(fitted * units_per_pixel)},
+                {.items = LabelItem{label.toStdString()}.encode()});
+
+    // A desktop theme with a larger font than the painter's.
+    const QFont desktop_font = QApplication::font();
+    QFont large = desktop_font;
+    large.setPixelSize(18);
+    QApplication::setFont(large);
+    auto played = player();
+    int needed = 0;
+    int given = 0;
+    play(*played, [&](QMainWindow& shown) {
+        auto* box = shown.findChild<QCheckBox*>("CB-ACTIVE");
+        ASSERT_NE(box, nullptr);
+        QStyleOptionButton option;
+        option.initFrom(box);
+        option.text = box->text();
+        needed = box->fontMetrics().horizontalAdvance(label);
+        given = box->style()->subElementRect(QStyle::SE_CheckBoxContents, &option, box).width();
+    });
+    QApplication::setFont(desktop_font);
+    EXPECT_GT(given, 0);
+    EXPECT_LE(needed, given);
 }
 
 TEST_F(Player, AListBoxShowsItsColumnsAndARowForEachOccurrenceThatHoldsSomething) {

@@ -118,11 +118,19 @@ private:
         return number && *number >= 1 ? static_cast<std::size_t>(*number) : 0;
     }
 
+    /// A group without a subscript stands for all its repetitions.
+    std::optional<std::size_t> repetition(const Operand& operand) const {
+        if (!operand.subscript) return std::nullopt;
+        return occurrence(operand);
+    }
+
     std::optional<TestValue> value(const Operand& operand) const {
         const dialog::Token& token = operand.token;
         switch (token.code) {
         case TokenCode::field:
-        case TokenCode::alternate_field: return run_.data_.get(token.value, occurrence(operand));
+        case TokenCode::alternate_field:
+            if (run_.data_.is_group(token.value)) return run_.data_.group_text(token.value, repetition(operand));
+            return run_.data_.get(token.value, occurrence(operand));
         case TokenCode::accumulator: return run_.register_;
         case TokenCode::short_number:
         case TokenCode::long_number: return static_cast<long double>(token.value);
@@ -154,6 +162,10 @@ private:
             return true;
         }
         if (target.token.code != TokenCode::field) return false;
+        if (run_.data_.is_group(target.token.value)) {
+            const auto* text = std::get_if<std::string>(&value);
+            return text && run_.data_.set_group(target.token.value, *text, repetition(target));
+        }
         return run_.data_.set(target.token.value, value, occurrence(target));
     }
 

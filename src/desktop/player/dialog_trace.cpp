@@ -86,8 +86,8 @@ void DialogTrace::show_beside(const QWidget& played) {
     window_->show();
 }
 
-void DialogTrace::hide() {
-    if (window_) window_->hide();
+void DialogTrace::keep_until_closed() {
+    if (window_) window_->setAttribute(Qt::WA_DeleteOnClose);
 }
 
 }  // namespace qv::desktop

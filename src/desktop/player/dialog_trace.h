@@ -29,7 +29,8 @@ public:
 
     /// Shows the trace next to the window, on whichever side the screen has room.
     void show_beside(const QWidget& played);
-    void hide();
+    /// Once the run has ended: the window goes when the person closes it.
+    void keep_until_closed();
 
     QWidget* window() const { return window_.data(); }
     QStringList lines() const;
@@ -39,7 +40,7 @@ private:
 
     Runtime& runtime_;
     QPointer<QWidget> window_;
-    QListWidget* lines_ = nullptr;
+    QPointer<QListWidget> lines_;
     int depth_ = 0;  ///< Of the last line.
 };
 

@@ -112,7 +112,7 @@ bool TestPlayer::run() {
     for (const auto& [number, window] : played_.windows()) {
         if (window) window->hide();
     }
-    if (trace_) trace_->hide();
+    if (trace_) trace_->keep_until_closed();
     for (const QPointer<QWidget>& widget : paused) {
         if (widget) widget->setEnabled(true);
     }
