@@ -16,6 +16,7 @@
 #include <gmock/gmock.h>
 
 #include "desktop/player/test_player.h"
+#include "desktop_support/played_image.h"
 #include "desktop_support/test_desktop.h"
 #include "painter/picture/picparse.h"
 #include "support/test_screenset.h"
@@ -23,7 +24,6 @@
 namespace qv::test {
 namespace {
 
-using desktop::TestImage;
 using desktop::TestPlayer;
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -75,13 +75,7 @@ public:
     }
 
     std::unique_ptr<TestPlayer> player(desktop::PlayOptions options = {}) {
-        const ScopedHeap image(runtime.heaps);
-        const ScopedHeap name_heap(runtime.heaps);
-        EXPECT_TRUE(screenset.build_image(image.id(), name_heap.id()));
-        const ConstBytes image_bytes = image->contents();
-        const ConstBytes name_bytes = name_heap->contents();
-        auto read = TestImage::read({image_bytes.begin(), image_bytes.end()}, {name_bytes.begin(), name_bytes.end()});
-        return std::make_unique<TestPlayer>(runtime, *std::move(read), std::move(options));
+        return played_image(*this, std::move(options));
     }
 
     /// Picks the menu item `times` times, then looks at the window before it closes.

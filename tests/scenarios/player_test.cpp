@@ -21,6 +21,7 @@
 #include "desktop/gui/drawing/text_font.h"
 #include "desktop/player/test_player.h"
 #include "desktop/qt_desktop.h"
+#include "desktop_support/played_image.h"
 #include "desktop_support/test_desktop.h"
 #include "interfaces/painter/exchange_blocks.h"
 #include "interfaces/painter/tool_block.h"
@@ -31,7 +32,6 @@
 namespace qv::test {
 namespace {
 
-using desktop::TestImage;
 using desktop::TestPlayer;
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -42,13 +42,7 @@ public:
     Player() { load_test_desktop(library); }
 
     std::unique_ptr<TestPlayer> player(desktop::PlayOptions options = {}) {
-        const ScopedHeap image(runtime.heaps);
-        const ScopedHeap name_heap(runtime.heaps);
-        EXPECT_TRUE(screenset.build_image(image.id(), name_heap.id()));
-        const ConstBytes image_bytes = image->contents();
-        const ConstBytes name_bytes = name_heap->contents();
-        auto read = TestImage::read({image_bytes.begin(), image_bytes.end()}, {name_bytes.begin(), name_bytes.end()});
-        return std::make_unique<TestPlayer>(runtime, *std::move(read), std::move(options));
+        return played_image(*this, std::move(options));
     }
 
     /// Runs `act` once the player is waiting, then closes the first window unless the dialog has ended the run.
