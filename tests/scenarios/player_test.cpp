@@ -165,7 +165,7 @@ public:
         add_number_field("BALANCE-FIELD", "BALANCE", "-ZZ,ZZ9.99");
         add_number_field("TRAILING-FIELD", "BALANCE", "ZZZZ9.99-");
         add_number_field("COUNT-FIELD", "COUNT", "ZZZZZ");
-        add_button("OK");
+        ok_button = add_button("OK");
     }
 
     /// Types over the whole of the field, as a person who selects it all first.
@@ -182,6 +182,7 @@ public:
     }
 
     StoreHandle window = 0;
+    StoreHandle ok_button = 0;
 };
 
 TEST_F(PlayingNumbers, AFieldRefusesWhatItsPictureCannotHoldAndSaysWhy) {
@@ -229,13 +230,17 @@ TEST_F(PlayingNumbers, WhatTheDialogPutsInAFieldGetsNoTipOnlyWhatIsTypedDoes) {
     add_decimal_field("CUST-BAL", FieldType::signed_numeric, 7, 2);
     ASSERT_TRUE(windows.select(window));
     add_number_field("EF-BALANCE", "CUST-BAL", "-ZZ,ZZ9.99");
-    put_dialog({DialogLevel::window, window}, {"WINDOW-SHOWN", "  ASSIGN 1234567 CUST-BAL", "  REFRESH EF-BALANCE"});
+    put_dialog({DialogLevel::control, window, ok_button},
+               {"BUTTON-PICKED", "  ASSIGN 1234567 CUST-BAL", "  REFRESH EF-BALANCE"});
     auto played = player();
     QToolTip::hideText();
     EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }));
     bool tip_after_refresh = true;
     bool tip_after_typing = false;
     play(*played, [&](QMainWindow& shown) {
+        shown.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&shown));
+        shown.findChild<QPushButton*>("OK")->click();
         QApplication::processEvents();
         tip_after_refresh = QToolTip::isVisible();
         type_over(shown, "EF-BALANCE", "x");
