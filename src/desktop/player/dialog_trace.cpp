@@ -5,7 +5,6 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QScreen>
-#include <QTimer>
 #include <QVBoxLayout>
 
 #include "desktop/player/player_text.h"
@@ -88,12 +87,7 @@ void DialogTrace::show_beside(const QWidget& played) {
 }
 
 void DialogTrace::keep_until_closed() {
-    if (!window_) return;
-    window_->setAttribute(Qt::WA_DeleteOnClose);
-    // The painter comes back to the front as the run ends; the trace goes on in front of it.
-    QTimer::singleShot(0, window_.data(), [window = window_] {
-        if (window) window->raise();
-    });
+    if (window_) window_->setAttribute(Qt::WA_DeleteOnClose);
 }
 
 }  // namespace qv::desktop
