@@ -9,6 +9,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStyleOptionButton>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
@@ -16,8 +17,11 @@
 #include <QTreeWidget>
 #include <gmock/gmock.h>
 
+#include "desktop/gui/core/conversions.h"
+#include "desktop/gui/drawing/text_font.h"
 #include "desktop/player/test_player.h"
 #include "desktop/qt_desktop.h"
+#include "desktop_support/played_image.h"
 #include "desktop_support/test_desktop.h"
 #include "interfaces/painter/exchange_blocks.h"
 #include "interfaces/painter/tool_block.h"
@@ -28,7 +32,6 @@
 namespace qv::test {
 namespace {
 
-using desktop::TestImage;
 using desktop::TestPlayer;
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -39,13 +42,7 @@ public:
     Player() { load_test_desktop(library); }
 
     std::unique_ptr<TestPlayer> player(desktop::PlayOptions options = {}) {
-        const ScopedHeap image(runtime.heaps);
-        const ScopedHeap name_heap(runtime.heaps);
-        EXPECT_TRUE(screenset.build_image(image.id(), name_heap.id()));
-        const ConstBytes image_bytes = image->contents();
-        const ConstBytes name_bytes = name_heap->contents();
-        auto read = TestImage::read({image_bytes.begin(), image_bytes.end()}, {name_bytes.begin(), name_bytes.end()});
-        return std::make_unique<TestPlayer>(runtime, *std::move(read), std::move(options));
+        return played_image(*this, std::move(options));
     }
 
     /// Runs `act` once the player is waiting, then closes the first window unless the dialog has ended the run.
@@ -168,7 +165,7 @@ public:
         add_number_field("BALANCE-FIELD", "BALANCE", "-ZZ,ZZ9.99");
         add_number_field("TRAILING-FIELD", "BALANCE", "ZZZZ9.99-");
         add_number_field("COUNT-FIELD", "COUNT", "ZZZZZ");
-        add_button("OK");
+        ok_button = add_button("OK");
     }
 
     /// Types over the whole of the field, as a person who selects it all first.
@@ -185,6 +182,7 @@ public:
     }
 
     StoreHandle window = 0;
+    StoreHandle ok_button = 0;
 };
 
 TEST_F(PlayingNumbers, AFieldRefusesWhatItsPictureCannotHoldAndSaysWhy) {
@@ -202,6 +200,8 @@ TEST_F(PlayingNumbers, AFieldRefusesWhatItsPictureCannotHoldAndSaysWhy) {
         {"AMOUNT-FIELD", "-5", "5", "no sign", 1, "5.00"},
         {"BALANCE-FIELD", "-12.5", "-12.5", "", 2, "-12.50"},
         {"COUNT-FIELD", "42.", "42", "whole numbers", 3, "42"},
+        {"AMOUNT-FIELD", "7x", "7", "digits, and a decimal point", 1, "7.00"},
+        {"BALANCE-FIELD", "7x", "7", "digits, a sign \"-\" before them, and a decimal point", 2, "7.00"},
     };
     auto played = player();
     std::vector<std::string> kept;
@@ -224,6 +224,31 @@ TEST_F(PlayingNumbers, AFieldRefusesWhatItsPictureCannotHoldAndSaysWhy) {
         }
         EXPECT_EQ(stored[i], cases[i].stored) << cases[i].typed;
     }
+}
+
+TEST_F(PlayingNumbers, WhatTheDialogPutsInAFieldGetsNoTipOnlyWhatIsTypedDoes) {
+    add_decimal_field("CUST-BAL", FieldType::signed_numeric, 7, 2);
+    ASSERT_TRUE(windows.select(window));
+    add_number_field("EF-BALANCE", "CUST-BAL", "-ZZ,ZZ9.99");
+    put_dialog({DialogLevel::control, window, ok_button},
+               {"BUTTON-PICKED", "  ASSIGN 1234567 CUST-BAL", "  REFRESH EF-BALANCE"});
+    auto played = player();
+    QToolTip::hideText();
+    EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }));
+    bool tip_after_refresh = true;
+    bool tip_after_typing = false;
+    play(*played, [&](QMainWindow& shown) {
+        shown.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&shown));
+        shown.findChild<QPushButton*>("OK")->click();
+        QApplication::processEvents();
+        tip_after_refresh = QToolTip::isVisible();
+        type_over(shown, "EF-BALANCE", "x");
+        tip_after_typing = QToolTip::isVisible();
+    });
+    EXPECT_FALSE(tip_after_refresh);
+    EXPECT_TRUE(tip_after_typing);
+    EXPECT_EQ(played->data().text_of(4), "1234567.00");
 }
 
 TEST_F(PlayingNumbers, AFieldShowsItsNumberThroughItsPictureWhenItHasNoFocus) {
@@ -289,6 +314,43 @@ TEST_F(Player, ANotebookShowsItsTabTextsAndEachPageItsOwnControls) {
     EXPECT_EQ(agreed_on, "DETAILS-PAGE");
     EXPECT_FALSE(send_before);
     EXPECT_TRUE(send_after);
+}
+
+TEST_F(Player, ACheckBoxShowsAllOfItsLabelWhereThePainterFittedItWhateverFontTheDesktopHas) {
+    add_field("CUST-ACTIVE", FieldType::numeric, 1);
+    add_window("CUSTOMER");
+    const QString label = "Active customer";
+    // As the painter fits a check box to its label: the label in its own font, and room for the box.
+    const int fitted = desktop::TextFont().width(label) + 24;
+    add_control("CB-ACTIVE",
+                {.kind = ControlKind::check_box,
+                 .x = 40,
+                 .y = 80,
+                 .bound_field = name_handle("CUST-ACTIVE"),
+                 .height = 64,
+                 .width = static_cast<std::uint16_t>(fitted * units_per_pixel)},
+                {.items = LabelItem{label.toStdString()}.encode()});
+
+    // A desktop theme with a larger font than the painter's.
+    const QFont desktop_font = QApplication::font();
+    QFont large = desktop_font;
+    large.setPixelSize(18);
+    QApplication::setFont(large);
+    auto played = player();
+    int needed = 0;
+    int given = 0;
+    play(*played, [&](QMainWindow& shown) {
+        auto* box = shown.findChild<QCheckBox*>("CB-ACTIVE");
+        ASSERT_NE(box, nullptr);
+        QStyleOptionButton option;
+        option.initFrom(box);
+        option.text = box->text();
+        needed = box->fontMetrics().horizontalAdvance(label);
+        given = box->style()->subElementRect(QStyle::SE_CheckBoxContents, &option, box).width();
+    });
+    QApplication::setFont(desktop_font);
+    EXPECT_GT(given, 0);
+    EXPECT_LE(needed, given);
 }
 
 TEST_F(Player, AListBoxShowsItsColumnsAndARowForEachOccurrenceThatHoldsSomething) {

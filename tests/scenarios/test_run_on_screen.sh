@@ -31,14 +31,15 @@ to_played alt+F4
 eventually gone 'Order entry'
 eventually is_active "$main"
 
-# The run with the trace shows the dialog beside the played window; the dialog's LEAVE on Escape ends both.
+# The run with the trace shows the dialog beside the played window; the dialog's LEAVE on Escape ends the run, and
+# the trace stays to be read; the next run with the trace takes its place.
 xdotool key shift+F5
 eventually shown 'Dialog of orders'
 eventually shown 'Order entry'
 to_played Escape
 eventually gone 'Order entry'
-eventually gone 'Dialog of orders'
 eventually is_active "$main"
+shown 'Dialog of orders'
 
 # A played window that another program destroys ends the run as its close would, and the next run plays.
 xdotool key F5
@@ -48,8 +49,9 @@ eventually is_active "$main"
 xdotool key shift+F5
 eventually shown 'Dialog of orders'
 to_played Escape
-eventually gone 'Dialog of orders'
+eventually gone 'Order entry'
 eventually is_active "$main"
+xdotool windowactivate --sync "$(xdotool search --name '^Quovant - orders.gs$' | head -1)"
 xdotool key F3
 eventually has_ended
 wait "$painter"

@@ -168,7 +168,16 @@ TEST_F(TestRunning, TheRunWithTraceShowsTheDialogBesideThePlayedWindow) {
     EXPECT_EQ(lines->item(0)->text(), "BUTTON-PICKED on OK");
     EXPECT_EQ(lines->item(1)->text().trimmed(), "REFRESH $WINDOW");
     close_played(*played);
-    EXPECT_TRUE(!trace || !trace->isVisible());
+
+    // The person reads the trace on after the run, until they close it.
+    ASSERT_NE(trace, nullptr);
+    EXPECT_TRUE(trace->isVisible());
+    EXPECT_TRUE(trace->isEnabled());
+    EXPECT_EQ(lines->item(lines->count() - 1)->text().trimmed(), "The test run has ended.");
+    EXPECT_TRUE(main_window().isEnabled());
+    trace->close();
+    settle();
+    EXPECT_EQ(trace, nullptr);
 }
 
 /// The run-time is called with the image alone only to play a test run.

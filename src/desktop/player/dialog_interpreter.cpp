@@ -6,8 +6,13 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QScrollBar>
+#include <QSignalBlocker>
+#include <QTreeWidget>
 
+#include "desktop/player/control_maker.h"
 #include "desktop/player/dialog_trace.h"
+#include "desktop/player/field_binder.h"
+#include "desktop/player/object_style.h"
 #include "interfaces/dialog_language.h"
 #include "interfaces/text.h"
 
@@ -113,11 +118,19 @@ private:
         return number && *number >= 1 ? static_cast<std::size_t>(*number) : 0;
     }
 
+    /// A group without a subscript stands for all its repetitions.
+    std::optional<std::size_t> repetition(const Operand& operand) const {
+        if (!operand.subscript) return std::nullopt;
+        return occurrence(operand);
+    }
+
     std::optional<TestValue> value(const Operand& operand) const {
         const dialog::Token& token = operand.token;
         switch (token.code) {
         case TokenCode::field:
-        case TokenCode::alternate_field: return run_.data_.get(token.value, occurrence(operand));
+        case TokenCode::alternate_field:
+            if (run_.data_.is_group(token.value)) return run_.data_.group_text(token.value, repetition(operand));
+            return run_.data_.get(token.value, occurrence(operand));
         case TokenCode::accumulator: return run_.register_;
         case TokenCode::short_number:
         case TokenCode::long_number: return static_cast<long double>(token.value);
@@ -149,6 +162,10 @@ private:
             return true;
         }
         if (target.token.code != TokenCode::field) return false;
+        if (run_.data_.is_group(target.token.value)) {
+            const auto* text = std::get_if<std::string>(&value);
+            return text && run_.data_.set_group(target.token.value, *text, repetition(target));
+        }
         return run_.data_.set(target.token.value, value, occurrence(target));
     }
 
@@ -220,22 +237,54 @@ private:
         }
     }
 
+    /// The box and its field both show the tick.
     void tick(const Operand& operand, bool ticked) {
-        if (auto* button = qobject_cast<QAbstractButton*>(widget_of(thing(operand)))) button->setChecked(ticked);
+        const ImageObject* box = thing(operand);
+        auto* button = qobject_cast<QAbstractButton*>(widget_of(box));
+        if (!button || !button->isCheckable()) return run_.report_(PlayerText::nothing_to_tick, {});
+        if (box->entry.field != 0) run_.data_.set_ticked(box->entry.field, ticked);
+        show_ticked(*button, ticked);
     }
 
+    /// A selection box keeps what it shows in its field; a list of columns lets go of every occurrence of them.
     void empty_list(const Operand& operand) {
-        QWidget* widget = widget_of(thing(operand));
-        if (auto* list = qobject_cast<QListWidget*>(widget)) list->clear();
-        if (auto* box = qobject_cast<QComboBox*>(widget)) box->clear();
+        const ImageObject* list = thing(operand);
+        QWidget* widget = widget_of(list);
+        if (auto* lines = qobject_cast<QListWidget*>(widget)) return lines->clear();
+        if (auto* box = qobject_cast<QComboBox*>(widget)) {
+            const QSignalBlocker quiet(box);
+            const QString shown = box->currentText();
+            box->clear();
+            box->setEditText(shown);
+            return;
+        }
+        if (qobject_cast<QTreeWidget*>(widget)) {
+            const ImageField* group = run_.image_.field(list->entry.field);
+            const std::size_t occurrences = group ? std::max<std::size_t>(group->entry.repeats_or_validation, 1) : 1;
+            for (const ImageObject* column : columns_of(run_.image_, *list)) {
+                for (std::size_t occurrence = 1; occurrence <= occurrences; ++occurrence) {
+                    run_.data_.blank(column->entry.field, occurrence);
+                }
+            }
+            return run_.stage_.refresh(*list);
+        }
+        run_.report_(PlayerText::nothing_listed, {"EMPTY-LIST"});
     }
 
+    /// Only the lines change: a selection box goes on showing its field.
     void append_line(const Operand& list_operand, const Operand& line) {
         const auto text = value(line);
         QWidget* widget = widget_of(thing(list_operand));
-        const QString shown = text_for_qt(text ? text_of(*text) : "");
-        if (auto* list = qobject_cast<QListWidget*>(widget)) list->addItem(shown);
-        if (auto* box = qobject_cast<QComboBox*>(widget)) box->addItem(shown);
+        const QString shown = text_for_qt(text ? trim_right(text_of(*text)) : "");
+        if (auto* list = qobject_cast<QListWidget*>(widget)) return list->addItem(shown);
+        if (auto* box = qobject_cast<QComboBox*>(widget)) {
+            const QSignalBlocker quiet(box);
+            const QString kept = box->currentText();
+            box->addItem(shown);
+            box->setEditText(kept);
+            return;
+        }
+        run_.report_(PlayerText::nothing_listed, {"APPEND-LINE"});
     }
 
     void turn_to(const Operand& operand) {
@@ -249,12 +298,17 @@ private:
         store(target, static_cast<long double>(run_.stage_.ask(*box)));
     }
 
-    void scroll_to(const Operand& bar, const Operand& position) {
+    /// The slider and the bar's field move together; the dialog hears of it only when a person moves it.
+    void scroll_to(const Operand& bar_operand, const Operand& position) {
+        const ImageObject* bar = thing(bar_operand);
+        auto* scroll = qobject_cast<QScrollBar*>(widget_of(bar));
         const auto given = value(position);
         const auto* number = given ? std::get_if<long double>(&*given) : nullptr;
-        if (auto* scroll = qobject_cast<QScrollBar*>(widget_of(thing(bar))); scroll && number) {
-            scroll->setValue(static_cast<int>(*number));
-        }
+        if (!scroll) return run_.report_(PlayerText::nothing_to_scroll, {});
+        if (!number) return run_.report_(PlayerText::needs_number, {"SCROLL-TO"});
+        const QSignalBlocker quiet(scroll);
+        scroll->setValue(static_cast<int>(std::clamp<long double>(*number, scroll->minimum(), scroll->maximum())));
+        if (bar->entry.field != 0) run_.data_.set(bar->entry.field, static_cast<long double>(scroll->value()));
     }
 
     void enable_item(const Operand& window_operand, const Operand& item, bool enabled) {
@@ -269,25 +323,25 @@ private:
         const auto given = value(setting);
         const auto* number = given ? std::get_if<long double>(&*given) : nullptr;
         if (!widget) return run_.report_(PlayerText::nothing_to_set, {});
-        switch (static_cast<Attribute>(keyword.token.value)) {
+        const auto attribute = static_cast<Attribute>(keyword.token.value);
+        switch (attribute) {
         case Attribute::noecho:
             if (auto* field = qobject_cast<QLineEdit*>(widget)) {
                 field->setEchoMode(number && *number != 0 ? QLineEdit::Password : QLineEdit::Normal);
+                return;
             }
-            return;
+            break;
         case Attribute::foreground:
         case Attribute::background: {
-            if (!number) return;
-            QPalette palette = widget->palette();
+            if (!number) return run_.report_(PlayerText::needs_number, {"SET-ATTRIBUTE"});
+            // A colour is a number 0xRRGGBB.
             const QColor colour = QColor::fromRgb(static_cast<QRgb>(*number));
-            const bool fore = static_cast<Attribute>(keyword.token.value) == Attribute::foreground;
-            palette.setColor(fore ? QPalette::WindowText : QPalette::Base, colour);
-            if (fore) palette.setColor(QPalette::Text, colour);
-            widget->setPalette(palette);
-            return;
+            const bool fore = attribute == Attribute::foreground;
+            return colour_widget(*widget, fore ? std::optional(colour) : std::nullopt,
+                                 fore ? std::nullopt : std::optional(colour));
         }
         }
-        run_.report_(PlayerText::attribute_not_changed, {});
+        run_.report_(PlayerText::attribute_not_changed, {run_.operand_text(keyword.token, dialog_)});
     }
 
     DialogInterpreter& run_;

@@ -52,12 +52,17 @@ void DialogTrace::statement(std::string_view text, int depth) {
     add(text_for_qt(text), depth);
 }
 
+void DialogTrace::note(const QString& text) {
+    add(text, depth_ + 1);
+}
+
 void DialogTrace::ended() {
     add(player_text(runtime_, PlayerText::run_ended), 0);
 }
 
 void DialogTrace::add(const QString& text, int depth) {
     if (!lines_) return;
+    depth_ = depth;
     lines_->addItem(QString(indent_per_level * std::max(depth, 0), ' ') + text);
     lines_->scrollToBottom();
 }
@@ -81,8 +86,8 @@ void DialogTrace::show_beside(const QWidget& played) {
     window_->show();
 }
 
-void DialogTrace::hide() {
-    if (window_) window_->hide();
+void DialogTrace::keep_until_closed() {
+    if (window_) window_->setAttribute(Qt::WA_DeleteOnClose);
 }
 
 }  // namespace qv::desktop

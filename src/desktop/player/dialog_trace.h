@@ -23,11 +23,14 @@ public:
     void event(std::string_view name, std::string_view owner, int depth);
     void procedure(std::string_view name, int depth);
     void statement(std::string_view text, int depth);
+    /// What the run could not do, under the statement that asked for it.
+    void note(const QString& text);
     void ended();
 
     /// Shows the trace next to the window, on whichever side the screen has room.
     void show_beside(const QWidget& played);
-    void hide();
+    /// Once the run has ended: the window goes when the person closes it.
+    void keep_until_closed();
 
     QWidget* window() const { return window_.data(); }
     QStringList lines() const;
@@ -37,7 +40,8 @@ private:
 
     Runtime& runtime_;
     QPointer<QWidget> window_;
-    QListWidget* lines_ = nullptr;
+    QPointer<QListWidget> lines_;
+    int depth_ = 0;  ///< Of the last line.
 };
 
 }  // namespace qv::desktop

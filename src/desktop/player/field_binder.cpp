@@ -30,6 +30,14 @@ bool holds_nothing(const std::optional<TestValue>& value) {
 
 }  // namespace
 
+void show_ticked(QAbstractButton& button, bool ticked) {
+    // Within its group a radio button would refuse to be unticked.
+    const bool exclusive = button.autoExclusive();
+    if (!ticked) button.setAutoExclusive(false);
+    button.setChecked(ticked);
+    button.setAutoExclusive(exclusive);
+}
+
 void FieldBinder::bind(QWidget& widget, const ImageObject& control) {
     const std::size_t field = control.entry.field;
     const DialogContext context{.window = image_.object(control.entry.parent), .control = &control};
@@ -46,11 +54,11 @@ void FieldBinder::bind(QWidget& widget, const ImageObject& control) {
             if (!refreshing_ && field != 0) data_.take_text(field, text_from_qt(text->toPlainText()));
         });
     } else if (auto* button = qobject_cast<QAbstractButton*>(&widget)) {
-        QObject::connect(button, &QAbstractButton::clicked, button, [this, button, field, context](bool checked) {
-            if (field != 0 && button->isCheckable()) {
-                data_.is_numeric(field) ? data_.set(field, checked ? 1.0L : 0.0L)
-                                        : data_.set(field, std::string(checked ? "1" : "0"));
-            }
+        // A radio button that another one of its group unticks lets its field go too.
+        QObject::connect(button, &QAbstractButton::toggled, button, [this, field](bool checked) {
+            if (!refreshing_ && field != 0) data_.set_ticked(field, checked);
+        });
+        QObject::connect(button, &QAbstractButton::clicked, button, [this, context] {
             raise_(dialog::event::button_picked, context);
             changed_();
         });
@@ -137,7 +145,7 @@ void FieldBinder::refresh(QWidget& widget, const ImageObject& control) {
     } else if (auto* bar = qobject_cast<QScrollBar*>(&widget)) {
         bar->setValue(text.toInt());
     } else if (auto* button = qobject_cast<QAbstractButton*>(&widget); button && button->isCheckable()) {
-        button->setChecked(text.toDouble() != 0);
+        show_ticked(*button, text.toDouble() != 0);
     } else if (qobject_cast<QTreeWidget*>(&widget)) {
         refresh_columns(widget, control);
     }

@@ -9,11 +9,15 @@
 #include "desktop/player/test_data.h"
 #include "runtime/runtime.h"
 
+class QAbstractButton;
 class QLineEdit;
 
 namespace qv::desktop {
 
 class NumericEntry;
+
+/// Ticks or unticks a check box or radio button; a radio button that is unticked leaves its group with none ticked.
+void show_ticked(QAbstractButton& button, bool ticked);
 
 class FieldBinder {
 public:

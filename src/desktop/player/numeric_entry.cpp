@@ -50,16 +50,21 @@ NumericEntry::NumericEntry(Runtime& runtime, QLineEdit& line, NumberPicture pict
 
 void NumericEntry::show() {
     const long double value = value_();
-    const QString text = text_for_qt(line_.hasFocus() ? picture_.typed_form(value) : picture_.edited_form(value));
-    if (line_.text() != text) line_.setText(text);
+    put(text_for_qt(line_.hasFocus() ? picture_.typed_form(value) : picture_.edited_form(value)));
+}
+
+void NumericEntry::put(const QString& text) {
+    if (line_.text() == text) return;
+    showing_ = true;
+    line_.setText(text);
+    showing_ = false;
 }
 
 /// The edited form gives way to the typed one before the field takes the focus, and comes back once the field has
 /// given up what was typed.
 bool NumericEntry::eventFilter(QObject* watched, QEvent* event) {
     if (watched == &line_ && event->type() == QEvent::FocusIn) {
-        const QString typed = text_for_qt(picture_.typed_form(value_()));
-        if (line_.text() != typed) line_.setText(typed);
+        put(text_for_qt(picture_.typed_form(value_())));
     }
     if (watched == &line_ && event->type() == QEvent::FocusOut) {
         QTimer::singleShot(0, this, [this] {
@@ -69,12 +74,15 @@ bool NumericEntry::eventFilter(QObject* watched, QEvent* event) {
     return QObject::eventFilter(watched, event);
 }
 
+/// Only what a person typed gets a word.
 void NumericEntry::refused(NumberRefusal why) const {
+    if (showing_) return;
     QString note;
     switch (why) {
     case NumberRefusal::none: return;
     case NumberRefusal::not_a_number:
-        note = player_text(runtime_, PlayerText::not_a_number, {std::string(1, picture_.decimal_point())});
+        note = player_text(runtime_, picture_.takes_sign() ? PlayerText::not_a_signed_number : PlayerText::not_a_number,
+                           {std::string(1, picture_.decimal_point())});
         break;
     case NumberRefusal::too_many_digits:
         note = player_text(runtime_, PlayerText::too_many_digits, {std::to_string(picture_.integer_digits())});

@@ -24,6 +24,8 @@ public:
 
 private:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    /// Puts the text in without a word about it.
+    void put(const QString& text);
     void refused(NumberRefusal why) const;
 
     Runtime& runtime_;
@@ -31,6 +33,7 @@ private:
     NumberPicture picture_;
     std::function<void(long double)> take_;
     std::function<long double()> value_;
+    bool showing_ = false;  ///< While the field's own text is put in, which nobody typed.
 };
 
 }  // namespace qv::desktop

@@ -39,16 +39,20 @@ std::optional<QColor> colour_of(std::uint8_t index, const TestImage& image) {
 
 void apply_style(QWidget& widget, const ImageObject& object, const TestImage& image) {
     if (const auto font = font_of(object, image, widget.font())) widget.setFont(*font);
+    colour_widget(widget, colour_of(object.entry.foreground, image), colour_of(object.entry.background, image));
+}
+
+void colour_widget(QWidget& widget, std::optional<QColor> foreground, std::optional<QColor> background) {
     QPalette palette = widget.palette();
-    if (const auto fore = colour_of(object.entry.foreground, image)) {
-        palette.setColor(QPalette::WindowText, *fore);
-        palette.setColor(QPalette::Text, *fore);
-        palette.setColor(QPalette::ButtonText, *fore);
+    if (foreground) {
+        palette.setColor(QPalette::WindowText, *foreground);
+        palette.setColor(QPalette::Text, *foreground);
+        palette.setColor(QPalette::ButtonText, *foreground);
     }
-    if (const auto back = colour_of(object.entry.background, image)) {
-        palette.setColor(QPalette::Window, *back);
-        palette.setColor(QPalette::Base, *back);
-        palette.setColor(QPalette::Button, *back);
+    if (background) {
+        palette.setColor(QPalette::Window, *background);
+        palette.setColor(QPalette::Base, *background);
+        palette.setColor(QPalette::Button, *background);
         widget.setAutoFillBackground(true);
     }
     widget.setPalette(palette);

@@ -20,6 +20,7 @@ enum class PlayerText : std::uint16_t {
     too_many_decimals = 12,
     no_decimals = 13,
     no_sign = 14,
+    not_a_signed_number = 15,
     dialog_damaged = 20,
     statement_not_carried_out = 21,
     nothing_to_show = 22,
@@ -35,6 +36,10 @@ enum class PlayerText : std::uint16_t {
     procedures_too_deep = 32,
     no_notebook_page = 33,
     menus_damaged = 34,
+    nothing_to_tick = 35,
+    nothing_listed = 36,
+    nothing_to_scroll = 37,
+    needs_number = 38,
 };
 
 using PlayerInserts = std::initializer_list<std::string_view>;

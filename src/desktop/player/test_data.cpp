@@ -69,6 +69,40 @@ std::optional<std::pair<std::size_t, std::size_t>> TestData::place(std::size_t n
     return std::pair{start, size};
 }
 
+bool TestData::is_group(std::size_t field) const {
+    const ImageField* found = image_.field(field);
+    return found && found->entry.type == ImageFieldType::group;
+}
+
+std::optional<std::pair<std::size_t, std::size_t>> TestData::group_place(std::size_t number,
+                                                                         std::optional<std::size_t> repetition) const {
+    if (!is_group(number)) return std::nullopt;
+    const ImageFieldEntry& group = image_.field(number)->entry;
+    std::size_t start = group.position - 1;
+    std::size_t size = group.size;
+    if (repetition) {
+        const std::size_t repeats = std::max<std::size_t>(group.repeats_or_validation, 1);
+        if (*repetition == 0 || *repetition > repeats) return std::nullopt;
+        start += (*repetition - 1) * group.repetition_size;
+        size = group.repetition_size;
+    }
+    if (group.position == 0 || !fits(bytes_.size(), start, size)) return std::nullopt;
+    return std::pair{start, size};
+}
+
+std::optional<std::string> TestData::group_text(std::size_t group, std::optional<std::size_t> repetition) const {
+    const auto where = group_place(group, repetition);
+    if (!where) return std::nullopt;
+    return std::string(as_text(ConstBytes(bytes_).subspan(where->first, where->second)));
+}
+
+bool TestData::set_group(std::size_t group, std::string_view text, std::optional<std::size_t> repetition) {
+    const auto where = group_place(group, repetition);
+    if (!where) return false;
+    copy_padded(as_bytes(text), Bytes(bytes_).subspan(where->first, where->second), ' ');
+    return true;
+}
+
 std::optional<TestValue> TestData::get(std::size_t number, std::size_t occurrence) const {
     const auto where = place(number, occurrence);
     if (!where) return std::nullopt;
@@ -131,6 +165,16 @@ bool TestData::set(std::size_t number, const TestValue& value, std::size_t occur
     for (std::size_t i = bytes.size(); i-- > 0; whole /= 10) bytes[i] = static_cast<std::uint8_t>('0' + whole % 10);
     if (negative && !bytes.empty()) bytes.back() = static_cast<std::uint8_t>(bytes.back() + negative_zone);
     return true;
+}
+
+bool TestData::set_ticked(std::size_t field, bool ticked, std::size_t occurrence) {
+    if (is_numeric(field)) return set(field, ticked ? 1.0L : 0.0L, occurrence);
+    return set(field, std::string(ticked ? "1" : "0"), occurrence);
+}
+
+bool TestData::blank(std::size_t field, std::size_t occurrence) {
+    if (is_numeric(field)) return set(field, 0.0L, occurrence);
+    return set(field, std::string(), occurrence);
 }
 
 std::string TestData::text_of(std::size_t field, std::size_t occurrence) const {

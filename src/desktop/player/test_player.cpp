@@ -112,7 +112,7 @@ bool TestPlayer::run() {
     for (const auto& [number, window] : played_.windows()) {
         if (window) window->hide();
     }
-    if (trace_) trace_->hide();
+    if (trace_) trace_->keep_until_closed();
     for (const QPointer<QWidget>& widget : paused) {
         if (widget) widget->setEnabled(true);
     }
@@ -197,9 +197,12 @@ void TestPlayer::turn_to(const ImageObject& page) {
     }
 }
 
+/// Once a run: a statement that runs again and again would otherwise bury everything else.
 void TestPlayer::report(PlayerText message, PlayerInserts inserts) {
     std::string text = player_message(runtime_, message, inserts);
+    if (std::find(reports_.begin(), reports_.end(), text) != reports_.end()) return;
     runtime_.console.write_line(text);
+    if (trace_) trace_->note(text_for_qt(text));
     reports_.push_back(std::move(text));
 }
 

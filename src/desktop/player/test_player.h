@@ -46,7 +46,9 @@ public:
     QWidget* control(std::size_t number) const { return played_.control(number); }
     /// Only in a followed run.
     const DialogTrace* trace() const { return trace_.get(); }
-    /// What the run reported of statements that it does not carry out.
+    /// The trace of a run that has ended, for the person to read on: it stays until they close it.
+    std::unique_ptr<DialogTrace> take_trace() { return std::move(trace_); }
+    /// What the run reported of statements that it does not carry out, each once.
     const std::vector<std::string>& reports() const { return reports_; }
 
 private:

@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "desktop/gui/core/conversions.h"
+#include "desktop/gui/drawing/text_font.h"
 #include "desktop/player/object_style.h"
 #include "interfaces/action_bar_data.h"
 #include "interfaces/fem_records.h"
@@ -106,6 +107,8 @@ QMainWindow& WindowBuilder::open(const ImageObject& object) {
     auto* canvas = new QWidget;
     give_frame(*shown, *canvas, frame_of(object));
     shown->centralWidget()->setObjectName(text_for_qt(object.name));
+    // The painter draws with its own font, whatever the desktop's is, and so does the run: labels fit as painted.
+    shown->setFont(TextFont().qt());
     apply_style(*shown, object, image_);
     add_menus(*shown, object);
     controls_.fill(*canvas, object);

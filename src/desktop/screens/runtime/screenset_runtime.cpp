@@ -21,7 +21,7 @@ void ScreensetRuntime::add_entries(ProgramTable& programs) {
         return outcome;
     };
     // A test run cancels the instance that played it; the program that started the run keeps its own screens.
-    programs.add("QVGRUN", entry(serve), [this] { test_.reset(); });
+    programs.add("QVGRUN", entry(serve), [this] { end_test(); });
     // The tools call it by this name. Their cancelling it must not take the painter's screens away.
     programs.add("qvrun", entry(serve));
 }
@@ -44,7 +44,7 @@ CallOutcome ScreensetRuntime::call(PntControlBlock& control, Bytes data, PntEven
     case ControlCode::start_dialog:
     case ControlCode::start: return start(control, data);
     case ControlCode::quit:
-        if (test_) return test_.reset(), CallOutcome::called;
+        if (test_) return end_test(), CallOutcome::called;
         end(control.screenset_name.view());
         return CallOutcome::called;
     case ControlCode::none:
@@ -85,9 +85,17 @@ CallOutcome ScreensetRuntime::run_test(PntControlBlock& control, bool followed) 
     PlayOptions options{.origin = {test.painted_x, test.painted_y},
                         .followed = followed,
                         .name = std::string(trim_right(test.base_name.view().substr(0, name_length)))};
+    end_test();
+    ended_trace_.reset();
     test_ = std::make_unique<TestPlayer>(gui_.runtime, *std::move(read), std::move(options));
     if (!test_->run()) control.error_code = RunError::no_such_screenset;
     return CallOutcome::called;
+}
+
+void ScreensetRuntime::end_test() {
+    if (!test_) return;
+    if (auto trace = test_->take_trace()) ended_trace_ = std::move(trace);
+    test_.reset();
 }
 
 RunError ScreensetRuntime::start_interface() {

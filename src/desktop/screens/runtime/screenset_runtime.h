@@ -49,6 +49,8 @@ private:
     Running* find(std::string_view name);
     void end(std::string_view name);
     void end_all();
+    /// Lets the last test run go; its trace stays on the screen.
+    void end_test();
 
     Gui& gui_;
     std::vector<ScreensetDefinition> definitions_;
@@ -57,6 +59,8 @@ private:
     std::uint32_t last_run_ = 0;
     /// What came for one screenset while another's program was waiting, with the run that it is for.
     std::optional<std::pair<std::uint32_t, QueuedEvent>> handed_over_;
+    /// The trace of the last run that was followed, which the person may still be reading.
+    std::unique_ptr<DialogTrace> ended_trace_;
     /// The last test run, until it is ended or cancelled.
     std::unique_ptr<TestPlayer> test_;
 };
