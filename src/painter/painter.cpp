@@ -9,8 +9,7 @@ namespace {
 using namespace painter;
 
 void read_environment(const Runtime& runtime, Options& options) {
-    const std::string portable = to_upper(runtime.environment.get("QV-PORTABLE").value_or("")) + ' ';
-    options.portable = portable.starts_with("TRUE ");
+    options.portable = portable_mode(runtime.environment);
     options.text_extension = runtime.system.dynamic_memory && !options.portable ? "imp" : "txt";
 }
 
