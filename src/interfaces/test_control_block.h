@@ -12,9 +12,9 @@ struct TestControlBlock {
     BigEndian<std::uint32_t> data_block_version;
     std::uint8_t version = 2;
     Reserved<1> reserved_after_version;
-    Native<RunError> error_code;
-    Native<std::uint16_t> error_detail;
-    Native<std::uint16_t> second_error_detail;
+    BigEndian<RunError> error_code;
+    BigEndian<std::uint16_t> error_detail;
+    BigEndian<std::uint16_t> second_error_detail;
     /// Where the painter shows its painted windows: the screen position of their (0, 0), in pixels, so that the
     /// played windows open where they were painted.
     Native<std::int32_t> painted_x;

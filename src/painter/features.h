@@ -78,7 +78,7 @@ struct Features {
     SiblingPrograms sibling_programs{runtime.programs, messages};
     Pointer pointer{gui, screens, editor};
     Header header{database, data, messages};
-    ToolCalls tools{sibling_programs, screens, editor, tool, current, file};
+    ToolCalls tools{sibling_programs, screens, editor, pointer, tool, current, file};
 
     // What travels together.
     Clients clients{gui, screens, editor, database, pointer};

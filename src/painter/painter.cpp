@@ -11,8 +11,7 @@ namespace {
 using namespace painter;
 
 void read_environment(const Runtime& runtime, Options& options) {
-    const std::string portable = to_upper(runtime.environment.get("QV-PORTABLE").value_or("")) + ' ';
-    options.portable = portable.starts_with("TRUE ");
+    options.portable = portable_mode(runtime.environment);
     options.text_extension = runtime.system.dynamic_memory && !options.portable ? "imp" : "txt";
 }
 
@@ -58,15 +57,11 @@ bool run_command_line(Features& features, InteractiveRun& interactive, std::span
     return worked_on && !features.file_commands.ended_for_missing_program();
 }
 
-void require(Runtime& runtime, ToolLibrary library) {
-    Messages messages(runtime);
-    SiblingPrograms(runtime.programs, messages).require(library);
-}
-
 }  // namespace
 
 bool Painter::run(std::span<const std::string> arguments) {
     const auto features = std::make_unique<Features>(runtime_, config_, database_);
+    running_ = features.get();
     InteractiveRun interactive(*features);
     bool succeeded = false;
     try {
@@ -78,15 +73,26 @@ bool Painter::run(std::span<const std::string> arguments) {
     features->screenset.end();
     // The object server lives as long as its bridge, which is kept for the painter; it ends with it.
     runtime_.programs.cancel("QVOOCALL");
+    running_ = nullptr;
     return succeeded;
 }
 
 void Painter::load_tools_library() {
-    require(runtime_, ToolLibrary::tools);
+    require(ToolLibrary::tools);
 }
 
 void Painter::load_export_library() {
-    require(runtime_, ToolLibrary::exporters);
+    require(ToolLibrary::exporters);
+}
+
+/// A library that a running painter lacks ends its run, once the person has had the chance to save.
+void Painter::require(ToolLibrary library) {
+    if (running_) {
+        running_->sibling_programs.require(library);
+        return;
+    }
+    Messages messages(runtime_);
+    SiblingPrograms(runtime_.programs, messages).require(library);
 }
 
 std::vector<std::string_view> Painter::library_names() {

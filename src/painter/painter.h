@@ -5,6 +5,10 @@
 #include "runtime/vxconfig.h"
 
 namespace qv {
+namespace painter {
+struct Features;
+enum class ToolLibrary;
+}  // namespace painter
 
 class Painter {
 public:
@@ -23,9 +27,13 @@ public:
     static std::vector<std::string_view> library_names();
 
 private:
+    void require(painter::ToolLibrary library);
+
     Runtime& runtime_;
     Loadable<VxConfig>& config_;
     Loadable<Database>& database_;
+    /// The features of the run under way, if any.
+    painter::Features* running_ = nullptr;
 };
 
 }  // namespace qv

@@ -11,8 +11,13 @@ std::optional<std::string> choose_file(ProgramTable& programs, const FileChoice&
                 block.extensions.begin());
 
     programs.call("qvvxdir", {bytes_of(block), bytes_of(title)});
-    if (block.result == ChooserResult::cancelled) return std::nullopt;
-    return block.name.str();
+    // Only these name a file; any other answer is a cancel, and the name in the block is not to be trusted.
+    switch (block.result) {
+    case ChooserResult::chosen:
+    case ChooserResult::new_resource_chosen:
+    case ChooserResult::resource_chosen: return block.name.str();
+    default: return std::nullopt;
+    }
 }
 
 }  // namespace qv

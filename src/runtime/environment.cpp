@@ -6,6 +6,8 @@
 
 #include <filesystem>
 
+#include "interfaces/text.h"
+
 namespace qv {
 
 Environment Environment::of_process() {
@@ -42,6 +44,10 @@ std::string installation_directory() {
 
     std::error_code ignored;
     return std::filesystem::canonical(file, ignored).parent_path().parent_path();
+}
+
+bool portable_mode(const Environment& environment) {
+    return (to_upper(environment.get("QV-PORTABLE").value_or("")) + ' ').starts_with("TRUE ");
 }
 
 }  // namespace qv

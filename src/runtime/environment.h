@@ -23,6 +23,10 @@ private:
     Variables variables_;
 };
 
+/// Whether `QV-PORTABLE` asks for portable screensets, as "TRUE" in any case, followed by a blank or by nothing.
+/// The painter then warns of what does not port, and keeps its main window as it is in desktop mode.
+bool portable_mode(const Environment& environment);
+
 /// The directory above the `bin`, `lib` and `share` directories that the running code came with.
 std::string installation_directory();
 

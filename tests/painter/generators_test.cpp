@@ -17,12 +17,14 @@ protected:
         painter.screenset.start_empty();
         runtime.programs.add("qvvxdir", entry([this](FileChooserBlock& chooser) {
                                  heard.push_back(chooser.name.str());
-                                 chooser.result = choice.empty() ? ChooserResult::cancelled : ChooserResult::chosen;
+                                 chooser.result = choice.empty() ? ChooserResult::cancelled : answer;
                                  chooser.name = choice;
                              }));
     }
 
     std::string choice;
+    /// What the chooser answers when it has a choice.
+    ChooserResult answer = ChooserResult::chosen;
     std::vector<std::string> heard;
     test::WorkingDirectory here{directory.path()};
     Loadable<VxConfig> config{runtime};
@@ -44,6 +46,18 @@ TEST_F(Generating, TheStampFollowsOnlyACopybookThatWasWritten) {
     painter.perform(Command::generate_data_copybook);
     EXPECT_THAT(directory.names(), ElementsAre("orders.cpb"));
     EXPECT_EQ(painter.file.stamps.at_generation, 7);
+}
+
+TEST_F(Generating, AChooserAnswerThatNamesNoFileIsACancel) {
+    painter.file.name = choice = "orders";
+    for (const std::uint8_t unknown : {2, 5, 255}) {
+        answer = ChooserResult{unknown};
+        painter.perform(Command::generate_data_copybook);
+        EXPECT_THAT(directory.names(), IsEmpty()) << int{unknown};
+    }
+    answer = ChooserResult::chosen;
+    painter.perform(Command::generate_data_copybook);
+    EXPECT_THAT(directory.names(), ElementsAre("orders.cpb"));
 }
 
 TEST_F(Generating, NumbersThatAFileDependsOnAreAChangeToSave) {

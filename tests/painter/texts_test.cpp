@@ -1,9 +1,12 @@
 #include <gmock/gmock.h>
 
+#include "interfaces/painter/data/product.h"
 #include "interfaces/painter/menu_item_text.h"
+#include "interfaces/winx_parm_block.h"
 #include "painter/files/short_name.h"
 #include "painter/messages/editor_failure.h"
 #include "painter/messages/labels.h"
+#include "painter/startup/product_information.h"
 #include "painter/workspace/scroller.h"
 #include "support/test_runtime.h"
 
@@ -47,6 +50,30 @@ TEST(Texts, EachStatusOfTheFormEditorComesFromItsOwnSet) {
     block.area<OleArea>() = {.file_name_length = 60000, .file_name = "a.ole"};
     EXPECT_EQ(text(415), "file a.ole");
     EXPECT_EQ(Labels(system.runtime.messages)[Label::untitled], "NLS message not found");
+}
+
+TEST(ProductInformation, TheVersionFollowsItsLabelAndShowsAtLeastItsFirstCharacter) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"Version", "Version 4.2.7"},
+        {"\"   \"", " 4.2.7"},
+        {"Version of eighteen", "Version of eighteen4"},
+        {"Painter release 18", "Painter release 18 4"},
+        {"Painter release 1900", "Painter release 1904"},
+        {"Painter release of the year", "Painter release of 4"},
+    };
+    for (const auto& [label, line] : cases) {
+        test::TestRuntime system;
+        system.directory.write("messages/qvpaint.msg", "115 " + label);
+        system.runtime.environment.set("QVGDIR", system.directory.path());
+        system.runtime.programs.add("qvx", entry([](WinxParmBlock& block) {
+                                        block.status = WinxStatus::ok;
+                                        if (block.function == WinxFunction::product_version) block.text = "4.2.7";
+                                    }));
+        WinxClient winx(system.runtime);
+        PntDataBlock data;
+        read_product_information(winx, Labels(system.runtime.messages), system.runtime.system, data);
+        EXPECT_EQ(data[pnt::version_line].str(), line) << label;
+    }
 }
 
 TEST(ScrollAxis, StaysInsideItsRange) {

@@ -9,6 +9,7 @@
 #include <atomic>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <thread>
 
 #include <gmock/gmock.h>
@@ -21,8 +22,11 @@ namespace {
 
 using platform::ObjectServerBridge;
 
-struct NoWindows : platform::WaitingInput {
-    bool pump() override { return false; }
+/// Windows that nobody gives input to, unless a test says that some is waiting.
+struct QuietWindows : platform::WaitingInput {
+    bool pump() override { return input_waiting; }
+
+    bool input_waiting = false;
 };
 
 /// The shared names that a process has open, which its maps show as files of the shared-memory directory.
@@ -59,7 +63,17 @@ public:
         return id;
     }
 
-    NoWindows input;
+    /// A call that does not come back within a few seconds is ended by ending the server, and fails the test.
+    OocallRequestBlock answered_in_time(OocallRequestBlock block) {
+        auto answer = std::async(std::launch::async, [&] { return call(block); });
+        if (answer.wait_for(std::chrono::seconds(5)) == std::future_status::timeout) {
+            ADD_FAILURE() << "no answer to request " << number_of(block.function.value());
+            if (bridge.server()) ::kill(bridge.server()->id(), SIGKILL);
+        }
+        return answer.get();
+    }
+
+    QuietWindows input;
     ObjectServerBridge bridge{runtime, input};
 };
 
@@ -96,6 +110,37 @@ TEST_F(Bridging, HeapsThatFindRoomForOnlyOneBlockLeaveNoBlockBehind) {
                                           .second_id = number_of(runtime.heaps.open())});
     EXPECT_EQ(sent.status, OoStatus::block_not_created);
     EXPECT_EQ(call({.function = OoFunction::create_shared_block, .block_size = 8}).status, OoStatus::done);
+    // Nothing reached the server, which is still there for the next request.
+    EXPECT_EQ(answered_in_time({.function = OoFunction::test_state}).status, OoStatus::done);
+}
+
+TEST_F(Bridging, ARequestOfAnUnknownKindIsAnsweredWithoutTheServerWhichStillAnswersTheNext) {
+    ASSERT_EQ(call({.function = OoFunction::connect}).status, OoStatus::done);
+    for (const std::uint16_t unknown : {999, 8, 207}) {
+        const OocallRequestBlock answered = answered_in_time({.function = OoFunction{unknown}, .block_size = 5});
+        EXPECT_EQ(answered.status, OoStatus::done) << unknown;
+        EXPECT_EQ(answered.function, OoFunction{unknown});
+        EXPECT_EQ(answered.block_size, 5u);
+        EXPECT_EQ(answered_in_time({.function = OoFunction::test_state}).status, OoStatus::done) << unknown;
+    }
+}
+
+TEST_F(Bridging, WaitingWithoutDispatchingGivesWaitingInputBackFirstAndAcknowledgesOnceItIsHandled) {
+    // The answer of a wizard comes with the acknowledgement that follows it, and only with the first.
+    ASSERT_EQ(call({.function = OoFunction::start_wizard, .block_size = 99}).status, OoStatus::done);
+    OocallRequestBlock wait{.function = OoFunction::wait};
+    std::ranges::fill(wait.request_data, ' ');
+
+    input.input_waiting = true;
+    const OocallRequestBlock interrupted = answered_in_time(wait);
+    EXPECT_EQ(interrupted.status, OoStatus::input_waiting);
+    EXPECT_EQ(interrupted.function, OoFunction::wait);
+
+    input.input_waiting = false;
+    const OocallRequestBlock acknowledged = answered_in_time(wait);
+    EXPECT_EQ(acknowledged.status, OoStatus::done);
+    EXPECT_EQ(acknowledged.function, OoFunction::acknowledge);
+    EXPECT_EQ(std::string(as_text(std::span(acknowledged.request_data).first(9))), "cancelled");
 }
 
 TEST_F(Bridging, AConnectWithRoomForItsBlockButNotItsEventKeepsNeitherAndTheNextMakesBoth) {

@@ -1,4 +1,5 @@
 #include "amending.h"
+#include "interfaces/oocall_request_block.h"
 
 namespace qv::test {
 namespace {
@@ -44,6 +45,18 @@ TEST_F(ClassPrograms, AUserControlsDialogWritesItsClassProgramBesideTheScreenset
     EXPECT_EQ(directory.read("Widget.cbl"), "kept");
     dialog.ok();
     EXPECT_FALSE(dialog_is_up());
+}
+
+TEST_F(ClassPrograms, AProgramWrittenWithoutTheObjectServerIsToldOnceAsWritten) {
+    runtime.programs.add("QVOOCALL", entry([](OocallRequestBlock& block) {
+                             block.status =
+                                 block.function == OoFunction::start_generation ? OoStatus::not_served : OoStatus::done;
+                         }));
+    start_with_control();
+    dialog.set("Program", "Widget").press("Generate Class Program");
+    EXPECT_EQ(answer(QMessageBox::Ok), message(409, {"Widget"}));
+    EXPECT_EQ(answer(QMessageBox::Ok), message(407, {directory / "Widget.cbl"}));
+    EXPECT_THAT(programs(), testing::ElementsAre("Widget.cbl"));
 }
 
 TEST_F(ClassPrograms, AnUntitledScreensetIsSavedFirstOrNothingIsWritten) {

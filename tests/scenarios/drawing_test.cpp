@@ -276,6 +276,19 @@ TEST_F(Drawing, DesktopModeKeepsTheWindowCurrentAndUnchanged) {
     EXPECT_FALSE(running());
 }
 
+TEST_F(Drawing, InPortableModeDesktopModeMovesThePaintedWindowsButLeavesTheMainWindowAsItIs) {
+    runtime.environment.set("QV-PORTABLE", "true");
+    start_with_buttons();
+    const QSize before = main_window().size();
+    for (const bool on_desktop : {true, false}) {
+        choose("View", "Desktop Mode");
+        EXPECT_EQ(widget(handle_of("ORDERS")).window() != &main_window(), on_desktop);
+        EXPECT_EQ(main_window().size(), before) << on_desktop;
+    }
+    choose("File", "Exit");
+    EXPECT_FALSE(running());
+}
+
 TEST_F(Drawing, OnTheDesktopAPaintedWindowPassesTheMainWindowsKeysOn) {
     start_with_buttons();
     choose("View", "Desktop Mode");

@@ -26,6 +26,23 @@ public:
     }
 };
 
+TEST_F(Programs, TheQueryToolWorksUnderTheBusyPointer) {
+    std::vector<std::string> seen;
+    const auto watch = [&](const std::string& name) {
+        runtime.programs.add(name, [&, name](Arguments) {
+            const bool busy =
+                main_window().testAttribute(Qt::WA_SetCursor) && main_window().cursor().shape() == Qt::WaitCursor;
+            seen.push_back(name + (busy ? " busy" : " not busy"));
+            return CallOutcome::called;
+        });
+    };
+    watch("qvquery");
+    start_with_window();
+    choose("Tools", "Find Uses");
+    EXPECT_THAT(seen, testing::ElementsAre("qvquery busy"));
+    EXPECT_NE(main_window().cursor().shape(), Qt::WaitCursor);
+}
+
 TEST_F(Programs, StartTheProgramWithItsArgumentsWithoutAShell) {
     start();
     run(R"(touch "two words" one; echo >shell)");

@@ -50,6 +50,8 @@ TEST_F(ScreensetSettings, RefuseAnIdentifierThatIsNoNameAndKeepWhatWasTyped) {
 
 TEST_F(ScreensetSettings, TakeNothingFromTheDialogWhenTheHeaderCannotBeRead) {
     start_with_window();
+    // As the dialog shows once it has been left.
+    screenset_properties().cancel();
     screenset_properties();
     const DialogDriver::Values before = dialog.values();
     dialog.cancel();
@@ -80,15 +82,27 @@ TEST_F(ScreensetSettings, TakeNothingFromTheDialogWhenTheHeaderCannotBeRead) {
     dialog.cancel();
 }
 
-TEST_F(ScreensetSettings, LeaveTheCopybookOptionsAsTheyWereWhenCancelled) {
+TEST_F(ScreensetSettings, LeaveTheCopybookOptionsAsTheyWereWhenCancelledAndOfferAnsiConstantsWithoutVxOnes) {
     start_with_window();
     screenset_properties();
-    const DialogDriver::Values before = dialog.values();
-    dialog.set("ANSI constants", before.at("ANSI constants") == "yes" ? "no" : "yes")
+    DialogDriver::Values before = dialog.values();
+    // The product's settings ask for neither ANSI nor VX constants.
+    ASSERT_EQ(before.at("ANSI constants"), "no");
+    dialog.set("ANSI constants", "yes")
         .set("Level-88 names for flags", before.at("Level-88 names for flags") == "yes" ? "no" : "yes")
         .cancel();
     screenset_properties();
+    before["ANSI constants"] = "yes";
     EXPECT_EQ(dialog.values(), before);
+    dialog.cancel();
+}
+
+TEST_F(ScreensetSettings, ShowNoAnsiConstantsAfterCancellingWhenVxOnesAreSet) {
+    configure("DATA BLOCK VX-CONSTANTS", "YES");
+    start_with_window();
+    screenset_properties().set("ANSI constants", "yes").cancel();
+    screenset_properties();
+    EXPECT_EQ(dialog.value("ANSI constants"), "no");
     dialog.cancel();
 }
 

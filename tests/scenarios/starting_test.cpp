@@ -1,6 +1,7 @@
 #include <iterator>
 #include <sstream>
 
+#include <QApplication>
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QPushButton>
@@ -23,6 +24,28 @@ TEST_F(Starting, WithoutItsFormEditorThePainterNamesItAndEndsInFailure) {
     EXPECT_THAT(answer(QMessageBox::Ok), HasSubstr("fem"));
     EXPECT_FALSE(running());
     EXPECT_FALSE(succeeded());
+}
+
+TEST_F(Starting, AWindowSaysThatThePainterIsStartingUnderTheBusyPointerUntilItsOwnWindowsAreReady) {
+    // The font mapper is asked before the painter's own windows are made.
+    std::vector<std::string> shown;
+    runtime.programs.add("qvfntmap", [&](Arguments) {
+        for (const QWidget* const window : QApplication::topLevelWidgets()) {
+            if (!window->isVisible()) continue;
+            const auto busy = [](const QWidget* widget) {
+                return widget->testAttribute(Qt::WA_SetCursor) && widget->cursor().shape() == Qt::WaitCursor;
+            };
+            const auto inside = window->findChildren<QWidget*>();
+            const bool waiting = busy(window) || std::ranges::any_of(inside, busy);
+            shown.push_back(window->windowTitle().toStdString() + (waiting ? " busy" : ""));
+        }
+        return CallOutcome::called;
+    });
+    start();
+    EXPECT_THAT(shown, testing::ElementsAre("Quovant busy"));
+    EXPECT_EQ(shown_window("Quovant"), &main_window()) << "the starting window is gone";
+    choose("File", "Exit");
+    EXPECT_TRUE(succeeded());
 }
 
 TEST_F(Starting, WindowServicesThatDoNotStartAreNamedForTheSystemAndThePainterGoesOn) {

@@ -34,14 +34,14 @@ enum class RunError : std::uint16_t {
 };
 
 /// The run-time blanks `control_code` and `procedure_name` when it has acted on them, and clears the error words and
-/// the event block at the start of every call.
+/// the event block at the start of every call. The version and the error words are big-endian, the rest native.
 struct PntControlBlock {
     BigEndian<std::uint32_t> data_block_version;
     std::uint8_t version = 2;
     Reserved<1> reserved_after_version;
-    Native<RunError> error_code;
-    Native<std::uint16_t> error_detail;
-    Native<std::uint16_t> second_error_detail;
+    BigEndian<RunError> error_code;
+    BigEndian<std::uint16_t> error_detail;
+    BigEndian<std::uint16_t> second_error_detail;
     Reserved<8> reserved_after_errors;
     Text<64> reserved_names;
     Reserved<2> reserved_before_instance;

@@ -44,7 +44,9 @@ ToolObjectBlock ToolCalls::current_object() const {
 }
 
 void ToolCalls::edit_menu_bar() {
-    if (current_.kind != ObjectKind::window || !siblings_.require(ToolLibrary::tools)) return;
+    if (current_.kind != ObjectKind::window) return;
+    const WaitPointer busy(pointer_);
+    if (!siblings_.require(ToolLibrary::tools)) return;
     MenuBarEditorRequest request{current_.window.handle, current_.window.record, current_.name};
     call("qvactbar", {bytes_of(request), bytes_of(tool_)}, ToolButton::menus);
     screens_.run(procedure::enable_act);
@@ -52,6 +54,7 @@ void ToolCalls::edit_menu_bar() {
 }
 
 void ToolCalls::query() {
+    const WaitPointer busy(pointer_);
     if (!siblings_.require(ToolLibrary::data_dialogs)) return;
     ToolObjectBlock object = current_object();
     Text<255> file_name = file_.name;

@@ -3,6 +3,7 @@
 
 #include "interfaces/painter/sibling_blocks.h"
 #include "painter/clients/form_editor_client.h"
+#include "painter/clients/pointer.h"
 #include "painter/clients/sibling_programs.h"
 #include "painter/state/file_state.h"
 
@@ -13,9 +14,15 @@ enum class ToolButton : std::uint32_t { none = 0, dialog = 10, data = 11, menus 
 
 class ToolCalls {
 public:
-    ToolCalls(SiblingPrograms& siblings, Screens& screens, FormEditorClient& editor, PntToolBlock& tool,
-              CurrentObject& current, FileState& file)
-        : siblings_(siblings), screens_(screens), editor_(editor), tool_(tool), current_(current), file_(file) {}
+    ToolCalls(SiblingPrograms& siblings, Screens& screens, FormEditorClient& editor, Pointer& pointer,
+              PntToolBlock& tool, CurrentObject& current, FileState& file)
+        : siblings_(siblings),
+          screens_(screens),
+          editor_(editor),
+          pointer_(pointer),
+          tool_(tool),
+          current_(current),
+          file_(file) {}
 
     bool call(std::string_view name, std::initializer_list<Bytes> blocks, ToolButton button = ToolButton::none);
     void cancel(std::string_view name) { siblings_.cancel(name); }
@@ -26,6 +33,7 @@ public:
     void take_changes();
     ToolObjectBlock current_object() const;
 
+    /// These two show the busy pointer until they are done.
     void edit_menu_bar();
     void query();
 
@@ -33,6 +41,7 @@ private:
     SiblingPrograms& siblings_;
     Screens& screens_;
     FormEditorClient& editor_;
+    Pointer& pointer_;
     PntToolBlock& tool_;
     CurrentObject& current_;
     FileState& file_;

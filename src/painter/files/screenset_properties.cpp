@@ -28,7 +28,9 @@ void ScreensetProperties::serve() {
     clients_.screens[pnt::dialog_result] = DialogResult::accepted;
     switch (clients_.screens[pnt::screenset_properties_reason]) {
     case ScreensetPropertiesReason::open: return prepare();
-    case ScreensetPropertiesReason::close: return clients_.screens[pnt::dialog_ok] ? apply() : restore();
+    case ScreensetPropertiesReason::close:
+        left_ = !clients_.screens[pnt::dialog_ok];
+        return left_ ? restore() : apply();
     case ScreensetPropertiesReason::mouse_page:
         if (!clients_.screens[pnt::dialog_ok]) return mouse_buttons_.prepare_dialog();
         clients_.screens[pnt::mouse_page_confirmed] = false;
@@ -87,7 +89,9 @@ void ScreensetProperties::take_dialog(DbHeadRecord& header) {
 void ScreensetProperties::restore() {
     clients_.screens[pnt::level_88_flags] = options_.copybook.level_88_flags != 0;
     clients_.screens[pnt::screenset_copybook_option] = options_.copybook.screenset_option != 0;
-    clients_.screens[pnt::ansi_constants] = options_.copybook.ansi_constants != 0;
+    // Once the dialog has been left, a screenset without VX constants is shown with ANSI ones.
+    clients_.screens[pnt::ansi_constants] =
+        left_ ? options_.copybook.vx_constants == 0 : options_.copybook.ansi_constants != 0;
     clients_.screens[pnt::indexed_by_clauses] = options_.copybook.indexed_by_clauses != 0;
     // A screenset that has copybook options of its own shows those, or the next OK would overwrite them.
     // A header that cannot be read has been reported once.

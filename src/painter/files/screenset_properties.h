@@ -38,6 +38,8 @@ private:
     Options& options_;
     MouseButtons& mouse_buttons_;
     Messages& messages_;
+    /// The dialog was last closed without confirming it.
+    bool left_ = false;
 };
 
 }  // namespace qv::painter

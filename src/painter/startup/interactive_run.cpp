@@ -21,13 +21,18 @@ bool InteractiveRun::run(const Job& job) {
 
 void InteractiveRun::start_up_and_work(const Job& job) {
     const GuiSize screen = join_interface();
-    const GuiHandle loading_window = show_loading_window(screen);
+    // A wizard has a window of its own up while the painter starts for it.
+    const GuiHandle loading_window = job.action == Action::wizard ? GuiHandle::none : show_loading_window(screen);
     start_screens();
+    if (loading_window != GuiHandle::none) painter_.pointer.set(pointer_name::wait);
     start_extensions();
     painter_.desktop.restore(painter_.configuration.layout(), screen);
     painter_.display.show_recent_files();
     painter_.workspace.start(extensions_started_, default_picture(painter_.options).size);
-    if (loading_window != GuiHandle::none) painter_.gui.windows.destroy(loading_window);
+    if (loading_window != GuiHandle::none) {
+        painter_.gui.windows.destroy(loading_window);
+        painter_.pointer.set(pointer_name::arrow);
+    }
     if (!show_product_box()) return;
 
     fully_started_ = true;
@@ -65,9 +70,8 @@ GuiSize InteractiveRun::join_interface() {
     throw FatalStop{};
 }
 
-/// It would be gone before it is seen, so it comes only with the product box, for those who want that.
+/// Tells that the painter is on its way until its own windows are ready, under the busy pointer.
 GuiHandle InteractiveRun::show_loading_window(GuiSize screen) {
-    if (painter_.data[pnt::product_box] != ProductBox::shown) return GuiHandle::none;
     constexpr GuiSize size{1000, 320};
     const GuiPoint centred{(screen.width - size.width) / 2, (screen.height - size.height) / 2};
 
@@ -77,6 +81,7 @@ GuiHandle InteractiveRun::show_loading_window(GuiSize screen) {
     (void)gui.resources.create_icon(*window, {100, 100}, "owicon");
     (void)gui.controls.create_label(*window, {300, 184}, painter_.labels[Label::loading]);
     gui.windows.show(*window);
+    gui.input.set_pointer(*window, pointer_name::wait);
     return *window;
 }
 

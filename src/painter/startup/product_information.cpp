@@ -14,6 +14,16 @@ Text<40> registered(WinxClient& winx, std::string_view name) {
     return value;
 }
 
+/// The label, a blank and the version, within the field. The version begins one place after the label's last
+/// character, and never later than the field's last place, so that at least its first character is seen.
+Text<20> version_line(std::string_view label, std::string_view version) {
+    constexpr std::size_t width = Text<20>::width;
+    std::string line(trim_right(label.substr(0, std::min(label.size(), width))));
+    line.resize(std::min(line.size() + 1, width - 1), ' ');
+    line += version;
+    return line.substr(0, width);
+}
+
 template <typename Table>
 void load_row(Table& table, Label first, const Labels& labels) {
     for (std::size_t i = 0; i < table.size(); ++i) table[i] = labels[first + i];
@@ -24,7 +34,7 @@ void load_row(Table& table, Label first, const Labels& labels) {
 void read_product_information(WinxClient& winx, const Labels& labels, const SystemInfo& system, PntDataBlock& data) {
     data[pnt::registered_user] = registered(winx, "UserName");
     data[pnt::registered_company] = registered(winx, "UserCompany");
-    data[pnt::version_line] = labels[Label::version] + ' ' + winx.product_version();
+    data[pnt::version_line] = version_line(labels[Label::version], winx.product_version());
     data[pnt::platform_text] = labels[system.is_windows() ? Label::windows_platform : Label::other_platform];
 }
 

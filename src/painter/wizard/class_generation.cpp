@@ -73,8 +73,9 @@ void ClassGeneration::generate_current(bool for_server) {
     if (for_server) {
         const OoStatus status = server_.start();
         if (status == OoStatus::generation_busy) messages_.warn(Message::generation_busy);
+        // The program is still written, beside the screenset, so the message says that and no more.
         if (status != OoStatus::done && status != OoStatus::generation_busy) {
-            messages_.warn(Message::class_program_failed, {program, "the object server refused"});
+            messages_.warn(Message::class_program_without_server, {program});
         }
         announced = status == OoStatus::done;
         if (announced) directory = server_.class_directory();
@@ -187,11 +188,11 @@ auto ClassGeneration::expand_all(const std::vector<Output>& outputs, const Templ
     return first;
 }
 
+/// The prefix is the screenset's identifier, as the data block's copybook has it, whatever the file is called.
 TemplateValues ClassGeneration::values_for(const std::string& program) const {
-    const std::string screenset = FileNameParts::split(file_.name).base;
-    return {.screenset = screenset,
+    return {.screenset = FileNameParts::split(file_.name).base,
             .program = program,
-            .prefix = screens_[pnt::prefix_fields_by_id] ? derive_screenset_id(screenset) : std::string()};
+            .prefix = screens_[pnt::prefix_fields_by_id] ? screens_[pnt::screenset_id].str() : std::string()};
 }
 
 /// From the compiler's "lib" directory into the screenset's; without a compiler there is nothing to copy.

@@ -75,13 +75,7 @@ void ObjectServerBridge::call(OocallRequestBlock& block) {
     case OoFunction::create_shared_block: create_shared(); break;
     case OoFunction::open_shared_block: open_shared(); break;
     case OoFunction::close_shared_block: close_shared(); break;
-    default:
-        if (!wait_for_signal()) break;
-        if (function == OoFunction::send_heaps) {
-            send_heaps();
-        } else if (is_forwarded(function)) {
-            send_and_reply();
-        }
+    default: forward(function);
     }
     if (server_) server_->set_priority(Process::Priority::idle);
     block = own_;
@@ -153,18 +147,32 @@ bool ObjectServerBridge::wait_for_signal() {
     return false;
 }
 
+/// The server signals again only after a request: a request that is not sent leaves its signal to the next one.
+void ObjectServerBridge::forward(OoFunction function) {
+    if (!wait_for_signal()) return;
+    bool sent = false;
+    if (function == OoFunction::send_heaps) {
+        sent = send_heaps();
+    } else if (is_forwarded(function)) {
+        send_and_reply();
+        sent = true;
+    }
+    if (!sent) blocks_.signal(signal_event_)->set();
+}
+
+/// Input that is waiting goes first: the caller handles it and asks again.
 void ObjectServerBridge::wait_without_dispatching() {
     SharedSignal* signal = blocks_.signal(signal_event_);
     while (state_ == State::connected && signal && server_ && server_->running()) {
+        if (input_.pump()) {
+            own_.status = OoStatus::input_waiting;
+            return;
+        }
         if (signal->take(glance)) {
             own_.function = OoFunction::acknowledge;
             return send_and_reply();
         }
         if (told_to_end()) break;
-        if (input_.pump()) {
-            own_.status = OoStatus::input_waiting;
-            return;
-        }
     }
     server_died();
 }
@@ -211,7 +219,8 @@ bool ObjectServerBridge::copy_from_request_block() {
 }
 
 /// Hands the server two heaps: the first, an image, sizes both. The second one's contents begin at its origin, 1.
-void ObjectServerBridge::send_heaps() {
+/// False when nothing could be sent.
+bool ObjectServerBridge::send_heaps() {
     const auto first_heap = HeapId{static_cast<std::uint16_t>(own_.block_id)};
     const auto second_heap = HeapId{static_cast<std::uint16_t>(own_.second_id)};
     std::array<std::uint8_t, heap_piece> start{};
@@ -222,13 +231,13 @@ void ObjectServerBridge::send_heaps() {
     const auto names = blocks_.create_block(second_size);
     if (!names) {
         own_.status = OoStatus::block_not_created;
-        return;
+        return false;
     }
     const auto image = blocks_.create_block(first_size);
     if (!image) {
         blocks_.close_block(names->id);
         own_.status = OoStatus::block_not_created;
-        return;
+        return false;
     }
     fill(*names, second_heap, 1);
     fill(*image, first_heap, 0);
@@ -246,6 +255,7 @@ void ObjectServerBridge::send_heaps() {
     blocks_.close_block(names->id);
     own_.block_id = own_.second_id = 0;
     own_.block_address = own_.second_address = Address::null;
+    return true;
 }
 
 /// A heap that is not there, or ends early, leaves the rest of the block zero.

@@ -46,12 +46,13 @@ private:
 
     void connect();
     void start_run_time();
+    void forward(OoFunction function);
     bool wait_for_signal();
     void wait_without_dispatching();
     bool told_to_end();
     void send_and_reply();
     bool reply_came();
-    void send_heaps();
+    bool send_heaps();
     void fill(SharedBlocks::Block block, HeapId heap, std::size_t origin);
     void create_shared();
     void open_shared();

@@ -21,7 +21,11 @@ constexpr QSize smallest_workspace{320, 200};
 }  // namespace
 
 MainWindow::MainWindow(ScreensetRun& run)
-    : run_(run), data_(run.data_as<PntDataBlock>()), area_(new QWidget), handle_(adopt(run.gui, *this)) {
+    : run_(run),
+      data_(run.data_as<PntDataBlock>()),
+      area_(new QWidget),
+      handle_(adopt(run.gui, *this)),
+      portable_(portable_mode(run.gui.runtime.environment)) {
     setWindowTitle(screen_text(run.gui, ScreenText::product));
     // The View menu shows and hides the bars, so that the painter hears of it.
     setContextMenuPolicy(Qt::NoContextMenu);
@@ -50,8 +54,10 @@ void MainWindow::open() {
     show();
 }
 
+/// In desktop mode the main window shrinks to its bars, unless screensets are to be portable: then it stays as it is,
+/// and only the workspace in it goes.
 void MainWindow::follow_desktop_mode() {
-    const bool bars_only = data_[pnt::desktop_mode];
+    const bool bars_only = data_[pnt::desktop_mode] && !portable_;
     if (bars_only != area_->isHidden()) {
         if (bars_only) {
             if (isMaximized()) showNormal();

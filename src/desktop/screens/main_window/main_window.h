@@ -30,6 +30,7 @@ private:
     PntDataBlock& data_;
     QWidget* area_;
     GuiHandle handle_;
+    const bool portable_;
     int height_with_workspace_ = 0;
 };
 
