@@ -42,7 +42,8 @@ private:
         return copy;
     }
 
-    /// The data begins with a count and that many handles of blobs. Bytes that are no such handle are left alone.
+    /// The data begins with a count and that many handles of blobs. One that leads to no blob becomes none: kept, it
+    /// could name a blob of the fresh heap, which would then have two owners.
     StoreHandle copy_data(StoreHandle block) {
         const StoreHandle copy = copy_block(from_.data, block, to_.data);
         if (copy == 0) return 0;
@@ -50,7 +51,7 @@ private:
         for (std::size_t entry = 0; entry < load_padded<std::uint8_t>(data); ++entry) {
             auto* blob = view_as<RecordHandle>(data, 1 + entry * sizeof(RecordHandle));
             if (!blob) break;
-            if (from_.blobs.is_live(*blob)) *blob = copy_blob(*blob);
+            *blob = from_.blobs.is_live(*blob) ? copy_blob(*blob) : 0;
         }
         return copy;
     }
