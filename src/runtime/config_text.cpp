@@ -1,7 +1,5 @@
 #include "runtime/config_text.h"
 
-#include <optional>
-
 #include "runtime/whole_files.h"
 
 namespace qv {
@@ -37,74 +35,115 @@ std::string line_of(const ConfigListEntry& entry) {
     return std::string(trim_right(line));
 }
 
+/// Where the blank lines at the end of `text` begin; each line of it ends with a line break.
+std::size_t before_trailing_blank_lines(std::string_view text) {
+    std::size_t end = text.size();
+    while (end > 0) {
+        const std::size_t previous = end >= 2 ? text.rfind('\n', end - 2) : std::string_view::npos;
+        const std::size_t start = previous == std::string_view::npos ? 0 : previous + 1;
+        if (!trim(text.substr(start, end - 1 - start)).empty()) break;
+        end = start;
+    }
+    return end;
+}
+
 }  // namespace
 
-ConfigText::ConfigText(std::string_view text) {
-    for (const std::string_view line : split_lines(text)) lines_.emplace_back(line);
+std::string_view ConfigText::line_at(std::size_t offset) const {
+    const std::string_view rest = std::string_view(text_).substr(offset);
+    std::string_view line = rest.substr(0, rest.find('\n'));
+    if (line.ends_with('\r')) line.remove_suffix(1);
+    return line;
+}
+
+std::size_t ConfigText::after_line(std::size_t offset) const {
+    const std::size_t end = text_.find('\n', offset);
+    return end == std::string::npos ? text_.size() : end + 1;
+}
+
+ConfigText::Body ConfigText::body_of(std::string_view section) const {
+    std::size_t offset = 0;
+    for (; offset < text_.size(); offset = after_line(offset)) {
+        const auto name = heading_of(line_at(offset));
+        if (name && equal_ignoring_case(*name, section)) break;
+    }
+    if (offset >= text_.size()) return {text_.size(), text_.size()};
+    const std::size_t first = after_line(offset);
+    std::size_t end = first;
+    while (end < text_.size() && !heading_of(line_at(end))) end = after_line(end);
+    return {first, end};
+}
+
+std::optional<std::size_t> ConfigText::entry_from(std::size_t offset, const Body& body) const {
+    for (; offset < body.end; offset = after_line(offset)) {
+        if (is_entry(line_at(offset))) return offset;
+    }
+    return std::nullopt;
+}
+
+ConfigValue ConfigText::entry_at(std::size_t offset) const {
+    return entry_of(line_at(offset));
+}
+
+std::size_t ConfigText::entry_count(std::string_view section) const {
+    const Body body = body_of(section);
+    std::size_t count = 0;
+    for (auto entry = entry_from(body.first, body); entry; entry = entry_from(after_line(*entry), body)) ++count;
+    return count;
 }
 
 std::vector<ConfigValue> ConfigText::entries(std::string_view section) const {
+    const Body body = body_of(section);
     std::vector<ConfigValue> found;
-    const auto [first, end] = body_of(section);
-    for (std::size_t i = first; i < end; ++i) {
-        if (is_entry(lines_[i])) found.push_back(entry_of(lines_[i]));
+    for (auto entry = entry_from(body.first, body); entry; entry = entry_from(after_line(*entry), body)) {
+        found.push_back(entry_at(*entry));
     }
     return found;
 }
 
-void ConfigText::replace(std::string_view section, std::size_t kept, std::span<const ConfigListEntry> list) {
+bool ConfigText::replace(std::string_view section, std::size_t kept, std::span<const ConfigListEntry> list) {
+    const std::size_t size_before = text_.size();
     add_heading(section);
-    const auto [first, end] = body_of(section);
-    const auto listed = [&](const std::string& line) {
+    const Body body = body_of(section);
+    const auto listed = [&](std::string_view line) {
         return std::ranges::any_of(list, [key = entry_of(line).key](const auto& entry) { return entry.key == key; });
     };
 
     // The list takes the place of the first entry that goes after the last one that stays, below its comments.
-    Lines body;
+    std::string written;
     std::optional<std::size_t> place;
     std::size_t entries_seen = 0;
-    for (std::size_t i = first; i < end; ++i) {
-        if (!is_entry(lines_[i])) {
-            body.push_back(lines_[i]);
-        } else if (entries_seen++ < kept && !listed(lines_[i])) {
-            body.push_back(lines_[i]);
+    for (std::size_t offset = body.first; offset < body.end; offset = after_line(offset)) {
+        const std::string_view line = line_at(offset);
+        if (!is_entry(line)) {
+            written.append(line).push_back('\n');
+        } else if (entries_seen++ < kept && !listed(line)) {
+            written.append(line).push_back('\n');
             place.reset();
         } else if (!place) {
-            place = body.size();
+            place = written.size();
         }
     }
-    if (!place) {
-        place = body.size();
-        while (*place > 0 && trim(body[*place - 1]).empty()) --*place;
-    }
-    for (const ConfigListEntry& entry : list) body.insert(body.begin() + (*place)++, line_of(entry));
+    if (!place) place = before_trailing_blank_lines(written);
+    std::string lines;
+    for (const ConfigListEntry& entry : list) lines.append(line_of(entry)).push_back('\n');
+    written.insert(*place, lines);
 
-    lines_.insert(lines_.erase(lines_.begin() + first, lines_.begin() + end), body.begin(), body.end());
-}
-
-std::string ConfigText::str() const {
-    std::string text;
-    for (const std::string& line : lines_) text.append(line).push_back('\n');
-    return text;
-}
-
-std::pair<std::size_t, std::size_t> ConfigText::body_of(std::string_view section) const {
-    const auto heading = std::ranges::find_if(lines_, [&](const std::string& line) {
-        const auto name = heading_of(line);
-        return name && equal_ignoring_case(*name, section);
-    });
-    if (heading == lines_.end()) return {lines_.size(), lines_.size()};
-    const auto end = std::find_if(heading + 1, lines_.end(), [](const auto& line) { return heading_of(line); });
-    return {heading + 1 - lines_.begin(), end - lines_.begin()};
+    const std::string_view old_body = std::string_view(text_).substr(body.first, body.end - body.first);
+    const bool changed = text_.size() != size_before || old_body != written;
+    if (old_body != written) text_.replace(body.first, body.end - body.first, written);
+    return changed;
 }
 
 void ConfigText::add_heading(std::string_view section) {
-    const auto is_it = [&](const std::string& line) {
-        return equal_ignoring_case(heading_of(line).value_or(""), section);
-    };
-    if (std::ranges::any_of(lines_, is_it)) return;
-    if (!lines_.empty() && !lines_.back().empty()) lines_.emplace_back();
-    lines_.push_back('[' + std::string(section) + ']');
+    for (std::size_t offset = 0; offset < text_.size(); offset = after_line(offset)) {
+        const auto name = heading_of(line_at(offset));
+        if (name && equal_ignoring_case(*name, section)) return;
+    }
+    if (!text_.empty() && !text_.ends_with('\n')) text_.push_back('\n');
+    // A blank line between the last section and the new one, unless the text ends with one.
+    if (!text_.empty() && !text_.ends_with("\n\n") && text_ != "\n") text_.push_back('\n');
+    text_.append("[").append(section).append("]\n");
 }
 
 }  // namespace qv

@@ -8,10 +8,10 @@ ConfigStatus VxConfig::call(ConfigFunction function, const ConfigKey& section, B
                             const ConfigFileName& file) {
     switch (function) {
     case ConfigFunction::open: return open(section.view(), value, file.view());
-    case ConfigFunction::next: position_ = std::min(position_ + 1, entries_.size()); return deliver(value);
+    case ConfigFunction::next: return next(value);
     case ConfigFunction::close: return close();
     case ConfigFunction::select_for_writing: return select(section.view());
-    case ConfigFunction::cut: entries_.resize(position_); return ConfigStatus::ok;
+    case ConfigFunction::cut: cut_ = true; return ConfigStatus::ok;
     case ConfigFunction::append: return append(value);
     }
     return ConfigStatus::bad_call;
@@ -20,29 +20,39 @@ ConfigStatus VxConfig::call(ConfigFunction function, const ConfigKey& section, B
 ConfigStatus VxConfig::open(std::string_view section, Bytes value, std::string_view file) {
     const auto path = names_.locate(file);
     if (!rewritten_ || path != path_) {
-        const auto contents = path ? read_file(files_, *path) : FileStatus::not_found;
+        auto contents = path ? read_file(files_, *path) : FileStatus::not_found;
         path_ = contents ? path : std::nullopt;
-        text_ = contents ? ConfigText(as_text(*contents)) : ConfigText();
-        text_as_read_ = text_.str();
+        text_ = contents ? ConfigText(std::string(as_text(*contents))) : ConfigText();
         rewritten_ = false;
+        changed_ = false;
     }
-    section_ = section;
-    entries_ = text_.entries(section);
-    position_ = 0;
+    start(section);
     return path ? deliver(value) : ConfigStatus::no_file;
 }
 
+void VxConfig::start(std::string_view section) {
+    section_ = section;
+    body_ = text_.body_of(section);
+    entry_ = text_.entry_from(body_.first, body_);
+    position_ = 0;
+    cut_ = false;
+}
+
+ConfigStatus VxConfig::next(Bytes value) {
+    if (entry_ && !cut_) {
+        entry_ = text_.entry_from(text_.after_line(*entry_), body_);
+        ++position_;
+    }
+    return deliver(value);
+}
+
 ConfigStatus VxConfig::deliver(Bytes value) const {
-    if (position_ == entries_.size()) return ConfigStatus::no_entry;
-    return put(value, 0, entries_[position_]) ? ConfigStatus::ok : ConfigStatus::bad_call;
+    if (!entry_ || cut_) return ConfigStatus::no_entry;
+    return put(value, 0, text_.entry_at(*entry_)) ? ConfigStatus::ok : ConfigStatus::bad_call;
 }
 
 ConfigStatus VxConfig::select(std::string_view section) {
-    if (section != section_) {
-        section_ = section;
-        entries_ = text_.entries(section);
-        position_ = 0;
-    }
+    if (section != section_) start(section);
     return ConfigStatus::ok;
 }
 
@@ -54,22 +64,25 @@ ConfigStatus VxConfig::append(ConstBytes list) {
         if (!entry) return ConfigStatus::bad_call;
         added.push_back(*entry);
     }
-    text_.replace(section_, entries_.size(), added);
-    entries_ = text_.entries(section_);
-    position_ = entries_.size();
+    const std::size_t kept = cut_ ? position_ : text_.entry_count(section_);
+    changed_ = text_.replace(section_, kept, added) || changed_;
+    // The read position stands past the last entry, as after reading the whole section.
+    const std::string section = section_;
+    start(section);
+    position_ = text_.entry_count(section_);
+    entry_.reset();
     rewritten_ = true;
     return ConfigStatus::ok;
 }
 
 ConfigStatus VxConfig::close() {
     section_.clear();
-    entries_.clear();
+    entry_.reset();
     position_ = 0;
+    cut_ = false;
     if (!std::exchange(rewritten_, false)) return ConfigStatus::ok;
-
-    const std::string text = text_.str();
-    if (text == text_as_read_) return ConfigStatus::ok;
-    return path_ && replace_file(files_, *path_, as_bytes(text)) ? ConfigStatus::ok : ConfigStatus::not_written;
+    if (!std::exchange(changed_, false)) return ConfigStatus::ok;
+    return path_ && replace_file(files_, *path_, as_bytes(text_.str())) ? ConfigStatus::ok : ConfigStatus::not_written;
 }
 
 }  // namespace qv

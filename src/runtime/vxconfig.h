@@ -15,22 +15,28 @@ public:
 
 private:
     ConfigStatus open(std::string_view section, Bytes value, std::string_view file);
+    ConfigStatus next(Bytes value);
     ConfigStatus deliver(Bytes value) const;
     ConfigStatus select(std::string_view section);
     ConfigStatus append(ConstBytes list);
     ConfigStatus close();
+    /// Puts the read position on the section's first entry.
+    void start(std::string_view section);
 
     FileSystem& files_;
     const FileNames& names_;
 
     std::optional<std::string> path_;  ///< Only of a file that could be read: no other may be replaced.
     ConfigText text_;
-    std::string text_as_read_;
     bool rewritten_ = false;
+    bool changed_ = false;
 
+    // The read position in the open section: the entries passed, and the line of the one at hand.
     std::string section_;
-    std::vector<ConfigValue> entries_;
+    ConfigText::Body body_;
+    std::optional<std::size_t> entry_;
     std::size_t position_ = 0;
+    bool cut_ = false;  ///< The entries from the read position on are gone.
 };
 
 }  // namespace qv

@@ -1,3 +1,5 @@
+#include <fstream>
+
 #include <gmock/gmock.h>
 
 #include "interfaces/painter/sibling_blocks.h"
@@ -217,6 +219,37 @@ TEST_F(Batch, ExportsToTheTextFormAndImportsFromIt) {
     EXPECT_NE(qvpaint({"-I", "bad.txt", "d"}), 0);
     EXPECT_THAT(report(), AllOf(HasSubstr("bad.txt, line 2"), HasSubstr("round")));
     EXPECT_THAT(directory.names(), AllOf(Not(Contains("d.gs")), Not(Contains("e.tx3")), Not(Contains("e.y20"))));
+}
+
+TEST_F(Batch, ADamagedScreensetThatExportsImportsAndSavesAgain) {
+    // A control that has lost its data, and the same again among a group's members.
+    std::ifstream sample(QV_CORPUS_DIR "/screenset/sample_with_header.gs", std::ios::binary);
+    directory.write("lost-data.gs", std::string(std::istreambuf_iterator<char>(sample), {}));
+    // A menu item whose text length is lost: its text reads as the head of the next item.
+    directory.write("menus.txt",
+                    "quovant-screenset 1\n"
+                    "window MAIN class=window x=0 y=0 width=400 height=300 flags=4\n"
+                    "menu level=0 text=\"~Orders and more\" name=ORDERS\n"
+                    "menu level=1 text=~New name=NEW-ORDER\n");
+    ASSERT_EQ(qvpaint({"-I", "menus.txt", "menus"}), 0) << report();
+    std::string menus = directory.read("menus.gs");
+    // The last copy is the one that the painter edits; the first is in the part that the run-time reads.
+    const std::string_view text = "~Orders and more";
+    const std::size_t at = menus.rfind(text);
+    ASSERT_NE(at, std::string::npos);
+    ASSERT_EQ(static_cast<std::size_t>(menus[at - 2]), text.size());
+    menus[at - 2] = 0;
+    directory.write("menus.gs", menus);
+
+    for (const std::string name : {"lost-data", "menus"}) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(qvpaint({"-E", name, name + ".txt"}), 0) << report();
+        EXPECT_THAT(report(), HasSubstr("so that it can be imported again"));
+        EXPECT_EQ(qvpaint({"-I", name + ".txt", name + "-again"}), 0) << report();
+        EXPECT_TRUE(SavedScreenset::read(directory / (name + "-again.gs")).loaded);
+    }
+    EXPECT_THAT(SavedScreenset::read(directory / "lost-data-again.gs").controls_of("MAIN"),
+                AllOf(Contains("WAS-BOUND"), Contains("SUM")));
 }
 
 TEST_F(Batch, WritesTheFilesThatAScreensetNamesOnlyInItsOwnFolderAndFailsWhereItDidNot) {

@@ -25,6 +25,7 @@ public:
         }
         copy_fields();
         copy_objects();
+        clear_false_handles();
         return std::move(to_);
     }
 
@@ -42,17 +43,32 @@ private:
         return copy;
     }
 
-    /// The data begins with a count and that many handles of blobs. Bytes that are no such handle are left alone.
+    /// The data begins with a count and that many handles of blobs. Bytes that are no such handle are left alone,
+    /// unless they come to name a blob of the fresh heap (see `clear_false_handles`).
     StoreHandle copy_data(StoreHandle block) {
         const StoreHandle copy = copy_block(from_.data, block, to_.data);
         if (copy == 0) return 0;
         const Bytes data = block_data(to_.data, copy);
         for (std::size_t entry = 0; entry < load_padded<std::uint8_t>(data); ++entry) {
-            auto* blob = view_as<RecordHandle>(data, 1 + entry * sizeof(RecordHandle));
+            const std::size_t offset = 1 + entry * sizeof(RecordHandle);
+            auto* blob = view_as<RecordHandle>(data, offset);
             if (!blob) break;
-            if (from_.blobs.is_live(*blob)) *blob = copy_blob(*blob);
+            if (from_.blobs.is_live(*blob)) {
+                *blob = copy_blob(*blob);
+            } else if (*blob != 0) {
+                false_handles_.emplace_back(copy, offset);
+            }
         }
         return copy;
+    }
+
+    /// A value that led to no blob before may lead to one of the fresh heap, which would then have two owners: the
+    /// file would not load, and the next save would overwrite the value with a copy's handle. It becomes none.
+    void clear_false_handles() {
+        for (const auto& [block, offset] : false_handles_) {
+            auto* value = view_as<RecordHandle>(block_data(to_.data, block), offset);
+            if (value && to_.blobs.is_live(*value)) *value = 0;
+        }
     }
 
     void set_owner(StoreHandle name, StoreHandle owner) {
@@ -114,6 +130,7 @@ private:
 
     const Contents& from_;
     Contents to_;
+    std::vector<std::pair<StoreHandle, std::size_t>> false_handles_;  ///< The block of the fresh heap, the offset.
 };
 
 }  // namespace

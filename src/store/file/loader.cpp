@@ -82,4 +82,14 @@ LoadedFile load_screenset(Runtime& runtime, FileDescriptorBlock& descriptor) {
     return {std::move(contents), conversion.rebuilt_controls, warning_for(version, conversion, runtime.environment)};
 }
 
+bool database_part_loads(ConstBytes part) {
+    try {
+        Contents contents = split_database(part);
+        check_and_convert(contents);
+        return true;
+    } catch (const Refusal&) {
+        return false;
+    }
+}
+
 }  // namespace qv::store

@@ -16,4 +16,7 @@ struct LoadedFile {
 /// Gives the descriptor the file's version text. Refuses a file that cannot be read or is damaged.
 LoadedFile load_screenset(Runtime& runtime, FileDescriptorBlock& descriptor);
 
+/// Whether the database part of a file, as it follows the run-time part, would load.
+bool database_part_loads(ConstBytes part);
+
 }  // namespace qv::store

@@ -2,6 +2,7 @@
 
 #include "runtime/whole_files.h"
 #include "store/file/file_header.h"
+#include "store/file/loader.h"
 
 namespace qv::store {
 namespace {
@@ -54,6 +55,10 @@ FsiStatus write_screenset(Runtime& runtime, const Contents& contents, FileDescri
     append_record(file, header);
     file.resize(database_start);
     if (with_database) append_database(file, contents);
+    // A screenset that the store would refuse to load again is not written: the file on disk keeps what it held.
+    if (with_database && !database_part_loads(ConstBytes(file).subspan(database_start))) {
+        return FsiStatus::not_screenset;
+    }
 
     if (image != HeapId::none || run_time != 0) {
         if (with_database && !runtime.heaps.write(image, run_time, Bytes(file).subspan(database_start))) {

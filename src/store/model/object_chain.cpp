@@ -19,8 +19,10 @@ bool ObjectChain::is_within(StoreHandle object, StoreHandle ancestor) const {
 }
 
 void ObjectChain::orphan_children_of(StoreHandle name) {
-    for (const StoreHandle object : handles()) {
-        if ((*this)[object].parent_name == name) (*this)[object].parent_name = 0;
+    // Walked in place: deleting each of many windows must not copy the whole chain every time.
+    for (StoreHandle object = after(0); object != 0; object = after(object)) {
+        ObjectRecord& record = (*this)[object];
+        if (record.parent_name == name) record.parent_name = 0;
     }
 }
 

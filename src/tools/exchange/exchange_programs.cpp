@@ -110,7 +110,9 @@ void Exchange::import_text(ImportBlock& block, const ToolObjectBlock& object, co
     block.failed = 1;
     block.changed = 0;
     block.failure = 0;
-    std::string text;
+    // The text is read where it lies, so that a long file is held once.
+    ByteBuffer file;
+    std::string_view text;
     std::string source = "the copied object";
     // A wizard leaves its screenset in the text form in a file, and passes no copied object.
     const bool from_file = block.object_import == 0 || block.listed == 0;
@@ -122,12 +124,13 @@ void Exchange::import_text(ImportBlock& block, const ToolObjectBlock& object, co
     } else {
         const auto path = file_for(ChooserMode::read, file_name);
         if (!path) return;
-        const auto contents = read_file(runtime_.files, *path);
+        auto contents = read_file(runtime_.files, *path);
         if (!contents) {
             block.failure = 1;
             return show(Message::not_read, {*path});
         }
-        text = as_text(*contents);
+        file = std::move(*contents);
+        text = as_text(file);
         source = *path;
     }
 

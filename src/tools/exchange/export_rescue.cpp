@@ -73,11 +73,14 @@ void ExportRescue::survey(const std::vector<StoredObject>& windows) {
         if (!window_client.select(window.handle)) continue;
         const auto all = controls.all();
         if (!all) continue;
+        std::set<StoreHandle> groups;
         for (const StoredControl& control : *all) {
             const std::string name = stored_name_of(control.name);
-            if (!name.empty() && !word_of(control_kind_words, control.record.kind.value())) {
-                left_out_controls_.insert(to_upper(name));
-            }
+            const bool known = word_of(control_kind_words, control.record.kind.value()).has_value();
+            const bool stray_column =
+                control.record.kind == ControlKind::group_field && !groups.contains(control.parent);
+            if (!name.empty() && (!known || stray_column)) left_out_controls_.insert(to_upper(name));
+            if (known && control.record.kind == ControlKind::control_group) groups.insert(control.slot);
         }
     }
 }
@@ -112,8 +115,19 @@ std::string ExportRescue::usable(std::string name) {
     return candidate;
 }
 
+std::string ExportRescue::name_for_unnamed_window() {
+    std::string candidate = "WINDOW";
+    for (unsigned n = 2; taken(candidate); ++n) candidate = "WINDOW-" + std::to_string(n);
+    given_.insert(candidate);
+    change(ExportChange::unnamed_window, {candidate});
+    return candidate;
+}
+
 bool ExportRescue::taken(const std::string& name) {
     for (const auto& [stored, given] : renamed_) {
+        if (equal_ignoring_case(given, name)) return true;
+    }
+    for (const std::string& given : given_) {
         if (equal_ignoring_case(given, name)) return true;
     }
     return bool(NameClient(database_).find(DbName(name)));

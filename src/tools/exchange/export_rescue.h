@@ -35,6 +35,8 @@ public:
     /// has no record of its own, or repeats an earlier item's, takes the name of a record that no item claims; one
     /// that finds none keeps its name, made unique among the window's items. `stored_name` is the window's.
     void settle_menu_names(const std::string& stored_name, std::vector<MenuItem>& items, const std::string& whose);
+    /// A name for a window that has none, which no other name of the screenset takes; said so.
+    std::string name_for_unnamed_window();
     /// A record that cannot be read is left out, and said so.
     void leave_out(ExportChange::Kind kind, std::string whose, std::string what);
     /// The dialog lines of the text again, with the names that were renamed on the way renamed in them too.
@@ -56,6 +58,7 @@ private:
     Loadable<Database>& database_;
     std::vector<ExportChange>& changes_;
     std::map<std::string, std::string> renamed_;  ///< By the name as it is stored.
+    std::set<std::string> given_;                 ///< To windows that had no name.
     // In upper case, as the dialog parser compares them.
     std::set<std::string> left_out_controls_;
     std::map<std::string, std::set<std::string>> written_menu_items_;  ///< By the stored name of their window.

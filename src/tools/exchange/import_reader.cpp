@@ -108,8 +108,21 @@ const Bounds& bounds_of(const TextLine& line, std::string_view key) {
     throw std::logic_error("no bounds for " + line.keyword() + " " + std::string(key));
 }
 
+/// The screenset keeps a name up to its first NUL byte, so a name that holds one would not come back as it was.
+void refuse_nul(const TextLine& line, const std::string& name) {
+    if (name.find('\0') != std::string::npos) line.fail("a name cannot hold a NUL byte (\\x00)");
+}
+
 std::string checked_name(const TextLine& line, const std::string& name) {
-    if (name.empty() || name.size() > longest_name) line.fail("a name must have 1 to 30 characters");
+    if (name.empty() || name.size() > longest_name) line.fail(std::string(name_outside));
+    refuse_nul(line, name);
+    return to_upper(name);
+}
+
+/// The name under the key, in upper case; empty when the line has none.
+std::string name_value(const TextLine& line, std::string_view key) {
+    const std::string name = bounded_text(line, key);
+    refuse_nul(line, name);
     return to_upper(name);
 }
 
@@ -372,7 +385,7 @@ void Reader::control(const TextLine& line) {
     ControlPlan control{.line = line.number()};
     control.record.kind = value_of(control_kind_words, line, "kind");
     if (line.text("name")) {
-        control.name = to_upper(bounded_text(line, "name"));
+        control.name = name_value(line, "name");
         if (!names_.insert(control.name).second) line.fail("the name " + control.name + " is used twice");
     }
     control.field = to_upper(line.text_or("field", ""));
@@ -423,7 +436,7 @@ void Reader::menu(const TextLine& line) {
     MenuItem item;
     item.level = static_cast<std::uint8_t>(bounded_number(line, "level"));
     item.text = line.text_or("text", "");
-    item.name = to_upper(bounded_text(line, "name"));
+    item.name = name_value(line, "name");
     item.shortcut = line.text_or("shortcut", "");
     item.flags = Flags<MenuItemFlag>::from_bits(static_cast<std::uint8_t>(bounded_number(line, "flags")));
     item.text_number = static_cast<std::uint16_t>(bounded_number(line, "text-number"));
@@ -437,11 +450,12 @@ void Reader::menu(const TextLine& line) {
 }  // namespace
 
 Plan read_plan(std::string_view text, bool whole) {
-    const auto lines = text_lines(text);
+    LineCursor lines(text);
     std::size_t number = 0;
     Reader reader(whole);
     bool started = false;
-    for (const std::string_view raw : lines) {
+    while (const auto next = lines.next()) {
+        const std::string_view raw = *next;
         ++number;
         const auto line = TextLine::parse(raw, number);
         if (!line) continue;

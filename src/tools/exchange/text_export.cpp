@@ -77,17 +77,27 @@ private:
     DbOutcome controls_of(StoreHandle window);
     DbResult<std::string> name_at(StoreHandle name_handle);
     std::string field_name(StoreHandle field) const;
+    /// A window without a name is given one, which the import requires, and keeps it for its children.
+    std::string window_name(const StoredObject& window) {
+        std::string name = usable(name_of(window.name));
+        if (!name.empty() || !rescue_) return name;
+        auto& given = unnamed_windows_[window.handle];
+        if (given.empty()) given = rescue_->name_for_unnamed_window();
+        return given;
+    }
     std::string slot_name(StoreHandle slot) const;
 
     void add(const LineWriter& line) { text += line.str(); }
 
     Loadable<Database>& database_;
     std::optional<ExportRescue> rescue_;
-    std::string writing_;  ///< The window or control being written, for a change's note.
-    std::string window_;   ///< The window being written.
+    std::string writing_;        ///< The window or control being written, for a change's note.
+    bool data_written_ = false;  ///< Whether the last data read went on its line.
+    std::string window_;         ///< The window being written.
     std::map<StoreHandle, std::string> field_names_;
     std::map<StoreHandle, std::string> slot_names_;  ///< Within the window being written: "1", "2", ...
     std::set<StoreHandle> group_slots_;              ///< The control groups among them.
+    std::map<StoreHandle, std::string> unnamed_windows_;
 };
 
 DbOutcome Exporter::header() {
@@ -226,9 +236,12 @@ DbOutcome Exporter::data(LineWriter& line, ConstBytes bytes, ControlKind kind, s
     if (bytes.empty()) return Done{};
     const auto data = VariableData::parse(bytes);
     if (!data) {
-        if (leave_out(ExportChange::data_left_out, writing_)) return Done{};
+        // A control's data is written empty in its place, which its caller says.
+        if (kind == ControlKind::any && leave_out(ExportChange::data_left_out, writing_)) return Done{};
+        if (kind != ControlKind::any && rescue_) return Done{};
         return DbFailure{DbError::bad_count};
     }
+    data_written_ = true;
     line.number("blobs", static_cast<std::int64_t>(data->blobs.size()));
     if (data->number != 0) line.number("number", data->number);
 
@@ -270,14 +283,14 @@ DbOutcome Exporter::data(LineWriter& line, ConstBytes bytes, ControlKind kind, s
 DbOutcome Exporter::window(const StoredObject& object, bool with_parent) {
     WindowClient windows(database_);
     const auto object_class = word_of(object_class_words, object.block.object_class());
-    const std::string name = usable(name_of(object.name));
+    const std::string name = window_name(object);
     writing_ = window_ = name;
     LineWriter line("window");
     line.word(name).choice("class", object_class.value_or("window"));
     if (with_parent && object.parent != 0) {
         const auto parent = windows.read(object.parent);
         if (!parent) return parent.error();
-        line.text("parent", usable(name_of(parent->name)));
+        line.text("parent", window_name(*parent));
     }
     if (!object.title.empty()) line.text("title", object.title);
     write_members(line, object.block, window_members());
@@ -338,7 +351,11 @@ DbOutcome Exporter::texts(StoreHandle window) {
 
 DbOutcome Exporter::menus(const StoredObject& window) {
     auto menus = ActionBarClient(database_).items(window.handle);
-    if (!menus) return menus.error();
+    if (!menus) {
+        // The window keeps its action bar, empty, so that its menus can be made again.
+        if (leave_out(ExportChange::menus_left_out, window_)) return Done{};
+        return menus.error();
+    }
     if (rescue_) rescue_->settle_menu_names(name_of(window.name), *menus, window_);
     int above = -1;  ///< The level of the item before; the first item stands in the bar.
     for (std::size_t i = 0; i < menus->size(); ++i) {
@@ -371,7 +388,15 @@ DbOutcome Exporter::controls_of(StoreHandle window) {
         std::string container = control.parent != 0 ? slot_name(control.parent) : "";
         // The import takes only a control group, written above, as the one that holds a control.
         const auto kind = word_of(control_kind_words, control.record.kind.value());
-        if (rescue_ && kind && control.parent != 0 && !group_slots_.contains(control.parent)) {
+        const bool in_group = control.parent != 0 && group_slots_.contains(control.parent);
+        if (rescue_ && kind && control.record.kind == ControlKind::group_field && !in_group) {
+            // A list box's column means nothing outside the group of its list box, and no screenset is saved
+            // with one.
+            const std::string name = usable(name_of(control.name));
+            leave_out(ExportChange::column_left_out, window_, !name.empty() ? name : std::string(*kind));
+            continue;
+        }
+        if (rescue_ && kind && control.parent != 0 && !in_group) {
             const std::string name = usable(name_of(control.name));
             leave_out(ExportChange::container_left_out, window_, !name.empty() ? name : std::string(*kind));
             container.clear();
@@ -420,8 +445,15 @@ DbOutcome Exporter::control(StoreHandle window, const StoredControl& control, co
     if (r.kind != ControlKind::control_group) {
         const auto data = ControlClient(database_).data(control.slot);
         if (!data && !data.error().is(FsiStatus::no_data)) return data.error();
+        data_written_ = false;
         if (data) {
             if (auto outcome = this->data(line, *data, r.kind, blobs); !outcome) return outcome;
+        }
+        // The screenset is not saved with a control that has no data, so the import would give back one that
+        // cannot be saved.
+        if (!data_written_ && rescue_) {
+            rescue_->leave_out(ExportChange::data_written_empty, writing_, {});
+            line.number("blobs", 1);
         }
     }
     add(line);

@@ -32,6 +32,10 @@ struct ExportChange {
         page_left_out = 17,                    ///< whose
         menu_item_renamed = 18,                ///< the window, the item's name, the name written
         container_left_out = 19,               ///< the window, the control
+        data_written_empty = 20,               ///< whose
+        column_left_out = 21,                  ///< the window, the column
+        unnamed_window = 22,                   ///< the name written
+        menus_left_out = 23,                   ///< whose
     };
     Kind kind;
     std::vector<std::string> inserts;

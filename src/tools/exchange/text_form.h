@@ -78,6 +78,17 @@ private:
     std::vector<Value> values_;
 };
 
-std::vector<std::string_view> text_lines(std::string_view text);
+/// Takes the lines of a text off its front one at a time, each without its line end, so that a long text is never
+/// held a second time as a list of its lines.
+class LineCursor {
+public:
+    explicit LineCursor(std::string_view text) : rest_(text) {}
+
+    /// Nothing after the last line.
+    std::optional<std::string_view> next();
+
+private:
+    std::string_view rest_;
+};
 
 }  // namespace qv::tools
