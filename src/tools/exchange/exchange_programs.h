@@ -27,7 +27,7 @@ private:
         refused = 4,
         not_exported = 5,
         exported_with_changes = 6,
-        not_written_earlier_kept = 20,
+        not_written_earlier_kept = 24,
     };
 
     /// The name as given, or the one that the person chooses when it is a pattern or blank.
