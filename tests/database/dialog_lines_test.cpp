@@ -103,6 +103,35 @@ TEST_F(DialogLines, AMenuItemIsSoughtOnlyInTheWindowThatItsOwnStatementNames) {
     EXPECT_THAT(read(), ElementsAre("CR", "    ENABLE-ITEM ORDERS SAVE-ITEM", "    ENABLE-ITEM $WINDOW QUIT"));
 }
 
+/// The caller gets a stored menu item back as the procedure that stands for it; a line only checked keeps its text.
+TEST_F(DialogLines, AStoredMenuItemOperandIsGivenBackAfterAnAtSign) {
+    const StoreHandle window_name = *store.object_name_handle(orders.window);
+    FsiName item = "SAVE-ITEM";
+    ASSERT_TRUE(put(bytes_of(item), longest_name, RecordHandle(window_name)));
+    ASSERT_TRUE(store.add_name({item, NameKind::action_bar_item}));
+
+    const struct {
+        Pda function;
+        const char* statement;
+        std::string_view operand;
+    } cases[] = {
+        {Pda::add_line, "ENABLE-ITEM $WINDOW quit", "@QUIT"},
+        {Pda::add_line, "ENABLE-ITEM ORDERS SAVE-ITEM", "@SAVE-ITEM"},
+        {Pda::parse_dialog_line, "ENABLE-ITEM $WINDOW QUIT", "QUIT"},
+        {Pda::add_line, "ENABLE-ITEM ORDERS QUIT", "QUIT"},
+    };
+    ASSERT_EQ(call(Pda::open_table_build), 0);
+    add({"CR"});
+    for (const auto& [function, statement, operand] : cases) {
+        SCOPED_TRACE(statement);
+        send(function, std::string("    ") + statement);
+        EXPECT_EQ(line.operands[1].view(), operand);
+        EXPECT_EQ(line.operands[1].text.view(), operand);
+    }
+    ASSERT_EQ(call(Pda::build_and_store_table), 0);
+    EXPECT_THAT(read(), ElementsAre("CR", "    ENABLE-ITEM $WINDOW QUIT", "    ENABLE-ITEM ORDERS SAVE-ITEM"));
+}
+
 TEST_F(DialogLines, ABadStatementNamesItsOperandAndLeavesNoTrace) {
     const struct {
         const char* statement;

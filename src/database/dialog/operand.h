@@ -23,6 +23,8 @@ struct Operand {
     std::vector<Term> terms;
     /// The name of the window that the operand stands for, among whose menus a following item is looked up.
     StoreHandle window = 0;
+    /// What the caller's operand is to read once the line is stored, where that differs from what was given.
+    std::optional<std::string> stored_text;
 };
 
 /// Why the function's first two operands do not go together.

@@ -214,12 +214,16 @@ OperandParser::Recognised OperandParser::menu_item(std::string_view word) {
     if (fault == DbError::name_begins_with_at_sign) return DbError::menu_item_with_at_sign;
     if (fault != DbError::none) return fault;
 
+    // A stored item operand reads as the procedure that stands for the item.
+    std::string procedure_name = '@' + std::string(word);
     if (!context_.previous_window) {
-        return Operand{.terms = {{TokenCode::loose_menu_item, ('@' + std::string(word)).substr(0, longest_name)}}};
+        return Operand{.terms = {{TokenCode::loose_menu_item, procedure_name.substr(0, longest_name)}},
+                       .stored_text = std::move(procedure_name)};
     }
     const auto item = names_.find_menu_item(context_.previous_window, word);
     if (!item) return DbError::name_not_found;
-    return Operand{.terms = {{TokenCode::menu_item, ReferenceEntry{ReferenceKind::menu_item, *item}}}};
+    return Operand{.terms = {{TokenCode::menu_item, ReferenceEntry{ReferenceKind::menu_item, *item}}},
+                   .stored_text = std::move(procedure_name)};
 }
 
 }  // namespace qv::dialog

@@ -34,6 +34,7 @@ CheckedStatement check_statement_line(DbPdaRecord& line, NameDirectory& names, S
     const std::size_t count = function->operands.size();
 
     Statement statement{function->code};
+    std::array<std::optional<std::string>, 3> stored_operands;
     Operand previous;
     for (std::size_t number = 1; number <= count; ++number) {
         PdaOperand& text = line.operands[number - 1];
@@ -48,6 +49,7 @@ CheckedStatement check_statement_line(DbPdaRecord& line, NameDirectory& names, S
         if (error != DbError::none) return refused(error, number, true);
 
         statement.terms.insert(statement.terms.end(), operand->terms.begin(), operand->terms.end());
+        stored_operands[number - 1] = operand->stored_text;
         previous = *operand;
     }
 
@@ -55,7 +57,17 @@ CheckedStatement check_statement_line(DbPdaRecord& line, NameDirectory& names, S
     if (count < line.operands.size() && line.operands[count].length != 0) {
         return refused(DbError::too_many_operands, count + 1, true);
     }
-    return {{DbError::none, static_cast<std::uint8_t>(count)}, std::move(statement), true};
+    return {{DbError::none, static_cast<std::uint8_t>(count)}, std::move(statement), true, std::move(stored_operands)};
+}
+
+void take_stored_operands(DbPdaRecord& line, const CheckedStatement& checked) {
+    for (std::size_t index = 0; index < line.operands.size(); ++index) {
+        if (!checked.stored_operands[index]) continue;
+        PdaOperand& operand = line.operands[index];
+        // Only a menu item has a stored form: its name after an at sign, which the length counts.
+        operand.text = *checked.stored_operands[index];
+        operand.length = static_cast<std::uint8_t>(std::min<std::size_t>(operand.length + 1u, operand.text.width));
+    }
 }
 
 }  // namespace qv::dialog

@@ -20,6 +20,8 @@ struct CheckedStatement {
     Statement statement;
     /// The function is known and has its operands, even if one of them was refused.
     bool well_formed = false;
+    /// What each operand of the caller's line is to read once the statement is stored, where that differs.
+    std::array<std::optional<std::string>, 3> stored_operands;
 };
 
 /// Where the statement is to stand.
@@ -30,6 +32,9 @@ struct StatementPlace {
 
 /// Turns the line's function name to upper case, and gives its operands their true lengths.
 CheckedStatement check_statement_line(DbPdaRecord& line, NameDirectory& names, StatementPlace place);
+
+/// Gives the caller's line its operands as they are kept in the table.
+void take_stored_operands(DbPdaRecord& line, const CheckedStatement& checked);
 
 /// Upper-cases the line's function name; null when the language has no such function.
 const Function* lookup_function(DbPdaRecord& line);

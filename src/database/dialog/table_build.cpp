@@ -78,6 +78,7 @@ Verdict TableBuild::add_statement_line(DbPdaRecord& line) {
 
     CheckedStatement checked = check_statement_line(line, names_, {names_.window_name(owner_), builder_.line_size()});
     if (checked.verdict) checked.verdict.error = builder_.add_statement(checked.statement);
+    if (checked.verdict) take_stored_operands(line, checked);
     return checked.verdict;
 }
 
