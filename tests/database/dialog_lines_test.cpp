@@ -146,6 +146,7 @@ TEST_F(DialogLines, ABadStatementNamesItsOperandAndLeavesNoTrace) {
         {"ASSIGN -1 TOTAL", 1077, 1},
         {"ASSIGN 1.5 TOTAL", 17, 1},
         {"ASSIGN 12AB TOTAL", 12, 1},
+        {"ASSIGN 12_A TOTAL", 17, 1},
         {"ASSIGN 1 \"x\"", 1006, 2},
         {"ASSIGN $NULLX TOTAL", 1071, 1},
         {"SHOW $DATE", 1006, 1},

@@ -99,7 +99,7 @@ OperandParser::Attempt OperandParser::number(std::string_view text) const {
 
     // A name may begin with digits.
     const char next = digits.size() < text.size() ? text[digits.size()] : ' ';
-    if ((next >= 'A' && next <= 'Z') || next == '-' || next == '_') return std::nullopt;
+    if ((next >= 'A' && next <= 'Z') || next == '-') return std::nullopt;
     if (next != ' ') return DbError::name_bad_character;
 
     if (*value <= UINT16_MAX) return Operand{OperandKind::number, {{TokenCode::short_number, *value}}};
