@@ -140,6 +140,39 @@ TEST_F(Samples, ASecondCreateForAWindowReplacesItsSample) {
     EXPECT_EQ(shown_in<QSlider>(parent).front()->value(), 50);
 }
 
+/// A bar refused for a window that already shows a sample, its own bar among them, leaves that sample as it was.
+TEST_F(Samples, ARefusedBarKeepsTheSampleThatTheWindowHad) {
+    const GuiHandle parent = add_parent(800, 600);
+    const GuiHandle status = add_control_window(parent, {20, 20, 200, 60});
+    const GuiHandle tools = add_control_window(parent, {20, 100, 200, 60});
+    const GuiHandle entry = add_control_window(parent, {20, 200, 200, 60});
+    ASSERT_EQ(create(status, ControlClass::status_bar).result, 0);
+    ASSERT_EQ(create(tools, ControlClass::tool_bar).result, 0);
+    ASSERT_EQ(create(entry, ControlClass::text_entry, {20, 200, 200, 60}).result, 0);
+
+    const std::pair<GuiHandle, ControlClass> refused[] = {
+        {entry, ControlClass::status_bar},
+        {entry, ControlClass::tool_bar},
+        {status, ControlClass::status_bar},
+        {tools, ControlClass::tool_bar},
+    };
+    for (const auto& [control, type] : refused) EXPECT_EQ(create(control, type).result, bar_present);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(shown_in<QLineEdit>(parent).size(), 1U);
+    EXPECT_EQ(shown_in<QStatusBar>(parent).size(), 1U);
+    EXPECT_EQ(shown_in<QToolBar>(parent).size(), 1U);
+    EXPECT_EQ(bounds_of(status), (GuiRect{0, 535, 800, 65}));
+
+    // Each is still registered: its delete takes it away.
+    call(CcpFunction::remove, entry, ControlClass::text_entry);
+    call(CcpFunction::remove, status, ControlClass::status_bar);
+    call(CcpFunction::remove, tools, ControlClass::tool_bar);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_THAT(shown_in<QLineEdit>(parent), IsEmpty());
+    EXPECT_THAT(shown_in<QStatusBar>(parent), IsEmpty());
+    EXPECT_THAT(shown_in<QToolBar>(parent), IsEmpty());
+}
+
 TEST_F(Samples, AListViewSharesItsWidthAmongThreeNumberedColumns) {
     struct Case {
         int width;

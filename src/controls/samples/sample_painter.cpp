@@ -63,8 +63,6 @@ void SamplePainter::create(CcpParmBlock& block) {
         return;
     }
     if (!desktop_.running()) return;
-    // A window shows one sample: one made for it before goes.
-    remove(block.window);
 
     const ObjectRef window = classes().windows().from_handle(block.window);
     const Making making{block, window, samples().parent_of(window)};
@@ -74,6 +72,8 @@ void SamplePainter::create(CcpParmBlock& block) {
         block.result = number_of(*refusal);
         return;
     }
+    // A window shows one sample: one made for it before goes, once the new one stands.
+    remove(block.window);
 
     const ObjectRef sample = std::get<ObjectRef>(built);
     samples().place_on_top(sample);
