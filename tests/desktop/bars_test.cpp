@@ -585,5 +585,29 @@ TEST_F(BarControls, TheClassBarPlacesEachKindOfItemWhereAskedWithItsAcceleratorA
     EXPECT_THAT(posted(), SizeIs(1));
 }
 
+/// The bar is made hidden and shows itself with the first class made available; from then on the person decides.
+TEST_F(BarControls, TheClassBarShowsItselfWithItsFirstToolAndStaysHiddenOnceThePersonHidesIt) {
+    BarCreateRecord created{.control_id = 5, .window = add_main_window()};
+    runtime.programs.call("CQVAXBAR", {bytes_of(created)});
+    ASSERT_NE(created.created_object, ObjectRef::none);
+    QToolBar* const bar = windows.back()->findChildren<QToolBar*>().front();
+    EXPECT_TRUE(bar->isHidden());
+    const auto offer = [&](std::string_view identifier, std::uint32_t index) {
+        BarCallRecord record{.object = desktop.classes().tool_bars().load_bitmap(132), .menu_index = index};
+        BarItemDefinition item = BarItemDefinition::blank();
+        item.callback_name = "onPicked";
+        item.status_text = identifier;
+        runtime.programs.call("addocxtool", {bytes_of(record), bytes_of(item)});
+        EXPECT_EQ(record.result, 0U) << identifier;
+    };
+
+    offer("Maker.Dial", 1);
+    EXPECT_FALSE(bar->isHidden());
+    bar->hide();
+    offer("Maker.Gauge", 2);
+    EXPECT_TRUE(bar->isHidden());
+    EXPECT_EQ(bar->actions().size(), 2);
+}
+
 }  // namespace
 }  // namespace qv::test

@@ -56,7 +56,8 @@ void ControlClassBar::add_tool(BarCallRecord& record, const BarItemDefinition& d
     ++bar.tools;
     const std::string_view tip = definition.tip_text.view();
     tool_bars.set_tip(tool, tip.empty() ? texts_[0] : std::string(tip));
-    bar.classes.windows().set_visible(bar.tool_bar, true);
+    // The bar is made hidden and comes out with its first class; after that, whether it shows is the person's choice.
+    if (bar.tools == 1) bar.classes.windows().set_visible(bar.tool_bar, true);
 }
 
 bool ControlClassBar::add_item(BarCallRecord& record, const BarItemDefinition& definition) {
