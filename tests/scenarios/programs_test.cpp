@@ -7,7 +7,9 @@
 namespace qv::test {
 namespace {
 
+using testing::AllOf;
 using testing::Contains;
+using testing::HasSubstr;
 using testing::IsSupersetOf;
 using testing::Not;
 
@@ -41,6 +43,18 @@ TEST_F(Programs, TheQueryToolWorksUnderTheBusyPointer) {
     choose("Tools", "Find Uses");
     EXPECT_THAT(seen, testing::ElementsAre("qvquery busy"));
     EXPECT_NE(main_window().cursor().shape(), Qt::WaitCursor);
+}
+
+// The form editor asks for the tools library when it makes a window with a menu bar, and the painter has to end.
+TEST_F(Programs, AMissingToolsLibraryEndsThePainterOnceTheWorkCanBeSaved) {
+    runtime.programs.remove("qvtools.dll");
+    start();
+    draw_window();
+    EXPECT_THAT(answer(QMessageBox::Ok), AllOf(HasSubstr("qvtools.dll"), HasSubstr("ends now")));
+    ASSERT_TRUE(running());
+    EXPECT_EQ(answer(QMessageBox::No), message(54, {"Untitled"}));
+    EXPECT_FALSE(running());
+    EXPECT_FALSE(succeeded());
 }
 
 TEST_F(Programs, StartTheProgramWithItsArgumentsWithoutAShell) {
