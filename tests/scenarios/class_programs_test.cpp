@@ -7,6 +7,7 @@ namespace {
 using testing::AllOf;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 
 class ClassPrograms : public Amending {
 public:
@@ -57,6 +58,19 @@ TEST_F(ClassPrograms, AProgramWrittenWithoutTheObjectServerIsToldOnceAsWritten) 
     EXPECT_EQ(answer(QMessageBox::Ok), message(409, {"Widget"}));
     EXPECT_EQ(answer(QMessageBox::Ok), message(407, {directory / "Widget.cbl"}));
     EXPECT_THAT(programs(), testing::ElementsAre("Widget.cbl"));
+}
+
+TEST_F(ClassPrograms, AToolBarsDefinitionIsPrefixedByTheScreensetsIdentifierNotItsFileName) {
+    start_with_window();
+    choose("Screenset", "Properties");
+    dialog.set("Identifier", "CUST").set("Field names begin with the identifier", "yes").ok();
+    save_as("orders");
+    place("Tool Bar", {160, 90});
+    dialog.set("Master field", "WIDGET").set("Program", "Bar").press("Generate Class Program");
+    EXPECT_EQ(answer(QMessageBox::Ok), message(407, {directory / "Bar.cbl"}));
+    EXPECT_THAT(programs(), testing::UnorderedElementsAre("Bar.cbl", "BarDefn.CPY"));
+    EXPECT_THAT(directory.read("BarDefn.CPY"), AllOf(HasSubstr("01 TBCUST-DEFINITION."), Not(HasSubstr("ORDERS"))));
+    dialog.cancel();
 }
 
 TEST_F(ClassPrograms, AnUntitledScreensetIsSavedFirstOrNothingIsWritten) {
