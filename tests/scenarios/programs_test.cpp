@@ -28,7 +28,7 @@ public:
     }
 };
 
-TEST_F(Programs, TheQueryToolWorksUnderTheBusyPointer) {
+TEST_F(Programs, TheMenuBarEditorAndTheQueryToolWorkUnderTheBusyPointer) {
     std::vector<std::string> seen;
     const auto watch = [&](const std::string& name) {
         runtime.programs.add(name, [&, name](Arguments) {
@@ -39,9 +39,14 @@ TEST_F(Programs, TheQueryToolWorksUnderTheBusyPointer) {
         });
     };
     watch("qvquery");
+    // WINDOW1 has a menu bar, which the menu-bar editor was asked to add as the window was drawn.
     start_with_window();
+    watch("qvactbar");
+    choose("Edit", "Edit Menus");
+    EXPECT_THAT(seen, testing::ElementsAre("qvactbar busy"));
+    EXPECT_NE(main_window().cursor().shape(), Qt::WaitCursor);
     choose("Tools", "Find Uses");
-    EXPECT_THAT(seen, testing::ElementsAre("qvquery busy"));
+    EXPECT_THAT(seen, testing::ElementsAre("qvactbar busy", "qvquery busy"));
     EXPECT_NE(main_window().cursor().shape(), Qt::WaitCursor);
 }
 
