@@ -7,6 +7,7 @@ namespace {
 using testing::AllOf;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 
 class ClassPrograms : public Amending {
 public:
@@ -47,16 +48,39 @@ TEST_F(ClassPrograms, AUserControlsDialogWritesItsClassProgramBesideTheScreenset
     EXPECT_FALSE(dialog_is_up());
 }
 
-TEST_F(ClassPrograms, AProgramWrittenWithoutTheObjectServerIsToldOnceAsWritten) {
-    runtime.programs.add("QVOOCALL", entry([](OocallRequestBlock& block) {
-                             block.status =
-                                 block.function == OoFunction::start_generation ? OoStatus::not_served : OoStatus::done;
+/// How the object server answers the start of a generation, and the message that says what became of the program.
+class WithoutTheObjectServer : public ClassPrograms,
+                               public testing::WithParamInterface<std::pair<OoStatus, unsigned>> {};
+
+TEST_P(WithoutTheObjectServer, TheProgramIsToldOnceAsWrittenBesideTheScreenset) {
+    const auto [status, number] = GetParam();
+    runtime.programs.add("QVOOCALL", entry([status](OocallRequestBlock& block) {
+                             block.status = block.function == OoFunction::start_generation ? status : OoStatus::done;
                          }));
     start_with_control();
     dialog.set("Program", "Widget").press("Generate Class Program");
-    EXPECT_EQ(answer(QMessageBox::Ok), message(409, {"Widget"}));
+    EXPECT_EQ(answer(QMessageBox::Ok), message(number, {"Widget"}));
     EXPECT_EQ(answer(QMessageBox::Ok), message(407, {directory / "Widget.cbl"}));
     EXPECT_THAT(programs(), testing::ElementsAre("Widget.cbl"));
+}
+
+// A busy server is no reason to try again: the program is written all the same.
+INSTANTIATE_TEST_SUITE_P(ClassPrograms, WithoutTheObjectServer,
+                         testing::Values(std::pair{OoStatus::not_served, 409U},
+                                         std::pair{OoStatus::generation_busy, 410U}),
+                         [](const auto& test) { return test.param.second == 409 ? "Refused" : "Busy"; });
+
+TEST_F(ClassPrograms, AToolBarsDefinitionIsPrefixedByTheScreensetsIdentifierNotItsFileName) {
+    start_with_window();
+    choose("Screenset", "Properties");
+    dialog.set("Identifier", "CUST").set("Field names begin with the identifier", "yes").ok();
+    save_as("orders");
+    place("Tool Bar", {160, 90});
+    dialog.set("Master field", "WIDGET").set("Program", "Bar").press("Generate Class Program");
+    EXPECT_EQ(answer(QMessageBox::Ok), message(407, {directory / "Bar.cbl"}));
+    EXPECT_THAT(programs(), testing::UnorderedElementsAre("Bar.cbl", "BarDefn.CPY"));
+    EXPECT_THAT(directory.read("BarDefn.CPY"), AllOf(HasSubstr("01 TBCUST-DEFINITION."), Not(HasSubstr("ORDERS"))));
+    dialog.cancel();
 }
 
 TEST_F(ClassPrograms, AnUntitledScreensetIsSavedFirstOrNothingIsWritten) {

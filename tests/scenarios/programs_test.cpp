@@ -7,7 +7,9 @@
 namespace qv::test {
 namespace {
 
+using testing::AllOf;
 using testing::Contains;
+using testing::HasSubstr;
 using testing::IsSupersetOf;
 using testing::Not;
 
@@ -26,7 +28,7 @@ public:
     }
 };
 
-TEST_F(Programs, TheQueryToolWorksUnderTheBusyPointer) {
+TEST_F(Programs, TheMenuBarEditorAndTheQueryToolWorkUnderTheBusyPointer) {
     std::vector<std::string> seen;
     const auto watch = [&](const std::string& name) {
         runtime.programs.add(name, [&, name](Arguments) {
@@ -37,10 +39,27 @@ TEST_F(Programs, TheQueryToolWorksUnderTheBusyPointer) {
         });
     };
     watch("qvquery");
+    // WINDOW1 has a menu bar, which the menu-bar editor was asked to add as the window was drawn.
     start_with_window();
-    choose("Tools", "Find Uses");
-    EXPECT_THAT(seen, testing::ElementsAre("qvquery busy"));
+    watch("qvactbar");
+    choose("Edit", "Edit Menus");
+    EXPECT_THAT(seen, testing::ElementsAre("qvactbar busy"));
     EXPECT_NE(main_window().cursor().shape(), Qt::WaitCursor);
+    choose("Tools", "Find Uses");
+    EXPECT_THAT(seen, testing::ElementsAre("qvactbar busy", "qvquery busy"));
+    EXPECT_NE(main_window().cursor().shape(), Qt::WaitCursor);
+}
+
+// The form editor asks for the tools library when it makes a window with a menu bar, and the painter has to end.
+TEST_F(Programs, AMissingToolsLibraryEndsThePainterOnceTheWorkCanBeSaved) {
+    runtime.programs.remove("qvtools.dll");
+    start();
+    draw_window();
+    EXPECT_THAT(answer(QMessageBox::Ok), AllOf(HasSubstr("qvtools.dll"), HasSubstr("ends now")));
+    ASSERT_TRUE(running());
+    EXPECT_EQ(answer(QMessageBox::No), message(54, {"Untitled"}));
+    EXPECT_FALSE(running());
+    EXPECT_FALSE(succeeded());
 }
 
 TEST_F(Programs, StartTheProgramWithItsArgumentsWithoutAShell) {

@@ -72,8 +72,8 @@ void ClassGeneration::generate_current(bool for_server) {
     bool announced = false;
     if (for_server) {
         const OoStatus status = server_.start();
-        if (status == OoStatus::generation_busy) messages_.warn(Message::generation_busy);
         // The program is still written, beside the screenset, so the message says that and no more.
+        if (status == OoStatus::generation_busy) messages_.warn(Message::class_program_server_busy, {program});
         if (status != OoStatus::done && status != OoStatus::generation_busy) {
             messages_.warn(Message::class_program_without_server, {program});
         }
