@@ -187,6 +187,10 @@ std::optional<std::string> FileNames::resolved(std::string_view path) const {
     return done.string();
 }
 
+std::string FileNames::reached(std::string_view path) const {
+    return resolved(path).value_or(std::string(path));
+}
+
 /// One path for each directory that a leading variable lists; none when it is not set.
 std::vector<std::string> FileNames::expand(std::string_view name) const {
     const std::string path = with_forward_slashes(name);

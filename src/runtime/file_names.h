@@ -48,6 +48,9 @@ public:
     /// The path from the root that the system reaches for `path`: each symbolic link on the way is followed, and a
     /// ".." steps back from where the link led. What does not exist yet is kept as written. None for a loop of links.
     std::optional<std::string> resolved(std::string_view path) const;
+    /// The file that opening `path` reaches, from the root, as `resolved` gives it; for a loop of links, which no open
+    /// gets through, `path` as it stands.
+    std::string reached(std::string_view path) const;
 
 private:
     std::vector<std::string> expand(std::string_view name) const;

@@ -225,6 +225,7 @@ TEST_F(Batch, WritesTheFilesThatAScreensetNamesOnlyInItsOwnFolderAndFailsWhereIt
     // Links inside the folder that lead out of it, and a second name of a file outside.
     directory.write("outside/hard.dft");
     std::filesystem::create_directory_symlink("../outside", directory / "work/out");
+    std::filesystem::create_directory_symlink(".", directory / "work/self");
     std::filesystem::create_symlink("../outside/soft.dft", directory / "work/soft.dft");
     std::filesystem::create_hard_link(directory / "outside/hard.dft", directory / "work/hard.dft");
     const auto written_outside = [&] {
@@ -247,9 +248,15 @@ TEST_F(Batch, WritesTheFilesThatAScreensetNamesOnlyInItsOwnFolderAndFailsWhereIt
         {"../outside/fonts", directory / "outside/fonts.dft"},
         {directory / "outside/fonts", directory / "outside/fonts.dft"},
         {"$HOME/outside/fonts", directory / "outside/fonts.dft"},
-        {"out/fonts", directory / "work/out/fonts.dft"},
-        {"soft", directory / "work/soft.dft"},
+        {"out/fonts", directory / "outside/fonts.dft"},
+        {"soft", directory / "outside/soft.dft"},
         {"hard", directory / "work/hard.dft"},
+        // A ".." steps back from where the link before it led, as the system takes it, whatever the spelling.
+        {"out/../fonts", directory / "fonts.dft"},
+        {"self/../outside/fonts", directory / "outside/fonts.dft"},
+        {"OUT/../fonts", directory / "fonts.dft"},
+        {"out\\\\..\\\\fonts", directory / "fonts.dft"},
+        {"self\\\\..\\\\outside\\\\fonts", directory / "outside/fonts.dft"},
         {"fonts", ""},
         {"deeper/fonts", ""},
     };

@@ -130,10 +130,24 @@ TEST_F(Bitmaps, ALinkInTheScreensetsFolderThatLeadsOutOfItIsAskedAbout) {
     click("WINDOW1");
     place_logo();
     choose("File", "Save");
-    EXPECT_EQ(answer(QMessageBox::No), message(430, {directory / "work/out/fonts.dft", directory / "work"}));
-    EXPECT_EQ(answer(QMessageBox::No), message(430, {directory / "work/out/own.icn", directory / "work"}));
+    EXPECT_EQ(answer(QMessageBox::No), message(430, {directory / "outside/fonts.dft", directory / "work"}));
+    EXPECT_EQ(answer(QMessageBox::No), message(430, {directory / "outside/own.icn", directory / "work"}));
     EXPECT_FALSE(dialog_is_up());
     EXPECT_TRUE(std::filesystem::is_empty(directory / "outside"));
+}
+
+TEST_F(Bitmaps, AStepBackAfterALinkInTheScreensetsFolderIsTakenFromWhereTheLinkLed) {
+    const std::string path = screenset_naming("out/../own.icn", "out/../fonts");
+    std::filesystem::create_directory_symlink("../outside", directory / "work/out");
+    open(path);
+    click("WINDOW1");
+    place_logo();
+    choose("File", "Save");
+    EXPECT_EQ(answer(QMessageBox::No), message(430, {directory / "fonts.dft", directory / "work"}));
+    EXPECT_EQ(answer(QMessageBox::No), message(430, {directory / "own.icn", directory / "work"}));
+    EXPECT_FALSE(dialog_is_up());
+    EXPECT_FALSE(std::filesystem::exists(directory / "fonts.dft"));
+    EXPECT_FALSE(std::filesystem::exists(directory / "own.icn"));
 }
 
 TEST_F(Bitmaps, AnIconFileIsOnlyRewrittenWhenItIsAListOfPictures) {
