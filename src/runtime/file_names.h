@@ -10,6 +10,9 @@ namespace qv {
 /// A name without its padding, a closing zero byte and its quotes.
 std::string_view bare_file_name(std::string_view name);
 
+/// The name as it stands, with `extension` added when it has none.
+std::string with_default_extension(std::string_view name, std::string_view extension);
+
 /// The three parts of a name, without the separators between them. Only the root directory is "/".
 struct FileNameParts {
     std::string directory;
@@ -55,6 +58,7 @@ public:
 private:
     std::vector<std::string> expand(std::string_view name) const;
     std::optional<std::string> match_path(const std::string& path) const;
+    std::string named_in(const std::string& directory, std::string_view file, std::string_view default_extension) const;
     std::optional<std::string> match_entry(const std::string& directory, std::string_view name) const;
 
     FileSystem& files_;

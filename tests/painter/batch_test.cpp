@@ -303,6 +303,48 @@ TEST_F(Batch, WritesBesideTheFileThatItReadThoughTheFoldersNameHasABackslash) {
     EXPECT_THAT(SavedScreenset::read(directory / "x\\y/s.gs").controls_of("ORDERS"), ElementsAre("OK"));
 }
 
+TEST_F(Batch, WritesWhatANameThatIsNotGivenTakesBesideTheFileThatWasReadUnderItsOwnName) {
+    // Each of these is read as it stands or by its case, while the other readings of its name lead to a look-alike.
+    std::filesystem::create_directories(directory / "a");
+    std::filesystem::create_directories(directory / "$y");
+    for (const char* read : {"a\\b.gs", "$x.gs", "$y/s.gs", "low.gs", "TWO.GS"}) {
+        std::filesystem::copy_file(directory / "a.gs", directory / read);
+    }
+    write_screenset(directory / "a/b.gs", {{"OTHER", {"NO"}}});
+    write_screenset(directory / "two.gs", {{"OTHER", {"NO"}}});
+    const std::string other = directory.read("two.gs");
+
+    struct Case {
+        Names arguments;
+        std::string read;
+        std::string written;
+    };
+    const Case cases[] = {
+        {{"-S", "a\\b.gs"}, "a\\b.gs", "a\\b.gs"},  {{"-E", "a\\b.gs"}, "a\\b.gs", "a\\b.IMP"},
+        {{"-G", "a\\b.gs"}, "a\\b.gs", "a\\b.CPB"}, {{"-RS", "a\\b.gs"}, "a\\b.gs", "a\\b.rs"},
+        {{"-S", "LOW"}, "low.gs", "low.gs"},        {{"-E", "LOW"}, "low.gs", "low.IMP"},
+        {{"-S", "TWO"}, "TWO.GS", "TWO.GS"},        {{"-S", "$x.gs"}, "$x.gs", "$x.gs"},
+        {{"-E", "$x.gs"}, "$x.gs", "$x.IMP"},       {{"-S", "$y/s.gs"}, "$y/s.gs", "$y/s.gs"},
+        {{"-E", "$y/s.gs"}, "$y/s.gs", "$y/s.IMP"},
+    };
+    for (const auto& [arguments, read, written] : cases) {
+        SCOPED_TRACE(arguments[0] + " " + arguments[1]);
+        EXPECT_EQ(qvpaint(arguments), 0) << report();
+        EXPECT_THAT(console.lines, IsEmpty());
+        EXPECT_THAT(SavedScreenset::read(directory / read).controls_of("ORDERS"), ElementsAre("OK"));
+        EXPECT_TRUE(std::filesystem::exists(directory / written));
+    }
+    EXPECT_EQ(directory.read("two.gs"), other);
+    EXPECT_THAT(SavedScreenset::read(directory / "a/b.gs").controls_of("OTHER"), ElementsAre("NO"));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(directory / "a"), {}), 1);
+    EXPECT_THAT(directory.names(), ElementsAre("$x.IMP", "$x.gs", "$y", ".qv.cfg", "TWO.GS", "a", "a.gs", "a\\b.CPB",
+                                               "a\\b.IMP", "a\\b.gs", "a\\b.rs", "low.IMP", "low.gs", "two.gs"));
+
+    // A name that cannot be written is named whole.
+    EXPECT_NE(qvpaint({"-E", "a", "$unset/b"}), 0);
+    EXPECT_THAT(report(), HasSubstr("$unset/b.IMP"));
+}
+
 TEST_F(Batch, RefusesToSaveOverAScreensetThatAnotherProgramReplacedMeanwhile) {
     write_screenset(directory / "other.gs", {{"OTHER", {"NO"}}});
     // Once the painter has begun to read a.gs, another program moves its own file to that name.
