@@ -9,7 +9,7 @@ namespace qv {
 
 class AgreedWrites {
 public:
-    /// `path` as `FileNames::absolute` gives it.
+    /// `path` as `FileNames::reached` gives it: the file itself, by whatever name it was reached.
     void agree(const std::string& path) { agreed_.insert(path); }
     bool agreed(const std::string& path) const { return agreed_.contains(path); }
 

@@ -48,6 +48,12 @@ bool is_folder(FileSystem& files, const std::string& path) {
     return info && info->kind == FileInfo::Kind::directory;
 }
 
+/// Whether a name might be taken for another than the file of that very name.
+bool read_otherwise(std::string_view name) {
+    return name.starts_with('$') ||
+           (name.find('/') == std::string_view::npos && name.find('\\') != std::string_view::npos);
+}
+
 bool lacks_extension(std::string_view name) {
     return FileNameParts::split(name).extension.empty();
 }
@@ -64,6 +70,11 @@ std::string_view bare_file_name(std::string_view name) {
     name = trim(before_nul(name));
     if (name.size() >= 2 && name.front() == '"' && name.back() == '"') name = name.substr(1, name.size() - 2);
     return name;
+}
+
+std::string with_default_extension(std::string_view name, std::string_view extension) {
+    return name.empty() || extension.empty() || !lacks_extension(name) ? std::string(name)
+                                                                       : with_extension(name, extension);
 }
 
 FileNameParts FileNameParts::split(std::string_view name) {
@@ -90,10 +101,11 @@ std::string FileNameParts::join() const {
 std::optional<std::string> FileNames::locate(std::string_view name, std::string_view default_extension) const {
     std::string wanted(bare_file_name(name));
     if (wanted.empty()) return std::nullopt;
-    if (!default_extension.empty() && lacks_extension(wanted)) wanted = with_extension(wanted, default_extension);
+    wanted = with_default_extension(wanted, default_extension);
 
-    // On this system a real name may contain any of the characters that are special below.
-    if (files_.info(wanted)) return wanted;
+    // On this system a real name may contain any of the characters that are special below. Such a name is given
+    // back in a form that every other use of it reads as it stands too, so that the file is written where it was read.
+    if (files_.info(wanted)) return read_otherwise(wanted) ? "./" + wanted : wanted;
     for (const std::string_view alternative : split_at(wanted, ';')) {
         for (const std::string& path : expand(alternative)) {
             if (auto found = match_path(path)) return found;
@@ -105,25 +117,42 @@ std::optional<std::string> FileNames::locate(std::string_view name, std::string_
 Result<std::string, FileStatus> FileNames::for_writing(std::string_view name,
                                                        std::string_view default_extension) const {
     const std::string_view bare = bare_file_name(name);
-    const std::vector<std::string> paths = expand(bare);
-    if (paths.empty() || paths.front().empty() || has_drive(paths.front())) return FileStatus::bad_name;
-    // A folder that the name means as it stands is the one written in, as a file that it means as it stands is the
-    // one read.
+    // A folder that the name means as it stands is the one written in, and so is a file that it means as it stands,
+    // as they are the ones read.
     const std::size_t written_start = bare.rfind('/') + 1;
-    const bool as_written = written_start > 0 && is_folder(files_, std::string(bare.substr(0, written_start)));
+    const bool as_written =
+        written_start > 0 ? is_folder(files_, std::string(bare.substr(0, written_start)))
+                          : !bare.empty() && static_cast<bool>(files_.info(named_in("", bare, default_extension)));
+    const std::vector<std::string> paths = expand(bare);
+    if (!as_written && (paths.empty() || paths.front().empty() || has_drive(paths.front()))) {
+        return FileStatus::bad_name;
+    }
     const std::string path = as_written ? std::string(bare) : paths.front();
 
     const std::size_t name_start = path.rfind('/') + 1;
     std::string directory = path.substr(0, name_start);
     if (!as_written) directory = match_path(directory).value_or(directory);
-    std::string file = path.substr(name_start);
-    if (default_extension.empty() || !lacks_extension(file)) return in_directory(directory, file);
+    return in_directory(directory, named_in(directory, path.substr(name_start), default_extension));
+}
 
-    const std::size_t stem_length = file.size();
-    file = with_extension(file, default_extension);
-    const auto existing = match_entry(directory, file);
-    const bool same_stem = existing && existing->compare(0, stem_length, file, 0, stem_length) == 0;
-    return in_directory(directory, same_stem ? *existing : file);
+/// The name of `file` in `directory` once `default_extension` is added to a name that has none: that of an existing
+/// file whose extension differs from it only in case, if there is one.
+std::string FileNames::named_in(const std::string& directory, std::string_view file,
+                                std::string_view default_extension) const {
+    if (default_extension.empty() || !lacks_extension(file)) return std::string(file);
+
+    const std::string with_default = with_extension(file, default_extension);
+    if (files_.info(in_directory(directory, with_default))) return with_default;
+
+    // Other files whose names differ in the case of the stem are other files.
+    const std::size_t stem_length = with_default.size() - default_extension.size();
+    auto entries = files_.list(directory.empty() ? "." : directory).value_or({});
+    std::erase_if(entries, [&](const std::string& entry) {
+        return entry.size() != with_default.size() ||
+               entry.compare(0, stem_length, with_default, 0, stem_length) != 0 ||
+               !equal_ignoring_case(std::string_view(entry).substr(stem_length), default_extension);
+    });
+    return entries.size() == 1 ? entries.front() : with_default;
 }
 
 std::string FileNames::absolute(std::string_view path) const {
@@ -185,6 +214,10 @@ std::optional<std::string> FileNames::resolved(std::string_view path) const {
         done = next;
     }
     return done.string();
+}
+
+std::string FileNames::reached(std::string_view path) const {
+    return resolved(path).value_or(std::string(path));
 }
 
 /// One path for each directory that a leading variable lists; none when it is not set.

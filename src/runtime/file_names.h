@@ -10,6 +10,9 @@ namespace qv {
 /// A name without its padding, a closing zero byte and its quotes.
 std::string_view bare_file_name(std::string_view name);
 
+/// The name as it stands, with `extension` added when it has none.
+std::string with_default_extension(std::string_view name, std::string_view extension);
+
 /// The three parts of a name, without the separators between them. Only the root directory is "/".
 struct FileNameParts {
     std::string directory;
@@ -48,10 +51,14 @@ public:
     /// The path from the root that the system reaches for `path`: each symbolic link on the way is followed, and a
     /// ".." steps back from where the link led. What does not exist yet is kept as written. None for a loop of links.
     std::optional<std::string> resolved(std::string_view path) const;
+    /// The file that opening `path` reaches, from the root, as `resolved` gives it; for a loop of links, which no open
+    /// gets through, `path` as it stands.
+    std::string reached(std::string_view path) const;
 
 private:
     std::vector<std::string> expand(std::string_view name) const;
     std::optional<std::string> match_path(const std::string& path) const;
+    std::string named_in(const std::string& directory, std::string_view file, std::string_view default_extension) const;
     std::optional<std::string> match_entry(const std::string& directory, std::string_view name) const;
 
     FileSystem& files_;

@@ -258,6 +258,7 @@ TEST_F(Batch, WritesTheFilesThatAScreensetNamesOnlyInItsOwnFolderAndFailsWhereIt
     // Links inside the folder that lead out of it, and a second name of a file outside.
     directory.write("outside/hard.dft");
     std::filesystem::create_directory_symlink("../outside", directory / "work/out");
+    std::filesystem::create_directory_symlink(".", directory / "work/self");
     std::filesystem::create_symlink("../outside/soft.dft", directory / "work/soft.dft");
     std::filesystem::create_hard_link(directory / "outside/hard.dft", directory / "work/hard.dft");
     const auto written_outside = [&] {
@@ -280,9 +281,15 @@ TEST_F(Batch, WritesTheFilesThatAScreensetNamesOnlyInItsOwnFolderAndFailsWhereIt
         {"../outside/fonts", directory / "outside/fonts.dft"},
         {directory / "outside/fonts", directory / "outside/fonts.dft"},
         {"$HOME/outside/fonts", directory / "outside/fonts.dft"},
-        {"out/fonts", directory / "work/out/fonts.dft"},
-        {"soft", directory / "work/soft.dft"},
+        {"out/fonts", directory / "outside/fonts.dft"},
+        {"soft", directory / "outside/soft.dft"},
         {"hard", directory / "work/hard.dft"},
+        // A ".." steps back from where the link before it led, as the system takes it, whatever the spelling.
+        {"out/../fonts", directory / "fonts.dft"},
+        {"self/../outside/fonts", directory / "outside/fonts.dft"},
+        {"OUT/../fonts", directory / "fonts.dft"},
+        {"out\\\\..\\\\fonts", directory / "fonts.dft"},
+        {"self\\\\..\\\\outside\\\\fonts", directory / "outside/fonts.dft"},
         {"fonts", ""},
         {"deeper/fonts", ""},
     };
@@ -327,6 +334,48 @@ TEST_F(Batch, WritesBesideTheFileThatItReadThoughTheFoldersNameHasABackslash) {
     EXPECT_THAT(directory.read("x\\y/s.IMP"), HasSubstr("ORDERS"));
     EXPECT_TRUE(std::filesystem::exists(directory / "x\\y/s.rs"));
     EXPECT_THAT(SavedScreenset::read(directory / "x\\y/s.gs").controls_of("ORDERS"), ElementsAre("OK"));
+}
+
+TEST_F(Batch, WritesWhatANameThatIsNotGivenTakesBesideTheFileThatWasReadUnderItsOwnName) {
+    // Each of these is read as it stands or by its case, while the other readings of its name lead to a look-alike.
+    std::filesystem::create_directories(directory / "a");
+    std::filesystem::create_directories(directory / "$y");
+    for (const char* read : {"a\\b.gs", "$x.gs", "$y/s.gs", "low.gs", "TWO.GS"}) {
+        std::filesystem::copy_file(directory / "a.gs", directory / read);
+    }
+    write_screenset(directory / "a/b.gs", {{"OTHER", {"NO"}}});
+    write_screenset(directory / "two.gs", {{"OTHER", {"NO"}}});
+    const std::string other = directory.read("two.gs");
+
+    struct Case {
+        Names arguments;
+        std::string read;
+        std::string written;
+    };
+    const Case cases[] = {
+        {{"-S", "a\\b.gs"}, "a\\b.gs", "a\\b.gs"},  {{"-E", "a\\b.gs"}, "a\\b.gs", "a\\b.IMP"},
+        {{"-G", "a\\b.gs"}, "a\\b.gs", "a\\b.CPB"}, {{"-RS", "a\\b.gs"}, "a\\b.gs", "a\\b.rs"},
+        {{"-S", "LOW"}, "low.gs", "low.gs"},        {{"-E", "LOW"}, "low.gs", "low.IMP"},
+        {{"-S", "TWO"}, "TWO.GS", "TWO.GS"},        {{"-S", "$x.gs"}, "$x.gs", "$x.gs"},
+        {{"-E", "$x.gs"}, "$x.gs", "$x.IMP"},       {{"-S", "$y/s.gs"}, "$y/s.gs", "$y/s.gs"},
+        {{"-E", "$y/s.gs"}, "$y/s.gs", "$y/s.IMP"},
+    };
+    for (const auto& [arguments, read, written] : cases) {
+        SCOPED_TRACE(arguments[0] + " " + arguments[1]);
+        EXPECT_EQ(qvpaint(arguments), 0) << report();
+        EXPECT_THAT(console.lines, IsEmpty());
+        EXPECT_THAT(SavedScreenset::read(directory / read).controls_of("ORDERS"), ElementsAre("OK"));
+        EXPECT_TRUE(std::filesystem::exists(directory / written));
+    }
+    EXPECT_EQ(directory.read("two.gs"), other);
+    EXPECT_THAT(SavedScreenset::read(directory / "a/b.gs").controls_of("OTHER"), ElementsAre("NO"));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(directory / "a"), {}), 1);
+    EXPECT_THAT(directory.names(), ElementsAre("$x.IMP", "$x.gs", "$y", ".qv.cfg", "TWO.GS", "a", "a.gs", "a\\b.CPB",
+                                               "a\\b.IMP", "a\\b.gs", "a\\b.rs", "low.IMP", "low.gs", "two.gs"));
+
+    // A name that cannot be written is named whole.
+    EXPECT_NE(qvpaint({"-E", "a", "$unset/b"}), 0);
+    EXPECT_THAT(report(), HasSubstr("$unset/b.IMP"));
 }
 
 TEST_F(Batch, RefusesToSaveOverAScreensetThatAnotherProgramReplacedMeanwhile) {

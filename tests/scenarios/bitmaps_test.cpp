@@ -53,6 +53,22 @@ public:
         EXPECT_EQ(code_of(other.screenset.save_copy(path)), 0);
         return path;
     }
+
+    /// Saves a screenset that names these files, in a folder with a link "out" that leads out of it, and answers No to
+    /// the questions about the font definitions and then the icon file.
+    std::pair<std::string, std::string> refused_through_link(const std::string& icons, const std::string& fonts) {
+        const std::string path = screenset_naming(icons, fonts);
+        std::filesystem::create_directory_symlink("../outside", directory / "work/out");
+        open(path);
+        click("WINDOW1");
+        place_logo();
+        choose("File", "Save");
+        std::pair<std::string, std::string> questions;
+        questions.first = answer(QMessageBox::No);
+        questions.second = answer(QMessageBox::No);
+        EXPECT_FALSE(dialog_is_up());
+        return questions;
+    }
 };
 
 TEST_F(Bitmaps, AreListedOnceEvenWhenABackupCameBeforeTheIconFile) {
@@ -124,16 +140,18 @@ TEST_F(Bitmaps, AFileOutsideTheScreensetsFolderIsWrittenOnlyWhenThePersonAgrees)
 }
 
 TEST_F(Bitmaps, ALinkInTheScreensetsFolderThatLeadsOutOfItIsAskedAbout) {
-    const std::string path = screenset_naming("out/own.icn", "out/fonts");
-    std::filesystem::create_directory_symlink("../outside", directory / "work/out");
-    open(path);
-    click("WINDOW1");
-    place_logo();
-    choose("File", "Save");
-    EXPECT_EQ(answer(QMessageBox::No), message(430, {directory / "work/out/fonts.dft", directory / "work"}));
-    EXPECT_EQ(answer(QMessageBox::No), message(430, {directory / "work/out/own.icn", directory / "work"}));
-    EXPECT_FALSE(dialog_is_up());
+    const auto [fonts, icons] = refused_through_link("out/own.icn", "out/fonts");
+    EXPECT_EQ(fonts, message(430, {directory / "outside/fonts.dft", directory / "work"}));
+    EXPECT_EQ(icons, message(430, {directory / "outside/own.icn", directory / "work"}));
     EXPECT_TRUE(std::filesystem::is_empty(directory / "outside"));
+}
+
+TEST_F(Bitmaps, AStepBackAfterALinkInTheScreensetsFolderIsTakenFromWhereTheLinkLed) {
+    const auto [fonts, icons] = refused_through_link("out/../own.icn", "out/../fonts");
+    EXPECT_EQ(fonts, message(430, {directory / "fonts.dft", directory / "work"}));
+    EXPECT_EQ(icons, message(430, {directory / "own.icn", directory / "work"}));
+    EXPECT_FALSE(std::filesystem::exists(directory / "fonts.dft"));
+    EXPECT_FALSE(std::filesystem::exists(directory / "own.icn"));
 }
 
 TEST_F(Bitmaps, AnIconFileIsOnlyRewrittenWhenItIsAListOfPictures) {

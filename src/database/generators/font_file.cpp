@@ -92,9 +92,10 @@ DbOutcome write_font_file(Runtime& runtime, StoreClient& store, std::string_view
 
     const auto path = font_file_path(runtime.file_names, screenset_name, own_name);
     if (!path) return path.error();
-    const std::string whole_path = runtime.file_names.absolute(*path);
-    if (!runtime.file_names.in_folder_of(screenset_name, whole_path) && !runtime.agreed_writes.agreed(whole_path)) {
-        return DbFailure{.code = DbError::font_file_outside_folder, .name = whole_path};
+    // Judged by the very name that is written through: a ".." after a link steps back from where the link led.
+    const std::string reached = runtime.file_names.reached(*path);
+    if (!runtime.file_names.in_folder_of(screenset_name, *path) && !runtime.agreed_writes.agreed(reached)) {
+        return DbFailure{.code = DbError::font_file_outside_folder, .name = reached};
     }
     return append_to_file(runtime.files, *path, text);
 }

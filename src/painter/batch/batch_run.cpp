@@ -92,7 +92,7 @@ bool BatchRun::run_job(const Job& job) {
 bool BatchRun::run_steps(const Job& job) {
     const auto input = screenset_.locate(job.files[0].name, job.files[0].extension);
     if (!input || !screenset_.start_empty()) return false;
-    if (is_import(job.action)) return import_text(*input, job.files[1]);
+    if (is_import(job.action)) return import_text(*input, output_of(job, *input));
 
     const std::uint8_t printing = job.action == Action::print || job.action == Action::macro_copybook;
     document_.tool.loading_to_print = {printing, printing};
@@ -102,8 +102,17 @@ bool BatchRun::run_steps(const Job& job) {
     return loaded && act_on_loaded(job, *input);
 }
 
+/// An output that is not named is the file that was read, in its folder and its case, with the switch's extension.
+/// Of a screenset found along the search path it is written here, under the name given.
+FileArgument BatchRun::output_of(const Job& job, const std::string& input) const {
+    const FileArgument& input_named = job.files[0];
+    const bool derived = job.files_given == 1 && job.files[1].given();
+    if (!derived || !screenset_.is_where_named(input_named.name, input_named.extension)) return job.files[1];
+    return FileArgument{input}.with_extension(job.files[1].extension);
+}
+
 bool BatchRun::act_on_loaded(const Job& job, const std::string& input) {
-    const FileArgument& output = job.files[1];
+    const FileArgument output = output_of(job, input);
     const FileArgument itself{input};
     switch (job.action) {
     case Action::save: return save(output);

@@ -36,6 +36,7 @@ private:
     /// False also when a file that the job writes on the way was not written.
     bool run_job(const Job& job);
     bool run_steps(const Job& job);
+    FileArgument output_of(const Job& job, const std::string& input) const;
     bool act_on_loaded(const Job& job, const std::string& input);
     bool save(const FileArgument& file, SaveForm form = SaveForm::design);
     bool generate_texts(DbSaveFunction function, const std::string& input);

@@ -60,20 +60,22 @@ std::optional<std::string> ScreensetFile::find(std::string_view name, std::strin
     return path && fits_name_field(*path) ? path : std::nullopt;
 }
 
+bool ScreensetFile::is_where_named(std::string_view name, std::string_view extension) const {
+    return names_.locate(bare_file_name(name), extension).has_value();
+}
+
 std::optional<std::string> ScreensetFile::locate(std::string_view name, std::string_view extension) {
     auto path = find(name, extension);
     if (path) return path;
 
-    FileNameParts wanted = FileNameParts::split(name);
-    if (wanted.extension.empty()) wanted.extension = extension;
-    messages_.warn(Message::file_not_found, {wanted.join()});
+    messages_.warn(Message::file_not_found, {with_default_extension(bare_file_name(name), extension)});
     return std::nullopt;
 }
 
 std::optional<std::string> ScreensetFile::path_for_writing(std::string_view name, std::string_view extension) {
     const auto path = names_.for_writing(name, extension);
     if (path && fits_name_field(*path)) return *path;
-    messages_.warn(Message::file_not_found, {std::string(name)});
+    messages_.warn(Message::file_not_found, {with_default_extension(bare_file_name(name), extension)});
     return std::nullopt;
 }
 

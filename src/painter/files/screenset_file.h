@@ -22,6 +22,8 @@ public:
 
     /// Looks where the name says, then in the product's directory and along `COBDIR`.
     std::optional<std::string> find(std::string_view name, std::string_view extension = screenset_extension) const;
+    /// Whether `name` leads to a file where it says, rather than only along the search path.
+    bool is_where_named(std::string_view name, std::string_view extension) const;
     /// These report a name that leads nowhere.
     std::optional<std::string> locate(std::string_view name, std::string_view extension = screenset_extension);
     std::optional<std::string> path_for_writing(std::string_view name, std::string_view extension);

@@ -14,14 +14,14 @@ std::optional<std::string> OutsideWrites::font_definitions(std::string_view stor
 }
 
 void OutsideWrites::named_by_person(const std::string& path) {
-    const std::string whole = runtime_.file_names.absolute(path);
+    const std::string whole = runtime_.file_names.reached(path);
     runtime_.agreed_writes.agree(whole);
     refused_.erase(whole);
 }
 
 bool OutsideWrites::may_write(const std::string& path) {
-    const std::string whole = runtime_.file_names.absolute(path);
-    if (runtime_.file_names.in_folder_of(file_.name, whole) || runtime_.agreed_writes.agreed(whole)) return true;
+    const std::string whole = runtime_.file_names.reached(path);
+    if (runtime_.file_names.in_folder_of(file_.name, path) || runtime_.agreed_writes.agreed(whole)) return true;
     if (refused_.contains(whole)) return false;
 
     const std::string folder = FileNameParts::split(runtime_.file_names.absolute(file_.name)).directory;

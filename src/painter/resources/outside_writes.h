@@ -22,6 +22,7 @@ public:
     /// The person typed or chose the name of this file now.
     void named_by_person(const std::string& path);
     /// Asks once in a run for each file outside the screenset's folder; the answer stands for the rest of the run.
+    /// `path` is the name that the file is then written through, as the system takes it.
     bool may_write(const std::string& path);
 
 private:

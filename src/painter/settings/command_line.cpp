@@ -84,8 +84,7 @@ bool begins_comment(const std::string& word) {
 }  // namespace
 
 std::string FileArgument::full_name() const {
-    if (name.empty() || extension.empty() || !FileNameParts::split(name).extension.empty()) return name;
-    return name + (name.ends_with('.') ? "" : ".") + extension;
+    return with_default_extension(name, extension);
 }
 
 FileArgument FileArgument::with_extension(std::string_view other) const {
