@@ -35,13 +35,14 @@ CheckedStatement check_statement_line(DbPdaRecord& line, NameDirectory& names, S
 
     Statement statement{function->code};
     Operand previous;
+    StoreHandle remembered = place.remembered_window;
     for (std::size_t number = 1; number <= count; ++number) {
         PdaOperand& text = line.operands[number - 1];
         if (const DbError error = normalise_length(text); error != DbError::none) {
             return refused(error, error == DbError::operand_missing ? count : number);
         }
 
-        OperandParser parser(names, function->operands[number - 1], {place.own_window, previous.window});
+        OperandParser parser(names, function->operands[number - 1], {place.own_window, remembered});
         const auto operand = parser.recognise(text);
         DbError error = operand.error();
         if (operand && number == 2) error = cross_operand_fault(function->code, previous.kind, operand->kind);
@@ -49,13 +50,14 @@ CheckedStatement check_statement_line(DbPdaRecord& line, NameDirectory& names, S
 
         statement.terms.insert(statement.terms.end(), operand->terms.begin(), operand->terms.end());
         previous = *operand;
+        remembered = operand->remembered_window.value_or(remembered);
     }
 
     if (place.line_size + statement.line_size() > Statement::event_room) return refused(DbError::event_too_long, count);
     if (count < line.operands.size() && line.operands[count].length != 0) {
         return refused(DbError::too_many_operands, count + 1, true);
     }
-    return {{DbError::none, static_cast<std::uint8_t>(count)}, std::move(statement), true};
+    return {{DbError::none, static_cast<std::uint8_t>(count)}, std::move(statement), true, remembered};
 }
 
 }  // namespace qv::dialog

@@ -20,12 +20,17 @@ struct CheckedStatement {
     Statement statement;
     /// The function is known and has its operands, even if one of them was refused.
     bool well_formed = false;
+    /// For the statement after it in the same table, when this one is sound.
+    StoreHandle remembered_window = 0;
 };
 
 /// Where the statement is to stand.
 struct StatementPlace {
     StoreHandle own_window = 0;  ///< The name of the window that holds the dialog's owner.
     std::size_t line_size = 0;   ///< Of the statements before it in its event.
+    /// The name of the window that the sound statements before it in the table named last, whose menu holds the items
+    /// that a statement names without naming their window.
+    StoreHandle remembered_window = 0;
 };
 
 /// Turns the line's function name to upper case, and gives its operands their true lengths.
