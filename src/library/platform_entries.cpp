@@ -25,6 +25,7 @@ constexpr std::array desktop_programs{
     "L2C-runUntilEmpty",
     "L2C-processSingleMessage",
     "QV-input-waiting",
+    "QV-run-ended",
     "qvoo",
 };
 
@@ -39,6 +40,9 @@ public:
         return waiting != 0;
     }
     bool can_show_windows() override { return desktop_.may_load(); }
+    void run_ended() override {
+        if (desktop_.running()) desktop_.running()->programs().call("QV-run-ended", {});
+    }
 
 private:
     DesktopLoader& desktop_;
@@ -121,7 +125,7 @@ void PlatformPrograms::add_object_server_entries() {
                     as_text(words.subspan(start, static_cast<std::size_t>(end - words.begin()) - start)));
                 start = static_cast<std::size_t>(end - words.begin()) + 1;
             }
-            status = platform::ObjectServer(runtime_).serve(arguments) ? 0 : 1;
+            status = platform::ObjectServer(runtime_, *input_).serve(arguments) ? 0 : 1;
         }));
 }
 

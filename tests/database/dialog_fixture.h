@@ -68,10 +68,10 @@ struct DialogFixture : ::testing::Test, TestRuntime {
         return number_of(block.error_code.value());
     }
 
-    int send(Pda function, std::string_view text) {
+    int send(Pda function, std::string_view text, const Owner& owner = {}) {
         line = *dialog::split_line(text);
         line.store_flag = 1;
-        return call(function);
+        return call(function, owner);
     }
 
     void add(const Lines& lines) {

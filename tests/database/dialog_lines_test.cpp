@@ -11,6 +11,13 @@ using ::testing::ElementsAre;
 
 struct DialogLines : DialogFixture {
     std::string tokens() { return hex(dialog::DialogTable::decode(blob())->tokens); }
+
+    void add_menu_item(const char* name) {
+        const StoreHandle window_name = *store.object_name_handle(orders.window);
+        FsiName item = name;
+        ASSERT_TRUE(put(bytes_of(item), longest_name, RecordHandle(window_name)));
+        ASSERT_TRUE(store.add_name({item, NameKind::action_bar_item}));
+    }
 };
 
 TEST_F(DialogLines, ATableIsStoredInItsExactFormatAndSavedWithTheScreenset) {
@@ -90,17 +97,58 @@ TEST_F(DialogLines, EveryOperandFormReadsBackAndStoresTheSameAgain) {
     }
 }
 
-/// A menu item belongs to the window that its own statement names. Where $WINDOW names none, as in the screenset's
-/// dialog, the item is found when the event comes, and a window named by an earlier statement plays no part.
-TEST_F(DialogLines, AMenuItemIsSoughtOnlyInTheWindowThatItsOwnStatementNames) {
-    const StoreHandle window_name = *store.object_name_handle(orders.window);
-    FsiName item = "SAVE-ITEM";
-    ASSERT_TRUE(put(bytes_of(item), longest_name, RecordHandle(window_name)));
-    ASSERT_TRUE(store.add_name({item, NameKind::action_bar_item}));
+/// A menu item that its statement gives no window for, as $WINDOW gives none in the screenset's own dialog, is sought
+/// in the menu of the window that the table named last.
+TEST_F(DialogLines, AMenuItemIsSoughtInTheWindowThatTheTableNamedLast) {
+    add_menu_item("SAVE-ITEM");
+    const struct {
+        Lines lines;
+        const char* tokens;
+    } tables[] = {
+        {{"CR", "    ENABLE-ITEM ORDERS SAVE-ITEM", "KEY-F1", "    ENABLE-ITEM $WINDOW SAVE-ITEM"},
+         "24 87 00 01 01 00 02 24 8B 01 00 02"},
+        // A message box leaves the window as it is, a control forgets it: QUIT is then found when the event comes.
+        {{"CR", "    ENABLE-ITEM ORDERS SAVE-ITEM", "    ASK NOTE $REGISTER", "    ENABLE-ITEM $WINDOW SAVE-ITEM",
+          "    TICK OK", "    ENABLE-ITEM $WINDOW QUIT"},
+         "24 87 00 01 01 00 02 1C 87 00 03 82 24 8B 01 00 02 14 87 00 04 24 8B 02 00 01"},
+        // Each table starts with none, whatever the one before it named last.
+        {{"CR", "    ENABLE-ITEM $WINDOW QUIT"}, "24 8B 02 00 01"},
+    };
+    for (const auto& [lines, expected_tokens] : tables) {
+        SCOPED_TRACE(lines[1]);
+        write(lines);
+        EXPECT_EQ(tokens(), expected_tokens);
+        EXPECT_EQ(read(), lines);
+    }
 
-    write({"CR", "    ENABLE-ITEM ORDERS SAVE-ITEM", "    ENABLE-ITEM $WINDOW QUIT"});
-    EXPECT_EQ(tokens(), "24 87 00 01 01 00 02 24 8B 02 00 01");
-    EXPECT_THAT(read(), ElementsAre("CR", "    ENABLE-ITEM ORDERS SAVE-ITEM", "    ENABLE-ITEM $WINDOW QUIT"));
+    // The statements added to a batch go on from each other, and its rebuild agrees with what they were told.
+    ASSERT_EQ(call(Pda::begin_batch), 0);
+    add({"KEY-F1", "    ENABLE-ITEM ORDERS SAVE-ITEM"});
+    EXPECT_EQ(send(Pda::add_line, "    ENABLE-ITEM $WINDOW QUIT"), 12);
+    ASSERT_EQ(call(Pda::end_batch), 0);
+    EXPECT_THAT(read(), ElementsAre("CR", "    ENABLE-ITEM $WINDOW QUIT", "KEY-F1", "    ENABLE-ITEM ORDERS SAVE-ITEM",
+                                    "*ENABLE-ITEM $WINDOW QUIT"));
+
+    // A refused statement names nothing: the window of the table's first statement is kept.
+    ASSERT_EQ(call(Pda::open_table_build), 0);
+    add({"CR", "    ENABLE-ITEM ORDERS SAVE-ITEM"});
+    EXPECT_EQ(send(Pda::add_line, "    ENABLE-ITEM NOTE NOTHING"), 12);
+    EXPECT_EQ(send(Pda::add_line, "    ENABLE-ITEM $WINDOW SAVE-ITEM"), 0);
+    call(Pda::close_table_build);
+}
+
+TEST_F(DialogLines, LinesCheckedOneByOneGoOnFromEachOtherOnlyForTheSameOwner) {
+    add_menu_item("SAVE-ITEM");
+    EXPECT_EQ(send(Pda::parse_dialog_line, "    ENABLE-ITEM ORDERS SAVE-ITEM"), 0);
+    EXPECT_EQ(send(Pda::parse_dialog_line, "    ENABLE-ITEM $WINDOW QUIT"), 12) << "QUIT is not in the menu of ORDERS";
+
+    EXPECT_EQ(send(Pda::parse_dialog_line, "    ENABLE-ITEM $WINDOW SAVE-ITEM", orders), 0);
+    EXPECT_EQ(send(Pda::parse_dialog_line, "    ENABLE-ITEM $WINDOW QUIT"), 0) << "the screenset's checks start afresh";
+
+    EXPECT_EQ(send(Pda::parse_dialog_line, "    ENABLE-ITEM ORDERS SAVE-ITEM"), 0);
+    call(Pda::open_for_reading, orders);
+    call(Pda::release_table);
+    EXPECT_EQ(send(Pda::parse_dialog_line, "    ENABLE-ITEM $WINDOW QUIT"), 0) << "reading a table starts afresh";
 }
 
 /// The caller gets a stored menu item back as the procedure that stands for it; a line only checked keeps its text.

@@ -196,24 +196,47 @@ TEST_F(Windows, ClearingRemovesEveryControlAndDeletingSparesTheChildWindowsPages
 }
 
 TEST_F(Windows, AnyNumberComeBackAfterATemporaryDelete) {
-    const StoreHandle first = store_window("W0");
-    for (int i = 1; i < 130; ++i) show(store_window("W" + std::to_string(i), i == 1 ? first : 0));
+    std::vector<FsiName> names;
+    std::vector<StoreHandle> records;
+    for (int i = 0; i < 130; ++i) {
+        names.emplace_back("W" + std::to_string(i));
+        records.push_back(store_window(names.back(), i == 1 ? records.front() : 0));
+        if (i != 0) show(records.back());
+    }
     const StoreHandle hidden = store_window("HIDDEN");
     create(Type::push_button, {8, 8});
 
-    runtime.programs.call("FEM-TEMP-DELETE-WINDOWS");
-    EXPECT_FALSE(exists(window));
-    EXPECT_EQ(store.next_object(first)->block.window, UINT32_MAX);
-    // While they are away, showing every window touches none of them.
-    int shown = 0;
+    std::vector<GuiHandle> shown;
     runtime.programs.add("LATTIS2", intercepting("LATTIS2", [&](Arguments arguments) {
-                             shown += view_as<Lat2ParmBlock>(arguments[0])->function == Lat2Function::show_window;
+                             const Lat2ParmBlock& request = *view_as<Lat2ParmBlock>(arguments[0]);
+                             if (request.function == Lat2Function::show_window) shown.push_back(request.handle);
                              return false;
                          }));
+
+    // Every real window goes, and none is shown or built again, not even by showing every window.
+    runtime.programs.call("FEM-TEMP-DELETE-WINDOWS");
+    EXPECT_FALSE(exists(window));
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        // W1 went with its owner, and is to be built again with the others.
+        EXPECT_EQ(store.object(records[i])->block.window, i == 1 ? UINT32_MAX : 0U) << names[i].view();
+    }
     call(F::show_all_windows);
-    EXPECT_EQ(shown, 0);
+    EXPECT_THAT(shown, testing::IsEmpty());
+
+    // They come back shown, in the order in which they are stored, and what was current is current again.
     runtime.programs.call("FEM-RESTORE-WINDOWS");
-    for (int i = 0; i < 130; ++i) EXPECT_TRUE(exists(window_named("W" + std::to_string(i)))) << i;
+    std::vector<GuiHandle> expected;
+    for (const FsiName& name : names) {
+        expected.push_back(window_named(name));
+        EXPECT_TRUE(exists(expected.back()) && widget(expected.back()).isVisible()) << name.view();
+    }
+    std::vector<GuiHandle> first_shown;
+    for (const GuiHandle handle : shown) {
+        if (std::ranges::count(expected, handle) != 0 && std::ranges::count(first_shown, handle) == 0) {
+            first_shown.push_back(handle);
+        }
+    }
+    EXPECT_EQ(first_shown, expected);
     EXPECT_EQ(store.object(hidden)->block.window, 0U);
     EXPECT_EQ(call(F::button_delete), FemStatus::ok);
 

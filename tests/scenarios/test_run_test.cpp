@@ -169,13 +169,14 @@ TEST_F(TestRunning, TheRunWithTraceShowsTheDialogBesideThePlayedWindow) {
     EXPECT_EQ(lines->item(1)->text().trimmed(), "REFRESH $WINDOW");
     close_played(*played);
 
-    // The person reads the trace on after the run, until they close it.
+    // The person reads the trace on after the run, in front of the painter, until they close it.
     ASSERT_NE(trace, nullptr);
     EXPECT_TRUE(trace->isVisible());
     EXPECT_TRUE(trace->isEnabled());
+    EXPECT_EQ(QApplication::activeWindow(), trace);
     EXPECT_EQ(lines->item(lines->count() - 1)->text().trimmed(), "The test run has ended.");
     EXPECT_TRUE(main_window().isEnabled());
-    trace->close();
+    QTest::keyClick(trace, Qt::Key_Escape);
     settle();
     EXPECT_EQ(trace, nullptr);
 }

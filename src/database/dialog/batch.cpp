@@ -18,9 +18,13 @@ Verdict Batch::add_line(DbPdaRecord& line, std::uint8_t state) {
     }
 
     line.store_flag = 0;
-    const CheckedStatement checked = check_statement_line(line, names_, {names_.window_name(owner_), line_size_});
+    const CheckedStatement checked =
+        check_statement_line(line, names_, {names_.window_name(owner_), line_size_, remembered_window_});
     if (checked.well_formed) lines_.push_back(line);
-    if (checked.verdict) line_size_ += checked.statement.line_size();
+    if (checked.verdict) {
+        line_size_ += checked.statement.line_size();
+        remembered_window_ = checked.remembered_window;
+    }
     // The rebuild drops surplus operands.
     return checked.verdict.error == DbError::too_many_operands ? Verdict{} : checked.verdict;
 }

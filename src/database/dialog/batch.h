@@ -29,6 +29,8 @@ private:
     std::vector<DbPdaRecord> lines_;
     std::size_t next_to_read_ = 0;
     std::size_t line_size_ = 0;
+    /// Named by the statements added to the batch so far; the rebuild works it out again over all its lines.
+    StoreHandle remembered_window_ = 0;
 };
 
 }  // namespace qv::dialog

@@ -81,8 +81,15 @@ DbError DialogService::dispatch(DbControlBlock& block, DbPdaRecord& line, Bytes 
 
 DbError DialogService::parse_dialog_line(DbControlBlock& block, DbPdaRecord& line) {
     if (!line.is_statement()) return check_event_line(line, block.dialog_state == 0);
-    const DialogOwner owner = build_ ? build_->owner() : DialogOwner::of(block);
-    return report(block, check_statement_line(line, names_, {names_.window_name(owner)}).verdict);
+    // A check within a build tells how the line would be added next, and changes nothing.
+    if (build_) return report(block, check_statement_line(line, names_, build_->next_place()).verdict);
+
+    const DialogOwner owner = DialogOwner::of(block);
+    if (owner != checks_.owner) checks_ = {owner};
+    const CheckedStatement checked = check_statement_line(
+        line, names_, {.own_window = names_.window_name(owner), .remembered_window = checks_.remembered_window});
+    if (checked.verdict) checks_.remembered_window = checked.remembered_window;
+    return report(block, checked.verdict);
 }
 
 DbError DialogService::add_line(DbControlBlock& block, DbPdaRecord& line) {
@@ -106,6 +113,7 @@ DbError DialogService::open_table_build(DbControlBlock& block, DbPdaRecord& line
     if (!builder) return DbError::heap_not_read;
 
     build_.emplace(owner, names_, std::move(*builder));
+    checks_ = {};
     return DbError::none;
 }
 
@@ -118,6 +126,7 @@ DbError DialogService::build_and_store_table(const DbControlBlock& block) {
 
 DbError DialogService::open_for_reading(DbControlBlock& block) {
     reader_.reset();
+    checks_ = {};
     auto table = storage_.load(DialogOwner::of(block));
     block.dialog_state = table ? table->state : DialogTable::state_of_new_dialog;
     if (table) reader_.emplace(std::move(*table), names_);

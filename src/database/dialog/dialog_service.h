@@ -64,6 +64,14 @@ private:
     OpenTableRegistry registry_;
     ReleasedNames released_names_{store_, registry_};
 
+    /// Lines checked one by one, outside a build, go on from one another as long as they are the same owner's and no
+    /// table is opened in between.
+    struct LineChecks {
+        DialogOwner owner;
+        StoreHandle remembered_window = 0;
+    };
+    LineChecks checks_;
+
     std::optional<TableBuild> build_;
     std::optional<Batch> batch_;
     std::optional<TableReader> reader_;

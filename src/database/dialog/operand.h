@@ -1,6 +1,8 @@
 // A recognised operand, and the rules on which kinds of operand can be assigned to or compared with each other.
 #pragma once
 
+#include <optional>
+
 #include "database/dialog/statement.h"
 #include "interfaces/db_control_block.h"
 
@@ -21,8 +23,9 @@ enum class OperandKind {
 struct Operand {
     OperandKind kind = OperandKind::other;
     std::vector<Term> terms;
-    /// The name of the window that the operand stands for, among whose menus a following item is looked up.
-    StoreHandle window = 0;
+    /// The name of the window in whose menu a later menu-item operand of the same table is sought, once this operand
+    /// has been read. Empty: the operand leaves the window remembered before it; 0: it forgets that window.
+    std::optional<StoreHandle> remembered_window;
     /// What the caller's operand is to read once the line is stored, where that differs from what was given.
     std::optional<std::string> stored_text;
 };

@@ -33,7 +33,15 @@ OperandKind kind_of(FieldType type) {
 Operand operand_of(const NamedThing& thing) {
     const bool is_control = thing.kind == NameKind::control;
     const ReferenceEntry reference{is_control ? ReferenceKind::control : ReferenceKind::object, thing.name};
-    return {OperandKind::object, {{TokenCode::object, reference}}, is_control ? 0 : thing.name};
+    return {OperandKind::object, {{TokenCode::object, reference}}};
+}
+
+/// A window named this way is the one whose menu items are sought from now on; a control forgets it. Message boxes
+/// and pages leave it as it is.
+Operand remembering(const NamedThing& thing) {
+    Operand operand = operand_of(thing);
+    operand.remembered_window = thing.kind == NameKind::control ? 0 : thing.name;
+    return operand;
 }
 
 struct ControlForm {
@@ -81,9 +89,11 @@ OperandParser::Attempt OperandParser::special_register(std::string_view text) co
         if (!allows(known.flag)) return DbError::operand_not_recognised;
 
         const bool is_clock = known.flag == Allow::date || known.flag == Allow::time;
-        return Operand{is_clock ? OperandKind::other : OperandKind::special_register,
-                       {{known.token.code, known.token.value}},
-                       known.flag == Allow::this_window ? context_.own_window : 0};
+        Operand operand{is_clock ? OperandKind::other : OperandKind::special_register,
+                        {{known.token.code, known.token.value}}};
+        // In the screenset's own dialog it names no window, and the one remembered stays.
+        if (known.flag == Allow::this_window && context_.own_window) operand.remembered_window = context_.own_window;
+        return operand;
     }
     return std::nullopt;
 }
@@ -188,14 +198,14 @@ OperandParser::Attempt OperandParser::object(const NamedThing& thing) const {
     if (allows(Allow::page)) {
         return thing.object_class == ObjectClass::notebook_page ? Recognised(operand_of(thing)) : DbError::not_a_page;
     }
-    if (allows(Allow::any_object) && is_object) return operand_of(thing);
+    if (allows(Allow::any_object) && is_object) return remembering(thing);
 
     for (const ControlForm& form : control_forms) {
         if (!allows(form.flag)) continue;
         if (!thing.control_kind) return DbError::not_a_control;
-        return std::ranges::count(form.kinds, *thing.control_kind) != 0 ? Recognised(operand_of(thing)) : form.fault;
+        return std::ranges::count(form.kinds, *thing.control_kind) != 0 ? Recognised(remembering(thing)) : form.fault;
     }
-    if (allows(Allow::window_or_control) && ((is_object && !is_message_box) || is_control)) return operand_of(thing);
+    if (allows(Allow::window_or_control) && ((is_object && !is_message_box) || is_control)) return remembering(thing);
     return std::nullopt;
 }
 
@@ -216,11 +226,11 @@ OperandParser::Recognised OperandParser::menu_item(std::string_view word) {
 
     // A stored item operand reads as the procedure that stands for the item.
     std::string procedure_name = '@' + std::string(word);
-    if (!context_.previous_window) {
+    if (!context_.remembered_window) {
         return Operand{.terms = {{TokenCode::loose_menu_item, procedure_name.substr(0, longest_name)}},
                        .stored_text = std::move(procedure_name)};
     }
-    const auto item = names_.find_menu_item(context_.previous_window, word);
+    const auto item = names_.find_menu_item(context_.remembered_window, word);
     if (!item) return DbError::name_not_found;
     return Operand{.terms = {{TokenCode::menu_item, ReferenceEntry{ReferenceKind::menu_item, *item}}},
                    .stored_text = std::move(procedure_name)};

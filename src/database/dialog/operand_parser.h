@@ -8,8 +8,8 @@ namespace qv::dialog {
 
 /// The names of the windows that an operand can mean without naming them; none where there is no such window.
 struct OperandContext {
-    StoreHandle own_window = 0;       ///< $WINDOW
-    StoreHandle previous_window = 0;  ///< What the operand before this one stands for.
+    StoreHandle own_window = 0;         ///< $WINDOW
+    StoreHandle remembered_window = 0;  ///< Named by the operands before this one, in this statement or earlier ones.
 };
 
 class OperandParser {

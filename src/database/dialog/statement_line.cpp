@@ -36,13 +36,14 @@ CheckedStatement check_statement_line(DbPdaRecord& line, NameDirectory& names, S
     Statement statement{function->code};
     std::array<std::optional<std::string>, 3> stored_operands;
     Operand previous;
+    StoreHandle remembered = place.remembered_window;
     for (std::size_t number = 1; number <= count; ++number) {
         PdaOperand& text = line.operands[number - 1];
         if (const DbError error = normalise_length(text); error != DbError::none) {
             return refused(error, error == DbError::operand_missing ? count : number);
         }
 
-        OperandParser parser(names, function->operands[number - 1], {place.own_window, previous.window});
+        OperandParser parser(names, function->operands[number - 1], {place.own_window, remembered});
         const auto operand = parser.recognise(text);
         DbError error = operand.error();
         if (operand && number == 2) error = cross_operand_fault(function->code, previous.kind, operand->kind);
@@ -51,13 +52,15 @@ CheckedStatement check_statement_line(DbPdaRecord& line, NameDirectory& names, S
         statement.terms.insert(statement.terms.end(), operand->terms.begin(), operand->terms.end());
         stored_operands[number - 1] = operand->stored_text;
         previous = *operand;
+        remembered = operand->remembered_window.value_or(remembered);
     }
 
     if (place.line_size + statement.line_size() > Statement::event_room) return refused(DbError::event_too_long, count);
     if (count < line.operands.size() && line.operands[count].length != 0) {
         return refused(DbError::too_many_operands, count + 1, true);
     }
-    return {{DbError::none, static_cast<std::uint8_t>(count)}, std::move(statement), true, std::move(stored_operands)};
+    return {{DbError::none, static_cast<std::uint8_t>(count)}, std::move(statement), true, remembered,
+            std::move(stored_operands)};
 }
 
 void take_stored_operands(DbPdaRecord& line, const CheckedStatement& checked) {

@@ -20,6 +20,8 @@ struct CheckedStatement {
     Statement statement;
     /// The function is known and has its operands, even if one of them was refused.
     bool well_formed = false;
+    /// For the statement after it in the same table, when this one is sound.
+    StoreHandle remembered_window = 0;
     /// What each operand of the caller's line is to read once the statement is stored, where that differs.
     std::array<std::optional<std::string>, 3> stored_operands;
 };
@@ -28,6 +30,9 @@ struct CheckedStatement {
 struct StatementPlace {
     StoreHandle own_window = 0;  ///< The name of the window that holds the dialog's owner.
     std::size_t line_size = 0;   ///< Of the statements before it in its event.
+    /// The name of the window that the sound statements before it in the table named last, whose menu holds the items
+    /// that a statement names without naming their window.
+    StoreHandle remembered_window = 0;
 };
 
 /// Turns the line's function name to upper case, and gives its operands their true lengths.

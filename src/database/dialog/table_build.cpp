@@ -58,6 +58,10 @@ void TableBuild::add_or_comment_out(std::span<const DbPdaRecord> lines, std::uin
     }
 }
 
+StatementPlace TableBuild::next_place() const {
+    return {names_.window_name(owner_), builder_.line_size(), remembered_window_};
+}
+
 DialogTable TableBuild::table(std::uint8_t state) const {
     DialogTable table = builder_.table();
     table.state = state;
@@ -76,9 +80,12 @@ DbError TableBuild::add_event_line(DbPdaRecord& line, std::uint8_t state) {
 Verdict TableBuild::add_statement_line(DbPdaRecord& line) {
     if (!builder_.has_open_event() && lookup_function(line)) return {DbError::statement_outside_event, 0};
 
-    CheckedStatement checked = check_statement_line(line, names_, {names_.window_name(owner_), builder_.line_size()});
+    CheckedStatement checked = check_statement_line(line, names_, next_place());
     if (checked.verdict) checked.verdict.error = builder_.add_statement(checked.statement);
-    if (checked.verdict) take_stored_operands(line, checked);
+    if (checked.verdict) {
+        remembered_window_ = checked.remembered_window;
+        take_stored_operands(line, checked);
+    }
     return checked.verdict;
 }
 

@@ -26,6 +26,8 @@ public:
     void add_or_comment_out(std::span<const DbPdaRecord> lines, std::uint8_t state);
 
     const DialogOwner& owner() const { return owner_; }
+    /// Where a statement that is only checked would stand if it were added now.
+    StatementPlace next_place() const;
     DialogTable table(std::uint8_t state) const;
 
 private:
@@ -35,6 +37,8 @@ private:
     DialogOwner owner_;
     NameDirectory& names_;
     TableBuilder builder_;
+    /// Each table starts without one, whatever the table parsed before it named.
+    StoreHandle remembered_window_ = 0;
 };
 
 }  // namespace qv::dialog

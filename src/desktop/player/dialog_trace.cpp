@@ -1,10 +1,13 @@
 #include "desktop/player/dialog_trace.h"
 
+#include <utility>
+
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QListWidget>
 #include <QScreen>
+#include <QShortcut>
 #include <QVBoxLayout>
 
 #include "desktop/player/player_text.h"
@@ -32,6 +35,8 @@ DialogTrace::DialogTrace(Runtime& runtime, std::string_view screenset) : runtime
     heading->setBuddy(lines_);
     layout->addWidget(heading);
     layout->addWidget(lines_, 1);
+    QObject::connect(new QShortcut(QKeySequence(Qt::Key_Escape), window_), &QShortcut::activated, window_,
+                     &QWidget::close);
 }
 
 DialogTrace::~DialogTrace() {
@@ -87,7 +92,17 @@ void DialogTrace::show_beside(const QWidget& played) {
 }
 
 void DialogTrace::keep_until_closed() {
-    if (window_) window_->setAttribute(Qt::WA_DeleteOnClose);
+    if (!window_) return;
+    window_->setAttribute(Qt::WA_DeleteOnClose);
+    // One that the person closed during the run stays closed.
+    comes_forward_ = window_->isVisible();
+}
+
+void DialogTrace::come_forward() {
+    if (!std::exchange(comes_forward_, false) || !window_ || !window_->isVisible()) return;
+    window_->raise();
+    window_->activateWindow();
+    if (lines_) lines_->setFocus();
 }
 
 }  // namespace qv::desktop

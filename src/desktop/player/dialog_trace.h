@@ -31,6 +31,9 @@ public:
     void show_beside(const QWidget& played);
     /// Once the run has ended: the window goes when the person closes it.
     void keep_until_closed();
+    /// Once the painter has come back after the run, the kept trace is brought in front of it and takes the focus,
+    /// for the person to read on. Later calls do nothing, so that it never takes the focus from them again.
+    void come_forward();
 
     QWidget* window() const { return window_.data(); }
     QStringList lines() const;
@@ -42,6 +45,7 @@ private:
     QPointer<QWidget> window_;
     QPointer<QListWidget> lines_;
     int depth_ = 0;  ///< Of the last line.
+    bool comes_forward_ = false;
 };
 
 }  // namespace qv::desktop

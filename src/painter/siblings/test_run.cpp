@@ -62,8 +62,9 @@ void TestRun::test(bool second_form) {
     }
     heaps = {};
     clients_.screens.make_current();
-    end_on_server();
+    // The painter is back in front first, so that what the server's run leaves to be read can come before it.
     restore();
+    end_on_server();
 }
 
 /// A server that was not ready is asked once more.

@@ -16,8 +16,9 @@ using namespace std::chrono_literals;
 
 constexpr std::string_view identity_switch = "/SHMID=";
 constexpr auto lock_patience = 5s;
-/// How often the server looks whether the process that started it is still there.
-constexpr auto glance = 200ms;
+/// How often the server looks whether the process that started it is still there, and lets its windows handle what
+/// has come for them.
+constexpr auto glance = 20ms;
 /// How long the rest of a killed process may take to end, and how often the server looks.
 constexpr auto parting_patience = 2s;
 constexpr auto parting_glance = 5ms;
@@ -66,7 +67,10 @@ bool ObjectServer::serve(std::span<const std::string> arguments) {
     blocks_.signal(signal_event_)->set();
 
     while (::getppid() == parent && !runtime_.stop.requested()) {
-        if (!blocks_.signal(request_event_)->take(glance)) continue;
+        if (!blocks_.signal(request_event_)->take(glance)) {
+            input_.pump();
+            continue;
+        }
         bool long_job = false;
         if (!exchange([&](OocallRequestBlock& block) { long_job = answer(block); })) continue;
         blocks_.signal(reply_event_)->set();
@@ -124,6 +128,7 @@ bool ObjectServer::answer(OocallRequestBlock& request) {
     case OoFunction::end_test:
         image_ = {};
         names_ = {};
+        input_.run_ended();
         return false;
     case OoFunction::start_wizard: {
         // No wizard is installed with this server, so it is always cancelled.

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "interfaces/oocall_request_block.h"
+#include "platform/bridge/object_server_bridge.h"
 #include "platform/shared_blocks.h"
 #include "runtime/runtime.h"
 
@@ -11,7 +12,8 @@ namespace qv::platform {
 
 class ObjectServer {
 public:
-    explicit ObjectServer(Runtime& runtime) : runtime_(runtime) {}
+    /// `input` keeps the windows of its runs alive between requests, such as the trace of one that has ended.
+    ObjectServer(Runtime& runtime, WaitingInput& input) : runtime_(runtime), input_(input) {}
 
     /// Serves until the bridge's process ends. False when the command line names no request block that can be used.
     bool serve(std::span<const std::string> arguments);
@@ -26,6 +28,7 @@ private:
     bool exchange(const std::function<void(OocallRequestBlock&)>& work);
 
     Runtime& runtime_;
+    WaitingInput& input_;
     SharedBlocks blocks_{SharingService::bridge, runtime_.addresses};
     std::optional<SharedBlocks::Block> request_block_;
     SharedId reply_event_{};

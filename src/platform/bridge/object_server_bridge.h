@@ -20,6 +20,9 @@ public:
     virtual bool pump() = 0;
     /// False where no window can ever be opened, as in a run without a display: then there is no interface to join.
     virtual bool can_show_windows() { return true; }
+    /// The program that asked for a test run has ended it and come back: what the run left for the person to read
+    /// comes in front of it.
+    virtual void run_ended() {}
 };
 
 class ObjectServerBridge {

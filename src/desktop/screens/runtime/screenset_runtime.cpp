@@ -24,6 +24,10 @@ void ScreensetRuntime::add_entries(ProgramTable& programs) {
     programs.add("QVGRUN", entry(serve), [this] { end_test(); });
     // The tools call it by this name. Their cancelling it must not take the painter's screens away.
     programs.add("qvrun", entry(serve));
+    // A server that played the run hears when the painter has come back from it.
+    programs.add("QV-run-ended", entry([this] {
+                     if (ended_trace_) ended_trace_->come_forward();
+                 }));
 }
 
 CallOutcome ScreensetRuntime::call(PntControlBlock& control, Bytes data, PntEventBlock& event) {
@@ -89,6 +93,8 @@ CallOutcome ScreensetRuntime::run_test(PntControlBlock& control, bool followed) 
     ended_trace_.reset();
     test_ = std::make_unique<TestPlayer>(gui_.runtime, *std::move(read), std::move(options));
     if (!test_->run()) control.error_code = RunError::no_such_screenset;
+    // The run has ended, but the program may keep the player until it quits.
+    if (auto trace = test_->take_trace()) ended_trace_ = std::move(trace);
     return CallOutcome::called;
 }
 
@@ -148,6 +154,8 @@ void ScreensetRuntime::wait(Running& running, PntEventBlock& event) {
     if (const auto limit = std::exchange(gui_.runtime.wait_limit, std::nullopt)) {
         deadline = std::chrono::steady_clock::now() + *limit;
     }
+    // By now the painter has come back from a followed run, and the trace goes on in front of it.
+    if (ended_trace_) ended_trace_->come_forward();
     for (Reply reply = Reply::none; reply == Reply::none;) {
         running.screens->about_to_wait();
         std::optional<QueuedEvent> queued = next_event(running, deadline);
