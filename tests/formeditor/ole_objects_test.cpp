@@ -142,6 +142,23 @@ TEST_F(OleObjects, AreMadeTheSameSizeAsOthersOnlyWhenTheirSitesFollowTheirSize) 
     }
 }
 
+TEST_F(OleObjects, ASiteThatTakesItsObjectsExtentsIsStillSizedByHand) {
+    choose(pattern(500));
+    ASSERT_EQ(insert_object(), FemStatus::ok);
+    const GuiHandle site = block.object;
+    ASSERT_EQ(stored_controls().front().record.options & 3, 0);
+    const GuiRect before = bounds(site);
+
+    will_drag({{24, 16}});
+    ASSERT_EQ(call(F::ole_size), FemStatus::ok);
+    const GuiRect sized = bounds(site);
+    EXPECT_EQ(sized.position(), before.position());
+    EXPECT_GE(sized.width, before.width + 96);
+    EXPECT_GE(sized.height, before.height + 64);
+    const ControlRecord stored = stored_controls().front().record;
+    EXPECT_EQ(std::tuple(int{stored.width}, int{stored.height}), std::tuple(sized.width, sized.height));
+}
+
 TEST_F(OleObjects, TheContainerEndsWithTheFormEditorAndStartsAgainWithItsNextStart) {
     int started = 0;
     int ended = 0;
