@@ -159,6 +159,32 @@ TEST_F(OleObjects, ASiteThatTakesItsObjectsExtentsIsStillSizedByHand) {
     EXPECT_EQ(std::tuple(int{stored.width}, int{stored.height}), std::tuple(sized.width, sized.height));
 }
 
+TEST_F(OleObjects, ReselectingAWindowMakesItTheCurrentContainerOnlyWhenItIsOne) {
+    choose(pattern(500));
+    ASSERT_EQ(insert_object(), FemStatus::ok);
+    const GuiHandle container = window;
+    const GuiHandle plain = draw_window();
+    std::vector<std::uint32_t> made_current;
+    runtime.programs.add("OLEX_SETCURRENTCONTAINER", intercepting("OLEX_SETCURRENTCONTAINER", [&](Arguments arguments) {
+                             made_current.push_back(view_as<Word>(arguments[0])->value());
+                             return false;
+                         }));
+
+    for (const auto& [shown, current] : {std::pair(container, number_of(container)), std::pair(plain, 0U)}) {
+        SCOPED_TRACE(number_of(shown));
+        select_window(shown);
+        made_current.clear();
+        block.area<OleArea>().is_container = 7U;
+        EXPECT_EQ(call(F::reselect), FemStatus::ok);
+        EXPECT_EQ(block.record, record());
+        EXPECT_EQ(block.area<OleArea>().is_container != 0U, current != 0U);
+        EXPECT_THAT(made_current, testing::ElementsAre(current));
+    }
+
+    runtime.programs.add("OLEX_SETCURRENTCONTAINER", entry([](Bytes, Word& result) { result = 31U; }));
+    EXPECT_EQ(number_of(call(F::reselect)), 431);
+}
+
 TEST_F(OleObjects, TheContainerEndsWithTheFormEditorAndStartsAgainWithItsNextStart) {
     int started = 0;
     int ended = 0;
