@@ -185,6 +185,28 @@ TEST_F(OleObjects, ReselectingAWindowMakesItTheCurrentContainerOnlyWhenItIsOne) 
     EXPECT_EQ(number_of(call(F::reselect)), 431);
 }
 
+TEST_F(OleObjects, AWindowBuiltWithObjectsBringsTheirLinksUpToDateOnce) {
+    choose(pattern(500));
+    ASSERT_EQ(insert_object(), FemStatus::ok);
+    ASSERT_EQ(insert_object(), FemStatus::ok);
+    const StoreHandle with_objects = record();
+    draw_window();
+    create(Type::push_button, {8, 8});
+    const StoreHandle without = record();
+    int updated = 0;
+    runtime.programs.add("OLEX_UPDATELINKS", intercepting("OLEX_UPDATELINKS", [&](Arguments arguments) {
+                             EXPECT_EQ(view_as<Word>(arguments[0])->value(), 0U);
+                             ++updated;
+                             return false;
+                         }));
+
+    call(F::close_all_windows);
+    ASSERT_EQ(show(without), FemStatus::ok);
+    EXPECT_EQ(updated, 0);
+    ASSERT_EQ(show(with_objects), FemStatus::ok);
+    EXPECT_EQ(updated, 1);
+}
+
 TEST_F(OleObjects, TheContainerEndsWithTheFormEditorAndStartsAgainWithItsNextStart) {
     int started = 0;
     int ended = 0;

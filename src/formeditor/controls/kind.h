@@ -68,6 +68,9 @@ public:
     /// Lets the person size the control as it is shown.
     virtual std::optional<GuiRect> track_size(const Control& control, std::uint16_t edges);
 
+    /// Once a window's controls were built from the store, for each kind of which some were made.
+    virtual void window_built() {}
+
     virtual bool takes_font() const { return true; }
     /// The window has the control's new font; adjusts the record to it.
     virtual void fit_to_font(Control& /*control*/, std::uint8_t /*old_font*/, const Call& /*call*/) {}

@@ -485,6 +485,11 @@ FemStatus OleObjects::is_container(const Call& call) {
     return FemStatus::ok;
 }
 
+void OleObjects::window_built() {
+    // A link that cannot be brought up to date keeps what it showed; the window is built all the same.
+    if (active_) call_container("OLEX_UPDATELINKS", {bytes_of(Word{0})});
+}
+
 FemStatus OleObjects::take_container(GuiHandle window, FemParmBlock& block) {
     block_ = &block;
     if (!active_) return FemStatus::ok;

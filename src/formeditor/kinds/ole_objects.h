@@ -29,6 +29,8 @@ public:
     FemStatus describe(const Control& control, const Call& call) override;
     Outcome<Showing> amend(Control& control, const Call& call) override;
     bool takes_font() const override { return false; }
+    /// The objects of the window just built bring their links up to date.
+    void window_built() override;
     /// A site that takes the object's own extents shows no sizing handles and is not sized alike with others.
     bool follows_content_size(const ControlRecord& control) const override {
         return (control.options & OleFlags::size_mode) == 0;
