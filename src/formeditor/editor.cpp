@@ -81,7 +81,7 @@ FemStatus Editor::general(FemFunction function, const Call& call) {
     case F::reorder_control: return order_.reorder_control(call);
     case F::reorder_group: return order_.reorder_group(call);
     case F::deselect: return selection_.deselect();
-    case F::reselect: return selector_.resume(call.block);
+    case F::reselect: return reselect(call.block);
     case F::is_grouped: return order_.is_grouped(call);
     case F::copy_control: return copier_.copy(call);
     case F::set_name_prefixes: return surface_.names.set_prefixes(call);
@@ -244,6 +244,15 @@ FemStatus Editor::ole_object(FemFunction function, const Call& call) {
     case F::ole_load: return ole_objects_.load(call);
     default: return common_control(function, call);
     }
+}
+
+/// Back to the current window after the painter's own dialogs: its marks, its object and its place as the container
+/// into which objects go.
+FemStatus Editor::reselect(FemParmBlock& block) {
+    const GuiHandle window = surface_.current.window;
+    const FemStatus container = window != GuiHandle::none ? ole_objects_.take_container(window, block) : FemStatus::ok;
+    const FemStatus resumed = selector_.resume(block);
+    return failed(container) ? container : resumed;
 }
 
 FemStatus Editor::terminate() {

@@ -50,6 +50,7 @@ private:
     FemStatus control(FemFunction function, const Call& call);
     FemStatus common_control(FemFunction function, const Call& call);
     FemStatus terminate();
+    FemStatus reselect(FemParmBlock& block);
     FemStatus initialise(const Call& call);
     FemStatus ole_object(FemFunction function, const Call& call);
 

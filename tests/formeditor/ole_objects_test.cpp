@@ -142,6 +142,71 @@ TEST_F(OleObjects, AreMadeTheSameSizeAsOthersOnlyWhenTheirSitesFollowTheirSize) 
     }
 }
 
+TEST_F(OleObjects, ASiteThatTakesItsObjectsExtentsIsStillSizedByHand) {
+    choose(pattern(500));
+    ASSERT_EQ(insert_object(), FemStatus::ok);
+    const GuiHandle site = block.object;
+    ASSERT_EQ(stored_controls().front().record.options & 3, 0);
+    const GuiRect before = bounds(site);
+
+    will_drag({{24, 16}});
+    ASSERT_EQ(call(F::ole_size), FemStatus::ok);
+    const GuiRect sized = bounds(site);
+    EXPECT_EQ(sized.position(), before.position());
+    EXPECT_GE(sized.width, before.width + 96);
+    EXPECT_GE(sized.height, before.height + 64);
+    const ControlRecord stored = stored_controls().front().record;
+    EXPECT_EQ(std::tuple(int{stored.width}, int{stored.height}), std::tuple(sized.width, sized.height));
+}
+
+TEST_F(OleObjects, ReselectingAWindowMakesItTheCurrentContainerOnlyWhenItIsOne) {
+    choose(pattern(500));
+    ASSERT_EQ(insert_object(), FemStatus::ok);
+    const GuiHandle container = window;
+    const GuiHandle plain = draw_window();
+    std::vector<std::uint32_t> made_current;
+    runtime.programs.add("OLEX_SETCURRENTCONTAINER", intercepting("OLEX_SETCURRENTCONTAINER", [&](Arguments arguments) {
+                             made_current.push_back(view_as<Word>(arguments[0])->value());
+                             return false;
+                         }));
+
+    for (const auto& [shown, current] : {std::pair(container, number_of(container)), std::pair(plain, 0U)}) {
+        SCOPED_TRACE(number_of(shown));
+        select_window(shown);
+        made_current.clear();
+        block.area<OleArea>().is_container = 7U;
+        EXPECT_EQ(call(F::reselect), FemStatus::ok);
+        EXPECT_EQ(block.record, record());
+        EXPECT_EQ(block.area<OleArea>().is_container != 0U, current != 0U);
+        EXPECT_THAT(made_current, testing::ElementsAre(current));
+    }
+
+    runtime.programs.add("OLEX_SETCURRENTCONTAINER", entry([](Bytes, Word& result) { result = 31U; }));
+    EXPECT_EQ(number_of(call(F::reselect)), 431);
+}
+
+TEST_F(OleObjects, AWindowBuiltWithObjectsBringsTheirLinksUpToDateOnce) {
+    choose(pattern(500));
+    ASSERT_EQ(insert_object(), FemStatus::ok);
+    ASSERT_EQ(insert_object(), FemStatus::ok);
+    const StoreHandle with_objects = record();
+    draw_window();
+    create(Type::push_button, {8, 8});
+    const StoreHandle without = record();
+    int updated = 0;
+    runtime.programs.add("OLEX_UPDATELINKS", intercepting("OLEX_UPDATELINKS", [&](Arguments arguments) {
+                             EXPECT_EQ(view_as<Word>(arguments[0])->value(), 0U);
+                             ++updated;
+                             return false;
+                         }));
+
+    call(F::close_all_windows);
+    ASSERT_EQ(show(without), FemStatus::ok);
+    EXPECT_EQ(updated, 0);
+    ASSERT_EQ(show(with_objects), FemStatus::ok);
+    EXPECT_EQ(updated, 1);
+}
+
 TEST_F(OleObjects, TheContainerEndsWithTheFormEditorAndStartsAgainWithItsNextStart) {
     int started = 0;
     int ended = 0;

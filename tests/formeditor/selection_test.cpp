@@ -305,6 +305,25 @@ TEST_F(TabOrder, BitmapsAndUnmarkedGroupBoxesStandInGroupsByTheirOwnRules) {
     EXPECT_EQ(order(), "BMP1 PB1 PB2");
 }
 
+TEST_F(TabOrder, AButtonWithOnlyHalfOfItsMarkPassesItToTheControlPutInFrontOfIt) {
+    create(Type::bitmap, {8, 8});
+    const GuiHandle half = create(Type::push_button, {8, 80});
+    ControlRecord record = stored_controls().back().record;
+    record.style = (record.style & ~0x20004U) | 0x4U;
+    store.update_control(block.record, record, block.name);
+    store.store_controls();
+    const GuiHandle moved = create(Type::push_button, {8, 160});
+    ASSERT_EQ(order(), "BMP1 PB1 PB2");
+
+    ASSERT_EQ(reorder(F::reorder_control, moved, half), FemStatus::ok);
+    EXPECT_EQ(order(), "BMP1 (PB2 PB1)");
+    const auto style_of = [&](GuiHandle control) {
+        const std::vector<ShownControl> controls = stored_controls();
+        return std::ranges::find(controls, control, &ShownControl::window)->record.style & 0x20004U;
+    };
+    EXPECT_EQ(std::pair(style_of(moved), style_of(half)), std::pair(0x20004U, 0U));
+}
+
 TEST_F(TabOrder, AGroupWithoutAMarkedLeaderMovesFromTheControlGiven) {
     const GuiHandle first = create(Type::push_button, {8, 8});
     const GuiHandle field = create(Type::entry_field, {8, 80});

@@ -54,12 +54,17 @@ ControlBuilder::Built ControlBuilder::build_all(GuiHandle parent) {
 
 ControlBuilder::Built ControlBuilder::build_missing(GuiHandle parent) {
     Built built;
+    std::vector<Kind*> made;
     for (const StoredControl& stored : surface_.controls.all()) {
         if (!has_window(stored.record) || window_of(stored) != GuiHandle::none) continue;
         auto control = surface_.controls.with_data(stored);
         keep_first(built.status, control ? build(*control, parent) : control.error());
-        if (control && window_of(*control) != GuiHandle::none) built.windows.push_back(window_of(*control));
+        if (!control || window_of(*control) == GuiHandle::none) continue;
+        built.windows.push_back(window_of(*control));
+        Kind* const kind = &kind_of(control->record);
+        if (std::ranges::find(made, kind) == made.end()) made.push_back(kind);
     }
+    for (Kind* const kind : made) kind->window_built();
     return built;
 }
 

@@ -60,10 +60,16 @@ public:
 
     virtual bool is_movable(const ControlRecord& /*control*/) const { return true; }
     virtual bool is_sizeable(const ControlRecord& /*control*/) const { return true; }
+    /// The control's size comes from what it holds: its handles cannot size it and arranging leaves its size, though
+    /// sizing it on its own still does.
+    virtual bool follows_content_size(const ControlRecord& /*control*/) const { return false; }
     /// The size from which a sizing starts.
     virtual GuiSize size_on_grid(GuiSize size) const { return size; }
     /// Lets the person size the control as it is shown.
     virtual std::optional<GuiRect> track_size(const Control& control, std::uint16_t edges);
+
+    /// Once a window's controls were built from the store, for each kind of which some were made.
+    virtual void window_built() {}
 
     virtual bool takes_font() const { return true; }
     /// The window has the control's new font; adjusts the record to it.

@@ -11,6 +11,15 @@ bool is_marked(const ControlRecord& control) {
     return can_carry_mark(control) && has_bits(control.style, control_style::group_start);
 }
 
+std::uint32_t mark_of(const ControlRecord& control) {
+    return control_style::group_start | (is_button(control) ? control_style::button_group_start : 0);
+}
+
+/// Any bit of the mark counts here, so that a stray half of a button's mark is passed on or cleared with it.
+bool carries_any_of_mark(const ControlRecord& control) {
+    return can_carry_mark(control) && has_bits(control.style, mark_of(control));
+}
+
 bool is_member(const ControlRecord& control) {
     return TabOrder::can_be_grouped(control) || is_user_control(control);
 }
@@ -174,7 +183,7 @@ bool TabOrder::pass_marks_on(Index moved, Index reference, OrderPlace place) {
 
 void TabOrder::pass_mark(Index from, Index to) {
     if (!can_carry_mark(controls_[to].record)) return;
-    const bool marked = is_marked(controls_[from].record);
+    const bool marked = carries_any_of_mark(controls_[from].record);
     if (marked) set_mark(from, false);
     set_mark(to, marked);
 }
@@ -182,9 +191,7 @@ void TabOrder::pass_mark(Index from, Index to) {
 void TabOrder::set_mark(Index index, bool on) {
     ControlRecord& control = controls_[index].record;
     if (!can_carry_mark(control)) return;
-    const std::uint32_t mark =
-        control_style::group_start | (is_button(control) ? control_style::button_group_start : 0);
-    control.style = with_bits(control.style, mark, on);
+    control.style = with_bits(control.style, mark_of(control), on);
     keep_first(mark_status_, table_.update(controls_[index]));
 }
 

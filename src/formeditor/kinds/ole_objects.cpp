@@ -485,6 +485,23 @@ FemStatus OleObjects::is_container(const Call& call) {
     return FemStatus::ok;
 }
 
+void OleObjects::window_built() {
+    // A link that cannot be brought up to date keeps what it showed; the window is built all the same.
+    if (active_) call_container("OLEX_UPDATELINKS", {bytes_of(Word{0})});
+}
+
+FemStatus OleObjects::take_container(GuiHandle window, FemParmBlock& block) {
+    block_ = &block;
+    if (!active_) return FemStatus::ok;
+    Word answer{0};
+    const FemStatus asked =
+        mapped(call_container("OLEX_ISCONTAINER", {bytes_of(Word{number_of(window)}), bytes_of(answer)}));
+    block.area<OleArea>().is_container = answer;
+    if (failed(asked)) return asked;
+    const Word current{answer != 0U ? number_of(window) : 0U};
+    return mapped(call_container("OLEX_SETCURRENTCONTAINER", {bytes_of(current)}));
+}
+
 FemStatus OleObjects::object_type(const Call& call) {
     block_ = &call.block;
     if (!active_) return FemStatus::ole_not_available;

@@ -29,9 +29,11 @@ public:
     FemStatus describe(const Control& control, const Call& call) override;
     Outcome<Showing> amend(Control& control, const Call& call) override;
     bool takes_font() const override { return false; }
-    /// A site that takes the object's own extents keeps them.
-    bool is_sizeable(const ControlRecord& control) const override {
-        return (control.options & OleFlags::size_mode) != 0;
+    /// The objects of the window just built bring their links up to date.
+    void window_built() override;
+    /// A site that takes the object's own extents shows no sizing handles and is not sized alike with others.
+    bool follows_content_size(const ControlRecord& control) const override {
+        return (control.options & OleFlags::size_mode) == 0;
     }
 
     /// The object as it is now goes into the store, or into its file.
@@ -43,6 +45,9 @@ public:
     FemStatus set_verbs(const Call& call);
     FemStatus edit_links(const Call& call);
     FemStatus is_container(const Call& call);
+    /// The window becomes the container's current one when it is a container, else none is current; the block
+    /// learns which.
+    FemStatus take_container(GuiHandle window, FemParmBlock& block);
     FemStatus object_type(const Call& call);
 
 private:

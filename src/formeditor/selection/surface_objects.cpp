@@ -98,7 +98,7 @@ Placement SurfaceObjects::of_control(const Control& control) {
             .box = kind.box(control),
             .offset = kind.offset(control),
             .stacking_height = kind.stacking_height(control),
-            .sizeable = kind.is_sizeable(control.record),
+            .sizeable = kind.is_sizeable(control.record) && !kind.follows_content_size(control.record),
             .font = control.record.font,
             .control = control};
 }

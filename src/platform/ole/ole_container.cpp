@@ -60,6 +60,11 @@ OleResult OleContainer::register_container(GuiHandle window) {
     return OleResult::done;
 }
 
+/// Every container of this layer keeps its sites whichever is current, so making one current only registers it.
+OleResult OleContainer::set_current_container(GuiHandle window) {
+    return window == GuiHandle::none ? OleResult::done : register_container(window);
+}
+
 /// A site belongs to the container registered last, as the form editor registers each container just before its sites.
 OleResult OleContainer::register_site(GuiHandle window) {
     if (window == GuiHandle::none) return OleResult::bad_argument;
@@ -292,7 +297,7 @@ void OleContainer::add_entries(ProgramTable& programs, const std::function<OleCo
          })},
         {"OLEX_SetContainerStyle", entry([](Value, Answer result) { put(result, OleResult::done); })},
         {"OLEX_SETCURRENTCONTAINER",
-         entry([c](Value window, Answer result) { put(result, c().register_container(window_in(window))); })},
+         entry([c](Value window, Answer result) { put(result, c().set_current_container(window_in(window))); })},
         {"OLEX_RegisterSite",
          entry([c](Value window, Answer result) { put(result, c().register_site(window_in(window))); })},
         {"OLEX_SetDocumentName", entry([c](ConstBytes name, Answer result) {

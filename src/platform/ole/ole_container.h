@@ -50,6 +50,8 @@ public:
 
     OleResult register_container(GuiHandle window);
     OleResult register_site(GuiHandle window);
+    /// 0 leaves none current.
+    OleResult set_current_container(GuiHandle window);
     OleResult set_current_site(GuiHandle window);
     bool is_container(GuiHandle window) const { return containers_.contains(window); }
     void set_document_name(std::string_view name) { document_name_ = trim_right(name); }
