@@ -128,19 +128,26 @@ void BoundDialog::reject() {
     if (!isVisible()) return;
     dismiss();
     cancelled_ = true;
-    begin(form_.cancel, false);
-}
-
-void BoundDialog::press(const Button& button) {
-    begin(button.requests, true, [this, button] {
-        if (button.opens) open_above(button.opens(), button.afterwards);
+    begin(form_.cancel, false, [this] {
+        emit rejected();
         return false;
     });
 }
 
-void BoundDialog::open_above(Form form, const Requests& afterwards) {
+void BoundDialog::press(const Button& button) {
+    begin(button.requests, true, [this, button] {
+        if (button.opens) open_above(button.opens(), button);
+        return false;
+    });
+}
+
+void BoundDialog::open_above(Form form, const Button& button) {
     above_ = std::make_unique<BoundDialog>(gui_, data_, std::move(form), this);
-    connect(above_.get(), &QDialog::accepted, this, [this, afterwards] {
+    connect(above_.get(), &QDialog::accepted, this, [this, afterwards = button.afterwards] {
+        reload();
+        request(afterwards);
+    });
+    connect(above_.get(), &QDialog::rejected, this, [this, afterwards = button.after_cancel] {
         reload();
         request(afterwards);
     });
