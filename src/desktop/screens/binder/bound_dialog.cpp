@@ -6,6 +6,7 @@
 #include <QShortcut>
 #include <QVBoxLayout>
 
+#include "desktop/gui/adoption.h"
 #include "desktop/gui/core/conversions.h"
 #include "desktop/screens/screen_room.h"
 
@@ -36,6 +37,7 @@ BoundDialog::BoundDialog(Gui& gui, PntDataBlock& block, Form form, QWidget* pare
                           [this](const Button& button) { press(button); }, [this] { accept(); }})),
       banner_(new_banner(Words(BinderText::problem).in(gui))) {
     setWindowTitle(form_.title.in(gui_));
+    if (form_.own_window) form_.own_window->set(data_, adopt(gui_, *this));
     // The help browser must stay usable, so the rest of the application is not blocked.
     if (form_.modality != Modality::modeless) setWindowModality(Qt::WindowModal);
 

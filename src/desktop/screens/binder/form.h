@@ -108,6 +108,8 @@ struct Form {
     std::vector<Button> buttons;  ///< Beside OK and Cancel.
     Modality modality = Modality::modal;
     Words ok_label = BinderText::ok;
+    /// Where the dialog leaves the handle of its own window, for what the painter shows over it.
+    std::optional<NumberField> own_window;
 };
 
 }  // namespace qv::desktop
