@@ -34,6 +34,14 @@ public:
         choose("Screenset", "Resource Files");
         dialog.set("Icons and bitmaps", name).ok();
     }
+    /// The logo stays on offer in the new screenset that this leaves, with a window of its own.
+    void leave_a_screenset_that_browsed_for_the_logo() {
+        start_with_window();
+        place_logo();
+        save_as("first");
+        choose("File", "New");
+        draw_window();
+    }
     std::string logo_line() { return "logo                            : " + directory / "logo.bmp" + '\n'; }
 
     /// A screenset of the painter's, in a folder of its own, whose header another program then changed to name
@@ -86,11 +94,7 @@ TEST_F(Bitmaps, AreListedOnceEvenWhenABackupCameBeforeTheIconFile) {
 }
 
 TEST_F(Bitmaps, OneBrowsedForBeforeAnotherScreensetIsListedWhenThatOneUsesIt) {
-    start_with_window();
-    place_logo();
-    save_as("first");
-    choose("File", "New");
-    draw_window();
+    leave_a_screenset_that_browsed_for_the_logo();
     choose("Create", "Bitmap");
     dialog.set("Available", "logo").ok();
     click("WINDOW1", {40, 60});
@@ -102,11 +106,7 @@ TEST_F(Bitmaps, OneBrowsedForBeforeAnotherScreensetIsListedWhenThatOneUsesIt) {
 }
 
 TEST_F(Bitmaps, OneBrowsedForBeforeGivesWayToTheIconFilesOwnOfTheSameName) {
-    start_with_window();
-    place_logo();
-    save_as("first");
-    choose("File", "New");
-    draw_window();
+    leave_a_screenset_that_browsed_for_the_logo();
     const std::string own =
         "[win-bitmaps]\nlogo                            : " + write_picture("other/logo.bmp", {48, 40}) + '\n';
     directory.write("second.icn", own);
@@ -122,11 +122,7 @@ TEST_F(Bitmaps, OneBrowsedForBeforeGivesWayToTheIconFilesOwnOfTheSameName) {
 
 TEST_F(Bitmaps, ASortedListShowsOnlyTheIconFilesAndThoseBrowsedForThisScreenset) {
     configure("SORT CURRENT BITMAP LIST", "YES");
-    start_with_window();
-    place_logo();
-    save_as("first");
-    choose("File", "New");
-    draw_window();
+    leave_a_screenset_that_browsed_for_the_logo();
     directory.write("second.icn", ";no section for this system\n[pm-bitmaps]\nold : c:\\old.bmp\n");
     name_icon_file("second.icn");
     choose("Create", "Bitmap");
