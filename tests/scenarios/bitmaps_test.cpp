@@ -16,8 +16,9 @@ using testing::HasSubstr;
 
 class Bitmaps : public Amending {
 public:
-    std::string write_picture(const std::string& name) {
-        QImage picture(24, 16, QImage::Format_RGB32);
+    std::string write_picture(const std::string& name, QSize size = {24, 16}) {
+        std::filesystem::create_directories(std::filesystem::path(directory / name).parent_path());
+        QImage picture(size, QImage::Format_RGB32);
         picture.fill(Qt::red);
         picture.save(QString::fromStdString(directory / name), "BMP");
         return directory / name;
@@ -32,6 +33,14 @@ public:
     void name_icon_file(const std::string& name) {
         choose("Screenset", "Resource Files");
         dialog.set("Icons and bitmaps", name).ok();
+    }
+    /// The logo stays on offer in the new screenset that this leaves, with a window of its own.
+    void leave_a_screenset_that_browsed_for_the_logo() {
+        start_with_window();
+        place_logo();
+        save_as("first");
+        choose("File", "New");
+        draw_window();
     }
     std::string logo_line() { return "logo                            : " + directory / "logo.bmp" + '\n'; }
 
@@ -101,11 +110,7 @@ TEST_F(Bitmaps, AreListedOnceEvenWhenABackupCameBeforeTheIconFile) {
 }
 
 TEST_F(Bitmaps, OneBrowsedForBeforeAnotherScreensetIsListedWhenThatOneUsesIt) {
-    start_with_window();
-    place_logo();
-    save_as("first");
-    choose("File", "New");
-    draw_window();
+    leave_a_screenset_that_browsed_for_the_logo();
     choose("Create", "Bitmap");
     dialog.set("Available", "logo").ok();
     click("WINDOW1", {40, 60});
@@ -114,6 +119,34 @@ TEST_F(Bitmaps, OneBrowsedForBeforeAnotherScreensetIsListedWhenThatOneUsesIt) {
     EXPECT_EQ(directory.read("second.icn"), "[win-bitmaps]\n" + logo_line());
     save_and_reopen();
     EXPECT_EQ(bounds_of("IMAGE1").size(), QSize(24, 16));
+}
+
+TEST_F(Bitmaps, OneBrowsedForBeforeGivesWayToTheIconFilesOwnOfTheSameName) {
+    leave_a_screenset_that_browsed_for_the_logo();
+    const std::string own =
+        "[win-bitmaps]\nlogo                            : " + write_picture("other/logo.bmp", {48, 40}) + '\n';
+    directory.write("second.icn", own);
+    name_icon_file("second.icn");
+    choose("Create", "Bitmap");
+    EXPECT_THAT(dialog.items("Available"), ElementsAre("logo"));
+    dialog.set("Available", "logo").ok();
+    click("WINDOW1", {40, 60});
+    EXPECT_EQ(bounds_of("IMAGE1").size(), QSize(48, 40));
+    save_as("second");
+    EXPECT_EQ(directory.read("second.icn"), own);
+}
+
+TEST_F(Bitmaps, ASortedListShowsOnlyTheIconFilesAndThoseBrowsedForThisScreenset) {
+    configure("SORT CURRENT BITMAP LIST", "YES");
+    leave_a_screenset_that_browsed_for_the_logo();
+    directory.write("second.icn", ";no section for this system\n[pm-bitmaps]\nold : c:\\old.bmp\n");
+    name_icon_file("second.icn");
+    choose("Create", "Bitmap");
+    EXPECT_THAT(dialog.items("Available"), testing::IsEmpty());
+    dialog.press("Browse...");
+    choose_file(write_picture("pressed.bmp"));
+    EXPECT_THAT(dialog.items("Available"), ElementsAre("pressed"));
+    dialog.cancel();
 }
 
 TEST_F(Bitmaps, AFileOutsideTheScreensetsFolderIsWrittenOnlyWhenThePersonAgrees) {

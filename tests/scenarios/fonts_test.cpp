@@ -171,6 +171,40 @@ TEST_F(Fonts, DeletingAUsedTagLeavesItsObjectsTheirFont) {
     EXPECT_THAT(status(), HasSubstr("HEADING"));
 }
 
+TEST_F(Fonts, DeletingTheObjectsOwnTagLeavesItWithNoTagInItsPropertyDialog) {
+    start_with_window();
+    place("Push Button");
+    properties().press("Font...");
+    dialog.set("Face", first_face()).set("Size", "14").set("Tag", "HEADING").press("Define Tag").ok();
+    ASSERT_EQ(dialog.value("Font tag"), "HEADING");
+    dialog.press("Font...").set("Tags of the screenset", "HEADING").press("Delete Tag");
+    EXPECT_THAT(answer(QMessageBox::Yes), HasSubstr("HEADING"));
+    dialog.cancel();
+    EXPECT_EQ(dialog.value("Font tag"), message(161));
+    dialog.ok();
+    EXPECT_THAT(status(), HasSubstr(message(161)));
+}
+
+TEST_F(Fonts, ATagOfAnUnusualSizeIsShownAndKeptAtItsOwnSize) {
+    start_with_window();
+    place("Push Button");
+    font_dialog().set("Face", first_face()).set("Size", "12").set("Tag", "ODD").press("Define Tag");
+    // As another system may have stored it: at a size that the faces here do not offer.
+    FontClient fonts(library.database());
+    StoredFont odd = *fonts.find("ODD");
+    odd.record.point_size = 11;
+    ASSERT_TRUE(fonts.add(odd.record, odd.face));
+    dialog.set("Tags of the screenset", message(159)).set("Tags of the screenset", "ODD");
+    EXPECT_EQ(dialog.value("Size"), "11");
+    dialog.ok();
+    EXPECT_EQ(dialog.title(), "") << "nothing was changed, so nothing is asked";
+    EXPECT_EQ(FontClient(library.database()).find("ODD")->record.point_size.value(), 11);
+    font_dialog();
+    EXPECT_EQ(dialog.value("Tag"), "ODD");
+    EXPECT_EQ(dialog.value("Size"), "11");
+    dialog.cancel();
+}
+
 TEST_F(Fonts, TakeATagInThePropertyDialog) {
     start_with_window();
     place("Push Button");

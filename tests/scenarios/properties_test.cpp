@@ -14,6 +14,7 @@
 #include "database/client/window_client.h"
 #include "interfaces/stored_items.h"
 #include "interfaces/variable_data.h"
+#include "platform/gui_client.h"
 #include "runtime/whole_files.h"
 #include "store/store_client.h"
 #include "support/test_screenset.h"
@@ -150,6 +151,25 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 using Properties = Amending;
+
+TEST_F(Properties, AMessageBoxThatIsTriedOutBelongsToItsDialog) {
+    start_with_window();
+    std::vector<GuiHandle> owners;
+    runtime.programs.add("LATTIS2", [this, &owners](Arguments arguments) {
+        const auto block = load_padded<Lat2ParmBlock>(arguments.front());
+        if (block.function == Lat2Function::message_box) owners.push_back(block.handle_2.value());
+        return runtime.programs.call("E-GO-WINDOWS-NT", arguments);
+    });
+    choose("Create", "Message Box");
+    dialog.set("Title", "Trial").press("Try It");
+    EXPECT_EQ(answer(QMessageBox::Ok), "");
+    ASSERT_THAT(owners, testing::SizeIs(1));
+    // The handle is that of the dialog: a title given through it is the dialog's.
+    GuiClient client(runtime.programs);
+    EXPECT_EQ(client.windows.set_title(owners.front(), "Owner"), Lat2Status::ok);
+    EXPECT_EQ(dialog.title(), "Owner");
+    dialog.cancel();
+}
 
 TEST_F(Properties, AnEntryFieldTakesThePictureOfItsFieldAndRefusesWhatDoesNotFit) {
     start_with_window();

@@ -26,13 +26,16 @@ TEST_F(ScreensetSettings, KeepTheIdentifierInUpperCaseThroughSavingAndOpening) {
     dialog.cancel();
 }
 
-TEST_F(ScreensetSettings, KeepTheEmulationUpToItsFirstSpace) {
+TEST_F(ScreensetSettings, StoreTheEmulationUpToItsFirstSpaceAndShowItWhole) {
     start_with_window();
     screenset_properties().set("Emulation", "AB CD").ok();
     ASSERT_EQ(dialog.title(), "");
     EXPECT_EQ(HeaderClient(library.database()).text(HeaderText::base_library).value_or("?"), "AB");
-    screenset_properties();
-    EXPECT_EQ(dialog.value("Emulation"), "AB");
+    for (const bool leaving : {true, false}) {
+        screenset_properties();
+        EXPECT_EQ(dialog.value("Emulation"), "AB CD");
+        if (leaving) dialog.set("Emulation", "XY").cancel();
+    }
     dialog.cancel();
 }
 

@@ -77,6 +77,15 @@ void Header::read_file_names() {
 
 void Header::read_emulation() {
     data_[pnt::emulation] = text(HeaderText::base_library);
+    keep_emulation();
+}
+
+void Header::keep_emulation() {
+    emulation_ = data_[pnt::emulation].padded();
+}
+
+void Header::show_kept_emulation() {
+    data_[pnt::emulation] = emulation_;
 }
 
 std::string Header::text(HeaderText which) {

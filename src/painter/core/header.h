@@ -29,6 +29,10 @@ public:
     /// Puts the names of the resource files, or the emulation, into the data block.
     void read_file_names();
     void read_emulation();
+    /// The emulation as last read or written, all six characters of it: the header keeps only those up to the first
+    /// space, but the dialog shows it whole again.
+    void keep_emulation();
+    void show_kept_emulation();
 
 private:
     /// Brings the data block up to date with what the header now holds.
@@ -39,6 +43,7 @@ private:
     DatabaseClient& database_;
     PntDataBlock& data_;
     Messages& messages_;
+    std::string emulation_;
 };
 
 }  // namespace qv::painter

@@ -176,9 +176,12 @@ void FontDialog::show_tag(const std::string& tag) {
         clients_.gui.fonts.find(Lat2FontRecord::of(flags, stored->face, stored->record.point_size.value()));
     if (!installed) {
         const auto own = clients_.gui.fonts.find(Lat2FontRecord::of(FontFlag::system_proportional));
-        return show_font(own ? own->face() : "", stored->record.point_size.value(), flags);
+        show_font(own ? own->face() : "", stored->record.point_size.value(), flags);
+    } else {
+        show_font(stored->face, stored->record.point_size.value(), flags);
     }
-    show_font(stored->face, stored->record.point_size.value(), flags);
+    // A defined tag keeps its own size, offered or not, so that taking it as it is changes nothing.
+    clients_.screens[pnt::font_size] = std::to_string(stored->record.point_size.value());
 }
 
 /// A size that the face does not offer, such as the interface's own font's, shows as the first that it does.
@@ -293,6 +296,7 @@ void FontDialog::delete_tag() {
     if (tag.empty() || selector_of(tag)) return;
     const auto stored = clients_.database.fonts.find(tag);
     if (!messaging_.messages.check(stored)) return;
+    const bool current_had_it = selection_.current.exists() && selection_.status_line.font_tag_of_current() == tag;
     if (stored->record.use_count == 0) {
         if (!messaging_.messages.check(clients_.database.fonts.remove(stored->record.index))) return;
     } else {
@@ -306,6 +310,7 @@ void FontDialog::delete_tag() {
     }
     clients_.screens[pnt::font_tag] = clients_.screens[pnt::picked_font_tag] = "";
     clients_.screens[pnt::font_tag_defined] = false;
+    if (current_had_it) clients_.screens[pnt::font_tag_name] = messaging_.labels[Label::no_font_tag];
     fill_tag_list();
     mark_changed();
 }

@@ -66,7 +66,7 @@ void ScreensetProperties::apply() {
     options_.copybook.ansi_constants = byte_of(clients_.screens[pnt::ansi_constants]);
     options_.copybook.indexed_by_clauses = byte_of(clients_.screens[pnt::indexed_by_clauses]);
     messages_.check(clients_.database.header.write_text(HeaderText::base_library, emulation, emulation_length));
-    document_.header.read_emulation();
+    document_.header.keep_emulation();
     document_.file.mark_changed();
 }
 
@@ -98,7 +98,7 @@ void ScreensetProperties::restore() {
     const auto header = document_.header.read();
     if (!header) return;
     document_.header.take_copybook_options(*header);
-    document_.header.read_emulation();
+    document_.header.show_kept_emulation();
 }
 
 }  // namespace qv::painter

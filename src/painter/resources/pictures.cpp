@@ -31,7 +31,14 @@ void enter(std::vector<BitmapEntry>& entries, const BitmapEntry& entry) {
 void Pictures::use_file(const std::string& icon_file) {
     icon_file_ = icon_file;
     clients_.gui.resources.use_file(icon_file);
-    for (const BitmapEntry& entry : browsed_) clients_.gui.resources.add_bitmap(entry.line());
+    // The icon file's own bitmaps keep their names; one browsed for under the same name is not offered beside them.
+    const auto listed = icon_file.empty() ? std::vector<std::string>() : bitmaps_listed_in(icon_file);
+    offered_.clear();
+    for (const BitmapEntry& entry : browsed_) {
+        const bool taken =
+            std::ranges::any_of(listed, [&](const std::string& name) { return equal_ignoring_case(name, entry.name); });
+        if (!taken && clients_.gui.resources.add_bitmap(entry.line()) == Lat2Status::ok) offered_.push_back(entry);
+    }
 }
 
 std::string Pictures::list_icons(GuiHandle list) {
@@ -45,12 +52,16 @@ std::string Pictures::list_bitmaps(GuiHandle list) {
     return fill(list, names);
 }
 
-std::vector<std::string> Pictures::bitmaps_in_file_order() const {
-    const auto path = runtime_.file_names.locate(icon_file_.empty() ? "qv.icn;$QVGDIR/qv.icn" : icon_file_);
+std::vector<std::string> Pictures::bitmaps_listed_in(const std::string& icon_file) const {
+    const auto path = runtime_.file_names.locate(icon_file);
     const ByteBuffer contents = path ? read_file(runtime_.files, *path).value_or({}) : ByteBuffer{};
-    std::vector<std::string> names = listed_bitmaps(as_text(contents), bitmap_section(clients_.screens[pnt::os_code]));
-    for (const BitmapEntry& entry : browsed_) {
-        if (std::ranges::count(names, entry.name) == 0) names.push_back(entry.name);
+    return listed_bitmaps(as_text(contents), bitmap_section(clients_.screens[pnt::os_code]));
+}
+
+std::vector<std::string> Pictures::bitmaps_in_file_order() const {
+    std::vector<std::string> names = bitmaps_listed_in(icon_file_.empty() ? "qv.icn;$QVGDIR/qv.icn" : icon_file_);
+    for (const std::string& name : browsed_here_) {
+        if (std::ranges::count(names, name) == 0) names.push_back(name);
     }
     return names;
 }
@@ -77,13 +88,16 @@ std::optional<std::string> Pictures::browse() {
         return std::nullopt;
     }
     enter(browsed_, entry);
+    enter(offered_, entry);
+    std::erase(browsed_here_, entry.name);
+    browsed_here_.push_back(entry.name);
     return entry.name;
 }
 
 void Pictures::note_use(std::string_view name) {
     const auto entry =
-        std::ranges::find_if(browsed_, [&](const BitmapEntry& known) { return equal_ignoring_case(known.name, name); });
-    if (entry != browsed_.end()) enter(unlisted_, *entry);
+        std::ranges::find_if(offered_, [&](const BitmapEntry& known) { return equal_ignoring_case(known.name, name); });
+    if (entry != offered_.end()) enter(unlisted_, *entry);
 }
 
 }  // namespace qv::painter

@@ -17,10 +17,14 @@ public:
              const Options& options)
         : runtime_(runtime), clients_(clients), siblings_(siblings), messaging_(messaging), options_(options) {}
 
-    /// Has the GUI interface take its pictures from another icon file. Those that were browsed for stay.
+    /// Has the GUI interface take its pictures from another icon file. Those that were browsed for stay, unless the
+    /// file has a bitmap of the same name.
     void use_file(const std::string& icon_file);
     /// For another screenset, which has used none yet. Those browsed for stay on offer, and are listed once used.
-    void forget() { unlisted_.clear(); }
+    void forget() {
+        unlisted_.clear();
+        browsed_here_.clear();
+    }
 
     /// Each fills a list of a dialog, and gives the first name.
     std::string list_icons(GuiHandle list);
@@ -35,6 +39,7 @@ public:
     void mark_listed() { unlisted_.clear(); }
 
 private:
+    std::vector<std::string> bitmaps_listed_in(const std::string& icon_file) const;
     std::vector<std::string> bitmaps_in_file_order() const;
     std::string fill(GuiHandle list, const std::vector<std::string>& names);
 
@@ -46,6 +51,8 @@ private:
     std::string icon_file_;
     std::string last_directory_;
     std::vector<BitmapEntry> browsed_;
+    std::vector<BitmapEntry> offered_;       ///< Those browsed for that the GUI interface now knows by their names.
+    std::vector<std::string> browsed_here_;  ///< Names browsed for since this screenset was opened.
     std::vector<BitmapEntry> unlisted_;
 };
 

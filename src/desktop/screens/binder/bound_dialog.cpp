@@ -6,6 +6,7 @@
 #include <QShortcut>
 #include <QVBoxLayout>
 
+#include "desktop/gui/adoption.h"
 #include "desktop/gui/core/conversions.h"
 #include "desktop/screens/screen_room.h"
 
@@ -36,6 +37,7 @@ BoundDialog::BoundDialog(Gui& gui, PntDataBlock& block, Form form, QWidget* pare
                           [this](const Button& button) { press(button); }, [this] { accept(); }})),
       banner_(new_banner(Words(BinderText::problem).in(gui))) {
     setWindowTitle(form_.title.in(gui_));
+    if (form_.own_window) form_.own_window->set(data_, adopt(gui_, *this));
     // The help browser must stay usable, so the rest of the application is not blocked.
     if (form_.modality != Modality::modeless) setWindowModality(Qt::WindowModal);
 
@@ -128,19 +130,26 @@ void BoundDialog::reject() {
     if (!isVisible()) return;
     dismiss();
     cancelled_ = true;
-    begin(form_.cancel, false);
-}
-
-void BoundDialog::press(const Button& button) {
-    begin(button.requests, true, [this, button] {
-        if (button.opens) open_above(button.opens(), button.afterwards);
+    begin(form_.cancel, false, [this] {
+        emit rejected();
         return false;
     });
 }
 
-void BoundDialog::open_above(Form form, const Requests& afterwards) {
+void BoundDialog::press(const Button& button) {
+    begin(button.requests, true, [this, button] {
+        if (button.opens) open_above(button.opens(), button);
+        return false;
+    });
+}
+
+void BoundDialog::open_above(Form form, const Button& button) {
     above_ = std::make_unique<BoundDialog>(gui_, data_, std::move(form), this);
-    connect(above_.get(), &QDialog::accepted, this, [this, afterwards] {
+    connect(above_.get(), &QDialog::accepted, this, [this, afterwards = button.afterwards] {
+        reload();
+        request(afterwards);
+    });
+    connect(above_.get(), &QDialog::rejected, this, [this, afterwards = button.after_cancel] {
         reload();
         request(afterwards);
     });

@@ -46,7 +46,7 @@ private:
 
     QDialogButtonBox* new_buttons(Mnemonics& mnemonics);
     void press(const Button& button);
-    void open_above(Form form, const Requests& afterwards);
+    void open_above(Form form, const Button& button);
     void begin(const Requests& requests, bool stores, std::function<bool()> conclude = {});
     void send(const DialogRequest& request);
     void take_answer();

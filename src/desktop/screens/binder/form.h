@@ -18,9 +18,11 @@ struct Button {
     Words label;
     Requests requests;
     Condition enabled;
-    /// A dialog that opens on top once the requests are granted, and what to ask when that has been confirmed.
+    /// A dialog that opens on top once the requests are granted, and what to ask when that has been confirmed, or
+    /// cancelled instead: what was done in it before the cancel may stand.
     Form (*opens)() = nullptr;
     Requests afterwards;
+    Requests after_cancel;
 };
 
 /// A widget and its tie to the data block. Any of the functions may be empty.
@@ -106,6 +108,8 @@ struct Form {
     std::vector<Button> buttons;  ///< Beside OK and Cancel.
     Modality modality = Modality::modal;
     Words ok_label = BinderText::ok;
+    /// Where the dialog leaves the handle of its own window, for what the painter shows over it.
+    std::optional<NumberField> own_window;
 };
 
 }  // namespace qv::desktop

@@ -78,7 +78,10 @@ Form with_font_tag(Form form) {
                     {.whole_names = true, .characters = 20})
               .tip(PropertyText::object_font_tag_tip)
               .on_change({follow})
-              .beside({{.label = PropertyText::font_button, .opens = font_form_over_properties, .afterwards = {show}},
+              .beside({{.label = PropertyText::font_button,
+                        .opens = font_form_over_properties,
+                        .afterwards = {show},
+                        .after_cancel = {show}},
                        {.label = PropertyText::colours_button, .requests = {ask(PropertyReason::colours)}}})}});
     return form;
 }

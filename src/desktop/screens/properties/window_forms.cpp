@@ -122,6 +122,7 @@ Form message_box_form() {
                                advanced_page({run_time_option(PropertyText::first_option, pnt::message_option,
                                                               PropertyText::message_box_option_tip)})});
     form.buttons = {{PropertyText::try_it, {ask(pnt::message_test_wanted)}}};
+    form.own_window = pnt::message_box_dialog;
     return form;
 }
 

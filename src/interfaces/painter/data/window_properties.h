@@ -17,6 +17,9 @@ inline constexpr Field<Text<30>, 432> second_name;
 inline constexpr std::string_view no_second_name = "None";
 inline constexpr Field<Text<30>, 1998> icon_name;
 inline constexpr Field<WidgetHandle, 20093> icon_list;
+/// The message-box dialog has no icon list, and leaves its own window there instead: the box that it tries out is
+/// shown over it.
+inline constexpr Field<WidgetHandle, 20093> message_box_dialog;
 
 inline constexpr Field<Flag, 3956> has_title_bar;
 inline constexpr Field<Flag, 3958> has_system_menu;

@@ -33,8 +33,8 @@ FemStatus MessageBoxSheet::load() {
 
 Verdict MessageBoxSheet::serve(PropertyReason /*reason*/) {
     if (screens_[pnt::message_test_wanted]) {
-        (void)tools_.gui.system.message_box(GuiHandle::none, style(), screens_[pnt::message_title].view(),
-                                            screens_[pnt::control_text].view());
+        (void)tools_.gui.system.message_box(screens_[pnt::message_box_dialog], style(),
+                                            screens_[pnt::message_title].view(), screens_[pnt::control_text].view());
     }
     return {};
 }
