@@ -3,6 +3,7 @@
 
 #include "database/client/control_client.h"
 #include "database/client/window_client.h"
+#include "desktop/gui/input/rubber_band.h"
 #include "interfaces/painter/exchange_blocks.h"
 #include "interfaces/painter/tool_block.h"
 #include "painting.h"
@@ -209,6 +210,59 @@ TEST_F(Copying, TheExporterIsToldWhereTheCopiedObjectStands) {
     EXPECT_EQ(told[1], (std::array<int, 4>{button.x, button.y - button.height, button.width, button.height}));
     const ControlRecord list = *controls.find_anywhere("LIST1");
     EXPECT_EQ(told[2], (std::array<int, 4>{list.x, list.y, list.width, list.height}));
+}
+
+/// The outline that the person places is where the pasted control stands, whatever was current when Paste began.
+TEST_F(Copying, APastedControlLandsWhereItsOutlineWasPlaced) {
+    start();
+    draw_window({10, 10, 420, 300});
+    for (const auto& [item, name] : {std::pair{"Check box", "CHECK"}, {"Entry field", "ENTRY"}}) {
+        SCOPED_TRACE(item);
+        choose("File", "New");
+        if (dialog_is_up()) answer(QMessageBox::No);
+        draw_window({10, 10, 420, 300});
+        draw(item, "WINDOW1", {20, 20});
+        click(std::string(name) + "1", {4, 4});
+        choose("Edit", "Copy");
+        click("WINDOW1", {300, 260});
+
+        QRect outline;
+        std::string told;
+        const QPoint drop = at(handle_of("WINDOW1"), 160, 120);
+        choose("Edit", "Paste");
+        person.move_to(drop).then([&] {
+            told = status();
+            for (QWidget* const widget : QApplication::allWidgets()) {
+                if (dynamic_cast<desktop::RubberBand*>(widget) && widget->isVisible()) {
+                    outline = QRect(widget->mapToGlobal(QPoint()), widget->size());
+                }
+            }
+        });
+        person.click(drop);
+        settle();
+        EXPECT_THAT(told, HasSubstr("click where the copy is to go"));
+        EXPECT_THAT(status(), Not(HasSubstr("click where the copy is to go")));
+        QWidget& pasted = widget(handle_of(std::string(name) + "2"));
+        ASSERT_TRUE(outline.isValid());
+        EXPECT_EQ(pasted.mapToGlobal(QPoint()), outline.topLeft());
+    }
+}
+
+TEST_F(Copying, ACopyThatLeavesTextsBehindSaysSoAndTextsAloneAreNotCopied) {
+    start();
+    draw_window({10, 10, 420, 300});
+    draw("Push button", "WINDOW1", {20, 20});
+    draw("Text", "WINDOW1", {200, 120});
+    click("WINDOW1", {204, 124});
+    EXPECT_THROW(choose("Edit", "Copy"), std::logic_error);
+
+    choose("Edit", "Select All");
+    choose("Edit", "Copy");
+    EXPECT_THAT(status(), HasSubstr("texts stay behind: 1"));
+    choose("Edit", "Paste");
+    click("WINDOW1", {200, 200});
+    save_as("copied");
+    EXPECT_THAT(saved("copied.gs").controls_of("WINDOW1"), testing::ElementsAre("BUTTON1", "BUTTON2"));
 }
 
 }  // namespace

@@ -254,6 +254,25 @@ TEST_F(Editing, AligningASelectionCanBeTakenBackOnce) {
     EXPECT_THAT(saved("undone.gs").controls_of("ORDERS"), ElementsAre("OK", "CANCEL", "HELP"));
 }
 
+TEST_F(Editing, UndoWithNothingToTakeBackSaysSo) {
+    write_screenset(directory / "a.gs", {{"ORDERS", {"OK"}}});
+    start({"a"});
+    click("OK");
+    main_window().activateWindow();
+    person.hold(Qt::ControlModifier).type(Qt::Key_Z).hold({});
+    settle();
+    EXPECT_THAT(status(), HasSubstr("Nothing to undo"));
+}
+
+TEST_F(Editing, AScreensetOpenedWithHiddenWindowsSaysHowManyAndWhereTheyAre) {
+    write_screenset(directory / "a.gs", {{"ORDERS", {"OK"}}, {"DETAIL", {}}, {"TOTALS", {}}});
+    start({"a"});
+    EXPECT_THAT(status(), HasSubstr("Windows hidden: 2 of 3. The Object List (Ctrl+L) shows them."));
+    write_screenset(directory / "b.gs", {{"ORDERS", {"OK"}}});
+    open("b.gs");
+    EXPECT_THAT(status(), Not(HasSubstr("hidden")));
+}
+
 TEST_F(Editing, AnArrangementCanBeTakenBackAfterASaveAndThatIsAChangeToSave) {
     write_screenset(directory / "a.gs", {{"ORDERS", {"OK", "CANCEL", "HELP"}}});
     start({"a"});

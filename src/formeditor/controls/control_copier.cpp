@@ -43,7 +43,7 @@ FemStatus ControlCopier::track(const Call& call) {
     const FemGeometry& from = block.geometry;
     const bool whole_window = block.area<CopyArea>().tracked == CopyArea::whole_window;
     const GuiRect start = whole_window ? gui.windows.read(block.object).value_or({}).bounds.rect()
-                                       : raised({from.x, from.y, from.width, from.height}, surface_.current.offset);
+                                       : raised({from.x, from.y, from.width, from.height}, from.offset);
     const auto end = whole_window ? gui.input.track_object(block.object, tracking)
                                   : gui.input.track_rectangle(window, start, tracking);
     if (!end) return FemStatus::cancelled;

@@ -98,7 +98,7 @@ void Alignment::arrange_selection() {
 }
 
 void Alignment::undo() {
-    if (selection_.undo.what() == Undoable::nothing) return;
+    if (selection_.undo.what() == Undoable::nothing) return selection_.status_line.show_help(Label::nothing_to_undo);
     take_back();
     selection_.undo.set(Undoable::nothing);
 }

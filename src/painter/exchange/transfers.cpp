@@ -15,7 +15,30 @@ void Transfers::export_screenset() {
 
 void Transfers::copy() {
     if (selection_.current.kind == ObjectKind::nothing || !siblings_.programs.require(ToolLibrary::exporters)) return;
+    const SelectedTexts texts = selected_texts();
+    // What Copy took before stays for Paste.
+    if (texts.drawn > 0 && texts.drawn == texts.members)
+        return selection_.status_line.show_help(Label::texts_not_copied);
+    const std::int16_t offset = clients_.editor.geometry().offset;
     copied_ = export_current(clip_.id());
+    if (copied_) copied_offset_ = offset;
+    if (copied_ && texts.drawn > 0)
+        selection_.status_line.show_help(Label::texts_left_behind, {std::to_string(texts.drawn)});
+}
+
+/// The drawn texts of a selection belong to its window, and the text form carries only controls.
+Transfers::SelectedTexts Transfers::selected_texts() const {
+    SelectedTexts texts;
+    if (!is_group(selection_.current.kind)) return texts;
+    const SelectionHeaps& heaps = selection_.current.heaps;
+    for (std::size_t i = 0; i < heaps.member_count; ++i) {
+        SelectionEntry member;
+        if (!runtime_.heaps.read(heaps.members, i * sizeof member, bytes_of(member))) break;
+        if (member.window == GuiHandle::none) continue;
+        ++texts.members;
+        if (member.kind == SelectionEntry::drawn_text) ++texts.drawn;
+    }
+    return texts;
 }
 
 void Transfers::paste() {
@@ -116,8 +139,12 @@ std::optional<GuiPoint> Transfers::place(const ImportBlock& block) {
     editor.geometry.y = block.outline.y;
     editor.geometry.width = static_cast<std::int16_t>(block.outline.width.value());
     editor.geometry.height = static_cast<std::int16_t>(block.outline.height.value());
+    // The outline stands on the copy's base line, and its top is drawn where the copy's top will be.
+    editor.geometry.offset = copied_offset_;
     editor.area<CopyArea>() = {};
+    selection_.status_line.show_help(Label::pasting);
     const FemStatus status = clients_.editor.call(FemFunction::track_copy);
+    selection_.status_line.refresh();
     if (status == FemStatus::cancelled || !clients_.editor.check(status)) return std::nullopt;
     return GuiPoint{editor.dragged_x(), editor.dragged_y()};
 }

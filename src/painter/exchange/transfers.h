@@ -41,6 +41,12 @@ public:
     bool has_copy() const { return copied_; }
 
 private:
+    struct SelectedTexts {
+        std::size_t members = 0;
+        std::size_t drawn = 0;
+    };
+
+    SelectedTexts selected_texts() const;
     void import_named(const std::string& name);
     ExchangeOutline outline_of_current();
     /// Writes the text form of what is current into `heap`.
@@ -63,6 +69,8 @@ private:
     ScopedHeap clip_{runtime_.heaps};
     ScopedHeap windows_{runtime_.heaps};
     bool copied_ = false;
+    /// How far the copied object's top lies above its base line.
+    std::int16_t copied_offset_ = 0;
 };
 
 }  // namespace qv::painter

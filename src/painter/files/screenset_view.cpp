@@ -1,5 +1,7 @@
 #include "painter/files/screenset_view.h"
 
+#include "painter/workspace/object_list.h"
+
 namespace qv::painter {
 
 void ScreensetView::close() {
@@ -14,6 +16,15 @@ void ScreensetView::open(const Focus& focus) {
     if (!restore(focus)) first_window_.show();
     notices_.send(Notice::screenset_replaced);
     notices_.send(Notice::windows_changed);
+    tell_of_hidden_windows();
+}
+
+/// Only some windows come onto the surface, and the others must not look lost.
+void ScreensetView::tell_of_hidden_windows() {
+    const std::vector<ListedWindow> windows = listed_windows(clients_.database, false);
+    const auto hidden = std::ranges::count(windows, false, &ListedWindow::shown);
+    if (hidden == 0) return;
+    selection_.status_line.show_help(Label::windows_hidden, {std::to_string(hidden), std::to_string(windows.size())});
 }
 
 void ScreensetView::read_settings() {

@@ -35,6 +35,7 @@ public:
 
 private:
     bool restore(const Focus& focus);
+    void tell_of_hidden_windows();
 
     Clients& clients_;
     Header& header_;

@@ -44,7 +44,11 @@ constexpr Label class_labels[] = {
 }  // namespace
 
 std::string Labels::operator[](Label label) const {
-    const std::string text = catalogue_.text(painter_message_set, number_of(label)).value_or("");
+    return (*this)(label, {});
+}
+
+std::string Labels::operator()(Label label, std::initializer_list<std::string_view> inserts) const {
+    const std::string text = catalogue_.text(painter_message_set, number_of(label), inserts).value_or("");
     return text.empty() ? std::string(not_found) : text;
 }
 

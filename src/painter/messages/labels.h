@@ -110,6 +110,11 @@ enum class Label : std::uint16_t {
     user_control_kinds = 374,
     placing = 375,
     placing_and_sizing = 376,
+    nothing_to_undo = 377,
+    pasting = 378,
+    windows_hidden = 379,
+    texts_left_behind = 380,
+    texts_not_copied = 381,
     ole_file_title = 390,
 };
 
@@ -124,6 +129,8 @@ public:
 
     /// Never empty-handed: a text that is absent says so.
     std::string operator[](Label label) const;
+    /// With its %1, %2... filled in.
+    std::string operator()(Label label, std::initializer_list<std::string_view> inserts) const;
     std::string kind_name(ObjectKind kind) const;
     /// `control_class` is the form editor's: 1 a plain user control, above that a common control.
     std::string class_name(unsigned control_class) const;

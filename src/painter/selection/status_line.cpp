@@ -50,6 +50,11 @@ void StatusLine::show_help(Label label, std::string_view suffix) {
     clients_.screens.run(procedure::refresh_help_status);
 }
 
+void StatusLine::show_help(Label label, std::initializer_list<std::string_view> inserts) {
+    set_help(labels_(label, inserts));
+    clients_.screens.run(procedure::refresh_help_status);
+}
+
 void StatusLine::describe_nothing() {
     set_help(labels_[Label::status_prefix] + (file_.untitled() ? labels_[Label::status_untitled] : file_.name));
     clients_.screens[pnt::status_text] = "None selected";

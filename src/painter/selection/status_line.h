@@ -23,6 +23,7 @@ public:
 
     /// Says what is going on, until the next refresh.
     void show_help(Label label, std::string_view suffix = {});
+    void show_help(Label label, std::initializer_list<std::string_view> inserts);
 
 private:
     void describe_nothing();

@@ -13,6 +13,8 @@ namespace qv::desktop {
 Actions::Actions(ScreensetRun& run, QWidget& window)
     : run_(run), data_(run.data_as<PntDataBlock>()), situation_(data_, run.procedures) {
     for (const ItemRow& row : item_table()) add(row, window);
+    nothing_to_undo_ = new QShortcut(entries_.at(Item::undo).action->shortcut(), &window);
+    QObject::connect(nothing_to_undo_, &QShortcut::activated, &window, [this] { post(Command::undo); });
     run.gui.shared_keys.lend_from(window);
     run.procedures.add(procedure::chk_secondary, [this] { locked_ = true; });
     run.procedures.add(procedure::unchk_secondary, [this] { locked_ = false; });
@@ -61,6 +63,8 @@ void Actions::refresh() {
         entry.action->setEnabled(situation_.meets(entry.row->need));
         if (effect.option) entry.action->setChecked(bool(effect.option(data_)) != effect.inverse);
     }
+    // One of the two has the keys at a time; both at once would make them ambiguous.
+    nothing_to_undo_->setEnabled(!entries_.at(Item::undo).action->isEnabled());
 }
 
 /// Keys can be quicker than the painter, so what was possible when it was chosen may no longer be.

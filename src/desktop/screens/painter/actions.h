@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QAction>
+#include <QShortcut>
 
 #include "desktop/screens/painter/item_table.h"
 #include "desktop/screens/runtime/screenset.h"
@@ -45,6 +46,8 @@ private:
     PntDataBlock& data_;
     Situation situation_;
     std::map<Item, Entry> entries_;
+    /// The keys of Undo while it has nothing to take back, so that the painter can say so.
+    QShortcut* nothing_to_undo_ = nullptr;
     bool locked_ = false;
 };
 

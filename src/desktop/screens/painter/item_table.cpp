@@ -56,7 +56,7 @@ constexpr ItemRow rows[] = {
     {Item::print, {Command::print}, Need::nothing, "", "Ctrl+P", "qvprint"},
 
     {Item::undo, {Command::undo}, Need::undo, "undo", "Ctrl+Z"},
-    {Item::copy, {Command::copy}, Need::object, "copy", "Ctrl+C", "qvexport"},
+    {Item::copy, {Command::copy}, Need::copyable, "copy", "Ctrl+C", "qvexport"},
     {Item::paste, {Command::paste}, Need::nothing, "paste", "Ctrl+V", "qvimport"},
     {Item::delete_object, {Command::delete_object}, Need::object, "delete", "Del"},
     {Item::clear_window, {Command::clear_window}, Need::window},

@@ -50,6 +50,7 @@ bool Situation::meets(Need need) const {
     case Need::font_file: return names_font_file_;
     case Need::undo: return can_undo_;
     case Need::object: return has_object_;
+    case Need::copyable: return has_object_ && kind != ObjectKind::text;
     case Need::single: return has_object_ && !is_group(kind);
     case Need::placed: return placed;
     case Need::control: return placed && !is_top_level(kind) && kind != ObjectKind::notebook_page;

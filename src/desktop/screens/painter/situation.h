@@ -12,8 +12,9 @@ enum class Need {
     font_file,  ///< It names one.
     undo,
     object,
-    single,  ///< An object that is not a group.
-    placed,  ///< One that is on the surface.
+    copyable,  ///< An object that Copy can take: a drawn text belongs to its window.
+    single,    ///< An object that is not a group.
+    placed,    ///< One that is on the surface.
     control,
     several,
     events,  ///< One that can have dialog.
