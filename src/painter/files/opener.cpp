@@ -33,7 +33,7 @@ bool Opener::open(const std::string& name, OpenAs as, const Focus& focus) {
         as == OpenAs::file ? pnt::FileOrigin::file : pnt::FileOrigin::start_up_screenset;
     clients_.screens.run(procedure::ss_loaded);
     display_.show_title();
-    view_.open(focus);
+    view_.open(focus, *path);
     return true;
 }
 
