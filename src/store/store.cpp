@@ -5,8 +5,26 @@
 namespace qv {
 namespace {
 
+/// Functions that give out no name and neither read nor write an object's parent. Between them, the children of
+/// deleted windows may go on naming their departed parents, so that deleting many windows in a row, as when an import
+/// is taken back, walks the chain of objects once and not once for each window. These are the calls of a window's
+/// deletion: its controls are walked for their dialog first.
+bool leaves_parents_unseen(FsiFunction function) {
+    using enum FsiFunction;
+    switch (function) {
+    case obj_delete:
+    case obj_select:
+    case obj_get_data:
+    case ctl_next:
+    case ctl_push:
+    case ctl_pop: return true;
+    default: return false;
+    }
+}
+
 FsiStatus dispatch(store::Screenset& screenset, store::Call& call) {
     using enum FsiFunction;
+    if (!leaves_parents_unseen(call.block.function.value())) screenset.objects.settle_orphans();
     const auto within = [code = call.block.function.value()](FsiFunction first, FsiFunction last) {
         return code >= first && code <= last;
     };

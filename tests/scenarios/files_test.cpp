@@ -1,3 +1,5 @@
+#include <fstream>
+
 #include "interfaces/painter/control_block.h"
 #include "painting.h"
 #include "runtime/file_hold.h"
@@ -200,6 +202,17 @@ TEST_F(Filing, AFileThatCannotBeOpenedLeavesAnUntitledScreenset) {
     EXPECT_THAT(answer(QMessageBox::Ok), HasSubstr("bad.gs"));
     EXPECT_EQ(title(), "Quovant - Untitled");
     EXPECT_EQ(handle_of("ORDERS"), GuiHandle::none);
+}
+
+TEST_F(Filing, AFileThatOpensWithNothingToShowSaysWhy) {
+    // Its windows load, but its header names none of them as the first.
+    std::ifstream damaged(QV_CORPUS_DIR "/screenset/stray_blob_handle.gs", std::ios::binary);
+    directory.write("damaged.gs", std::string(std::istreambuf_iterator<char>(damaged), {}));
+    start({"damaged"});
+    EXPECT_THAT(answer(QMessageBox::Ok), AllOf(HasSubstr("damaged.gs"), HasSubstr("names no first window"),
+                                               HasSubstr("Object List"), HasSubstr("First Window")));
+    EXPECT_EQ(title(), "Quovant - damaged.gs");
+    EXPECT_EQ(handle_of("W"), GuiHandle::none);
 }
 
 TEST_F(Filing, AFourthRecentFileGoesBeforeTheSeparatorAndExit) {

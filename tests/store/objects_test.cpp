@@ -24,6 +24,30 @@ TEST_F(StoredObjects, AreWalkedAndListedInTheOrderOfTheirCreation) {
     EXPECT_EQ(heap->get<ObjectListEntry>(39).object, last);
 }
 
+TEST_F(StoredObjects, WindowsDeletedOneAfterAnotherLeaveNoChildNamingThemWhenTheirNamesAreGivenAgain) {
+    const StoreHandle first = window("FIRST");
+    const StoreHandle second = window("SECOND");
+    const StoreHandle first_child = window("FIRST-CHILD", first);
+    const StoreHandle second_child = window("SECOND-CHILD", second);
+    store.delete_object(first);
+    store.select_object(first_child);
+    store.delete_object(second);
+    EXPECT_EQ(store.object(first_child)->parent, 0u);
+
+    window("TAKES-ONE-FREED-NAME");
+    window("TAKES-ANOTHER");
+    EXPECT_EQ(store.object(first_child)->parent, 0u);
+    EXPECT_EQ(store.object(second_child)->parent, 0u);
+
+    // Deleted just before the save, so that nothing else has come between.
+    const StoreHandle last = window("LAST");
+    window("LAST-CHILD", last);
+    store.delete_object(last);
+    ASSERT_EQ(save(), ok);
+    ASSERT_EQ(load(saved_file()).status, ok);
+    EXPECT_EQ(store.object(owner("LAST-CHILD"))->parent, 0u);
+}
+
 TEST_F(StoredObjects, NamesAreUniqueExceptForTheUnnamed) {
     field("TAKEN");
     EXPECT_EQ(store.add_object({}, "TAKEN").error(), FsiStatus::duplicate_name);

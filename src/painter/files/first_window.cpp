@@ -1,5 +1,7 @@
 #include "painter/files/first_window.h"
 
+#include <algorithm>
+
 namespace qv::painter {
 
 std::string FirstWindow::name() {
@@ -13,16 +15,37 @@ void FirstWindow::set(std::string_view name) {
     document_.file.mark_changed();
 }
 
-void FirstWindow::show() {
+void FirstWindow::show(std::string_view opened_file) {
     const std::string first = name();
+    const std::string file(opened_file);
     clients_.screens[pnt::has_first_window] = false;
-    if (first.empty()) return windows_.clear();
+    if (first.empty()) {
+        windows_.clear();
+        if (!file.empty() && has_windows()) messages_.warn(Message::no_first_window, {file});
+        return;
+    }
 
     const auto found = clients_.database.names.find(first);
-    if (!messages_.check(found)) return windows_.clear();
+    if (!found || found->kind != NameKind::object) {
+        windows_.clear();
+        if (!file.empty()) return messages_.warn(Message::first_window_missing, {file, first});
+        messages_.check(found);
+        return;
+    }
     clients_.screens[pnt::has_first_window] = true;
     clients_.screens.run(procedure::enable_change);
-    windows_.show(found->owner);
+    // The form editor has said what went wrong; this says what it meant for the file.
+    if (!windows_.show(found->owner) && !file.empty()) {
+        messages_.warn(Message::first_window_not_shown, {file, first});
+    }
+}
+
+bool FirstWindow::has_windows() {
+    const auto windows = clients_.database.windows.all();
+    return windows && std::ranges::any_of(*windows, [](const StoredObject& object) {
+               const ObjectClass object_class = object.block.object_class();
+               return object_class == ObjectClass::window || object_class == ObjectClass::dialog_box;
+           });
 }
 
 void FirstWindow::follow(std::string_view old_name, std::string_view new_name) {

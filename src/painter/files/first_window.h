@@ -17,13 +17,16 @@ public:
     std::string name();
     void set(std::string_view name);
 
-    /// Makes it current, or nothing when the screenset has none.
-    void show();
+    /// Makes it current, or nothing when the screenset has none. With the name of the file just opened, says why
+    /// when none of the screenset's windows could be shown.
+    void show(std::string_view opened_file = {});
 
     /// After a window was created or renamed: it becomes the first if it was that already, or if none is.
     void follow(std::string_view old_name, std::string_view new_name);
 
 private:
+    bool has_windows();
+
     Clients& clients_;
     Document& document_;
     WindowSelection& windows_;

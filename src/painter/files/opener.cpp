@@ -30,10 +30,10 @@ bool Opener::open(const std::string& name, OpenAs as, const Focus& focus) {
         display_.remember_file();
     }
     clients_.screens[pnt::file_origin] =
-        as == OpenAs::file ? pnt::FileOrigin::file : pnt::FileOrigin::start_up_screenset;
+        as == OpenAs::pattern ? pnt::FileOrigin::start_up_screenset : pnt::FileOrigin::file;
     clients_.screens.run(procedure::ss_loaded);
     display_.show_title();
-    view_.open(focus);
+    view_.open(focus, as == OpenAs::file ? *path : std::string());
     return true;
 }
 

@@ -12,6 +12,7 @@ namespace qv::painter {
 enum class OpenAs {
     file,
     pattern,  ///< The screenset stays untitled, and the file free for others.
+    test,     ///< A file opened to be test-run at once, while the painter's own window makes way.
 };
 
 class Opener {

@@ -10,10 +10,10 @@ void ScreensetView::close() {
     notices_.send(Notice::screenset_closed);
 }
 
-void ScreensetView::open(const Focus& focus) {
+void ScreensetView::open(const Focus& focus, std::string_view opened_file) {
     read_settings();
     clients_.screens[pnt::has_first_window] = !first_window_.name().empty();
-    if (!restore(focus)) first_window_.show();
+    if (!restore(focus)) first_window_.show(opened_file);
     notices_.send(Notice::screenset_replaced);
     notices_.send(Notice::windows_changed);
     tell_of_hidden_windows();

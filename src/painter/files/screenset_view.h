@@ -28,7 +28,8 @@ public:
 
     /// Before the database drops the screenset.
     void close();
-    void open(const Focus& focus = {});
+    /// `opened_file`: the file just opened, named when nothing of it can be shown.
+    void open(const Focus& focus = {}, std::string_view opened_file = {});
 
     /// Takes the grid and the resource files from the screenset, also after a tool has changed them.
     void read_settings();

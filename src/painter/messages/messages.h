@@ -139,6 +139,9 @@ enum class Message : std::uint16_t {
     icon_file_not_a_list = 431,
     file_replaced_question = 432,
     file_replaced_not_saved = 433,
+    no_first_window = 434,
+    first_window_missing = 435,
+    first_window_not_shown = 436,
 };
 
 /// Of the set that the product's programs share.

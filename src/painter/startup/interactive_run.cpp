@@ -128,7 +128,8 @@ void InteractiveRun::open_first_screenset(const Job& job) {
     if (job.action == Action::wizard) return painter_.wizard.take_over(job.files);
     if (named.given()) {
         if (job.action == Action::test) painter_.options.test_via_trap = false;
-        if (opener.open(named.full_name()) && job.action == Action::test) test_at_start();
+        const OpenAs as = job.action == Action::test ? OpenAs::test : OpenAs::file;
+        if (opener.open(named.full_name(), as) && job.action == Action::test) test_at_start();
         return;
     }
 

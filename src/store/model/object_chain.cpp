@@ -19,11 +19,16 @@ bool ObjectChain::is_within(StoreHandle object, StoreHandle ancestor) const {
 }
 
 void ObjectChain::orphan_children_of(StoreHandle name) {
-    // Walked in place: deleting each of many windows must not copy the whole chain every time.
+    if (name != 0) departed_parents_.insert(name);
+}
+
+void ObjectChain::settle_orphans() {
+    if (departed_parents_.empty()) return;
     for (StoreHandle object = after(0); object != 0; object = after(object)) {
         ObjectRecord& record = (*this)[object];
-        if (record.parent_name == name) record.parent_name = 0;
+        if (departed_parents_.contains(record.parent_name)) record.parent_name = 0;
     }
+    departed_parents_.clear();
 }
 
 }  // namespace qv::store
