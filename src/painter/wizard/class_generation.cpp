@@ -176,7 +176,11 @@ void ClassGeneration::generate_for_wizard(const WizardBlock& wizard) {
 /// Goes on after a failure, and reports the first.
 auto ClassGeneration::expand_all(const std::vector<Output>& outputs, const TemplateValues& values,
                                  GenerationServer* server) -> std::optional<Failure> {
-    if (!expander_.start()) return Failure{outputs.front().path, "the macro processor is not installed"};
+    if (!expander_.start()) {
+        // With nothing to write, nothing is lost.
+        if (outputs.empty()) return std::nullopt;
+        return Failure{outputs.front().path, "the macro processor is not installed"};
+    }
     std::optional<Failure> first;
     for (const Output& each : outputs) {
         TemplateValues these = values;
