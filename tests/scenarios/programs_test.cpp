@@ -62,6 +62,20 @@ TEST_F(Programs, AMissingToolsLibraryEndsThePainterOnceTheWorkCanBeSaved) {
     EXPECT_FALSE(succeeded());
 }
 
+TEST_F(Programs, AMissingToolsLibraryEndsThePainterWithoutOfferingToGoOn) {
+    runtime.programs.remove("qvtools.dll");
+    start();
+    draw_window();
+    EXPECT_THAT(answer(QMessageBox::Ok), HasSubstr("ends now"));
+    const auto* const box = qobject_cast<QMessageBox*>(front_dialog());
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->text().toStdString(), message(54, {"Untitled"}));
+    EXPECT_EQ(box->button(QMessageBox::Cancel), nullptr);
+    // Whatever the way out of the question, the painter does not go on.
+    answer(box->button(QMessageBox::Cancel) ? QMessageBox::Cancel : QMessageBox::No);
+    EXPECT_FALSE(running());
+}
+
 TEST_F(Programs, StartTheProgramWithItsArgumentsWithoutAShell) {
     start();
     run(R"(touch "two words" one; echo >shell)");

@@ -60,9 +60,21 @@ void FileCommands::exit() {
 bool FileCommands::run_ends() {
     if (!exit_confirmed_ && siblings_.one_was_missing()) {
         siblings_.forget_missing();
-        ended_for_missing_program_ = exit_confirmed_ = may_drop_screenset(Saving::under_its_name);
+        keep_or_drop_before_ending();
+        ended_for_missing_program_ = exit_confirmed_ = true;
     }
     return exit_confirmed_;
+}
+
+/// There is no going on without the missing program, so the question offers no Cancel, and a save that does not
+/// happen is asked for again: the work is only lost when the person says No.
+void FileCommands::keep_or_drop_before_ending() {
+    messaging_.notices.send(Notice::leaving);
+    while (document_.file.changed()) {
+        const MessageAnswer answer =
+            messaging_.messages.ask(Message::save_question, MessageButtons::yes_no, {files_.display.screenset_name()});
+        if (answer != MessageAnswer::yes || files_.saver.save() == SaveOutcome::saved) return;
+    }
 }
 
 bool FileCommands::may_drop_screenset(Saving saving) {

@@ -31,6 +31,7 @@ public:
 private:
     enum class Saving { under_its_name, with_chooser };
 
+    void keep_or_drop_before_ending();
     bool may_drop_screenset(Saving saving);
 
     SiblingPrograms& siblings_;
