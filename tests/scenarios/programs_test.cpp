@@ -62,18 +62,14 @@ TEST_F(Programs, AMissingToolsLibraryEndsThePainterOnceTheWorkCanBeSaved) {
     EXPECT_FALSE(succeeded());
 }
 
-TEST_F(Programs, AMissingToolsLibraryEndsThePainterWithoutOfferingToGoOn) {
+TEST_F(Programs, AMissingToolsLibraryEndsThePainterEvenWhenSavingIsCancelledAndKeepsTheWorkInABackup) {
     runtime.programs.remove("qvtools.dll");
     start();
     draw_window();
     EXPECT_THAT(answer(QMessageBox::Ok), HasSubstr("ends now"));
-    const auto* const box = qobject_cast<QMessageBox*>(front_dialog());
-    ASSERT_NE(box, nullptr);
-    EXPECT_EQ(box->text().toStdString(), message(54, {"Untitled"}));
-    EXPECT_EQ(box->button(QMessageBox::Cancel), nullptr);
-    // Whatever the way out of the question, the painter does not go on.
-    answer(box->button(QMessageBox::Cancel) ? QMessageBox::Cancel : QMessageBox::No);
+    EXPECT_EQ(answer(QMessageBox::Cancel), message(54, {"Untitled"}));
     EXPECT_FALSE(running());
+    EXPECT_TRUE(std::filesystem::exists(directory / "qv.gs$"));
 }
 
 TEST_F(Programs, StartTheProgramWithItsArgumentsWithoutAShell) {
