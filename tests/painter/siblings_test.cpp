@@ -39,14 +39,13 @@ TEST_F(Siblings, AMissingOneIsNamedAndTheRunEndsOnceThePersonMaySave) {
         painter.file.mark_changed();
         painter.perform(command);
         EXPECT_THAT(console.lines, ElementsAre(HasSubstr(program + " is not installed")));
-        // Without a display the question about saving is answered with Cancel, and the work goes on.
-        EXPECT_FALSE(painter.file_commands.run_ends()) << program;
+        // Without a display nobody can answer the question about saving: the run ends all the same, and the
+        // changes are neither saved nor dropped but kept for a backup.
+        EXPECT_TRUE(painter.file_commands.run_ends()) << program;
+        EXPECT_TRUE(painter.file_commands.ended_for_missing_program());
+        EXPECT_TRUE(painter.file_commands.unsaved_work_kept());
         EXPECT_TRUE(painter.file.changed());
     }
-    painter.perform(Command::query);
-    painter.file.mark_saved();
-    EXPECT_TRUE(painter.file_commands.run_ends());
-    EXPECT_TRUE(painter.file_commands.ended_for_missing_program());
 }
 
 TEST_F(Siblings, DialogThatIsTypedButNotStoredCountsBeforeExitAsksAboutSaving) {

@@ -19,6 +19,8 @@ public:
         dialog.set("Master field", "WIDGET");
     }
 
+    bool message_is_up() const { return qobject_cast<QMessageBox*>(front_dialog()) != nullptr; }
+
     std::vector<std::string> programs() const {
         std::vector<std::string> names;
         for (const std::string& name : directory.names()) {
@@ -58,10 +60,26 @@ TEST_P(WithoutTheObjectServer, TheProgramIsToldOnceAsWrittenBesideTheScreenset) 
                              block.status = block.function == OoFunction::start_generation ? status : OoStatus::done;
                          }));
     start_with_control();
+    const std::string program = directory / "Widget.cbl";
     dialog.set("Program", "Widget").press("Generate Class Program");
-    EXPECT_EQ(answer(QMessageBox::Ok), message(number, {"Widget"}));
-    EXPECT_EQ(answer(QMessageBox::Ok), message(407, {directory / "Widget.cbl"}));
+    EXPECT_EQ(answer(QMessageBox::Ok), message(number, {program}));
+    EXPECT_FALSE(message_is_up());
     EXPECT_THAT(programs(), testing::ElementsAre("Widget.cbl"));
+
+    // Kept at the person's word: nothing more is said.
+    directory.write("Widget.cbl", "kept");
+    dialog.press("Generate Class Program");
+    EXPECT_EQ(answer(QMessageBox::No), message(404, {program}));
+    EXPECT_FALSE(message_is_up());
+    EXPECT_EQ(directory.read("Widget.cbl"), "kept");
+
+    // A template library of the current directory, without the control's template, is used in place of the
+    // product's: only the failure is told.
+    std::filesystem::remove(program);
+    directory.write("programs.mac", "[SPINBTN]\n       IDENTIFICATION DIVISION.\n");
+    dialog.press("Generate Class Program");
+    EXPECT_THAT(answer(QMessageBox::Ok), AllOf(HasSubstr("could not be written"), HasSubstr("Widget.cbl")));
+    EXPECT_FALSE(message_is_up());
 }
 
 // A busy server is no reason to try again: the program is written all the same.

@@ -62,6 +62,16 @@ TEST_F(Programs, AMissingToolsLibraryEndsThePainterOnceTheWorkCanBeSaved) {
     EXPECT_FALSE(succeeded());
 }
 
+TEST_F(Programs, AMissingToolsLibraryEndsThePainterEvenWhenSavingIsCancelledAndKeepsTheWorkInABackup) {
+    runtime.programs.remove("qvtools.dll");
+    start();
+    draw_window();
+    EXPECT_THAT(answer(QMessageBox::Ok), HasSubstr("ends now"));
+    EXPECT_EQ(answer(QMessageBox::Cancel), message(54, {"Untitled"}));
+    EXPECT_FALSE(running());
+    EXPECT_TRUE(std::filesystem::exists(directory / "qv.gs$"));
+}
+
 TEST_F(Programs, StartTheProgramWithItsArgumentsWithoutAShell) {
     start();
     run(R"(touch "two words" one; echo >shell)");

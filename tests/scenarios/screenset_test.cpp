@@ -100,6 +100,19 @@ TEST_F(ScreensetSettings, LeaveTheCopybookOptionsAsTheyWereWhenCancelledAndOffer
     dialog.cancel();
 }
 
+TEST_F(ScreensetSettings, OfferAnsiConstantsWithoutVxOnesAfterCancellingThoughTheOptionsWereConfirmedBefore) {
+    start_with_window();
+    screenset_properties();
+    const std::string level_88 = dialog.value("Level-88 names for flags") == "yes" ? "no" : "yes";
+    dialog.set("Identifier", "ORDERS").set("ANSI constants", "no").set("Level-88 names for flags", level_88).ok();
+    ASSERT_FALSE(dialog_is_up());
+    screenset_properties().cancel();
+    screenset_properties();
+    EXPECT_EQ(dialog.value("ANSI constants"), "yes");
+    EXPECT_EQ(dialog.value("Level-88 names for flags"), level_88);
+    dialog.cancel();
+}
+
 TEST_F(ScreensetSettings, ShowNoAnsiConstantsAfterCancellingWhenVxOnesAreSet) {
     configure("DATA BLOCK VX-CONSTANTS", "YES");
     start_with_window();

@@ -315,6 +315,25 @@ TEST_F(HandOver, ATemplateThatFailsIsReportedAndTheOthersAreWritten) {
     EXPECT_THAT(class_programs(), testing::ElementsAre("ORDERSSpinBtn.CBL"));
 }
 
+TEST_F(HandOver, AWizardWhoseOnlyKindNamesNoFileGetsNoClassProgramsWithOrWithoutTheMacroProcessor) {
+    for (const bool installed : {true, false}) {
+        SCOPED_TRACE(installed ? "macro processor installed" : "no macro processor");
+        if (!installed) runtime.programs.remove("qvmacro");
+        Wizard wizard({.kinds = 0x001, .classes = 1});
+        start(wizard.command_line());
+        ASSERT_TRUE(running());
+        if (installed) {
+            EXPECT_FALSE(dialog_is_up());
+            choose("File", "Exit");
+        } else {
+            EXPECT_THAT(answer(QMessageBox::Ok), AllOf(HasSubstr("qvmacro"), HasSubstr("ends now")));
+        }
+        EXPECT_FALSE(running());
+        EXPECT_EQ(wizard.outcome(), 0);
+        EXPECT_THAT(class_programs(), IsEmpty());
+    }
+}
+
 TEST_F(HandOver, AGridTakesTheWizardsColumnsAsFarAsTheBlockHoldsThem) {
     struct Row {
         std::string_view what;

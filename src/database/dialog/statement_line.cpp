@@ -59,7 +59,10 @@ CheckedStatement check_statement_line(DbPdaRecord& line, NameDirectory& names, S
     if (count < line.operands.size() && line.operands[count].length != 0) {
         return refused(DbError::too_many_operands, count + 1, true);
     }
-    return {{DbError::none, static_cast<std::uint8_t>(count)}, std::move(statement), true, remembered,
+    return {{DbError::none, static_cast<std::uint8_t>(count)},
+            std::move(statement),
+            true,
+            remembered,
             std::move(stored_operands)};
 }
 

@@ -5,7 +5,7 @@ namespace qv::painter {
 void MainLoop::run() {
     backup_.start_clock();
     clients_.screens.make_current();
-    if (file_commands_.run_ends()) return backup_.discard();
+    if (file_commands_.run_ends()) return end_run();
     for (;;) {
         // While a backup is to come, an idle painter looks now and then whether it is due.
         Command command = clients_.screens.wait(backup_.next_look());
@@ -22,9 +22,14 @@ void MainLoop::run() {
         clients_.screens[pnt::dialog_in_progress] = false;
 
         // The person has saved, or chosen not to: nothing is left to recover.
-        if (file_commands_.run_ends()) return backup_.discard();
+        if (file_commands_.run_ends()) return end_run();
         if (command != Command::switch_editor) backup_.run_if_due();
     }
+}
+
+void MainLoop::end_run() {
+    if (file_commands_.unsaved_work_kept()) return backup_.write_now();
+    backup_.discard();
 }
 
 void MainLoop::handle(const SurfaceEvent& event) {

@@ -27,6 +27,7 @@ public:
     void run();
 
 private:
+    void end_run();
     void handle(const SurfaceEvent& event);
 
     Clients& clients_;

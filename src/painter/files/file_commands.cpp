@@ -60,9 +60,24 @@ void FileCommands::exit() {
 bool FileCommands::run_ends() {
     if (!exit_confirmed_ && siblings_.one_was_missing()) {
         siblings_.forget_missing();
-        ended_for_missing_program_ = exit_confirmed_ = may_drop_screenset(Saving::under_its_name);
+        unsaved_work_kept_ = !keep_or_drop_before_ending();
+        ended_for_missing_program_ = exit_confirmed_ = true;
     }
     return exit_confirmed_;
+}
+
+/// There is no going on without the missing program: a save that does not happen is asked for again, and Cancel,
+/// or no answer at all, ends the run with the changes kept in a backup. Only No drops them. False when they are kept.
+bool FileCommands::keep_or_drop_before_ending() {
+    messaging_.notices.send(Notice::leaving);
+    while (document_.file.changed()) {
+        const MessageAnswer answer = messaging_.messages.ask(Message::save_question, MessageButtons::yes_no_cancel,
+                                                             {files_.display.screenset_name()});
+        if (answer == MessageAnswer::no) return true;
+        if (answer != MessageAnswer::yes) return false;
+        if (files_.saver.save() == SaveOutcome::saved) return true;
+    }
+    return true;
 }
 
 bool FileCommands::may_drop_screenset(Saving saving) {

@@ -23,14 +23,16 @@ public:
     void exit();
 
     bool exit_confirmed() const { return exit_confirmed_; }
-    /// After a needed program was missing, the run ends once the person has had the chance to save; one who cancels
-    /// carries on with the work.
+    /// After a needed program was missing, the run ends once the person has had the chance to save.
     bool run_ends();
     bool ended_for_missing_program() const { return ended_for_missing_program_; }
+    /// The run ends with changes that nobody could decide on: they go to a backup, not away.
+    bool unsaved_work_kept() const { return unsaved_work_kept_; }
 
 private:
     enum class Saving { under_its_name, with_chooser };
 
+    bool keep_or_drop_before_ending();
     bool may_drop_screenset(Saving saving);
 
     SiblingPrograms& siblings_;
@@ -41,6 +43,7 @@ private:
     Files& files_;
     bool exit_confirmed_ = false;
     bool ended_for_missing_program_ = false;
+    bool unsaved_work_kept_ = false;
 };
 
 }  // namespace qv::painter

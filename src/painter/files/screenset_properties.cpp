@@ -87,18 +87,23 @@ void ScreensetProperties::take_dialog(DbHeadRecord& header) {
 }
 
 void ScreensetProperties::restore() {
+    // A header that cannot be read has been reported once.
+    const auto header = document_.header.read();
+    // Once the dialog has been left, the painter's options are shown over what the header holds.
+    if (left_ && header) document_.header.take_copybook_options(*header);
+    show_copybook_options();
+    // Before that, a screenset that has copybook options of its own shows those, or the next OK would overwrite them.
+    if (!left_ && header) document_.header.take_copybook_options(*header);
+    if (header) document_.header.show_kept_emulation();
+}
+
+void ScreensetProperties::show_copybook_options() {
     clients_.screens[pnt::level_88_flags] = options_.copybook.level_88_flags != 0;
     clients_.screens[pnt::screenset_copybook_option] = options_.copybook.screenset_option != 0;
     // Once the dialog has been left, a screenset without VX constants is shown with ANSI ones.
     clients_.screens[pnt::ansi_constants] =
         left_ ? options_.copybook.vx_constants == 0 : options_.copybook.ansi_constants != 0;
     clients_.screens[pnt::indexed_by_clauses] = options_.copybook.indexed_by_clauses != 0;
-    // A screenset that has copybook options of its own shows those, or the next OK would overwrite them.
-    // A header that cannot be read has been reported once.
-    const auto header = document_.header.read();
-    if (!header) return;
-    document_.header.take_copybook_options(*header);
-    document_.header.show_kept_emulation();
 }
 
 }  // namespace qv::painter

@@ -31,6 +31,7 @@ private:
     void apply();
     /// Shows what is stored again.
     void restore();
+    void show_copybook_options();
     void take_dialog(DbHeadRecord& header);
 
     Clients& clients_;

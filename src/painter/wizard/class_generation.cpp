@@ -70,12 +70,13 @@ void ClassGeneration::generate_current(bool for_server) {
 
     std::string directory;
     bool announced = false;
+    Message written = Message::class_program_written;
     if (for_server) {
         const OoStatus status = server_.start();
-        // The program is still written, beside the screenset, so the message says that and no more.
-        if (status == OoStatus::generation_busy) messages_.warn(Message::class_program_server_busy, {program});
+        // The program is still written, beside the screenset; the person hears of the server once it is.
+        if (status == OoStatus::generation_busy) written = Message::class_program_server_busy;
         if (status != OoStatus::done && status != OoStatus::generation_busy) {
-            messages_.warn(Message::class_program_without_server, {program});
+            written = Message::class_program_without_server;
         }
         announced = status == OoStatus::done;
         if (announced) directory = server_.class_directory();
@@ -103,7 +104,8 @@ void ClassGeneration::generate_current(bool for_server) {
             failed = Failure{path, "there is no template for a control of class " + std::to_string(kind)};
         }
         if (failed) messages_.warn(Message::class_program_failed, {failed->path, failed->reason});
-        if (!failed) messages_.note(Message::class_program_written, {path});
+        if (!failed && written == Message::class_program_written) messages_.note(written, {path});
+        if (!failed && written != Message::class_program_written) messages_.warn(written, {path});
     }
     if (announced) server_.end();
 }
@@ -176,7 +178,11 @@ void ClassGeneration::generate_for_wizard(const WizardBlock& wizard) {
 /// Goes on after a failure, and reports the first.
 auto ClassGeneration::expand_all(const std::vector<Output>& outputs, const TemplateValues& values,
                                  GenerationServer* server) -> std::optional<Failure> {
-    if (!expander_.start()) return Failure{outputs.front().path, "the macro processor is not installed"};
+    if (!expander_.start()) {
+        // With nothing to write, nothing is lost.
+        if (outputs.empty()) return std::nullopt;
+        return Failure{outputs.front().path, "the macro processor is not installed"};
+    }
     std::optional<Failure> first;
     for (const Output& each : outputs) {
         TemplateValues these = values;
