@@ -265,5 +265,25 @@ TEST_F(Copying, ACopyThatLeavesTextsBehindSaysSoAndTextsAloneAreNotCopied) {
     EXPECT_THAT(saved("copied.gs").controls_of("WINDOW1"), testing::ElementsAre("BUTTON1", "BUTTON2"));
 }
 
+TEST_F(Copying, ASelectionOfTextsAloneIsNotCopiedAndWhatWasCopiedBeforeStays) {
+    start();
+    draw_window({10, 10, 300, 200});
+    draw("Push button", "WINDOW1", {20, 20});
+    click("BUTTON1", {4, 4});
+    choose("Edit", "Copy");
+    draw_window({330, 10, 300, 200});
+    draw("Text", "WINDOW2", {20, 20});
+    draw("Text", "WINDOW2", {20, 100});
+    choose("Edit", "Select All");
+    choose("Edit", "Copy");
+    EXPECT_THAT(status(), HasSubstr("Texts alone are not copied"));
+
+    click("WINDOW1", {200, 150});
+    choose("Edit", "Paste");
+    click("WINDOW1", {120, 120});
+    save_as("copied");
+    EXPECT_THAT(saved("copied.gs").controls_of("WINDOW1"), testing::ElementsAre("BUTTON1", "BUTTON2"));
+}
+
 }  // namespace
 }  // namespace qv::test

@@ -3,10 +3,12 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
+#include <QListWidget>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QRadioButton>
 #include <QStyleOptionButton>
+#include <QTest>
 
 #include "amending.h"
 #include "editing.h"
@@ -126,6 +128,21 @@ TEST_F(Editing, TheControlOrdersHelpOpensItsPageAndKeepsTheList) {
     EXPECT_EQ(order.value("Tab order"), "CANCEL(Push button) CANCEL");
     help->close();
     order.press("Close");
+}
+
+TEST_F(Editing, TheHelpsSubjectsTakeTheKeyboardAndTypingATitleFindsItsPage) {
+    start();
+    choose("Help", "Subjects");
+    QWidget* const help = help_window();
+    ASSERT_NE(help, nullptr);
+    EXPECT_EQ(help_page(), "Quovant help");
+    QWidget* const keyboard = QApplication::focusWidget();
+    ASSERT_NE(keyboard, nullptr);
+    EXPECT_EQ(keyboard, help->findChild<QListWidget*>());
+    QTest::keyClicks(keyboard, "Fie");
+    settle();
+    EXPECT_EQ(help_page(), "Fields and lists");
+    help->close();
 }
 
 TEST_F(Editing, AGroupStepsPastAWholeGroupAndNotIntoIt) {

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTest>
 
 #include "amending.h"
 #include "database/client/control_client.h"
@@ -634,6 +635,27 @@ TEST_F(Properties, AUserControlsProgramCanBeBrowsedFor) {
     EXPECT_EQ(dialog.value("Program"), "my painter");
     dialog.set("Master field", "WIDGET").ok();
     EXPECT_EQ(dialog.title(), "") << dialog.problem();
+}
+
+TEST_F(Properties, AMasterFieldsNameTypedInTakesItsPictureAsChoosingItDoes) {
+    start_with_window();
+    place("Entry Field");
+    properties();
+    const QList<QLineEdit*> lines = front_dialog()->findChildren<QLineEdit*>();
+    const auto found = std::ranges::find(lines, QString("Master field"), &QLineEdit::accessibleName);
+    ASSERT_NE(found, lines.end());
+    QLineEdit* const line = *found;
+    person.click(line->mapToGlobal(line->rect().center()));
+    QTest::keyClicks(line, "AMOUNT");
+    // As with a shortcut for OK: the field still has the keyboard, so it has not said that it changed.
+    const QList<QPushButton*> buttons = front_dialog()->findChildren<QPushButton*>();
+    const auto ok = std::ranges::find(buttons, QString("OK"), &QPushButton::text);
+    ASSERT_NE(ok, buttons.end());
+    (*ok)->click();
+    settle();
+    EXPECT_FALSE(dialog_is_up()) << answer(QMessageBox::Ok);
+    EXPECT_THAT(properties().values(), IsSupersetOf({Pair("Picture", "-9(7).9(2)"), Pair("Master field", "AMOUNT")}));
+    dialog.cancel();
 }
 
 }  // namespace

@@ -17,6 +17,7 @@ void HelpProgram::call(const HelpRequestBlock& request) {
     if (request.action == HelpAction::end) return;
 
     if (!window_) window_ = new HelpWindow(gui_, owner);
+    if (request.action == HelpAction::index) return window_->show_subjects();
     const std::uint16_t fixed_topic = request.action == HelpAction::keys ? keys_topic : contents_topic;
     window_->show_topic(request.action == HelpAction::topic ? request.topic.value() : fixed_topic);
 }

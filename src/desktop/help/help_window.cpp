@@ -61,6 +61,11 @@ void HelpWindow::show_topic(std::uint32_t topic) {
     show_page();
 }
 
+void HelpWindow::show_subjects() {
+    show_topic(0);
+    list_->setFocus();
+}
+
 bool HelpWindow::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::Resize && isVisible()) layout_due_.start(settling_time);
     if (event->type() == QEvent::KeyPress && !showing_) {

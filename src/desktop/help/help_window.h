@@ -16,6 +16,8 @@ public:
 
     /// The contents, for a topic that no page answers.
     void show_topic(std::uint32_t topic);
+    /// The contents, with the keyboard in the list of subjects, where typing a title's first letters finds it.
+    void show_subjects();
 
 private:
     bool eventFilter(QObject* watched, QEvent* event) override;

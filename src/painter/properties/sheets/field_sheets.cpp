@@ -80,6 +80,7 @@ void PictureSheet::show_format() {
     const auto shift = area.double_byte_mode & shift_bit ? pnt::ShiftChoice::stored : pnt::ShiftChoice::wanted;
     screens_[pnt::shift_choice] = uses_shift_characters() ? shift : pnt::ShiftChoice::off;
     tools_.fields.show(area.binding, FieldFilter::with_picture);
+    followed_reference_ = screens_[pnt::field_reference].str();
 }
 
 Verdict PictureSheet::serve(PropertyReason reason) {
@@ -90,6 +91,7 @@ Verdict PictureSheet::serve(PropertyReason reason) {
 
 /// A picture that the person has typed for the field stays, unless the options say otherwise.
 void PictureSheet::follow_field() {
+    followed_reference_ = screens_[pnt::field_reference].str();
     const auto field = tools_.fields.named();
     if (!field) return;
     const auto typed = tools_.fields.picture();
@@ -100,6 +102,7 @@ void PictureSheet::follow_field() {
 }
 
 Verdict PictureSheet::check_after_name(const std::string& /*name*/) {
+    if (screens_[pnt::field_reference] != followed_reference_) follow_field();
     const auto picture = tools_.fields.picture();
     if (!picture) return picture.error();
     picture_ = *picture;

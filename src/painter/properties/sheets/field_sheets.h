@@ -32,6 +32,8 @@ private:
 
     FieldBinding binding_;
     std::string offered_picture_;  ///< Any other in the dialog is the person's own.
+    /// The master field that the picture was last offered for; OK can come before the dialog says it has changed.
+    std::string followed_reference_;
 };
 
 class EntryFieldSheet : public PictureSheet {
