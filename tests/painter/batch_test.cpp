@@ -225,6 +225,9 @@ TEST_F(Batch, ADamagedScreensetThatExportsImportsAndSavesAgain) {
     // A control that has lost its data, and the same again among a group's members.
     std::ifstream sample(QV_CORPUS_DIR "/screenset/sample_with_header.gs", std::ios::binary);
     directory.write("lost-data.gs", std::string(std::istreambuf_iterator<char>(sample), {}));
+    // A control whose data names a blob that is not there.
+    std::ifstream stray(QV_CORPUS_DIR "/screenset/stray_blob_handle.gs", std::ios::binary);
+    directory.write("stray-blob.gs", std::string(std::istreambuf_iterator<char>(stray), {}));
     // A menu item whose text length is lost: its text reads as the head of the next item.
     directory.write("menus.txt",
                     "quovant-screenset 1\n"
@@ -241,13 +244,15 @@ TEST_F(Batch, ADamagedScreensetThatExportsImportsAndSavesAgain) {
     menus[at - 2] = 0;
     directory.write("menus.gs", menus);
 
-    for (const std::string name : {"lost-data", "menus"}) {
+    for (const std::string name : {"lost-data", "menus", "stray-blob"}) {
         SCOPED_TRACE(name);
         EXPECT_EQ(qvpaint({"-E", name, name + ".txt"}), 0) << report();
         EXPECT_THAT(report(), HasSubstr("so that it can be imported again"));
         EXPECT_EQ(qvpaint({"-I", name + ".txt", name + "-again"}), 0) << report();
         EXPECT_TRUE(SavedScreenset::read(directory / (name + "-again.gs")).loaded);
     }
+    EXPECT_EQ(qvpaint({"-E", "stray-blob", "stray-blob.txt"}), 0);
+    EXPECT_THAT(report(), HasSubstr("could not be read; it is written empty"));
     EXPECT_THAT(SavedScreenset::read(directory / "lost-data-again.gs").controls_of("MAIN"),
                 AllOf(Contains("WAS-BOUND"), Contains("SUM")));
 }

@@ -1,5 +1,7 @@
 #include <fstream>
 
+#include <QLabel>
+
 #include "interfaces/painter/control_block.h"
 #include "painting.h"
 #include "runtime/file_hold.h"
@@ -213,6 +215,14 @@ TEST_F(Filing, AFileThatOpensWithNothingToShowSaysWhy) {
                                                HasSubstr("Object List"), HasSubstr("First Window")));
     EXPECT_EQ(title(), "Quovant - damaged.gs");
     EXPECT_EQ(handle_of("W"), GuiHandle::none);
+    // Behind the warning, the empty surface says the same and where the windows are, not how to begin.
+    settle();
+    std::string shown;
+    for (const QLabel* label : main_window().findChildren<QLabel*>()) {
+        if (label->isVisible()) shown += label->text().toStdString() + '\n';
+    }
+    EXPECT_THAT(shown, AllOf(HasSubstr("No window is shown"), HasSubstr("names no first window"), HasSubstr("Ctrl+L"),
+                             Not(HasSubstr("Start with a window"))));
 }
 
 TEST_F(Filing, AFourthRecentFileGoesBeforeTheSeparatorAndExit) {

@@ -52,6 +52,13 @@ ObjectList::ObjectList(Clients& clients, Messaging& messaging, Selection& select
             if (open_) rebuild();
         });
     }
+    // An empty surface says whether windows are hidden or there are none yet.
+    for (const Notice notice : {Notice::windows_changed, Notice::screenset_replaced}) {
+        messaging.notices.on(notice, [this] {
+            clients_.screens[pnt::holds_windows] = !listed_windows(clients_.database, false).empty();
+        });
+    }
+    messaging.notices.on(Notice::screenset_closed, [this] { clients_.screens[pnt::holds_windows] = false; });
     messaging.notices.on(Notice::current_changed, [this] {
         if (open_) follow_current();
     });

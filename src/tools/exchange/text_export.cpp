@@ -273,8 +273,13 @@ DbOutcome Exporter::data(LineWriter& line, ConstBytes bytes, ControlKind kind, s
             blobs.emplace_back();
             continue;
         }
+        // A blob that cannot be read is written empty in its place, so that the data keeps its other blobs.
         const auto blob = reader.read(data->blobs[i]);
-        if (!blob) return blob.error();
+        if (!blob) {
+            if (!leave_out(ExportChange::blob_written_empty, writing_, std::to_string(i))) return blob.error();
+            blobs.emplace_back();
+            continue;
+        }
         blobs.push_back(*blob);
     }
     return Done{};

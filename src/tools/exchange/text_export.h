@@ -36,6 +36,7 @@ struct ExportChange {
         column_left_out = 21,                  ///< the window, the column
         unnamed_window = 22,                   ///< the name written
         menus_left_out = 23,                   ///< whose
+        blob_written_empty = 25,               ///< whose, which of its blobs
     };
     Kind kind;
     std::vector<std::string> inserts;

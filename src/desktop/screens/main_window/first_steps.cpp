@@ -51,9 +51,15 @@ void FirstSteps::refresh() {
     if (screens_.actions.dialog_is_open()) return;
     if (!workspace_is_empty()) return panel_->hide();
 
-    const bool hidden = screens_.data[pnt::has_first_window];
-    heading_->setText(screen_text(screens_.gui, hidden ? ScreenText::hidden_heading : ScreenText::start_heading));
-    advice_->setText(screen_text(screens_.gui, hidden ? ScreenText::hidden_advice : ScreenText::start_advice));
+    // With no first window, a screenset's windows all stay hidden when it is opened.
+    const bool unshown = !screens_.data[pnt::has_first_window] && screens_.data[pnt::holds_windows];
+    const bool hidden = screens_.data[pnt::has_first_window] || unshown;
+    heading_->setText(screen_text(screens_.gui, unshown  ? ScreenText::unshown_heading
+                                                : hidden ? ScreenText::hidden_heading
+                                                         : ScreenText::start_heading));
+    advice_->setText(screen_text(screens_.gui, unshown  ? ScreenText::unshown_advice
+                                               : hidden ? ScreenText::hidden_advice
+                                                        : ScreenText::start_advice));
     open_->setVisible(!hidden);
     list_->setVisible(hidden && screens_.actions[Item::object_list].isVisible());
     centre();

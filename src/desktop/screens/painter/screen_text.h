@@ -30,6 +30,8 @@ enum class ScreenText : std::uint16_t {
     about_title = 20,
     purpose = 21,
     registered_to = 22,
+    unshown_heading = 23,
+    unshown_advice = 24,
     go_on = 30,
     recent_file_help = 31,
     exit_help = 32,

@@ -11,6 +11,8 @@ inline constexpr Field<Text<255>, 19229> shown_name;
 inline constexpr Field<Digits<1>, 20036> changed_marker;  ///< 1 while there is something to save.
 inline constexpr Field<BigEndian<FileOrigin>, 20037> file_origin;
 inline constexpr Field<Flag, 20368> has_first_window;
+/// Whether the screenset has a window or a dialog box, shown or not.
+inline constexpr Field<Flag, 27944> holds_windows;
 
 inline constexpr Field<Text<8>, 19221> screenset_id;
 inline constexpr Field<Digits<3>, 20027> save_counter;
