@@ -486,5 +486,23 @@ TEST_F(FittingTheScreen, TheStatusLineShowsAWaitingCommandsHintWholeAndItsFields
     }
 }
 
+TEST_F(FittingTheScreen, TheHelpOpensWithinTheScreen) {
+    write_screenset(directory / "a.gs", {{"ORDERS", {"OK"}}});
+    start({"a"});
+    click("OK");
+    choose("Screenset", "Control Order");
+    DialogDriver order(*this);
+    order.press("Help");
+    settle();
+    QWidget* const help = help_window();
+    ASSERT_NE(help, nullptr);
+    const QRect screen = help->screen()->availableGeometry();
+    EXPECT_TRUE(screen.contains(help->frameGeometry()))
+        << "help at " << help->frameGeometry().x() << "," << help->frameGeometry().y() << " sized "
+        << help->frameGeometry().width() << "x" << help->frameGeometry().height();
+    help->close();
+    order.press("Close");
+}
+
 }  // namespace
 }  // namespace qv::test

@@ -528,6 +528,41 @@ TEST_F(Playing, AWindowOpensWhereItWasPaintedFromWhereThePainterShowsItsWindows)
     EXPECT_EQ(at, QPoint(350, 180));
 }
 
+TEST_F(Playing, AWindowThatWouldStickOutOfTheScreenOpensMovedBackOntoIt) {
+    // In pixels, on the test screen of 1280 by 1024. Before a window is shown its frame is not known, so its bottom
+    // edge is kept up to a title bar's height above the screen's.
+    constexpr int title_bar = 40;
+    const struct {
+        std::string how;
+        QPoint painted;
+        QSize size;
+        QPoint top_left;  ///< Or, where negative, the right or bottom edge meets the screen's.
+    } cases[] = {
+        {"out on the right and at the bottom", {1000, 800}, {400, 300}, {-1, -1}},
+        {"wider than the screen", {100, 50}, {1500, 200}, {0, 50}},
+        {"left of and above the screen", {-20, -30}, {300, 200}, {0, 0}},
+    };
+    for (const auto& [how, painted, size, top_left] : cases) {
+        SCOPED_TRACE(how);
+        FsiObjectBlock placed = windows.read(orders)->block;
+        placed.x = painted.x() * 4;
+        placed.y = painted.y() * 4;
+        placed.width = static_cast<std::uint16_t>(size.width() * 4);
+        placed.height = static_cast<std::uint16_t>(size.height() * 4);
+        ASSERT_TRUE(windows.update(orders, placed, "ORDERS"));
+        auto played = player();
+        QRect frame;
+        play(*played, [&](QMainWindow& first) { frame = first.frameGeometry(); });
+        if (top_left.x() < 0) {
+            EXPECT_EQ(frame.right(), 1279);
+            EXPECT_LE(frame.bottom(), 1023);
+            EXPECT_GE(frame.bottom(), 1023 - title_bar);
+        } else {
+            EXPECT_EQ(frame.topLeft(), top_left);
+        }
+    }
+}
+
 TEST_F(Playing, TheFollowedRunShowsEachEventAndStatementBesideThePlayedWindow) {
     put_dialog({DialogLevel::control, orders, ok}, {"BUTTON-PICKED", "  ADD 5 QUANTITY", "  IF-GREATER QUANTITY 4 BIG",
                                                     "BIG", "  ASSIGN \"big one\" NAME"});
