@@ -489,10 +489,7 @@ TEST_F(FittingTheScreen, TheStatusLineShowsAWaitingCommandsHintWholeAndItsFields
 TEST_F(FittingTheScreen, TheHelpOpensWithinTheScreen) {
     write_screenset(directory / "a.gs", {{"ORDERS", {"OK"}}});
     start({"a"});
-    click("OK");
-    choose("Screenset", "Control Order");
-    DialogDriver order(*this);
-    order.press("Help");
+    type(Qt::Key_F1);
     settle();
     QWidget* const help = help_window();
     ASSERT_NE(help, nullptr);
@@ -501,7 +498,6 @@ TEST_F(FittingTheScreen, TheHelpOpensWithinTheScreen) {
         << "help at " << help->frameGeometry().x() << "," << help->frameGeometry().y() << " sized "
         << help->frameGeometry().width() << "x" << help->frameGeometry().height();
     help->close();
-    order.press("Close");
 }
 
 }  // namespace
