@@ -1,3 +1,6 @@
+#include <map>
+#include <tuple>
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -25,6 +28,7 @@
 #include "desktop_support/test_desktop.h"
 #include "interfaces/painter/exchange_blocks.h"
 #include "interfaces/painter/tool_block.h"
+#include "interfaces/text_list.h"
 #include "painter/picture/picparse.h"
 #include "runtime/whole_files.h"
 #include "support/test_screenset.h"
@@ -281,6 +285,51 @@ TEST_F(PlayingNumbers, AFieldShowsItsNumberThroughItsPictureWhenItHasNoFocus) {
     });
     for (std::size_t i = 0; i < std::size(cases); ++i) EXPECT_EQ(shown_unfocused[i], cases[i].edited) << i;
     EXPECT_EQ(shown_focused, "1234.50");
+}
+
+TEST_F(Player, AScreenReaderNamesEachPlayedFieldByTheTextBesideOrAboveIt) {
+    add_field("CUSTOMER");
+    add_field("QUANTITY", FieldType::numeric, 3);
+    add_field("NOTE");
+    add_field("LOOSE");
+    const StoreHandle window = add_window("ORDER");
+    // In quarter pixels: two texts at the left of their fields, one above its field, and a field far from any text.
+    std::vector<TextItem> texts;
+    for (const auto& [x, y, text] : std::vector<std::tuple<int, int, std::string>>{
+             {40, 100, "Customer:"}, {40, 260, "Quantity:"}, {40, 420, "Note"}}) {
+        TextItem item{.text = text};
+        item.header.x = static_cast<std::int16_t>(x);
+        item.header.y = static_cast<std::int16_t>(y);
+        texts.push_back(item);
+    }
+    ASSERT_TRUE(windows.put_text_list(window, encode_text_list(texts)));
+    const auto field_at = [&](const DbName& name, const DbName& field, int x, int y) {
+        add_control(name, {.kind = ControlKind::entry_field,
+                           .x = x,
+                           .y = y,
+                           .bound_field = name_handle(field),
+                           .height = 100,
+                           .width = 400,
+                           .capacity = 10});
+    };
+    field_at("CUSTOMER-FIELD", "CUSTOMER", 480, 100);
+    field_at("QUANTITY-FIELD", "QUANTITY", 480, 260);
+    field_at("NOTE-FIELD", "NOTE", 40, 560);
+    field_at("LOOSE-FIELD", "LOOSE", 1600, 1200);
+
+    auto played = player();
+    std::map<std::string, std::string> heard;
+    play(*played, [&](QMainWindow& first) {
+        for (const char* field : {"CUSTOMER-FIELD", "QUANTITY-FIELD", "NOTE-FIELD", "LOOSE-FIELD"}) {
+            const QWidget* const shown = first.findChild<QWidget*>(field);
+            ASSERT_NE(shown, nullptr) << field;
+            heard[field] = shown->accessibleName().toStdString();
+        }
+    });
+    EXPECT_EQ(heard, (std::map<std::string, std::string>{{"CUSTOMER-FIELD", "Customer:"},
+                                                         {"QUANTITY-FIELD", "Quantity:"},
+                                                         {"NOTE-FIELD", "Note"},
+                                                         {"LOOSE-FIELD", ""}}));
 }
 
 TEST_F(Player, ANotebookShowsItsTabTextsAndEachPageItsOwnControls) {
