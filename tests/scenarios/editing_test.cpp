@@ -505,5 +505,19 @@ TEST_F(FittingTheScreen, TheStatusLineShowsAWaitingCommandsHintWholeAndItsFields
     }
 }
 
+TEST_F(FittingTheScreen, TheHelpOpensWithinTheScreen) {
+    write_screenset(directory / "a.gs", {{"ORDERS", {"OK"}}});
+    start({"a"});
+    type(Qt::Key_F1);
+    settle();
+    QWidget* const help = help_window();
+    ASSERT_NE(help, nullptr);
+    const QRect screen = help->screen()->availableGeometry();
+    EXPECT_TRUE(screen.contains(help->frameGeometry()))
+        << "help at " << help->frameGeometry().x() << "," << help->frameGeometry().y() << " sized "
+        << help->frameGeometry().width() << "x" << help->frameGeometry().height();
+    help->close();
+}
+
 }  // namespace
 }  // namespace qv::test

@@ -52,6 +52,21 @@ TEST_F(Notebooks, PagesAreMovedAndDeletedByTheirPlaceInTheList) {
     EXPECT_EQ(dialog.set("Pages", "P5").value("Tab text"), "Fifth");
 }
 
+TEST_F(Notebooks, AScreenReaderNamesEachPageByItsTab) {
+    start_with_pages({"P1", "P2"});
+    open_pages().set("Pages", "P2").set("Tab text", "Delivery").ok().ok();
+    settle();
+    // The tabs themselves are not widgets: what carries a tab's text as its name is the page's window.
+    std::vector<std::string> heard;
+    for (const QWidget* const widget : main_window().findChildren<QWidget*>()) {
+        const QString name = widget->accessibleName();
+        if (name == "Page 1" || name == "Delivery" || name == "Window without a title") {
+            heard.push_back(name.toStdString());
+        }
+    }
+    EXPECT_THAT(heard, testing::UnorderedElementsAre("Page 1", "Delivery"));
+}
+
 TEST_F(Notebooks, ANewPagesTabTakesTheLowestNumberThatNoOtherTabHas) {
     start_with_pages({"P1", "P2", "P3"});
     open_pages().set("Pages", "P2").press("Delete").press("Add").set("Name", "P4");

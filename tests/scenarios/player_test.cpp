@@ -1,3 +1,6 @@
+#include <map>
+#include <tuple>
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -25,6 +28,7 @@
 #include "desktop_support/test_desktop.h"
 #include "interfaces/painter/exchange_blocks.h"
 #include "interfaces/painter/tool_block.h"
+#include "interfaces/text_list.h"
 #include "painter/picture/picparse.h"
 #include "runtime/whole_files.h"
 #include "support/test_screenset.h"
@@ -283,6 +287,51 @@ TEST_F(PlayingNumbers, AFieldShowsItsNumberThroughItsPictureWhenItHasNoFocus) {
     EXPECT_EQ(shown_focused, "1234.50");
 }
 
+TEST_F(Player, AScreenReaderNamesEachPlayedFieldByTheTextBesideOrAboveIt) {
+    add_field("CUSTOMER");
+    add_field("QUANTITY", FieldType::numeric, 3);
+    add_field("NOTE");
+    add_field("LOOSE");
+    const StoreHandle window = add_window("ORDER");
+    // In quarter pixels: two texts at the left of their fields, one above its field, and a field far from any text.
+    std::vector<TextItem> texts;
+    for (const auto& [x, y, text] : std::vector<std::tuple<int, int, std::string>>{
+             {40, 100, "Customer:"}, {40, 260, "Quantity:"}, {40, 420, "Note"}}) {
+        TextItem item{.text = text};
+        item.header.x = static_cast<std::int16_t>(x);
+        item.header.y = static_cast<std::int16_t>(y);
+        texts.push_back(item);
+    }
+    ASSERT_TRUE(windows.put_text_list(window, encode_text_list(texts)));
+    const auto field_at = [&](const DbName& name, const DbName& field, int x, int y) {
+        add_control(name, {.kind = ControlKind::entry_field,
+                           .x = x,
+                           .y = y,
+                           .bound_field = name_handle(field),
+                           .height = 100,
+                           .width = 400,
+                           .capacity = 10});
+    };
+    field_at("CUSTOMER-FIELD", "CUSTOMER", 480, 100);
+    field_at("QUANTITY-FIELD", "QUANTITY", 480, 260);
+    field_at("NOTE-FIELD", "NOTE", 40, 560);
+    field_at("LOOSE-FIELD", "LOOSE", 1600, 1200);
+
+    auto played = player();
+    std::map<std::string, std::string> heard;
+    play(*played, [&](QMainWindow& first) {
+        for (const char* field : {"CUSTOMER-FIELD", "QUANTITY-FIELD", "NOTE-FIELD", "LOOSE-FIELD"}) {
+            const QWidget* const shown = first.findChild<QWidget*>(field);
+            ASSERT_NE(shown, nullptr) << field;
+            heard[field] = shown->accessibleName().toStdString();
+        }
+    });
+    EXPECT_EQ(heard, (std::map<std::string, std::string>{{"CUSTOMER-FIELD", "Customer:"},
+                                                         {"QUANTITY-FIELD", "Quantity:"},
+                                                         {"NOTE-FIELD", "Note"},
+                                                         {"LOOSE-FIELD", ""}}));
+}
+
 TEST_F(Player, ANotebookShowsItsTabTextsAndEachPageItsOwnControls) {
     const StoreHandle window = add_window("SETTINGS");
     add_page("DETAILS-PAGE", window, "~Details");
@@ -526,6 +575,41 @@ TEST_F(Playing, AWindowOpensWhereItWasPaintedFromWhereThePainterShowsItsWindows)
     QPoint at;
     play(*played, [&](QMainWindow& first) { at = first.pos(); });
     EXPECT_EQ(at, QPoint(350, 180));
+}
+
+TEST_F(Playing, AWindowThatWouldStickOutOfTheScreenOpensMovedBackOntoIt) {
+    // In pixels, on the test screen of 1280 by 1024. Before a window is shown its frame is not known, so its bottom
+    // edge is kept up to a title bar's height above the screen's.
+    constexpr int title_bar = 40;
+    const struct {
+        std::string how;
+        QPoint painted;
+        QSize size;
+        QPoint top_left;  ///< Or, where negative, the right or bottom edge meets the screen's.
+    } cases[] = {
+        {"out on the right and at the bottom", {1000, 800}, {400, 300}, {-1, -1}},
+        {"wider than the screen", {100, 50}, {1500, 200}, {0, 50}},
+        {"left of and above the screen", {-20, -30}, {300, 200}, {0, 0}},
+    };
+    for (const auto& [how, painted, size, top_left] : cases) {
+        SCOPED_TRACE(how);
+        FsiObjectBlock placed = windows.read(orders)->block;
+        placed.x = painted.x() * 4;
+        placed.y = painted.y() * 4;
+        placed.width = static_cast<std::uint16_t>(size.width() * 4);
+        placed.height = static_cast<std::uint16_t>(size.height() * 4);
+        ASSERT_TRUE(windows.update(orders, placed, "ORDERS"));
+        auto played = player();
+        QRect frame;
+        play(*played, [&](QMainWindow& first) { frame = first.frameGeometry(); });
+        if (top_left.x() < 0) {
+            EXPECT_EQ(frame.right(), 1279);
+            EXPECT_LE(frame.bottom(), 1023);
+            EXPECT_GE(frame.bottom(), 1023 - title_bar);
+        } else {
+            EXPECT_EQ(frame.topLeft(), top_left);
+        }
+    }
 }
 
 TEST_F(Playing, TheFollowedRunShowsEachEventAndStatementBesideThePlayedWindow) {

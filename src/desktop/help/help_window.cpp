@@ -3,11 +3,13 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QScopedValueRollback>
+#include <QScreen>
 #include <QShortcut>
 
 #include "desktop/gui/adoption.h"
 #include "desktop/gui/core/conversions.h"
 #include "desktop/gui/input/input_events.h"
+#include "desktop/screens/screen_room.h"
 #include "interfaces/showhtml_command_block.h"
 #include "platform/platform_messages.h"
 
@@ -50,10 +52,19 @@ HelpWindow::~HelpWindow() {
     send(showhtml_command::quit);
 }
 
+QPoint HelpWindow::centred_on_owner() const {
+    const QWidget* const owner = parentWidget() ? parentWidget()->window() : nullptr;
+    const QRect around = owner && owner->isVisible() ? owner->frameGeometry()
+                         : screen()                  ? screen()->availableGeometry()
+                                                     : QRect();
+    return around.center() - QPoint(width() / 2, height() / 2);
+}
+
 void HelpWindow::show_topic(std::uint32_t topic) {
     const auto page =
         std::ranges::find_if(pages_, [&](const HelpPage& each) { return std::ranges::count(each.topics, topic); });
     list_->setCurrentRow(page == pages_.end() ? 0 : static_cast<int>(page - pages_.begin()));
+    if (!isVisible()) place_on_screen(*this, testAttribute(Qt::WA_Moved) ? pos() : centred_on_owner());
     showNormal();
     raise();
     activateWindow();

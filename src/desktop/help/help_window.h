@@ -20,6 +20,8 @@ public:
     void show_subjects();
 
 private:
+    /// Where the window's corner goes for it to open over the middle of the painter.
+    QPoint centred_on_owner() const;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void show_page();
     void send(std::string_view command, std::string_view text = {});

@@ -1,5 +1,7 @@
 #include "desktop/player/control_maker.h"
 
+#include <limits>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -115,6 +117,36 @@ void ControlMaker::fill(QWidget& canvas, const ImageObject& owner) {
         if (!made) continue;
         made->setObjectName(text_for_qt(control->name));
         made_(*made, *control);
+    }
+    name_fields_by_their_labels(canvas);
+}
+
+/// A field that shows no text of its own is named by the painted text at its left on its line, or else just above it,
+/// as a person reads the window; the text is also its buddy, so that the text's mnemonic reaches the field.
+void ControlMaker::name_fields_by_their_labels(QWidget& canvas) {
+    const QList<QLabel*> labels = canvas.findChildren<QLabel*>(Qt::FindDirectChildrenOnly);
+    for (QWidget* const field : canvas.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        const bool shows_no_text = qobject_cast<QLineEdit*>(field) || qobject_cast<QPlainTextEdit*>(field) ||
+                                   qobject_cast<QComboBox*>(field) || qobject_cast<QAbstractItemView*>(field);
+        if (!shows_no_text || !field->accessibleName().isEmpty()) continue;
+        const QRect place = field->geometry();
+        QLabel* named_by = nullptr;
+        int nearest = std::numeric_limits<int>::max();
+        for (QLabel* const label : labels) {
+            const QRect text = label->geometry();
+            const bool at_left =
+                text.right() < place.left() && text.top() <= place.center().y() && text.bottom() >= place.center().y();
+            const bool above =
+                text.bottom() < place.top() && text.left() < place.right() && text.right() > place.left();
+            const int distance = at_left ? place.left() - text.right() : above ? 2 * (place.top() - text.bottom()) : -1;
+            if (distance >= 0 && distance < nearest) {
+                nearest = distance;
+                named_by = label;
+            }
+        }
+        if (!named_by) continue;
+        named_by->setBuddy(field);
+        field->setAccessibleName(QString(named_by->text()).remove('&').trimmed());
     }
 }
 

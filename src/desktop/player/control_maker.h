@@ -33,6 +33,7 @@ private:
     QWidget* make_notebook(QWidget& canvas, const ImageObject& notebook);
     QWidget* make_list(QWidget& canvas, const ImageObject& list);
     void add_texts(QWidget& canvas, const ImageObject& owner);
+    static void name_fields_by_their_labels(QWidget& canvas);
 
     const TestImage& image_;
     Made made_;

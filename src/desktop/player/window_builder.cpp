@@ -8,6 +8,7 @@
 #include "desktop/gui/core/conversions.h"
 #include "desktop/gui/drawing/text_font.h"
 #include "desktop/player/object_style.h"
+#include "desktop/screens/screen_room.h"
 #include "interfaces/action_bar_data.h"
 #include "interfaces/fem_records.h"
 #include "interfaces/lat2_window_records.h"
@@ -115,7 +116,7 @@ QMainWindow& WindowBuilder::open(const ImageObject& object) {
     canvas->setMinimumSize(QSize(record.rectangle.width / units_per_pixel, record.rectangle.height / units_per_pixel)
                                .expandedTo(smallest_canvas));
     shown->adjustSize();
-    shown->move(place_of(object));
+    place_on_screen(*shown, place_of(object));
     return *shown;
 }
 

@@ -1,5 +1,6 @@
 #include "desktop/screens/screen_room.h"
 
+#include <QApplication>
 #include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
@@ -14,11 +15,23 @@ QSize frame_of(const QWidget& window) {
         if (top->isVisible()) return top->frameGeometry().size() - top->size();
         framed = top;
     }
+    // Until it is shown, a window that stands on its own is framed as the painter's windows are.
+    for (const QWidget* const top : QApplication::topLevelWidgets()) {
+        if (top->isVisible() && top->isWindow() && !top->isMinimized())
+            return top->frameGeometry().size() - top->size();
+    }
     return {0, window.style()->pixelMetric(QStyle::PM_TitleBarHeight)};
 }
 
 /// Fewest lines of a page that stay in sight when its window is made small.
 constexpr int fewest_lines = 4;
+
+/// Where a span of `length` that should start at `wanted` starts within [first, first + room).
+int kept_within(int wanted, int length, int first, int room) {
+    const int start = std::max(wanted, first);
+    if (start + length <= first + room) return start;
+    return length < room ? first + room - length : first;
+}
 
 }  // namespace
 
@@ -51,6 +64,19 @@ void fit_to_screen(QWidget& window) {
     QSize wanted = window.sizeHint().expandedTo(window.minimumSizeHint());
     if (wanted.height() > room.height()) wanted.rwidth() += window.style()->pixelMetric(QStyle::PM_ScrollBarExtent);
     window.resize(wanted.boundedTo(room));
+}
+
+void place_on_screen(QWidget& window, QPoint wanted) {
+    const QScreen* screen = QApplication::screenAt(wanted);
+    if (!screen) screen = window.screen();
+    if (!screen) return window.move(wanted);
+    const QRect free = screen->availableGeometry();
+    const QSize frame = frame_of(window);
+    window.resize(window.size().boundedTo(free.size() - frame));
+    // Contents that need more than the free part keep the window larger; it then starts at the free part's edge.
+    const QSize framed = window.size() + frame;
+    window.move(kept_within(wanted.x(), framed.width(), free.x(), free.width()),
+                kept_within(wanted.y(), framed.height(), free.y(), free.height()));
 }
 
 }  // namespace qv::desktop

@@ -22,4 +22,9 @@ QSize room_for(const QWidget& window);
 /// with room beside its pages for a scroll bar when they must scroll.
 void fit_to_screen(QWidget& window);
 
+/// Moves a top-level window's frame to `wanted` on the screen that holds that point, and where it would stick out,
+/// shrinks the window to the free part of that screen and moves it back in: no further than it sticks out, or to the
+/// free part's left or top edge when it is as large as that part.
+void place_on_screen(QWidget& window, QPoint wanted);
+
 }  // namespace qv::desktop

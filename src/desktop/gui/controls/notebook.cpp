@@ -83,6 +83,8 @@ void Notebook::show_pages() {
         if (!window) continue;
         if (window->bounds() != area) window->place(area);
         window->widget().setVisible(index == book().tabs().currentIndex());
+        // A page has no title of its own; a screen reader names it by its tab, as the person sees it.
+        if (const QString tab = book().tabs().tabText(index); !tab.isEmpty()) window->widget().setAccessibleName(tab);
     }
 }
 

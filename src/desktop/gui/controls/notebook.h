@@ -23,6 +23,8 @@ public:
     void remove_page(int index);
     void attach(int index, GuiHandle window);
     void turn_to(int index);
+    /// Fits each page's window to the page area, shows the current one, and names each by its tab.
+    void show_pages();
 
 private:
     struct Page {
@@ -31,7 +33,6 @@ private:
     };
 
     void mouse(QWidget& part, const QMouseEvent& event) override;
-    void show_pages();
 
     std::vector<Page> pages_;
     std::uint32_t last_page_ = 0;

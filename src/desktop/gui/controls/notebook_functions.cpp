@@ -46,6 +46,7 @@ void set_tab_text(const NamedPage& page, Bytes text) {
     QTabBar& tabs = page.notebook.book().tabs();
     tabs.setTabIcon(page.index, picture);
     tabs.setTabText(page.index, picture.isNull() ? without_mnemonic(page_text(text)) : QString());
+    page.notebook.show_pages();
 }
 
 Lat2Status on_page(Notebook& notebook, NotebookRequest request, Lat2PageRecord& record, Bytes text) {

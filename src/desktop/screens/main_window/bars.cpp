@@ -2,6 +2,7 @@
 
 #include "desktop/gui/adoption.h"
 #include "desktop/screens/main_window/bar_style.h"
+#include "desktop/screens/main_window/bar_tool_access.h"
 #include "interfaces/bar_records.h"
 #include "interfaces/painter/data/main_window.h"
 #include "interfaces/painter/data/options.h"
@@ -94,6 +95,7 @@ std::optional<Reply> Bars::take(const QueuedEvent& queued) {
 }
 
 GuiHandle Bars::add(std::string_view control, ScreenText title, Bar bar) {
+    describe_bar_tools_for_screen_readers();
     BarCreateRecord record{.control_id = static_cast<std::uint32_t>(bars_.size() + 1),
                            .window = screens_.window.handle()};
     screens_.gui.runtime.programs.call("C" + std::string(control), {bytes_of(record)});
@@ -108,6 +110,8 @@ GuiHandle Bars::add(std::string_view control, ScreenText title, Bar bar) {
         const QString keys = screens_.actions[bar.items[i]].shortcut().toString(QKeySequence::NativeText);
         if (!keys.isEmpty()) tool.setToolTip(tool.toolTip() + " (" + keys + ')');
         tool.setCheckable(true);
+        // A kind picked on the palette stays pressed until it is drawn, and an option until it is turned off.
+        describe_for_screen_readers(tool, control == bar_name::palette || screens_.actions[bar.items[i]].isCheckable());
     }
     give_flat_style(*bar.widget);
 
