@@ -38,7 +38,10 @@ struct MacroCallBlock {
     std::array<char, 5> start_options{'0', '\0', '1', '\\', '0'};
     Reserved<7> before_failed;
     std::uint8_t failed = 0;  ///< Out, after every call; then `message` says why.
-    Reserved<3> after_failed;
+    /// Out, with `failed`: the file system's status for why the output file could not be opened or written; 0 for
+    /// any other fault.
+    std::uint8_t file_status = 0;
+    Reserved<2> after_failed;
     Text<256> message;
     Reserved<1> before_values;
     std::array<MacroValue, 5> values;

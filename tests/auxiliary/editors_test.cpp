@@ -252,9 +252,16 @@ TEST_F(DataDefinition, ANumbersSizeIsLabelledAsTheDigitsBeforeItsPoint) {
         }
         return std::string();
     };
-    std::vector<std::string> labels;
+    std::vector<std::string> labels, headings, tips;
     type_field("PRICE", FieldType::signed_numeric, 7, 2);
-    person.then([&] { labels = {label_of("size"), label_of("decimals")}; });
+    person.then([&] {
+        labels = {label_of("size"), label_of("decimals")};
+        const QTreeWidgetItem& titles = *part<QTreeWidget>("fields").headerItem();
+        for (const int column : {2, 3}) {
+            headings.push_back(titles.text(column).toStdString());
+            tips.push_back(titles.toolTip(column).toStdString());
+        }
+    });
     then_press("Add");
     type_field("CODE", FieldType::alphanumeric, 4);
     person.then([&] {
@@ -264,6 +271,10 @@ TEST_F(DataDefinition, ANumbersSizeIsLabelledAsTheDigitsBeforeItsPoint) {
     run();
 
     EXPECT_THAT(labels, ElementsAre("Digits before the point:", "Digits after the point:", "Size:"));
+    // The list's columns hold the same two counts for every type, and their headings say which.
+    EXPECT_THAT(headings, ElementsAre("Size / before point", "After point"));
+    EXPECT_THAT(tips, ElementsAre(AllOf(HasSubstr("characters of a text"), HasSubstr("digits before the point")),
+                                  HasSubstr("digits after the point")));
     EXPECT_THAT(data_block(), ElementsAre("PRICE 5 7.2"));
 }
 

@@ -47,11 +47,15 @@ TEST_F(Copybooks, OldNumbersAreMappedOntoALaterImage) {
     EXPECT_EQ(number_map(), map);
 
     EXPECT_EQ(generate(8, "no such folder/ids.cpy"), 291);
+    const auto missing = screenset.generate(static_cast<DbSaveFunction>(8), directory / "no such folder/ids.cpy");
+    ASSERT_FALSE(missing);
+    EXPECT_EQ(missing.error().detail, number_of(FileStatus::not_found));
     files.fail_operation("rename");
     EXPECT_EQ(generate(8, "ids.cpy"), 294);
     EXPECT_EQ(number_map(), map);
     EXPECT_THAT(directory.read("ids.cpy"), Not(HasSubstr("B2")));
-    EXPECT_THAT(console.lines, SizeIs(2));
+    // The caller reports each failure, with the file system's reason, once; the generator writes nothing of its own.
+    EXPECT_THAT(console.lines, IsEmpty());
 }
 
 TEST_F(Copybooks, NumbersAgreeWithTheImage) {

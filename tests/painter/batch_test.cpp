@@ -166,14 +166,18 @@ TEST_F(Batch, AnOutputThatCannotBeWrittenSaysWhyInWords) {
         {{"-G", "a"}, FileStatus::denied, "read-only"},
         {{"-E", "a"}, FileStatus::denied, "read-only"},
         {{"-E", "a", "nowhere/b"}, FileStatus::ok, "its folder does not exist"},
+        {{"-VO", "a"}, FileStatus::no_space, "the disk is full"},
+        {{"-VO", "a"}, FileStatus::denied, "read-only"},
     };
     for (const auto& [arguments, fault, reason] : cases) {
         if (fault != FileStatus::ok) files.fail_operation("write", fault);
         EXPECT_NE(qvpaint(arguments), 0) << arguments[0];
         files.mend();
         EXPECT_THAT(report(), AllOf(HasSubstr(reason), HasSubstr(arguments.back() == "a" ? "a." : "nowhere/b."),
-                                    Not(HasSubstr("result")), Not(HasSubstr("Check that its folder exists"))))
+                                    Not(HasSubstr("result")), Not(HasSubstr("Check that its folder exists")),
+                                    Not(HasSubstr("has room"))))
             << arguments[0];
+        EXPECT_EQ(console.lines.size(), 1U) << arguments[0] << ": " << report();
     }
     EXPECT_THAT(directory.names(), ElementsAre(".qv.cfg", "a.gs"));
 

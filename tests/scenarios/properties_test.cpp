@@ -179,6 +179,9 @@ TEST_F(Properties, AnEntryFieldTakesThePictureOfItsFieldAndRefusesWhatDoesNotFit
     EXPECT_THAT(dialog.items("Fields that suit this control"),
                 ElementsAre("AMOUNT                         S  7.2", testing::EndsWith("X  300"), HasSubstr("ITEM"),
                             HasSubstr("UNIT")));
+    // "7.2" is seven digits before the point and two after it, and the list says so.
+    EXPECT_THAT(dialog.tool_tip("Fields that suit this control"),
+                HasSubstr("digits before the point, then \".\" and its digits after it"));
     dialog.set("Fields that suit this control", "ITEM").ok();
     EXPECT_EQ(dialog.value("Master field"), "ITEM(1)");
     for (const std::string bad : {"ITEM(6)", "ITEM(0)", "ITEM(x)", "ITEM(65537)"}) {

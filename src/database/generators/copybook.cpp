@@ -75,6 +75,9 @@ private:
         block_.failed = 0;
         if (runtime_.programs.call(macro_program, {bytes_of(block_)}) != CallOutcome::called) {
             outcome_ = DbFailure{DbError::program_not_reached};
+        } else if (block_.failed != 0 && block_.file_status != 0) {
+            // The failure says why, once, as the painter's messages about any written file do.
+            outcome_ = file_failure(on_failure, output_, FileStatus{block_.file_status});
         } else if (block_.failed != 0) {
             runtime_.console.write_line(block_.message.view());
             outcome_ = file_failure(on_failure, file.empty() ? output_ : file);

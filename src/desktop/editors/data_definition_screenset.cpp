@@ -57,6 +57,9 @@ DataDefinitionScreenset::DataDefinitionScreenset(ScreensetRun& run)
         headings << editor_text(run.gui, heading);
     }
     tree_->setHeaderLabels(headings);
+    // One column holds a text's length and a number's digits before its point, so its heading says both.
+    tree_->headerItem()->setToolTip(size_column, editor_text(run.gui, EditorText::size_heading_tip));
+    tree_->headerItem()->setToolTip(decimals_column, editor_text(run.gui, EditorText::decimals_heading_tip));
     tree_->setObjectName("fields");
     tree_->setRootIsDecorated(true);
     tree_->setUniformRowHeights(true);

@@ -56,6 +56,8 @@ enum class EditorText : std::uint16_t {
     indent_field_tip = 149,
     outdent_field = 150,
     outdent_field_tip = 151,
+    size_heading_tip = 152,
+    decimals_heading_tip = 153,
 
     alphanumeric = 160,
     alphabetic = 161,

@@ -1,5 +1,6 @@
 #include "tools/macro/macro_processor.h"
 
+#include "platform/write_failure.h"
 #include "runtime/whole_files.h"
 
 namespace qv {
@@ -16,11 +17,13 @@ std::string_view content_of(const Text<N>& field) {
 void MacroProcessor::call(MacroCallBlock& block) {
     const auto fault = perform(block);
     block.failed = fault.has_value();
+    block.file_status = number_of(fault ? fault->file_status : FileStatus::ok);
     if (!fault) return;
 
     output_.reset();
-    block.message =
-        runtime_.messages.text(macro_program, number_of(fault->message), {fault->subject}).value_or(fault->subject);
+    const std::string why = platform::why_not_written(runtime_.messages, fault->file_status);
+    block.message = runtime_.messages.text(macro_program, number_of(fault->message), {fault->subject, why})
+                        .value_or(fault->subject);
 }
 
 auto MacroProcessor::perform(const MacroCallBlock& block) -> std::optional<Fault> {
@@ -58,14 +61,21 @@ auto MacroProcessor::open_macro_file(std::string_view name) -> std::optional<Fau
 
 auto MacroProcessor::open_output(std::string_view name) -> std::optional<Fault> {
     const auto path = runtime_.file_names.for_writing(name);
-    if (!path || !can_write(*path)) return Fault{Message::output_not_opened, std::string(name)};
+    if (!path) return Fault{Message::output_not_opened, std::string(name), FileStatus::bad_name};
+    if (const FileStatus status = try_writing(*path); status != FileStatus::ok) {
+        return Fault{Message::output_not_opened, *path, status};
+    }
     output_ = Output{.path = *path};
     return std::nullopt;
 }
 
-bool MacroProcessor::can_write(const std::string& path) {
-    if (runtime_.files.info(path)) return static_cast<bool>(runtime_.files.open(path, OpenMode::update));
-    return runtime_.files.open(path, OpenMode::create_new) && runtime_.files.remove(path) == FileStatus::ok;
+FileStatus MacroProcessor::try_writing(const std::string& path) {
+    if (runtime_.files.info(path)) {
+        const auto opened = runtime_.files.open(path, OpenMode::update);
+        return opened ? FileStatus::ok : opened.error();
+    }
+    const auto created = runtime_.files.open(path, OpenMode::create_new);
+    return created ? runtime_.files.remove(path) : created.error();
 }
 
 void MacroProcessor::take_values(std::span<const MacroValue> values) {
@@ -84,8 +94,10 @@ auto MacroProcessor::expand(std::string_view section) -> std::optional<Fault> {
 
 auto MacroProcessor::finish() -> std::optional<Fault> {
     const auto output = std::exchange(output_, std::nullopt);
-    if (!output || replace_file(runtime_.files, output->path, as_bytes(output->text))) return std::nullopt;
-    return Fault{Message::output_not_written, output->path};
+    if (!output) return std::nullopt;
+    const WriteOutcome written = replace_file(runtime_.files, output->path, as_bytes(output->text));
+    if (written) return std::nullopt;
+    return Fault{Message::output_not_written, output->path, written.status};
 }
 
 }  // namespace qv

@@ -26,6 +26,7 @@ private:
     struct Fault {
         Message message;
         std::string subject;
+        FileStatus file_status = FileStatus::ok;  ///< For the output file: why it could not be opened or written.
     };
     struct Output {
         std::string path;
@@ -38,7 +39,7 @@ private:
     std::optional<Fault> expand(std::string_view section);
     std::optional<Fault> finish();
     void take_values(std::span<const MacroValue> values);
-    bool can_write(const std::string& path);
+    FileStatus try_writing(const std::string& path);
 
     Runtime& runtime_;
     tools::MacroFile macros_;

@@ -12,7 +12,8 @@ Form field_picker() {
     const ListLook look{.columns = true, .lines = 14, .characters = 42};
     return {.title = PropertyText::choose_a_master_field,
             .pages = {{.groups = {{.rows = {name_list(PropertyText::fields_that_suit_this_control, pnt::picked_field,
-                                                      pnt::field_list, look),
+                                                      pnt::field_list, look)
+                                                .tip(PropertyText::field_line_tip),
                                             note(PropertyText::picture_symbols_note)}}}}},
             .opening = {ask(PropertyReason::list_fields)},
             .ok = Requests{},

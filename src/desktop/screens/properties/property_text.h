@@ -349,6 +349,7 @@ enum class PropertyText : std::uint16_t {
     windows_and_dialog_boxes = 440,
     first_window_note = 441,
     first_window = 442,
+    field_line_tip = 443,
     kind_properties = 500,
     master_field_tip = 501,
     run_time_option_tip = 502,
