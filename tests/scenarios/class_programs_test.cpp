@@ -156,6 +156,27 @@ TEST_F(ClassPrograms, AToolBarsOwnButtonsAreDescribedByTheDefinitionWriterWhenTh
     dialog.cancel();
 }
 
+TEST_F(ClassPrograms, AToolBarsOwnDefinitionListsThePicturesOfTheButtonsOnItsSample) {
+    start_with_window();
+    save_as("orders");
+    place("Tool Bar", {160, 90});
+    dialog.set("Master field", "WIDGET").set("Program", "Bar").press("Generate Class Program");
+    EXPECT_EQ(answer(QMessageBox::Yes), message(411));
+    EXPECT_EQ(answer(QMessageBox::Ok), message(407, {directory / "Bar.cbl"}));
+    // The sample bar shows the pictures of New, Open and Save.
+    const std::string definition = directory.read("BarDefn.CPY");
+    EXPECT_THAT(definition, AllOf(HasSubstr("TB-BUTTON-COUNT PIC 9(4) COMP-5 VALUE 3."), HasSubstr("VALUE 1703."),
+                                  HasSubstr("VALUE 1705."), HasSubstr("VALUE 1091."), HasSubstr("OCCURS 3.")));
+    EXPECT_LT(definition.find("1703"), definition.find("1705"));
+    EXPECT_LT(definition.find("1705"), definition.find("1091"));
+    directory.write("Check.cbl",
+                    "       IDENTIFICATION DIVISION.\n       PROGRAM-ID. Check.\n       DATA DIVISION.\n"
+                    "       WORKING-STORAGE SECTION.\n       COPY \"BarDefn.CPY\".\n");
+    const std::string command = "cd '" + directory.path() + "' && cobc -fsyntax-only Check.cbl 2>errors";
+    EXPECT_EQ(std::system(command.c_str()), 0) << directory.read("errors");
+    dialog.cancel();
+}
+
 TEST_F(ClassPrograms, AnUntitledScreensetIsSavedFirstOrNothingIsWritten) {
     start_with_window();
     place("User Control", {160, 90});
