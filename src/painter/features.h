@@ -48,7 +48,7 @@ struct Features {
         opener.offer_for_new([this] { wizard.offer(); });
         // A control's class program is generated with the object server when the tests run on it.
         dialog_loop.generate_class_program = [this] {
-            classes.generate_current(runtime.system.dynamic_memory && options.test_via_trap);
+            classes.generate_current(runtime.system.dynamic_memory && options.test_via_trap, current.handle);
         };
     }
     Features(const Features&) = delete;

@@ -1,4 +1,7 @@
+#include <fstream>
+
 #include "amending.h"
+#include "interfaces/bar_definition_request.h"
 #include "interfaces/oocall_request_block.h"
 
 namespace qv::test {
@@ -95,9 +98,82 @@ TEST_F(ClassPrograms, AToolBarsDefinitionIsPrefixedByTheScreensetsIdentifierNotI
     save_as("orders");
     place("Tool Bar", {160, 90});
     dialog.set("Master field", "WIDGET").set("Program", "Bar").press("Generate Class Program");
+    EXPECT_EQ(answer(QMessageBox::No), message(411));
     EXPECT_EQ(answer(QMessageBox::Ok), message(407, {directory / "Bar.cbl"}));
     EXPECT_THAT(programs(), testing::UnorderedElementsAre("Bar.cbl", "BarDefn.CPY"));
     EXPECT_THAT(directory.read("BarDefn.CPY"), AllOf(HasSubstr("01 TBCUST-DEFINITION."), Not(HasSubstr("ORDERS"))));
+    dialog.cancel();
+}
+
+TEST_F(ClassPrograms, AToolBarsOwnButtonsAreDescribedByTheDefinitionWriterWhenThePersonSaysSo) {
+    std::vector<std::pair<std::uint32_t, std::string>> described;
+    runtime.programs.add("ABXQ", entry([&](BarDefinitionRequest& block) {
+                             const std::string copybook(trim(block.copybook.view()));
+                             described.emplace_back(static_cast<std::uint32_t>(block.control.value()), copybook);
+                             std::ofstream(copybook) << "own buttons";
+                             block.result = 0;
+                         }));
+    start_with_window();
+    save_as("orders");
+    place("Tool Bar", {160, 90});
+    const std::string program = directory / "Bar.cbl";
+    const std::string definition = directory / "BarDefn.CPY";
+    dialog.set("Master field", "WIDGET").set("Program", "Bar").press("Generate Class Program");
+    EXPECT_EQ(answer(QMessageBox::Yes), message(411));
+    EXPECT_EQ(answer(QMessageBox::Ok), message(407, {program}));
+    ASSERT_EQ(described.size(), 1U);
+    EXPECT_NE(described[0].first, 0U);
+    EXPECT_EQ(described[0].second, definition);
+    EXPECT_EQ(directory.read("BarDefn.CPY"), "own buttons");
+    EXPECT_THAT(directory.read("Bar.cbl"), HasSubstr("PROGRAM-ID. Bar."));
+
+    // The program is there: No keeps it and describes the buttons again; Cancel does nothing at all.
+    directory.write("Bar.cbl", "kept");
+    directory.write("BarDefn.CPY", "old");
+    dialog.press("Generate Class Program");
+    EXPECT_EQ(answer(QMessageBox::Yes), message(411));
+    EXPECT_EQ(answer(QMessageBox::No), message(412, {program}));
+    EXPECT_EQ(answer(QMessageBox::Ok), message(407, {definition}));
+    EXPECT_EQ(directory.read("Bar.cbl"), "kept");
+    EXPECT_EQ(directory.read("BarDefn.CPY"), "own buttons");
+    EXPECT_EQ(described.size(), 2U);
+
+    directory.write("BarDefn.CPY", "old");
+    dialog.press("Generate Class Program");
+    EXPECT_EQ(answer(QMessageBox::Yes), message(411));
+    EXPECT_EQ(answer(QMessageBox::Cancel), message(412, {program}));
+    EXPECT_FALSE(message_is_up());
+    EXPECT_EQ(directory.read("BarDefn.CPY"), "old");
+    EXPECT_EQ(described.size(), 2U);
+
+    // Without the bar's own buttons the standard definition is written, and the old question asked.
+    dialog.press("Generate Class Program");
+    EXPECT_EQ(answer(QMessageBox::No), message(411));
+    EXPECT_EQ(answer(QMessageBox::Yes), message(404, {program}));
+    EXPECT_EQ(answer(QMessageBox::Ok), message(407, {program}));
+    EXPECT_THAT(directory.read("BarDefn.CPY"), HasSubstr("-DEFINITION."));
+    EXPECT_EQ(described.size(), 2U);
+    dialog.cancel();
+}
+
+TEST_F(ClassPrograms, AToolBarsOwnDefinitionListsThePicturesOfTheButtonsOnItsSample) {
+    start_with_window();
+    save_as("orders");
+    place("Tool Bar", {160, 90});
+    dialog.set("Master field", "WIDGET").set("Program", "Bar").press("Generate Class Program");
+    EXPECT_EQ(answer(QMessageBox::Yes), message(411));
+    EXPECT_EQ(answer(QMessageBox::Ok), message(407, {directory / "Bar.cbl"}));
+    // The sample bar shows the pictures of New, Open and Save.
+    const std::string definition = directory.read("BarDefn.CPY");
+    EXPECT_THAT(definition, AllOf(HasSubstr("TB-BUTTON-COUNT PIC 9(4) COMP-5 VALUE 3."), HasSubstr("VALUE 1703."),
+                                  HasSubstr("VALUE 1705."), HasSubstr("VALUE 1091."), HasSubstr("OCCURS 3.")));
+    EXPECT_LT(definition.find("1703"), definition.find("1705"));
+    EXPECT_LT(definition.find("1705"), definition.find("1091"));
+    directory.write("Check.cbl",
+                    "       IDENTIFICATION DIVISION.\n       PROGRAM-ID. Check.\n       DATA DIVISION.\n"
+                    "       WORKING-STORAGE SECTION.\n       COPY \"BarDefn.CPY\".\n");
+    const std::string command = "cd '" + directory.path() + "' && cobc -fsyntax-only Check.cbl 2>errors";
+    EXPECT_EQ(std::system(command.c_str()), 0) << directory.read("errors");
     dialog.cancel();
 }
 

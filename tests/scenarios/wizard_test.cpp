@@ -369,6 +369,7 @@ TEST_F(HandOver, AToolBarsClassProgramComesWithItsDefinitionCopybook) {
     click("TOOLS");
     choose("Edit", "Properties");
     dialog.set("Program", "Tools").press("Generate Class Program");
+    EXPECT_EQ(answer(QMessageBox::No), runtime.messages.text("qvpaint", 411, {}).value());
     EXPECT_EQ(answer(QMessageBox::Ok), runtime.messages.text("qvpaint", 407, {directory / "Tools.cbl"}).value());
     EXPECT_THAT(directory.read("Tools.cbl"), AllOf(HasSubstr("PROGRAM-ID. Tools."), HasSubstr("mode gns")));
     EXPECT_THAT(directory.read("ToolsDefn.CPY"), AllOf(HasSubstr("VALUE \"SDI\""), HasSubstr("mode gns")));
@@ -384,6 +385,7 @@ TEST_F(HandOver, AToolBarsClassProgramThatFailsIsReportedThoughItsCopybookIsWrit
     click("TOOLS");
     choose("Edit", "Properties");
     dialog.set("Program", "Tools").press("Generate Class Program");
+    EXPECT_EQ(answer(QMessageBox::No), runtime.messages.text("qvpaint", 411, {}).value());
     EXPECT_THAT(answer(QMessageBox::Ok), AllOf(HasSubstr("could not be written"), HasSubstr("Tools.cbl")));
     EXPECT_THAT(directory.read("ToolsDefn.CPY"), HasSubstr("TB-COUNT"));
     dialog.cancel();

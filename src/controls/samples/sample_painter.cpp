@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "runtime/runtime.h"
+#include "runtime/whole_files.h"
 
 namespace qv {
 namespace {
@@ -54,6 +55,32 @@ void SamplePainter::call(CcpParmBlock& block) {
     std::array<char, 32> line{};
     std::snprintf(line.data(), line.size(), "Invalid ControlType %010u", number_of(block.type.value()));
     runtime_.console.write_output_line(line.data());
+}
+
+/// Each button by the picture that it shows, in the order of the bar, under one count.
+void SamplePainter::describe_tool_bar(BarDefinitionRequest& request) {
+    const auto shown = shown_.find(request.control.value());
+    if (shown == shown_.end() || shown->second.type != ControlClass::tool_bar) {
+        request.result = 1;
+        return;
+    }
+    const std::size_t count = std::size(tool_pictures);
+    std::string copybook =
+        "      * The buttons of the tool bar, by the pictures that they show.\n"
+        "       01 TB-DEFINITION.\n"
+        "          03 TB-BUTTON-COUNT PIC 9(4) COMP-5 VALUE " +
+        std::to_string(count) +
+        ".\n"
+        "          03 TB-BUTTON-PICTURES.\n";
+    for (const std::uint32_t picture : tool_pictures) {
+        copybook += "             05 FILLER PIC 9(9) COMP-5 VALUE " + std::to_string(picture) + ".\n";
+    }
+    copybook +=
+        "          03 FILLER REDEFINES TB-BUTTON-PICTURES.\n"
+        "             05 TB-BUTTON-PICTURE PIC 9(9) COMP-5 OCCURS " +
+        std::to_string(count) + ".\n";
+    const std::string path(trim(request.copybook.view()));
+    request.result = replace_file(runtime_.files, path, as_bytes(copybook)) ? 0 : 2;
 }
 
 void SamplePainter::create(CcpParmBlock& block) {

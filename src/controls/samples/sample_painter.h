@@ -5,6 +5,7 @@
 
 #include <map>
 
+#include "interfaces/bar_definition_request.h"
 #include "interfaces/ccp_parm_block.h"
 #include "interfaces/sample_classes.h"
 #include "platform/desktop_loader.h"
@@ -24,6 +25,8 @@ public:
     SamplePainter(Runtime& runtime, DesktopLoader& desktop) : runtime_(runtime), desktop_(desktop) {}
 
     void call(CcpParmBlock& block);
+    /// `ABXQ`: writes the definition copybook of the buttons that a tool-bar control's sample has.
+    void describe_tool_bar(BarDefinitionRequest& request);
     /// A control window has closed: its sample goes with it.
     void window_closed(ObjectRef event);
     /// A painted window has changed its size: the control window over its status bar follows.

@@ -135,6 +135,8 @@ enum class Message : std::uint16_t {
     class_program_name_long = 408,
     class_program_without_server = 409,
     class_program_server_busy = 410,
+    bar_definition_question = 411,
+    class_program_kept_question = 412,
     outside_write_question = 430,
     icon_file_not_a_list = 431,
     file_replaced_question = 432,

@@ -1,5 +1,6 @@
 #include "painter/wizard/class_generation.h"
 
+#include "interfaces/bar_definition_request.h"
 #include "interfaces/painter/data/properties.h"
 #include "interfaces/painter/data/screenset.h"
 #include "interfaces/painter/data/user_controls.h"
@@ -55,7 +56,7 @@ std::string last_part(std::string_view directory) {
 
 }  // namespace
 
-void ClassGeneration::generate_current(bool for_server) {
+void ClassGeneration::generate_current(bool for_server, GuiHandle control) {
     // Only the name counts: a directory or quotes in it must not steer where the program goes.
     const std::string program = FileNameParts::split(bare_file_name(trim(screens_[pnt::control_text].view()))).base;
     if (program.empty()) return messages_.warn(Message::class_program_unnamed);
@@ -86,28 +87,61 @@ void ClassGeneration::generate_current(bool for_server) {
     const std::string path = in_directory(directory, program + ".cbl");
     const bool activex = screens_[pnt::is_activex] != 0;
     const std::uint32_t kind = screens_[pnt::user_control_class].value();
-    if (!runtime_.files.info(path) ||
-        messages_.ask(Message::class_program_exists, MessageButtons::yes_no, {path}) == MessageAnswer::yes) {
+    // A tool bar's definition describes either the standard set of buttons or those of the bar itself.
+    const bool tool_bar = !activex && kind == tool_bar_kind;
+    const bool own_buttons =
+        tool_bar && control != GuiHandle::none &&
+        messages_.ask(Message::bar_definition_question, MessageButtons::yes_no) == MessageAnswer::yes;
+    bool keep_program = false;
+    bool go_on = true;
+    if (runtime_.files.info(path)) {
+        if (!own_buttons) {
+            go_on = messages_.ask(Message::class_program_exists, MessageButtons::yes_no, {path}) == MessageAnswer::yes;
+        } else {
+            const MessageAnswer answer =
+                messages_.ask(Message::class_program_kept_question, MessageButtons::yes_no_cancel, {path});
+            keep_program = answer == MessageAnswer::no;
+            go_on = answer == MessageAnswer::yes || keep_program;
+        }
+    }
+    if (go_on) {
         std::optional<Failure> failed;
         if (activex) {
             failed = generate_activex(path, program);
             if (!failed && announced) server_.announce(path);
         } else if (kind >= 1 && kind <= control_templates.size()) {
             const std::string mode =
-                std::string(screens_[pnt::prefix_fields_by_id] ? "gp" : "gn") + (kind == tool_bar_kind ? "s" : "");
-            std::vector<Output> outputs{{std::string(control_templates[kind - 1]), mode, path, announced}};
-            if (kind == tool_bar_kind) {
-                outputs.push_back({"TBARDEFN", mode, in_directory(directory, program + "Defn.CPY"), false});
+                std::string(screens_[pnt::prefix_fields_by_id] ? "gp" : "gn") + (tool_bar ? "s" : "");
+            std::vector<Output> outputs;
+            if (!keep_program) outputs.push_back({std::string(control_templates[kind - 1]), mode, path, announced});
+            const std::string definition = in_directory(directory, program + "Defn.CPY");
+            if (tool_bar && !own_buttons) outputs.push_back({"TBARDEFN", mode, definition, false});
+            if (!outputs.empty()) failed = expand_all(outputs, values_for(program), announced ? &server_ : nullptr);
+            if (own_buttons) {
+                const std::optional<Failure> described = describe_buttons(control, definition);
+                if (!failed) failed = described;
             }
-            failed = expand_all(outputs, values_for(program), announced ? &server_ : nullptr);
         } else {
             failed = Failure{path, "there is no template for a control of class " + std::to_string(kind)};
         }
+        const std::string& written_path = keep_program ? in_directory(directory, program + "Defn.CPY") : path;
         if (failed) messages_.warn(Message::class_program_failed, {failed->path, failed->reason});
-        if (!failed && written == Message::class_program_written) messages_.note(written, {path});
-        if (!failed && written != Message::class_program_written) messages_.warn(written, {path});
+        if (!failed && written == Message::class_program_written) messages_.note(written, {written_path});
+        if (!failed && written != Message::class_program_written) messages_.warn(written, {written_path});
     }
     if (announced) server_.end();
+}
+
+auto ClassGeneration::describe_buttons(GuiHandle control, const std::string& copybook) -> std::optional<Failure> {
+    if (!siblings_.programs.require(bar_definition_writer)) {
+        return Failure{copybook, "the writer of tool-bar definitions is not installed"};
+    }
+    BarDefinitionRequest request{.control = control, .copybook = copybook};
+    if (!siblings_.programs.call(bar_definition_writer, {bytes_of(request)}) || request.result == 2) {
+        return Failure{copybook, "it could not be replaced"};
+    }
+    if (request.result != 0) return Failure{copybook, "the control has no tool bar"};
+    return std::nullopt;
 }
 
 auto ClassGeneration::generate_activex(const std::string& path, const std::string& program) -> std::optional<Failure> {

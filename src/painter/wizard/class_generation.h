@@ -21,7 +21,8 @@ public:
         : runtime_(runtime), siblings_(siblings), screens_(screens), file_(file), saver_(saver), messages_(messages) {}
 
     /// For the user control whose property dialog is open, from what the dialog holds now.
-    void generate_current(bool for_server);
+    /// `control` is the control's window; a tool bar's own buttons are read from it.
+    void generate_current(bool for_server, GuiHandle control);
     /// For the kinds of control of a wizard's window, beside the saved screenset.
     void generate_for_wizard(const WizardBlock& wizard);
 
@@ -41,6 +42,7 @@ private:
 
     std::optional<Failure> expand_all(const std::vector<Output>& outputs, const TemplateValues& values,
                                       GenerationServer* server);
+    std::optional<Failure> describe_buttons(GuiHandle control, const std::string& copybook);
     std::optional<Failure> generate_activex(const std::string& path, const std::string& program);
     TemplateValues values_for(const std::string& program) const;
     void copy_converter();
