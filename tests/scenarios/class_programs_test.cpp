@@ -133,7 +133,7 @@ TEST_F(ClassPrograms, AToolBarsOwnButtonsAreDescribedByTheDefinitionWriterWhenTh
     dialog.press("Generate Class Program");
     EXPECT_EQ(answer(QMessageBox::Yes), message(411));
     EXPECT_EQ(answer(QMessageBox::No), message(412, {program}));
-    EXPECT_EQ(answer(QMessageBox::Ok), message(407, {definition}));
+    EXPECT_EQ(answer(QMessageBox::Ok), message(413, {definition, program}));
     EXPECT_EQ(directory.read("Bar.cbl"), "kept");
     EXPECT_EQ(directory.read("BarDefn.CPY"), "own buttons");
     EXPECT_EQ(described.size(), 2U);

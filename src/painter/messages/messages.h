@@ -137,6 +137,7 @@ enum class Message : std::uint16_t {
     class_program_server_busy = 410,
     bar_definition_question = 411,
     class_program_kept_question = 412,
+    definition_copybook_written = 413,
     outside_write_question = 430,
     icon_file_not_a_list = 431,
     file_replaced_question = 432,

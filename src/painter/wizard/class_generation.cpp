@@ -124,10 +124,15 @@ void ClassGeneration::generate_current(bool for_server, GuiHandle control) {
         } else {
             failed = Failure{path, "there is no template for a control of class " + std::to_string(kind)};
         }
-        const std::string& written_path = keep_program ? in_directory(directory, program + "Defn.CPY") : path;
-        if (failed) messages_.warn(Message::class_program_failed, {failed->path, failed->reason});
-        if (!failed && written == Message::class_program_written) messages_.note(written, {written_path});
-        if (!failed && written != Message::class_program_written) messages_.warn(written, {written_path});
+        if (failed) {
+            messages_.warn(Message::class_program_failed, {failed->path, failed->reason});
+        } else if (keep_program) {
+            messages_.note(Message::definition_copybook_written, {in_directory(directory, program + "Defn.CPY"), path});
+        } else if (written == Message::class_program_written) {
+            messages_.note(written, {path});
+        } else {
+            messages_.warn(written, {path});
+        }
     }
     if (announced) server_.end();
 }
