@@ -1,0 +1,146 @@
+#include <QApplication>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QPushButton>
+#include <QTest>
+#include <QToolTip>
+#include <gmock/gmock.h>
+
+#include "player.h"
+
+namespace qv::test {
+namespace {
+
+using testing::HasSubstr;
+
+class PlayingNumbers : public Player {
+public:
+    PlayingNumbers() {
+        add_decimal_field("AMOUNT", FieldType::numeric, 7, 2);
+        add_decimal_field("BALANCE", FieldType::signed_numeric, 5, 2);
+        add_decimal_field("COUNT", FieldType::numeric, 5, 0);
+        window = add_window("ACCOUNT");
+        add_number_field("AMOUNT-FIELD", "AMOUNT", "Z,ZZZ,ZZ9.99");
+        add_number_field("BALANCE-FIELD", "BALANCE", "-ZZ,ZZ9.99");
+        add_number_field("TRAILING-FIELD", "BALANCE", "ZZZZ9.99-");
+        add_number_field("COUNT-FIELD", "COUNT", "ZZZZZ");
+        ok_button = add_button("OK");
+    }
+
+    /// Types over the whole of the field, as a person who selects it all first.
+    static QLineEdit& type_over(QMainWindow& shown, const char* field, const char* typed) {
+        // Only the active window's fields hear of the focus.
+        shown.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&shown));
+        auto* line = shown.findChild<QLineEdit*>(field);
+        EXPECT_NE(line, nullptr) << field;
+        line->setFocus();
+        line->selectAll();
+        QTest::keyClicks(line, typed);
+        return *line;
+    }
+
+    StoreHandle window = 0;
+    StoreHandle ok_button = 0;
+};
+
+TEST_F(PlayingNumbers, AFieldRefusesWhatItsPictureCannotHoldAndSaysWhy) {
+    struct Case {
+        const char* field;
+        const char* typed;
+        const char* kept;
+        std::string note;  ///< In part; empty where the text is taken.
+        std::size_t number;
+        const char* stored;
+    };
+    const Case cases[] = {
+        {"AMOUNT-FIELD", "12345678", "1234567", "7 digits before", 1, "1234567.00"},
+        {"AMOUNT-FIELD", "99.999", "99.99", "2 digits after", 1, "99.99"},
+        {"AMOUNT-FIELD", "-5", "5", "no sign", 1, "5.00"},
+        {"BALANCE-FIELD", "-12.5", "-12.5", "", 2, "-12.50"},
+        {"COUNT-FIELD", "42.", "42", "whole numbers", 3, "42"},
+        {"AMOUNT-FIELD", "7x", "7", "digits, and a decimal point", 1, "7.00"},
+        {"BALANCE-FIELD", "7x", "7", "digits, a sign \"-\" before them, and a decimal point", 2, "7.00"},
+    };
+    auto played = player();
+    std::vector<std::string> kept;
+    std::vector<std::string> notes;
+    std::vector<std::string> stored;
+    play(*played, [&](QMainWindow& shown) {
+        for (const Case& one : cases) {
+            QToolTip::hideText();
+            QLineEdit& line = type_over(shown, one.field, one.typed);
+            kept.push_back(line.text().toStdString());
+            notes.push_back(QToolTip::isVisible() ? QToolTip::text().toStdString() : "");
+            QTest::keyClick(&line, Qt::Key_Return);
+            stored.push_back(played->data().text_of(one.number));
+        }
+    });
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        EXPECT_EQ(kept[i], cases[i].kept) << cases[i].typed;
+        if (!cases[i].note.empty()) {
+            EXPECT_THAT(notes[i], HasSubstr(cases[i].note)) << cases[i].typed;
+        }
+        EXPECT_EQ(stored[i], cases[i].stored) << cases[i].typed;
+    }
+}
+
+TEST_F(PlayingNumbers, WhatTheDialogPutsInAFieldGetsNoTipOnlyWhatIsTypedDoes) {
+    add_decimal_field("CUST-BAL", FieldType::signed_numeric, 7, 2);
+    ASSERT_TRUE(windows.select(window));
+    add_number_field("EF-BALANCE", "CUST-BAL", "-ZZ,ZZ9.99");
+    put_dialog({DialogLevel::control, window, ok_button},
+               {"BUTTON-PICKED", "  ASSIGN 1234567 CUST-BAL", "  REFRESH EF-BALANCE"});
+    auto played = player();
+    QToolTip::hideText();
+    EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }));
+    bool tip_after_refresh = true;
+    bool tip_after_typing = false;
+    play(*played, [&](QMainWindow& shown) {
+        shown.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&shown));
+        shown.findChild<QPushButton*>("OK")->click();
+        QApplication::processEvents();
+        tip_after_refresh = QToolTip::isVisible();
+        type_over(shown, "EF-BALANCE", "x");
+        tip_after_typing = QToolTip::isVisible();
+    });
+    EXPECT_FALSE(tip_after_refresh);
+    EXPECT_TRUE(tip_after_typing);
+    EXPECT_EQ(played->data().text_of(4), "1234567.00");
+}
+
+TEST_F(PlayingNumbers, AFieldShowsItsNumberThroughItsPictureWhenItHasNoFocus) {
+    struct Case {
+        const char* field;
+        const char* typed;
+        const char* edited;
+    };
+    const Case cases[] = {
+        {"AMOUNT-FIELD", "1234.5", "    1,234.50"},
+        {"BALANCE-FIELD", "-12", "-    12.00"},
+        {"TRAILING-FIELD", "-3.5", "    3.50-"},
+        {"TRAILING-FIELD", "3.5", "    3.50 "},
+        {"COUNT-FIELD", "0", "     "},
+    };
+    auto played = player();
+    std::vector<std::string> shown_unfocused;
+    std::string shown_focused;
+    play(*played, [&](QMainWindow& shown) {
+        auto* ok = shown.findChild<QPushButton*>("OK");
+        for (const Case& one : cases) {
+            QLineEdit& line = type_over(shown, one.field, one.typed);
+            ok->setFocus();
+            QApplication::processEvents();
+            shown_unfocused.push_back(line.text().toStdString());
+        }
+        auto* amount = shown.findChild<QLineEdit*>("AMOUNT-FIELD");
+        amount->setFocus();
+        shown_focused = amount->text().toStdString();
+    });
+    for (std::size_t i = 0; i < std::size(cases); ++i) EXPECT_EQ(shown_unfocused[i], cases[i].edited) << i;
+    EXPECT_EQ(shown_focused, "1234.50");
+}
+
+}  // namespace
+}  // namespace qv::test
