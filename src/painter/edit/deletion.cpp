@@ -43,7 +43,7 @@ void Deletion::delete_current() {
     case ObjectKind::control_group: {
         // A tab-order group is dissolved; its members stay.
         const GuiHandle window = selection_.current.window.handle;
-        clients_.editor.check(clients_.editor.act(FemFunction::group_dissolve, selection_.current.handle, window));
+        clients_.editor.check(clients_.editor.dissolve_group(selection_.current.handle, window));
         clients_.editor.deselect();
         selection_.windows.select(window);
         file_.mark_changed();
@@ -77,9 +77,7 @@ void Deletion::clear_window(bool texts_only) {
     clearing_ = true;
     if (texts_only || may_delete()) {
         WaitPointer waiting(clients_.pointer);
-        clients_.editor.block().keep_controls() = texts_only ? 1 : 0;
-        clients_.editor.check(
-            clients_.editor.act(FemFunction::window_clear, selection_.current.handle, GuiHandle::none));
+        clients_.editor.check(clients_.editor.clear_window(selection_.current.handle, texts_only));
         file_.mark_changed();
     }
     clearing_ = false;
@@ -167,10 +165,11 @@ void Deletion::remove_current() {
     {
         WaitPointer waiting(clients_.pointer);
         if (selection_.current.is_user_control()) remove_user_control();
-        clients_.editor.block().name = selection_.current.name;
-        clients_.editor.block().record = selection_.current.record;
         const GuiHandle parent = is_top_level(kind) || kind == ObjectKind::notebook_page ? GuiHandle::none : window;
-        status = clients_.editor.act(info_of(kind).remove, selection_.current.handle, parent).error();
+        status =
+            clients_.editor
+                .remove(kind, selection_.current.handle, parent, selection_.current.name, selection_.current.record)
+                .error();
     }
     // What could not be deleted stays current, and the first window stays what it was.
     if (!clients_.editor.check(status)) return;
