@@ -30,7 +30,7 @@ void TestRun::test(bool second_form) {
     clients_.editor.deselect();
     messaging_.notices.send(Notice::flush_edits);
     const bool desktop = clients_.screens[pnt::desktop_mode];
-    if (desktop) clients_.editor.call(FemFunction::hide_all_windows);
+    if (desktop) clients_.editor.hide_all_windows();
 
     Heaps heaps{ScopedHeap(runtime_.heaps), {}};
     if (heaps.image) {
@@ -164,7 +164,7 @@ OoStatus TestRun::request(OocallRequestBlock& block, OoFunction function) {
 }
 
 void TestRun::restore() {
-    if (clients_.screens[pnt::desktop_mode]) clients_.editor.call(FemFunction::show_all_windows);
+    if (clients_.screens[pnt::desktop_mode]) clients_.editor.show_all_windows();
     clients_.editor.reselect();
     clients_.screens.run(procedure::pnt_show);
     clients_.screens[pnt::dialog_in_progress] = false;
