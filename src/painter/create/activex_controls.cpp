@@ -113,20 +113,11 @@ void ActivexControls::bring_to_top(GuiHandle control) {
 }
 
 std::optional<std::string> ActivexControls::current_class(bool with_saved_data) {
-    FemParmBlock& block = clients_.editor.block();
-    block.saved_data_heap = block.saved_data_length = 0;
-    block.return_saved_data = with_saved_data ? 1 : 0;
-    Text<256> text;
-    Lat2GroupBoxRecord record;
-    const auto read = clients_.editor.act(FemFunction::group_box_get, current_.handle, current_.window.handle,
-                                          bytes_of(record), bytes_of(text));
-    block.return_saved_data = 0;
     // The verb may change what the control holds; what the screenset has is read again afterwards.
-    runtime_.heaps.close(static_cast<HeapId>(std::exchange(block.saved_data_heap, 0).value()));
-    block.saved_data_length = 0;
+    const auto read = clients_.editor.reread_user_control(current_.handle, current_.window.handle, with_saved_data);
     if (!read || !current_.is_user_control()) return std::nullopt;
 
-    const UserControlText parts = UserControlText::parse(text.view());
+    const UserControlText parts = UserControlText::parse(read->text.view());
     if (parts.activex_class.empty()) return std::nullopt;
     clients_.screens[pnt::activex_class] = parts.activex_class;
     clients_.screens[pnt::is_activex] = 1;
@@ -232,29 +223,22 @@ bool ActivexControls::save_data(GuiHandle window, GuiHandle control, std::string
 
 /// As its text in the screenset names it.
 std::string ActivexControls::class_of(GuiHandle window, GuiHandle control) {
-    Text<256> text;
-    Lat2GroupBoxRecord record;
-    if (!clients_.editor.act(FemFunction::group_box_get, control, window, bytes_of(record), bytes_of(text))) return {};
-    return std::string(UserControlText::parse(text.view()).activex_class);
+    const auto read = clients_.editor.read_group_box(control, window);
+    if (!read) return {};
+    return std::string(UserControlText::parse(read->text.view()).activex_class);
 }
 
 FemStatus ActivexControls::store(GuiHandle window, GuiHandle control, std::string_view class_name, HeapId heap,
                                  std::uint32_t size) {
-    Text<256> text;
-    Lat2GroupBoxRecord record;
-    const auto read =
-        clients_.editor.act(FemFunction::group_box_get, control, window, bytes_of(record), bytes_of(text));
+    auto read = clients_.editor.read_group_box(control, window);
     if (!read) {
         runtime_.heaps.close(heap);
         return read.error();
     }
-    if (!class_name.empty()) text = std::string(" ") + class_separator + std::string(class_name);
-    record.text_length = static_cast<std::uint16_t>(text.view().size());
-    clients_.editor.block().saved_data_heap = number_of(heap);
-    clients_.editor.block().saved_data_length = size;
-    const auto applied =
-        clients_.editor.act(FemFunction::group_box_apply, control, window, bytes_of(record), bytes_of(text));
-    clients_.editor.block().saved_data_heap = clients_.editor.block().saved_data_length = 0;
+    GroupBoxContents& contents = *read;
+    if (!class_name.empty()) contents.text = std::string(" ") + class_separator + std::string(class_name);
+    contents.record.text_length = static_cast<std::uint16_t>(contents.text.view().size());
+    const auto applied = clients_.editor.apply_group_box(control, window, contents, heap, size);
     // The form editor keeps a copy of what the heap holds.
     runtime_.heaps.close(heap);
     return applied.error();
