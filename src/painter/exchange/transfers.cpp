@@ -132,21 +132,18 @@ void Transfers::bring_in(HeapId heap, std::optional<GuiPoint> displacement) {
 std::optional<GuiPoint> Transfers::place(const ImportBlock& block) {
     // A message box is never on the surface, and an object of a fixed place is not moved.
     if (block.place == PastePlace::unseen || block.place == PastePlace::fixed) return GuiPoint{};
-    FemParmBlock& editor = clients_.editor.block();
-    editor.parent = block.place == PastePlace::in_window ? selection_.current.window.handle : GuiHandle::none;
-    editor.object = GuiHandle::none;
-    editor.geometry.x = block.outline.x;
-    editor.geometry.y = block.outline.y;
-    editor.geometry.width = static_cast<std::int16_t>(block.outline.width.value());
-    editor.geometry.height = static_cast<std::int16_t>(block.outline.height.value());
+    const GuiHandle window = block.place == PastePlace::in_window ? selection_.current.window.handle : GuiHandle::none;
     // The outline stands on the copy's base line, and its top is drawn where the copy's top will be.
-    editor.geometry.offset = copied_offset_;
-    editor.area<CopyArea>() = {};
+    const FemGeometry outline{.x = block.outline.x,
+                              .y = block.outline.y,
+                              .width = static_cast<std::int16_t>(block.outline.width.value()),
+                              .height = static_cast<std::int16_t>(block.outline.height.value()),
+                              .offset = copied_offset_};
     selection_.status_line.show_help(Label::pasting);
-    const FemStatus status = clients_.editor.call(FemFunction::track_copy);
+    const auto dragged = clients_.editor.drag_copy(window, outline);
     selection_.status_line.refresh();
-    if (status == FemStatus::cancelled || !clients_.editor.check(status)) return std::nullopt;
-    return GuiPoint{editor.dragged_x(), editor.dragged_y()};
+    if (!clients_.editor.check(dragged)) return std::nullopt;
+    return *dragged;
 }
 
 void Transfers::import_file() {
@@ -223,11 +220,7 @@ void Transfers::show_imported(const ImportBlock& block) {
         messaging_.notices.send(Notice::windows_changed);
         return;
     }
-    FemParmBlock& editor = clients_.editor.block();
-    editor.heap = windows_.id();
-    editor.listed_windows = block.listed;
-    editor.select_built = 1;
-    clients_.editor.check(clients_.editor.call(FemFunction::window_rebuild_listed));
+    clients_.editor.check(clients_.editor.rebuild_listed_windows(windows_.id(), block.listed));
     if (block.place == PastePlace::unseen) messaging_.notices.send(Notice::windows_changed);
 }
 
