@@ -133,7 +133,6 @@ void SwitchEditor::tell_manager_of_changes() {
 void SwitchEditor::serve_manager_request() {
     ManagerRequest& request = manager_request_;
     const ManagerRequestCode code = request.code;
-    clients_.editor.block().object = GuiHandle::none;
     ToolObjectBlock object{.record = request.window_record.value(),
                            .window_record = request.window_record.value(),
                            .name = request.window_name.view(),
@@ -149,10 +148,7 @@ void SwitchEditor::serve_manager_request() {
         properties_.amend();
         break;
     case ManagerRequestCode::show_window: selection_.windows.show(request.window_record); break;
-    case ManagerRequestCode::hide_window:
-        clients_.editor.block().record = request.window_record.value();
-        clients_.editor.call(FemFunction::window_hide);
-        break;
+    case ManagerRequestCode::hide_window: clients_.editor.hide_window_of_record(request.window_record.value()); break;
     case ManagerRequestCode::object_properties: {
         if (!selection_.windows.show(request.window_record)) break;
         const auto selected =

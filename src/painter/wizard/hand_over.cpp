@@ -64,9 +64,9 @@ void HandOver::complete(WizardLink& link) {
     const WizardBlock wizard = link.block();
     if (imported_windows_) files_.first_window.set(wizard.layout == wizard_second_layout ? "WIN-02" : "WIN-01");
     // The first window's ActiveX controls are made once the screenset is complete.
-    clients_.editor.block().live_activex = 0;
+    clients_.editor.set_live_activex(false);
     files_.first_window.show();
-    clients_.editor.block().live_activex = 1;
+    clients_.editor.set_live_activex(true);
     if (wizard.data_grid == 1) grid_.add(current_.window, wizard.column_count, link.columns());
 
     const std::string named(wizard_text(wizard.file_name));
