@@ -162,7 +162,10 @@ struct Features {
     // Wizards and class programs.
     ClassGeneration classes{runtime, siblings, screens, file, saver, messages};
     WizardGrid wizard_grid{clients, selection, activex};
-    HandOver wizard{runtime, clients, siblings, document, files, generators, current, wizard_grid, classes, messages};
+    WizardImport wizard_import{runtime.heaps, database, siblings, document, view, messages};
+    WizardScreenset wizard_screenset{runtime.file_names, clients, file, screenset, first_window, wizard_grid, current};
+    WizardSave wizard_save{tool, file, saver, display, generators, classes};
+    HandOver wizard{runtime.programs, pointer, options, opener, wizard_import, wizard_screenset, wizard_save, messages};
 
     // The run.
     PressTracker press_tracker{gui, winx, mouse_buttons};
