@@ -125,7 +125,9 @@ struct Features {
     OptionalTools optional_tools{siblings, pointer, document, definition_editors, notices};
     OutsideWrites outside_writes{runtime, messages, file};
     Generators generators{siblings, clients, document, screenset, messaging, outside_writes};
-    TestRun test_run{runtime, sibling_programs, clients, messaging, document};
+    TestPlayer test_player{runtime, options, sibling_programs, messages};
+    TestControl test_control{clients, tool, file};
+    TestRun test_run{runtime.heaps, clients, messaging, test_control, test_player};
     Transfers transfers{runtime, clients, siblings, document, messaging, selection, view};
 
     // Properties.
