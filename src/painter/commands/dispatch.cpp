@@ -51,6 +51,28 @@ void while_tracking(Features& painter, Label help, const std::function<void()>& 
     painter.status_line.refresh();
 }
 
+/// Copying, pasting, the other editors and embedded objects.
+void edit_exchange_command(Features& painter, Command command) {
+    switch (command) {
+    case Command::run_program: return painter.user_tools.run_program();
+    case Command::exchange_run_text: return painter.user_tools.exchange_run_text();
+    case Command::choose_run_program: return painter.user_tools.choose_run_program();
+
+    case Command::copy: return painter.transfers.copy();
+    case Command::paste: return painter.transfers.paste();
+    case Command::edit_object_dialog: return painter.switch_editor.edit_object_dialog();
+    case Command::colours: return painter.switch_editor.run(editor_name::colours);
+
+    case Command::edit_ole_links: return painter.ole_commands.edit_links();
+    case Command::convert_ole_object: return painter.ole_commands.insert_object();
+    case Command::delete_ole_data: return painter.ole_commands.delete_data();
+    case Command::load_ole_object: return painter.ole_commands.load();
+    case Command::run_activex_verb: return painter.activex.run_verb();
+    case Command::copy_activex_control: return painter.activex.pass_to_clipboard();
+    default: return;
+    }
+}
+
 void edit_command(Features& painter, Command command) {
     const GuiHandle window = painter.current.window.handle;
     switch (command) {
@@ -77,23 +99,7 @@ void edit_command(Features& painter, Command command) {
 
     case Command::font: return painter.fonts.serve();
     case Command::font_tag_changed: return painter.fonts.follow_tag_of_current();
-
-    case Command::run_program: return painter.user_tools.run_program();
-    case Command::exchange_run_text: return painter.user_tools.exchange_run_text();
-    case Command::choose_run_program: return painter.user_tools.choose_run_program();
-
-    case Command::copy: return painter.transfers.copy();
-    case Command::paste: return painter.transfers.paste();
-    case Command::edit_object_dialog: return painter.switch_editor.edit_object_dialog();
-    case Command::colours: return painter.switch_editor.run(editor_name::colours);
-
-    case Command::edit_ole_links: return painter.ole_commands.edit_links();
-    case Command::convert_ole_object: return painter.ole_commands.insert_object();
-    case Command::delete_ole_data: return painter.ole_commands.delete_data();
-    case Command::load_ole_object: return painter.ole_commands.load();
-    case Command::run_activex_verb: return painter.activex.run_verb();
-    case Command::copy_activex_control: return painter.activex.pass_to_clipboard();
-    default: return;
+    default: return edit_exchange_command(painter, command);
     }
 }
 
