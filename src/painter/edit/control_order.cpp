@@ -194,35 +194,41 @@ std::optional<Message> ControlOrder::refusal(std::size_t moved, std::size_t targ
     return std::nullopt;
 }
 
+std::optional<ControlOrder::Step> ControlOrder::step_of(std::uint16_t moved, std::uint16_t target) {
+    const std::size_t count = entries_.size();
+    if (moved == 0 || moved > count || target == 0 || target > count + 1) return std::nullopt;
+    const std::size_t from = moved - 1;
+    std::size_t to = target - 1;
+    if (entries_[from].starts_group) to = step_of_group(from, to);
+    if (to == from || to == from + 1) return std::nullopt;
+    if (to < count) {
+        if (const auto refused = refusal(from, to)) {
+            messaging_.messages.warn(*refused);
+            return std::nullopt;
+        }
+        return Step{from, to};
+    }
+
+    // Nothing follows the end, so what stands last moves in front of the entry instead.
+    std::size_t last = count - 1;
+    if (entries_[last].ends_group) {
+        while (last > 0 && !entries_[last].starts_group) --last;
+        if (from >= last) return std::nullopt;
+    }
+    return Step{last, from};
+}
+
 void ControlOrder::move(std::uint16_t moved, std::uint16_t target) {
     // Until something moves, the picked entry stays the one that the next step starts from.
     clients_.screens[pnt::control_order_target] = moved;
-    const std::size_t count = entries_.size();
-    if (moved == 0 || moved > count || target == 0 || target > count + 1) return;
-    std::size_t from = moved - 1;
-    std::size_t to = target - 1;
-    if (entries_[from].starts_group) to = step_of_group(from, to);
-    if (to == from || to == from + 1) return;
-    if (to < count) {
-        if (const auto refused = refusal(from, to)) return messaging_.messages.warn(*refused);
-    }
-    const GuiHandle shown_handle = entries_[from].handle;
+    const auto step = step_of(moved, target);
+    if (!step) return;
+    const GuiHandle shown_handle = entries_[moved - 1].handle;
 
-    // Nothing follows the end, so what stands last moves in front of the entry instead.
-    if (to == count) {
-        std::size_t last = count - 1;
-        if (entries_[last].ends_group) {
-            while (last > 0 && !entries_[last].starts_group) --last;
-            if (from >= last) return;
-        }
-        to = from;
-        from = last;
-    }
-
-    const Entry& entry = entries_[from];
-    const Entry& place = entries_[to];
+    const Entry& entry = entries_[step->from];
+    const Entry& place = entries_[step->to];
     // A control goes in front of the entry, or, in front of a closing bracket, last into that group.
-    const GuiHandle reference = place.ends_group ? entries_[to - 1].handle : place.handle;
+    const GuiHandle reference = place.ends_group ? entries_[step->to - 1].handle : place.handle;
     const OrderPlace order_place = place.ends_group     ? OrderPlace::behind
                                    : place.starts_group ? OrderPlace::before_outside_its_group
                                                         : OrderPlace::before;
