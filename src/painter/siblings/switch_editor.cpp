@@ -132,51 +132,16 @@ void SwitchEditor::tell_manager_of_changes() {
 /// The manager names the window by its record, and the object by its record and kind.
 void SwitchEditor::serve_manager_request() {
     ManagerRequest& request = manager_request_;
-    const ManagerRequestCode code = request.code;
-    ToolObjectBlock object{.record = request.window_record.value(),
-                           .window_record = request.window_record.value(),
-                           .name = request.window_name.view(),
-                           .kind = request.window_kind};
-
-    switch (code) {
-    case ManagerRequestCode::window_properties:
-        if (request.window_kind == ObjectKind::message_box) {
-            selection_.windows.select_message_box(request.window_name.str(), request.window_record);
-        } else if (!selection_.windows.show(request.window_record)) {
-            break;
-        }
-        properties_.amend();
-        break;
+    switch (request.code) {
+    case ManagerRequestCode::window_properties: amend_window(request); break;
     case ManagerRequestCode::show_window: selection_.windows.show(request.window_record); break;
     case ManagerRequestCode::hide_window: clients_.editor.hide_window_of_record(request.window_record.value()); break;
-    case ManagerRequestCode::object_properties: {
-        if (!selection_.windows.show(request.window_record)) break;
-        const auto selected =
-            clients_.editor.select_by_record(request.object_record.value(), selection_.current.window.handle);
-        if (!selected) break;
-        properties_.amend();
-        break;
-    }
+    case ManagerRequestCode::object_properties: amend_object(request); break;
     case ManagerRequestCode::window_dialog:
-    case ManagerRequestCode::window_data_definition:
-        manager_object_ = object;
-        document_.tool.return_editor = editor_name::manager;
-        request.code = ManagerRequestCode::none;
-        run(code == ManagerRequestCode::window_dialog ? editor_name::dialog : editor_name::data_definition);
-        return;
+    case ManagerRequestCode::window_data_definition: return edit_window_definition(request);
     case ManagerRequestCode::object_dialog:
     case ManagerRequestCode::object_dialog_too:
-    case ManagerRequestCode::object_dialog_second_mode:
-        document_.tool.handing_over = 1;
-        object.record = request.object_record.value();
-        object.kind = static_cast<ObjectKind>(request.object_kind.value());
-        object.name = request.object_name.view();
-        manager_object_ = object;
-        dialog_second_mode_ = code == ManagerRequestCode::object_dialog_second_mode;
-        document_.tool.return_editor = editor_name::manager;
-        request.code = ManagerRequestCode::none;
-        run(editor_name::dialog);
-        return;
+    case ManagerRequestCode::object_dialog_second_mode: return edit_object_dialog_for_manager(request);
     default: break;
     }
 
@@ -186,6 +151,50 @@ void SwitchEditor::serve_manager_request() {
     document_.tool.handing_over = 1;
     ToolObjectBlock current = siblings_.tools.current_object();
     call_manager(request, current);
+}
+
+void SwitchEditor::amend_window(const ManagerRequest& request) {
+    if (request.window_kind == ObjectKind::message_box) {
+        selection_.windows.select_message_box(request.window_name.str(), request.window_record);
+    } else if (!selection_.windows.show(request.window_record)) {
+        return;
+    }
+    properties_.amend();
+}
+
+void SwitchEditor::amend_object(const ManagerRequest& request) {
+    if (!selection_.windows.show(request.window_record)) return;
+    const auto selected =
+        clients_.editor.select_by_record(request.object_record.value(), selection_.current.window.handle);
+    if (selected) properties_.amend();
+}
+
+void SwitchEditor::edit_window_definition(ManagerRequest& request) {
+    const ManagerRequestCode code = request.code;
+    manager_object_ = window_of(request);
+    document_.tool.return_editor = editor_name::manager;
+    request.code = ManagerRequestCode::none;
+    run(code == ManagerRequestCode::window_dialog ? editor_name::dialog : editor_name::data_definition);
+}
+
+void SwitchEditor::edit_object_dialog_for_manager(ManagerRequest& request) {
+    document_.tool.handing_over = 1;
+    ToolObjectBlock object = window_of(request);
+    object.record = request.object_record.value();
+    object.kind = static_cast<ObjectKind>(request.object_kind.value());
+    object.name = request.object_name.view();
+    manager_object_ = object;
+    dialog_second_mode_ = request.code == ManagerRequestCode::object_dialog_second_mode;
+    document_.tool.return_editor = editor_name::manager;
+    request.code = ManagerRequestCode::none;
+    run(editor_name::dialog);
+}
+
+ToolObjectBlock SwitchEditor::window_of(const ManagerRequest& request) {
+    return {.record = request.window_record.value(),
+            .window_record = request.window_record.value(),
+            .name = request.window_name.view(),
+            .kind = request.window_kind};
 }
 
 void SwitchEditor::tell_manager_options() {

@@ -57,6 +57,12 @@ private:
     void dialog_editor();
     void manager();
     void serve_manager_request();
+    void amend_window(const ManagerRequest& request);
+    void amend_object(const ManagerRequest& request);
+    /// The manager's way to the dialog editor or the data definition, for a window or for one of its objects.
+    void edit_window_definition(ManagerRequest& request);
+    void edit_object_dialog_for_manager(ManagerRequest& request);
+    static ToolObjectBlock window_of(const ManagerRequest& request);
     /// Two of the painter's settings travel in the manager's record on every call.
     void tell_manager_options();
     /// The editor that returned without naming another, or the painter, has been closed.
