@@ -138,8 +138,9 @@ struct Features {
     NotebookPages notebook_pages{sheet_tools};
     DialogLoop dialog_loop{screens, modal_wait, database.names, messaging, runtime.messages, help, portability};
     PropertyDialogs properties{sheet_tools, dialog_loop, selection, file, first_window, notices};
-    SwitchEditor switch_editor{runtime,   siblings,   clients,       definition_editors, document,
-                               selection, properties, colour_dialog, messaging};
+    DataTool data_tool{runtime.environment, tool, screens, messages};
+    SwitchEditor switch_editor{siblings,   clients,       definition_editors, document, selection,
+                               properties, colour_dialog, data_tool,          notices};
 
     // Editing.
     MoveAndSize move_and_size{clients, transfers, selection, file, notices};

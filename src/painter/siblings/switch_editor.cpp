@@ -1,32 +1,10 @@
 #include "painter/siblings/switch_editor.h"
 
-#include "interfaces/painter/data/main_window.h"
 #include "interfaces/painter/data/options.h"
 #include "interfaces/painter/data/properties.h"
 #include "interfaces/painter/data/requests.h"
 
 namespace qv::painter {
-namespace {
-
-/// The data tool's program for each system; on any other there is none.
-std::optional<std::string_view> data_tool_program(std::uint16_t os_type) {
-    if (os_type > UINT8_MAX) return std::nullopt;
-    switch (static_cast<OsType>(os_type)) {
-    case OsType::windows:
-    case OsType::windows_variant: return "qvdatw";
-    case OsType::os2: return "qvdatpm";
-    case OsType::windows_32_bit: return "qvdatnt";
-    case OsType::os2_32_bit: return "qvdatp32";
-    default: return std::nullopt;
-    }
-}
-
-std::string handle_digits(GuiHandle handle) {
-    return std::string(Digits<10>(number_of(handle)).view());
-}
-
-}  // namespace
-
 void SwitchEditor::run(std::string_view editor) {
     document_.tool.editor_name = editor;
     for (bool again = true; again;) {
@@ -54,7 +32,7 @@ bool SwitchEditor::hand_over(std::string_view editor, bool& again) {
     } else if (editor == editor_name::colours) {
         colours();
     } else if (editor == editor_name::data_tool) {
-        data_tool();
+        data_tool_started = data_tool_.start();
     } else {
         return false;
     }
@@ -207,26 +185,6 @@ void SwitchEditor::colours() {
     colour_dialog_.run();
     // The dialog that turned to another editor, or to the painter, is still open.
     if (!(document_.tool.editor_name == editor_name::colours)) document_.tool.handing_over = 1;
-}
-
-void SwitchEditor::data_tool() {
-    const auto program = data_tool_program(document_.tool.os_type);
-    if (!program) {
-        messaging_.messages.warn(Message::program_not_started, {std::string(editor_name::data_tool)});
-        return;
-    }
-    data_tool_started = true;
-    std::string command(*program);
-    command.resize(9, ' ');
-    command += handle_digits(document_.tool.main_window) + " " + handle_digits(clients_.screens[pnt::data_tool_window]);
-    auto started = Process::start(split_command(command), runtime_.environment);
-    if (!started) {
-        data_tool_started = false;
-        messaging_.messages.warn(Message::program_not_started, {std::string(*program)});
-        return;
-    }
-    std::erase_if(started_, [](Process& process) { return !process.running(); });
-    started_.push_back(*std::move(started));
 }
 
 void SwitchEditor::after_close(std::string_view editor) {
