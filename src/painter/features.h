@@ -145,7 +145,8 @@ struct Features {
     // Editing.
     MoveAndSize move_and_size{clients, transfers, selection, file, notices};
     OleNumbers ole_numbers{database, messages, screens, notices};
-    Deletion deletion{runtime, clients, sibling_programs, messaging, selection, file, first_window, definition_editors};
+    Dependents dependents{runtime.heaps, clients, sibling_programs, messages, current};
+    Deletion deletion{clients, messaging, selection, file, first_window, definition_editors, dependents};
     WindowCommands window_commands{clients, selection, surface};
     Alignment alignment{clients, document, selection, messages};
     ControlOrder control_order{clients, messaging, selection, file, help};
