@@ -13,6 +13,7 @@
 #include "painter/core/messaging.h"
 #include "painter/core/selection.h"
 #include "painter/core/siblings.h"
+#include "painter/create/activex_viewer.h"
 #include "painter/create/object_creator.h"
 #include "painter/edit/alignment.h"
 #include "painter/edit/control_order.h"
@@ -157,7 +158,9 @@ struct Features {
     // Creation.
     NewObjects new_objects{clients, options};
     WindowCreator window_creator{clients, selection, workspace, new_objects, properties, first_window};
-    ActivexControls activex{runtime, sibling_programs, clients, file, messaging, current, definition_editors};
+    ActivexControls activex{runtime, sibling_programs, editor, file, messaging};
+    ActivexViewer activex_viewer{runtime.programs, screens, current, activex, notices};
+    ActivexVerbs activex_verbs{runtime.programs, sibling_programs, clients, current, definition_editors, activex};
     UserControls user_controls{clients, sibling_programs, messaging, new_objects, activex};
     ControlCreator control_creator{clients,       messages,   selection,   new_objects,
                                    user_controls, properties, portability, ole_numbers};
@@ -173,7 +176,7 @@ struct Features {
 
     // The run.
     PressTracker press_tracker{gui, winx, mouse_buttons};
-    MouseHandler mouse{clients, selection, press_tracker, move_and_size, activex, perform};
+    MouseHandler mouse{clients, selection, press_tracker, move_and_size, activex_verbs, perform};
     Desktop desktop{gui, document, current, definition_editors};
     BatchRun batch{runtime.files, runtime.console, runtime.missed_writes, sibling_programs, database, document,
                    screenset,     generators,      optional_tools,        messages};

@@ -67,8 +67,8 @@ void edit_exchange_command(Features& painter, Command command) {
     case Command::convert_ole_object: return painter.ole_commands.insert_object();
     case Command::delete_ole_data: return painter.ole_commands.delete_data();
     case Command::load_ole_object: return painter.ole_commands.load();
-    case Command::run_activex_verb: return painter.activex.run_verb();
-    case Command::copy_activex_control: return painter.activex.pass_to_clipboard();
+    case Command::run_activex_verb: return painter.activex_verbs.run_verb();
+    case Command::copy_activex_control: return painter.activex_verbs.pass_to_clipboard();
     default: return;
     }
 }
@@ -161,7 +161,7 @@ void workspace_command(Features& painter, Command command) {
 
     case Command::switch_editor: return painter.switch_editor.run(event.name.view());
 
-    case Command::activex_verb_chosen: return painter.activex.run_verb();
+    case Command::activex_verb_chosen: return painter.activex_verbs.run_verb();
     default: return;
     }
 }
