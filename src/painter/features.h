@@ -23,6 +23,7 @@
 #include "painter/edit/ole_commands.h"
 #include "painter/edit/window_commands.h"
 #include "painter/exchange/generators.h"
+#include "painter/exchange/screenset_exchange.h"
 #include "painter/exchange/transfers.h"
 #include "painter/files/files.h"
 #include "painter/files/first_window_choice.h"
@@ -129,7 +130,8 @@ struct Features {
     TestPlayer test_player{runtime, options, sibling_programs, messages};
     TestControl test_control{clients, tool, file};
     TestRun test_run{runtime.heaps, clients, messaging, test_control, test_player};
-    Transfers transfers{runtime, clients, siblings, document, messaging, selection, view};
+    Transfers transfers{runtime, clients, siblings, document, messaging, selection};
+    ScreensetExchange exchange{runtime.heaps, gui, siblings, document, messaging, view};
 
     // Properties.
     Pictures pictures{runtime, clients, sibling_programs, messaging, options};

@@ -20,11 +20,11 @@ void file_command(Features& painter, Command command) {
 
     case Command::test_run: return painter.test_run.test(false);
     case Command::test_run_second_form: return painter.test_run.test(true);
-    case Command::import_file: return painter.transfers.import_file();
-    case Command::import_bms_maps: return painter.transfers.import_maps(MapKind::bms);
-    case Command::import_mfs_maps: return painter.transfers.import_maps(MapKind::mfs);
-    case Command::generate_screenset: return painter.transfers.generate_screenset();
-    case Command::export_file: return painter.transfers.export_screenset();
+    case Command::import_file: return painter.exchange.import_file();
+    case Command::import_bms_maps: return painter.exchange.import_maps(MapKind::bms);
+    case Command::import_mfs_maps: return painter.exchange.import_maps(MapKind::mfs);
+    case Command::generate_screenset: return painter.exchange.generate_screenset();
+    case Command::export_file: return painter.exchange.export_screenset();
     case Command::generate_data_copybook: return painter.generators.data_copybook();
     case Command::generate_macro_copybook: return painter.generators.macro_copybook();
     case Command::generate_text_resources: return painter.generators.text_resources();
@@ -177,7 +177,7 @@ void tools_command(Features& painter, Command command) {
     case Command::tool_limit_reached: return painter.user_tools.report_tool_limit();
     case Command::client_server_binding: return painter.user_tools.run(">>qvcsbind");
 
-    case Command::tool_import: return painter.transfers.import_by_request(import_request_of(painter.screens.event()));
+    case Command::tool_import: return painter.exchange.import_by_request(import_request_of(painter.screens.event()));
     case Command::connections: return painter.optional_tools.edit_connections();
     default: return;
     }

@@ -1,5 +1,7 @@
 // Hands the person over to a sibling editor, and from one editor to the next, until they are back in the painter.
-// Each editor tells in the tool block whether it was closed, or where the person turned.
+// Each editor tells in the tool block whether it was closed, or where the person turned. It needs eleven
+// collaborators because the manager's requests, which come back into this loop, name windows, objects, their
+// properties and their dialogs, and each of the five editors has its own state to open and close.
 #pragma once
 
 #include "interfaces/painter/sibling_blocks.h"
