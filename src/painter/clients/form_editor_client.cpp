@@ -229,10 +229,6 @@ bool FormEditorClient::check(FemStatus status) {
     return status == FemStatus::ok;
 }
 
-}  // namespace qv::painter
-
-namespace qv::painter {
-
 EditorResult<EditorObject> FormEditorClient::create(const NewObject& object, GuiHandle parent, Bytes own, Bytes text,
                                                     Bytes last) {
     if (object.control_class) block_.control_class = *object.control_class;
@@ -301,15 +297,17 @@ EditorResult<GuiPoint> FormEditorClient::drag_copy(GuiHandle window, std::option
     block_.object = GuiHandle::none;
     if (outline) block_.geometry = *outline;
     block_.area<CopyArea>() = {};
-    const FemStatus status = call(FemFunction::track_copy);
-    if (status != FemStatus::ok) return status;
-    return GuiPoint{block_.dragged_x(), block_.dragged_y()};
+    return track_copy();
 }
 
 EditorResult<GuiPoint> FormEditorClient::drag_window_copy(GuiHandle window) {
     block_.area<CopyArea>() = {.tracked = CopyArea::whole_window};
     block_.object = window;
     block_.parent = GuiHandle::none;
+    return track_copy();
+}
+
+EditorResult<GuiPoint> FormEditorClient::track_copy() {
     const FemStatus status = call(FemFunction::track_copy);
     if (status != FemStatus::ok) return status;
     return GuiPoint{block_.dragged_x(), block_.dragged_y()};

@@ -241,6 +241,7 @@ public:
     std::optional<VariableData> current_variable_data();
 
 private:
+    EditorResult<GuiPoint> track_copy();
     /// `shared`: the area also stands in the block, as the functions that change the object read it there.
     EditorResult<EditorObject> act_on_ole(FemFunction function, GuiHandle object, GuiHandle window, OleArea area,
                                           bool shared);
