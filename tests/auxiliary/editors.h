@@ -20,12 +20,7 @@ namespace qv::test {
 struct Editors : ::testing::Test, TestDesktop {
     Editors() { EXPECT_TRUE(screenset.open({}, "3.0.01")); }
 
-    static QMainWindow* editor() {
-        for (QWidget* const window : QApplication::topLevelWidgets()) {
-            if (window->isVisible() && qobject_cast<QMainWindow*>(window)) return static_cast<QMainWindow*>(window);
-        }
-        return nullptr;
-    }
+    static QMainWindow* editor() { return first_shown<QMainWindow>(); }
     template <typename W>
     static W& part(const char* name) {
         W* const found = editor()->findChild<W*>(name);
