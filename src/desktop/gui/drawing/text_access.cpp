@@ -8,14 +8,6 @@
 namespace qv::desktop {
 namespace {
 
-/// The object whose widget it is; an object is a Qt child of its widget.
-const GuiObject* object_of(const QWidget& widget) {
-    for (const QObject* const part : widget.children()) {
-        if (const auto* const object = dynamic_cast<const GuiObject*>(part)) return object;
-    }
-    return nullptr;
-}
-
 bool is_text_control(const QWidget& widget) {
     const GuiObject* const object = object_of(widget);
     return object && object->type() == GuiObjectType::label;
@@ -114,11 +106,7 @@ QAccessibleInterface* describe_surface(const QString& class_name, QObject* objec
 }  // namespace
 
 void describe_surfaces_for_screen_readers() {
-    static const bool installed = [] {
-        QAccessible::installFactory(describe_surface);
-        return true;
-    }();
-    (void)installed;
+    [[maybe_unused]] static const bool installed = (QAccessible::installFactory(describe_surface), true);
 }
 
 QAccessibleInterface* hear_drawn_text(const TextLayer& layer, std::uint64_t number) {
