@@ -110,7 +110,8 @@ struct Features {
     ScreensetFile screenset{runtime.files, runtime.file_names, database, document, messages};
     ScreensetView view{clients, header, workspace, first_window, selection, notices};
     FileDisplay display{runtime.files, screens, labels, file, recent};
-    Saver saver{sibling_programs, clients, messaging, file, screenset, display, windows};
+    FileChooser chooser{sibling_programs, labels, screens};
+    Saver saver{chooser, clients, messaging, file, screenset, display, windows};
     Opener opener{runtime.file_names, clients, file, screenset, display, view};
     Files files{screenset, view, first_window, display, saver, opener};
     FileCommands file_commands{sibling_programs, screens, messaging, document, recent, files};
