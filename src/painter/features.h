@@ -23,8 +23,10 @@
 #include "painter/edit/window_commands.h"
 #include "painter/exchange/generators.h"
 #include "painter/exchange/transfers.h"
+#include "painter/files/file_commands.h"
 #include "painter/files/files.h"
 #include "painter/files/first_window_choice.h"
+#include "painter/files/open_commands.h"
 #include "painter/files/screenset_properties.h"
 #include "painter/properties/notebook/notebook_pages.h"
 #include "painter/resources/resource_files.h"
@@ -114,7 +116,9 @@ struct Features {
     Saver saver{chooser, clients, messaging, file, screenset, display, windows};
     Opener opener{runtime.file_names, clients, file, screenset, display, view};
     Files files{screenset, view, first_window, display, saver, opener};
-    FileCommands file_commands{sibling_programs, screens, messaging, document, recent, files};
+    UnsavedWork unsaved_work{screens, messaging, file, display, saver};
+    OpenCommands open_commands{unsaved_work, chooser, file, recent, opener};
+    FileCommands file_commands{unsaved_work, sibling_programs, messages, perform, options, file, saver};
     TimedBackup backup{runtime, document, saver, status_line, notices};
     ScreensetProperties screenset_properties{clients, document, options, mouse_buttons, messages};
 

@@ -8,10 +8,10 @@ namespace qv::painter {
 namespace {
 
 void file_command(Features& painter, Command command) {
-    if (const unsigned position = recent_file_position(command)) return painter.file_commands.open_recent(position);
+    if (const unsigned position = recent_file_position(command)) return painter.open_commands.open_recent(position);
     switch (command) {
-    case Command::new_screenset: return painter.file_commands.new_screenset();
-    case Command::open: return painter.file_commands.open();
+    case Command::new_screenset: return painter.open_commands.new_screenset();
+    case Command::open: return painter.open_commands.open();
     case Command::save: return void(painter.saver.save());
     case Command::save_as: return void(painter.saver.save_as());
     case Command::save_as_run_time: return painter.file_commands.save_as_run_time();
