@@ -21,6 +21,7 @@
 #include "painter/edit/kind_change.h"
 #include "painter/edit/ole_commands.h"
 #include "painter/edit/window_commands.h"
+#include "painter/exchange/data_copybook.h"
 #include "painter/exchange/generators.h"
 #include "painter/exchange/transfers.h"
 #include "painter/files/file_commands.h"
@@ -129,7 +130,11 @@ struct Features {
     UserTools user_tools{screens, siblings, document, current, messaging};
     OptionalTools optional_tools{siblings, pointer, document, definition_editors, notices};
     OutsideWrites outside_writes{runtime, messages, file};
-    Generators generators{siblings, clients, document, screenset, messaging, outside_writes};
+    GeneratedOutput generated_output{chooser, file, screenset, screens, labels};
+    ScreensetGeneration generation{database, tools, notices};
+    DataCopybook data_copybook{generated_output, sibling_programs, messaging, header, options, file, tool};
+    Generators generators{generated_output, generation, sibling_programs, screens, messages, file, tool,
+                          outside_writes};
     TestRun test_run{runtime, sibling_programs, clients, messaging, document};
     Transfers transfers{runtime, clients, siblings, document, messaging, selection, view};
 
@@ -167,14 +172,15 @@ struct Features {
     // Wizards and class programs.
     ClassGeneration classes{runtime, siblings, screens, file, saver, messages};
     WizardGrid wizard_grid{clients, selection, activex};
-    HandOver wizard{runtime, clients, siblings, document, files, generators, current, wizard_grid, classes, messages};
+    HandOver wizard{runtime,       clients, siblings,    document, files,
+                    data_copybook, current, wizard_grid, classes,  messages};
 
     // The run.
     PressTracker press_tracker{gui, winx, mouse_buttons};
     MouseHandler mouse{clients, selection, press_tracker, move_and_size, activex, perform};
     Desktop desktop{gui, document, current, definition_editors};
-    BatchRun batch{runtime.files, runtime.console, runtime.missed_writes, sibling_programs, database, document,
-                   screenset,     generators,      optional_tools,        messages};
+    BatchRun batch{runtime.files, runtime.console, runtime.missed_writes, sibling_programs, database,
+                   document,      screenset,       data_copybook,         optional_tools,   messages};
     MainLoop main_loop{clients, file_commands, mouse, surface, switch_editor, backup, messaging};
 };
 

@@ -130,7 +130,7 @@ bool BatchRun::act_on_loaded(const Job& job, const std::string& input) {
 bool BatchRun::write_output_line(Action action, const FileArgument& output) {
     const auto path = screenset_.path_for_writing(output.name, output.extension);
     if (!path) return false;
-    if (action == Action::data_copybook) return generators_.write_data_copybook(*path);
+    if (action == Action::data_copybook) return data_copybook_.write(*path);
     if (action == Action::export_screenset) return export_text(*path);
     if (action == Action::print) return optional_tools_.print(*path);
     // These forms are the exporter's own, and it has only the text form.

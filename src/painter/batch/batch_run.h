@@ -2,7 +2,7 @@
 #pragma once
 
 #include "painter/core/document.h"
-#include "painter/exchange/generators.h"
+#include "painter/exchange/data_copybook.h"
 #include "painter/settings/command_line.h"
 #include "painter/siblings/optional_tools.h"
 #include "runtime/console.h"
@@ -12,7 +12,7 @@ namespace qv::painter {
 class BatchRun {
 public:
     BatchRun(FileSystem& files, Console& console, const MissedWrites& missed, SiblingPrograms& siblings,
-             DatabaseClient& database, Document& document, ScreensetFile& screenset, Generators& generators,
+             DatabaseClient& database, Document& document, ScreensetFile& screenset, DataCopybook& data_copybook,
              OptionalTools& optional_tools, Messages& messages)
         : files_(files),
           console_(console),
@@ -21,7 +21,7 @@ public:
           database_(database),
           document_(document),
           screenset_(screenset),
-          generators_(generators),
+          data_copybook_(data_copybook),
           optional_tools_(optional_tools),
           messages_(messages) {}
 
@@ -54,7 +54,7 @@ private:
     DatabaseClient& database_;
     Document& document_;
     ScreensetFile& screenset_;
-    Generators& generators_;
+    DataCopybook& data_copybook_;
     OptionalTools& optional_tools_;
     Messages& messages_;
     /// On a system without a graphical session each load is announced, as a console program's progress.

@@ -25,7 +25,7 @@ void file_command(Features& painter, Command command) {
     case Command::import_mfs_maps: return painter.transfers.import_maps(MapKind::mfs);
     case Command::generate_screenset: return painter.transfers.generate_screenset();
     case Command::export_file: return painter.transfers.export_screenset();
-    case Command::generate_data_copybook: return painter.generators.data_copybook();
+    case Command::generate_data_copybook: return painter.data_copybook.generate();
     case Command::generate_macro_copybook: return painter.generators.macro_copybook();
     case Command::generate_text_resources: return painter.generators.text_resources();
     case Command::generate_font_files: return painter.generators.font_files();
