@@ -179,8 +179,10 @@ struct Features {
     PressTracker press_tracker{gui, winx, mouse_buttons};
     MouseHandler mouse{clients, selection, press_tracker, move_and_size, activex, perform};
     Desktop desktop{gui, document, current, definition_editors};
-    BatchRun batch{runtime.files, runtime.console, runtime.missed_writes, sibling_programs, database,
-                   document,      screenset,       data_copybook,         optional_tools,   messages};
+    BatchTools batch_tools{sibling_programs, database, tool, messages};
+    BatchJob batch_job{screenset, batch_tools,     data_copybook,        optional_tools,
+                       tool,      runtime.console, runtime.missed_writes};
+    BatchRun batch{batch_job, runtime.files, screenset, sibling_programs, tool, options, messages};
     MainLoop main_loop{clients, file_commands, mouse, surface, switch_editor, backup, messaging};
 };
 
