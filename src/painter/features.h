@@ -140,7 +140,7 @@ struct Features {
 
     // Properties.
     Pictures pictures{runtime, clients, sibling_programs, messaging, options};
-    ResourceFiles resource_files{runtime, clients, sibling_programs, messaging, file, pictures, outside_writes};
+    ResourceFiles resource_files{runtime.files, clients, chooser, messaging, file, pictures, outside_writes};
     Portability portability{screens, runtime.messages};
     SheetTools sheet_tools{runtime, gui, screens, editor, database, messages, pictures, current, sibling_programs};
     NotebookPages notebook_pages{sheet_tools};
