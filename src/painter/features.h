@@ -132,7 +132,7 @@ struct Features {
     OutsideWrites outside_writes{runtime, messages, file};
     GeneratedOutput generated_output{chooser, file, screenset, screens, labels};
     ScreensetGeneration generation{database, tools, notices};
-    DataCopybook data_copybook{generated_output, sibling_programs, messaging, header, options, file, tool};
+    DataCopybook data_copybook{generated_output, sibling_programs, messaging, document};
     Generators generators{generated_output, generation, sibling_programs, screens, messages, file, tool,
                           outside_writes};
     TestRun test_run{runtime, sibling_programs, clients, messaging, document};

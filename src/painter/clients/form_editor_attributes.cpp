@@ -157,30 +157,39 @@ FemStatus FormEditorClient::apply_scroll_bar(const CurrentObject& bar, const Obj
     return apply_attributes(FemFunction::scroll_bar_apply, bar, change, bytes_of(record));
 }
 
-FemStatus FormEditorClient::get_window(const CurrentObject& window, Lat2ObjectRecord& record, Text<256>& title,
+template <typename Record>
+FemStatus FormEditorClient::get_titled(const CurrentObject& object, Record& record, Text<256>& title,
                                        WindowArea& area) {
-    const FemStatus status = get_attributes(window, bytes_of(record), bytes_of(title));
+    const FemStatus status = get_attributes(object, bytes_of(record), bytes_of(title));
     area = block_.area<WindowArea>();
     return status;
+}
+
+template <typename Record>
+FemStatus FormEditorClient::apply_titled(FemFunction function, const CurrentObject& object, const ObjectChange& change,
+                                         Record& record, Text<256>& title, const WindowArea& area) {
+    block_.area<WindowArea>() = area;
+    return apply_attributes(function, object, change, bytes_of(record), bytes_of(title));
+}
+
+FemStatus FormEditorClient::get_window(const CurrentObject& window, Lat2ObjectRecord& record, Text<256>& title,
+                                       WindowArea& area) {
+    return get_titled(window, record, title, area);
 }
 
 FemStatus FormEditorClient::apply_window(const CurrentObject& window, const ObjectChange& change,
                                          Lat2ObjectRecord& record, Text<256>& title, const WindowArea& area) {
-    block_.area<WindowArea>() = area;
-    return apply_attributes(FemFunction::window_apply, window, change, bytes_of(record), bytes_of(title));
+    return apply_titled(FemFunction::window_apply, window, change, record, title, area);
 }
 
 FemStatus FormEditorClient::get_dialog_box(const CurrentObject& box, DialogBoxRecord& record, Text<256>& title,
                                            WindowArea& area) {
-    const FemStatus status = get_attributes(box, bytes_of(record), bytes_of(title));
-    area = block_.area<WindowArea>();
-    return status;
+    return get_titled(box, record, title, area);
 }
 
 FemStatus FormEditorClient::apply_dialog_box(const CurrentObject& box, const ObjectChange& change,
                                              DialogBoxRecord& record, Text<256>& title, const WindowArea& area) {
-    block_.area<WindowArea>() = area;
-    return apply_attributes(FemFunction::dialog_apply, box, change, bytes_of(record), bytes_of(title));
+    return apply_titled(FemFunction::dialog_apply, box, change, record, title, area);
 }
 
 FemStatus FormEditorClient::get_message_box(const CurrentObject& box, FemMessageBoxRecord& record, Text<255>& title,

@@ -144,6 +144,12 @@ private:
     FemStatus apply_attributes(FemFunction function, const CurrentObject& object, const ObjectChange& change, Bytes own,
                                Bytes second = {}, Bytes third = {});
     FemStatus act_on_ole(FemFunction function, const CurrentObject& object, OleArea& area, Text<128>& type_name);
+    /// Of windows and dialog boxes.
+    template <typename Record>
+    FemStatus get_titled(const CurrentObject& object, Record& record, Text<256>& title, WindowArea& area);
+    template <typename Record>
+    FemStatus apply_titled(FemFunction function, const CurrentObject& object, const ObjectChange& change,
+                           Record& record, Text<256>& title, const WindowArea& area);
     // The end of what the property sheets read and change.
 
 public:

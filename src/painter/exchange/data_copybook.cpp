@@ -11,28 +11,28 @@ void DataCopybook::generate() {
 
 bool DataCopybook::write(const std::string& path) {
     messaging_.notices.send(Notice::flush_edits);
-    const auto header = header_.read();
+    const auto header = document_.header.read();
     if (!header || !programs_.require(ToolLibrary::exporters)) return false;
 
     CopybookOptionFlags options = copybook_options(*header);
     Lat2InitRecord interface;
     ToolResult result = ToolResult::done;
     ToolFileName name = path;
-    if (!programs_.call_and_cancel(
-            "qvcobgen", {bytes_of(tool_), bytes_of(options), bytes_of(interface), bytes_of(result), bytes_of(name)})) {
+    if (!programs_.call_and_cancel("qvcobgen", {bytes_of(document_.tool), bytes_of(options), bytes_of(interface),
+                                                bytes_of(result), bytes_of(name)})) {
         return false;
     }
     if (result != ToolResult::done && result != ToolResult::given_up) {
         messaging_.messages.show_copybook_failure(result, path);
         return false;
     }
-    file_.stamps.at_generation = header_.read().value_or(*header).data_block_stamp;
+    document_.file.stamps.at_generation = document_.header.read().value_or(*header).data_block_stamp;
     if (result == ToolResult::done) output_.announce(path);
     return true;
 }
 
 CopybookOptionFlags DataCopybook::copybook_options(const DbHeadRecord& header) const {
-    CopybookOptionFlags options = options_.copybook;
+    CopybookOptionFlags options = document_.options.copybook;
     options.prefix_fields_by_id = header.copybook.prefix_field_names;
     if (header.copybook_options_set != 1) return options;
     options.level_88_flags = header.copybook.level_88_flags;

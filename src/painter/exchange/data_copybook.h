@@ -1,25 +1,16 @@
 // The copybook of the data block, which the application's program includes, written by the copybook generator.
 #pragma once
 
-#include "painter/core/header.h"
+#include "painter/core/document.h"
 #include "painter/core/messaging.h"
 #include "painter/exchange/generated_output.h"
-#include "painter/settings/options.h"
-#include "painter/state/blocks.h"
 
 namespace qv::painter {
 
 class DataCopybook {
 public:
-    DataCopybook(GeneratedOutput& output, SiblingPrograms& programs, Messaging& messaging, Header& header,
-                 const Options& options, FileState& file, PntToolBlock& tool)
-        : output_(output),
-          programs_(programs),
-          messaging_(messaging),
-          header_(header),
-          options_(options),
-          file_(file),
-          tool_(tool) {}
+    DataCopybook(GeneratedOutput& output, SiblingPrograms& programs, Messaging& messaging, Document& document)
+        : output_(output), programs_(programs), messaging_(messaging), document_(document) {}
 
     /// Asks for the file.
     void generate();
@@ -31,10 +22,7 @@ private:
     GeneratedOutput& output_;
     SiblingPrograms& programs_;
     Messaging& messaging_;
-    Header& header_;
-    const Options& options_;
-    FileState& file_;
-    PntToolBlock& tool_;
+    Document& document_;
 };
 
 }  // namespace qv::painter
