@@ -120,10 +120,10 @@ public:
 
     FemStatus get_notebook(const CurrentObject& notebook, NotebookArea& area);
     FemStatus apply_notebook(const CurrentObject& notebook, const ObjectChange& change, NotebookArea& area);
-    /// The page records are in `pages` from offset 1, and an apply puts each new page's record into its own.
+    /// The page records are in `pages` from offset 1. After an apply each new page's record there is as made.
     FemStatus list_pages(GuiHandle notebook, GuiHandle window, HeapId pages);
     FemStatus apply_pages(GuiHandle notebook, GuiHandle window, HeapId pages, std::uint16_t count);
-    /// `in_notebook`: a page of a tab control is not in one.
+    /// `in_notebook`: the form editor has answered the notebook that holds the page.
     FemStatus get_page(const CurrentObject& page, NotebookPageRecord& record, bool& in_notebook);
     FemStatus apply_page(const CurrentObject& page, const ObjectChange& change, NotebookPageRecord& record);
 
