@@ -92,7 +92,7 @@ void HandOver::write_data_copybook() {
     copybook.extension = "cpb";
     document_.tool.batch = 1;
     document_.tool.processing_list = 1;
-    generators_.write_data_copybook(copybook.join());
+    data_copybook_.write(copybook.join());
     document_.tool.batch = 0;
     document_.tool.processing_list = 0;
 }

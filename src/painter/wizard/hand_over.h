@@ -6,7 +6,7 @@
 #include "painter/clients/clients.h"
 #include "painter/core/document.h"
 #include "painter/core/siblings.h"
-#include "painter/exchange/generators.h"
+#include "painter/exchange/data_copybook.h"
 #include "painter/files/files.h"
 #include "painter/files/first_window.h"
 #include "painter/files/opener.h"
@@ -23,14 +23,14 @@ inline constexpr std::string_view wizard_screenset_base = "qvwizard";
 class HandOver {
 public:
     HandOver(Runtime& runtime, Clients& clients, Siblings& siblings, Document& document, Files& files,
-             Generators& generators, const CurrentObject& current, WizardGrid& grid, ClassGeneration& classes,
+             DataCopybook& data_copybook, const CurrentObject& current, WizardGrid& grid, ClassGeneration& classes,
              Messages& messages)
         : runtime_(runtime),
           clients_(clients),
           siblings_(siblings),
           document_(document),
           files_(files),
-          generators_(generators),
+          data_copybook_(data_copybook),
           current_(current),
           grid_(grid),
           classes_(classes),
@@ -52,7 +52,7 @@ private:
     Siblings& siblings_;
     Document& document_;
     Files& files_;
-    Generators& generators_;
+    DataCopybook& data_copybook_;
     const CurrentObject& current_;
     WizardGrid& grid_;
     ClassGeneration& classes_;
