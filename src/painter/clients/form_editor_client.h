@@ -85,6 +85,110 @@ struct GroupBoxContents {
 
 class FormEditorClient {
 public:
+    // What the property sheets read and change of an object.
+    // A get fills the records given with the object's attributes, and answers what the form editor keeps of its kind
+    // besides. An apply takes the records back, as the object's dialog has changed them.
+
+    /// The name under which an apply leaves the object, and whether its text is new.
+    struct ObjectChange {
+        std::string_view name;
+        bool text_changed = false;
+    };
+    /// The data that an ActiveX control keeps, in a heap from offset 1. None for a control without.
+    struct SavedControlData {
+        HeapId heap = HeapId::none;
+        std::uint32_t length = 0;
+    };
+
+    FemStatus get_button(const CurrentObject& button, Lat2ButtonRecord& record, Text<256>& label, FieldBinding& field);
+    /// `field` only for a check box: the others leave the binding as it is.
+    FemStatus apply_button(const CurrentObject& button, const ObjectChange& change, Lat2ButtonRecord& record,
+                           Text<256>& label, const std::optional<FieldBinding>& field = std::nullopt);
+    FemStatus apply_text(const CurrentObject& text, const ObjectChange& change, Text<256>& words);
+    FemStatus get_group_box(const CurrentObject& box, Text<256>& title);
+    FemStatus apply_group_box(const CurrentObject& box, const ObjectChange& change, Text<256>& title);
+    /// The saved data comes in a heap of its own, which the caller closes.
+    FemStatus get_user_control(const CurrentObject& control, Text<256>& text, FieldBinding& field,
+                               SavedControlData& saved);
+    FemStatus apply_user_control(const CurrentObject& control, const ObjectChange& change, Text<256>& text,
+                                 const FieldBinding& field, SavedControlData saved);
+
+    FemStatus get_entry_field(const CurrentObject& field, Lat2FieldRecord& record, FemListArea& picture,
+                              Text<256>& text, FieldArea& format);
+    FemStatus apply_entry_field(const CurrentObject& field, const ObjectChange& change, Lat2FieldRecord& record,
+                                FemListArea& picture, Text<256>& text, const FieldArea& format);
+    FemStatus get_selection_box(const CurrentObject& box, Lat2SelectionBoxRecord& record, FemListArea& picture,
+                                FemItemBuffer& items, FieldArea& format);
+    FemStatus apply_selection_box(const CurrentObject& box, const ObjectChange& change, Lat2SelectionBoxRecord& record,
+                                  FemListArea& picture, FemItemBuffer& items, const FieldArea& format);
+    FemStatus get_multi_line_field(const CurrentObject& field, Lat2FieldRecord& record, FieldArea& format);
+    FemStatus apply_multi_line_field(const CurrentObject& field, const ObjectChange& change, Lat2FieldRecord& record,
+                                     const FieldArea& format);
+    /// `columns` is the heap of the column records. An apply without one leaves the stored columns alone.
+    FemStatus get_list_box(const CurrentObject& list, HeapId columns, Lat2ListRecord& record, FemItemBuffer& items,
+                           ListBoxArea& area);
+    FemStatus apply_list_box(const CurrentObject& list, const ObjectChange& change, HeapId columns,
+                             Lat2ListRecord& record, FemItemBuffer& items, const ListBoxArea& area);
+    FemStatus get_scroll_bar(const CurrentObject& bar, Lat2ScrollBarRecord& record, ScrollRange& range);
+    FemStatus apply_scroll_bar(const CurrentObject& bar, const ObjectChange& change, Lat2ScrollBarRecord& record,
+                               const ScrollRange& range);
+
+    FemStatus get_window(const CurrentObject& window, Lat2ObjectRecord& record, Text<256>& title, WindowArea& area);
+    FemStatus apply_window(const CurrentObject& window, const ObjectChange& change, Lat2ObjectRecord& record,
+                           Text<256>& title, const WindowArea& area);
+    FemStatus get_dialog_box(const CurrentObject& box, DialogBoxRecord& record, Text<256>& title, WindowArea& area);
+    FemStatus apply_dialog_box(const CurrentObject& box, const ObjectChange& change, DialogBoxRecord& record,
+                               Text<256>& title, const WindowArea& area);
+    /// `stored` is the box's record, which a message box has no window to give.
+    FemStatus get_message_box(const CurrentObject& box, FemMessageBoxRecord& record, Text<255>& title,
+                              Text<255>& message, StoreHandle& stored, Text<34>& parent_name);
+    FemStatus apply_message_box(const CurrentObject& box, const ObjectChange& change, FemMessageBoxRecord& record,
+                                Text<255>& title, Text<255>& message, const Text<34>& parent_name);
+
+    FemStatus get_bitmap(const CurrentObject& bitmap, Text<30>& picture, FieldBinding& field);
+    FemStatus apply_bitmap(const CurrentObject& bitmap, const ObjectChange& change, const Text<30>& picture,
+                           const FieldBinding& field);
+    /// Before the dialog of a bitmap that is yet to be made: what the form editor said of the last one is forgotten.
+    void forget_bitmap();
+    /// `bitmap` names its window. The person places the new one.
+    FemStatus create_bitmap(const CurrentObject& bitmap, const ObjectChange& change, const Text<30>& picture,
+                            const FieldBinding& field);
+
+    FemStatus get_notebook(const CurrentObject& notebook, NotebookArea& area);
+    FemStatus apply_notebook(const CurrentObject& notebook, const ObjectChange& change, NotebookArea& area);
+    /// The page records are in `pages` from offset 1. After an apply each new page's record there is as made.
+    FemStatus list_pages(GuiHandle notebook, GuiHandle window, HeapId pages);
+    FemStatus apply_pages(GuiHandle notebook, GuiHandle window, HeapId pages, std::uint16_t count);
+    /// `in_notebook`: the form editor has answered the notebook that holds the page.
+    FemStatus get_page(const CurrentObject& page, NotebookPageRecord& record, bool& in_notebook);
+    FemStatus apply_page(const CurrentObject& page, const ObjectChange& change, NotebookPageRecord& record);
+
+    // The OLE functions take the area as their further record too, and `area` follows what they answer.
+    FemStatus get_ole(const CurrentObject& object, OleArea& area, Text<128>& type_name);
+    FemStatus get_ole_type(const CurrentObject& object, OleArea& area, Text<128>& type_name);
+    FemStatus edit_ole_links(const CurrentObject& object, OleArea& area, Text<128>& type_name);
+    FemStatus insert_ole_object(const CurrentObject& object, OleArea& area, Text<128>& type_name);
+    FemStatus empty_ole_site(const CurrentObject& object, OleArea& area, Text<128>& type_name);
+    FemStatus apply_ole(const CurrentObject& object, const ObjectChange& change, const OleArea& area,
+                        Text<128>& type_name);
+
+    /// After an apply: the object's real window, which may be a new one.
+    GuiHandle changed_object() const { return block_.object; }
+
+private:
+    FemStatus get_attributes(const CurrentObject& object, Bytes own, Bytes second = {}, Bytes third = {});
+    FemStatus apply_attributes(FemFunction function, const CurrentObject& object, const ObjectChange& change, Bytes own,
+                               Bytes second = {}, Bytes third = {});
+    FemStatus act_on_ole(FemFunction function, const CurrentObject& object, OleArea& area, Text<128>& type_name);
+    /// Of windows and dialog boxes.
+    template <typename Record>
+    FemStatus get_titled(const CurrentObject& object, Record& record, Text<256>& title, WindowArea& area);
+    template <typename Record>
+    FemStatus apply_titled(FemFunction function, const CurrentObject& object, const ObjectChange& change,
+                           Record& record, Text<256>& title, const WindowArea& area);
+    // The end of what the property sheets read and change.
+
+public:
     FormEditorClient(Runtime& runtime, Screens& screens, Messages& messages)
         : runtime_(runtime), screens_(screens), messages_(messages) {}
 

@@ -8,10 +8,10 @@ namespace qv::painter {
 namespace {
 
 void file_command(Features& painter, Command command) {
-    if (const unsigned position = recent_file_position(command)) return painter.file_commands.open_recent(position);
+    if (const unsigned position = recent_file_position(command)) return painter.open_commands.open_recent(position);
     switch (command) {
-    case Command::new_screenset: return painter.file_commands.new_screenset();
-    case Command::open: return painter.file_commands.open();
+    case Command::new_screenset: return painter.open_commands.new_screenset();
+    case Command::open: return painter.open_commands.open();
     case Command::save: return void(painter.saver.save());
     case Command::save_as: return void(painter.saver.save_as());
     case Command::save_as_run_time: return painter.file_commands.save_as_run_time();
@@ -25,7 +25,7 @@ void file_command(Features& painter, Command command) {
     case Command::import_mfs_maps: return painter.exchange.import_maps(MapKind::mfs);
     case Command::generate_screenset: return painter.exchange.generate_screenset();
     case Command::export_file: return painter.exchange.export_screenset();
-    case Command::generate_data_copybook: return painter.generators.data_copybook();
+    case Command::generate_data_copybook: return painter.data_copybook.generate();
     case Command::generate_macro_copybook: return painter.generators.macro_copybook();
     case Command::generate_text_resources: return painter.generators.text_resources();
     case Command::generate_font_files: return painter.generators.font_files();

@@ -18,7 +18,7 @@ void WizardSave::write_data_copybook() {
     copybook.extension = "cpb";
     tool_.batch = 1;
     tool_.processing_list = 1;
-    generators_.write_data_copybook(copybook.join());
+    data_copybook_.write(copybook.join());
     tool_.batch = 0;
     tool_.processing_list = 0;
 }

@@ -1,7 +1,7 @@
 // Saves a wizard's completed screenset with the files that go with it, and tells the wizard that it may go on.
 #pragma once
 
-#include "painter/exchange/generators.h"
+#include "painter/exchange/data_copybook.h"
 #include "painter/files/file_display.h"
 #include "painter/files/saver.h"
 #include "painter/wizard/class_generation.h"
@@ -11,9 +11,14 @@ namespace qv::painter {
 
 class WizardSave {
 public:
-    WizardSave(PntToolBlock& tool, FileState& file, Saver& saver, FileDisplay& display, Generators& generators,
+    WizardSave(PntToolBlock& tool, FileState& file, Saver& saver, FileDisplay& display, DataCopybook& data_copybook,
                ClassGeneration& classes)
-        : tool_(tool), file_(file), saver_(saver), display_(display), generators_(generators), classes_(classes) {}
+        : tool_(tool),
+          file_(file),
+          saver_(saver),
+          display_(display),
+          data_copybook_(data_copybook),
+          classes_(classes) {}
 
     void save(WizardLink& link, const WizardBlock& wizard);
 
@@ -25,7 +30,7 @@ private:
     FileState& file_;
     Saver& saver_;
     FileDisplay& display_;
-    Generators& generators_;
+    DataCopybook& data_copybook_;
     ClassGeneration& classes_;
 };
 
