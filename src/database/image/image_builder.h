@@ -15,6 +15,6 @@ struct RunTimeImage {
     ByteBuffer with_names() const;
 };
 
-DbResult<RunTimeImage> build_run_time_image(StoreClient& store, const HeaderImage& header);
+DbResult<RunTimeImage> build_run_time_image(StoreClient& store, const HeaderImage& texts, const DbHeadRecord& record);
 
 }  // namespace qv::database
