@@ -117,7 +117,7 @@ DbOutcome SaveEntry::save(std::string_view file_name, const DbSaveRecord& record
     };
     const auto image = build_image(*header);
     if (!image) return unsaved(image.error());
-    if (!heap->write(0, image->with_names())) return unsaved(DbFailure{DbError::heap_not_written});
+    if (!image->write_to(*heap)) return unsaved(DbFailure{DbError::heap_not_written});
     if (auto written = write_font_file_for_save(file_name, header->image); !written) return unsaved(written.error());
     const VersionText version = stamp(header->record);
     if (auto written = store_header(*header); !written) return written;

@@ -202,13 +202,11 @@ void ImageBuilder::finish_header() {
 
 }  // namespace
 
-ByteBuffer RunTimeImage::with_names() const {
-    ByteBuffer whole;
-    whole.reserve(body.size() + names.size() + screenset_block_size);
-    append(whole, body);
-    append(whole, names);
-    pad_to_block(whole);
-    return whole;
+bool RunTimeImage::write_to(VirtualHeap& heap) const {
+    const std::size_t length = body.size() + names.size();
+    const ByteBuffer padding(blocks_for(length) * screenset_block_size - length, image_padding);
+    if (!fits(VirtualHeap::size_limit, 0, length + padding.size())) return false;
+    return heap.write(0, body) && heap.write(body.size(), names) && heap.write(length, padding);
 }
 
 DbResult<RunTimeImage> build_run_time_image(StoreClient& store, const HeaderImage& texts, const DbHeadRecord& record) {
