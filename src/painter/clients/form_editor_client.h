@@ -204,11 +204,6 @@ public:
         return check(result.error());
     }
 
-    /// For the functions that have no method here. Their further inputs and results are in `block`.
-    FemStatus call(FemFunction function, Bytes second = {}, Bytes third = {}, Bytes fourth = {});
-    EditorResult<EditorObject> act(FemFunction function, GuiHandle object, GuiHandle parent, Bytes second = {},
-                                   Bytes third = {}, Bytes fourth = {});
-    FemParmBlock& block() { return block_; }
     /// Of what is current, as the last call left it.
     const FemGeometry& geometry() const { return block_.geometry; }
 
@@ -345,6 +340,10 @@ public:
     std::optional<VariableData> current_variable_data();
 
 private:
+    /// One call of the form editor: the block, then the further records that the function takes.
+    FemStatus call(FemFunction function, Bytes second = {}, Bytes third = {}, Bytes fourth = {});
+    EditorResult<EditorObject> act(FemFunction function, GuiHandle object, GuiHandle parent, Bytes second = {},
+                                   Bytes third = {}, Bytes fourth = {});
     EditorResult<GuiPoint> track_copy();
     /// `shared`: the area also stands in the block, as the functions that change the object read it there.
     EditorResult<EditorObject> act_on_ole(FemFunction function, GuiHandle object, GuiHandle window, OleArea area,
