@@ -147,6 +147,29 @@ TEST_F(TestRunning, APlayedWindowOpensWhereThePainterShowedIt) {
     close_played(*played);
 }
 
+/// The run-time hears of the image, its names and the screenset's name; the words between them stay 0.
+TEST_F(TestRunning, TheRunTimeGetsNothingButZerosBetweenTheErrorWordsAndTheNames) {
+    std::vector<ByteBuffer> blocks;
+    runtime.programs.add("QVGRUN", [this, &blocks](Arguments arguments) {
+        if (arguments.size() == 1) blocks.emplace_back(arguments[0].begin(), arguments[0].end());
+        return desktop.programs().call("QVGRUN", arguments);
+    });
+    write_screenset(directory / "x.gs", {{"ORDERS", {"OK"}}});
+    start({"-T", "x"});
+    close_played(*played_window("ORDERS"));
+    choose("Screenset", "Test run");
+    QMainWindow* played = played_window("ORDERS");
+    ASSERT_NE(played, nullptr);
+    close_played(*played);
+
+    ASSERT_EQ(blocks.size(), 4U);  // each run and its end
+    for (const ByteBuffer& block : blocks) {
+        ASSERT_EQ(block.size(), 400U);
+        EXPECT_THAT(std::vector<int>(block.begin() + 6, block.begin() + 20), testing::Each(0));
+        EXPECT_EQ(block[4], 2);
+    }
+}
+
 TEST_F(TestRunning, TheRunWithTraceShowsTheDialogBesideThePlayedWindow) {
     runtime.system.dynamic_memory = false;
     write_screenset(directory / "x.gs", {{"ORDERS", {"OK"}, {{"OK", {"BUTTON-PICKED", "    REFRESH $WINDOW"}}}}});

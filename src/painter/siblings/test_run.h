@@ -36,8 +36,6 @@ private:
     bool prepare_server();
     bool build_image(Heaps& heaps);
     TestControlBlock control_block(bool second_form, const Heaps& heaps) const;
-    /// Where the painted windows stand on the screen, in pixels.
-    GuiPoint painted_origin() const;
     void play_on_server(bool second_form, Heaps& heaps);
     void play_through_trap(TestControlBlock& control);
     void play_directly(TestControlBlock& control);
