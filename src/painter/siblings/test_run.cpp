@@ -43,8 +43,9 @@ void TestRun::test(bool second_form) {
         end_on_server();
         return restore();
     }
+    // The trap handler, called alone, is loaded and answers that it is there.
     const bool ready = way() == TestWay::server ? prepare_server()
-                       : way() == TestWay::trap ? siblings_.installed(trap_handler)
+                       : way() == TestWay::trap ? runtime_.programs.call(trap_handler) != CallOutcome::no_such_program
                                                 : true;
     if (!ready) {
         if (way() == TestWay::trap)
@@ -124,8 +125,9 @@ void TestRun::play_through_trap(TestControlBlock& control) {
     const bool called = runtime_.programs.call(trap_handler, {bytes_of(control)}) == CallOutcome::called;
     if (!called) messaging_.messages.warn(GeneralMessage::program_not_started, {std::string(trap_handler)});
     siblings_.cancel(trap_handler);
-    fonts = {.function = FontMapFunction::switch_on};
-    siblings_.call_if_installed(font_map_program, {bytes_of(fonts)});
+    Text<16> font_tag = document_.options.font_tag;
+    fonts = {.function = FontMapFunction::switch_on, .name = font_tag};
+    siblings_.call_if_installed(font_map_program, {bytes_of(fonts), bytes_of(font_tag)});
 }
 
 void TestRun::play_directly(TestControlBlock& control) {
