@@ -15,10 +15,7 @@ struct TestControlBlock {
     BigEndian<RunError> error_code;
     BigEndian<std::uint16_t> error_detail;
     BigEndian<std::uint16_t> second_error_detail;
-    /// Where the painter shows its painted windows: the screen position of their (0, 0), in pixels, so that the
-    /// played windows open where they were painted.
-    Native<std::int32_t> painted_x;
-    Native<std::int32_t> painted_y;
+    Reserved<8> reserved_after_errors;
     Text<64> reserved_names;
     Reserved<2> reserved_before_instance;
     Native<std::uint32_t> instance;  ///< Of the painter's own run-time.
@@ -33,7 +30,7 @@ struct TestControlBlock {
     Native<HeapId> names_heap;  ///< From offset 1.
     Text<longest_base_name> base_name;
 };
-static_assert(sizeof(TestControlBlock) == 400 && offsetof(TestControlBlock, painted_x) == 12 &&
+static_assert(sizeof(TestControlBlock) == 400 && offsetof(TestControlBlock, reserved_after_errors) == 12 &&
               offsetof(TestControlBlock, instance) == 86 && offsetof(TestControlBlock, control_code) == 96 &&
               offsetof(TestControlBlock, base_name_length) == 142 && offsetof(TestControlBlock, image_heap) == 144 &&
               offsetof(TestControlBlock, base_name) == 148);

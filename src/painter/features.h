@@ -138,7 +138,7 @@ struct Features {
     Generators generators{generated_output, generation, sibling_programs, screens, messages, file, tool,
                           outside_writes};
     TestPlayer test_player{runtime, options, sibling_programs, messages};
-    TestControl test_control{clients, tool, file};
+    TestControl test_control{tool, file};
     TestRun test_run{runtime.heaps, clients, messaging, test_control, test_player};
     Transfers transfers{runtime, clients, siblings, document, messaging, selection};
     ScreensetExchange exchange{runtime.heaps, gui, siblings, document, messaging, view};

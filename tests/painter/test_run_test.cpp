@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "interfaces/font_map_request.h"
 #include "library/library.h"
 #include "painter/features.h"
 #include "support/test_runtime.h"
@@ -120,6 +121,24 @@ TEST_F(TestRuns, TheTrapHandlerAndTheRunTimePlayWithinTheirCall) {
     painter.perform(Command::test_run);
     EXPECT_THAT(console.lines, ElementsAre(HasSubstr("qvtrap")));
     EXPECT_EQ(runtime.heaps.open_count(), heaps_kept);
+}
+
+/// The trap handler is called alone first, to see that it is there; round its run, fonts are mapped off and back on
+/// with the painter's own font tag.
+TEST_F(TestRuns, TheTrapHandlerIsCalledAloneFirstAndTheFontsAreMappedAgainAfterItsRun) {
+    runtime.system.dynamic_memory = false;
+    painter.options.font_tag = "HOUSE-FONTS";
+    std::vector<std::string> calls;
+    runtime.programs.add("qvtrap", [&](Arguments arguments) {
+        calls.push_back(arguments.empty() ? "qvtrap" : "qvtrap " + std::to_string(arguments[0].size()));
+        return CallOutcome::called;
+    });
+    runtime.programs.add("qvfntmap", entry([&](FontMapRequest& request, Bytes name) {
+                             calls.push_back("qvfntmap " + std::to_string(number_of(request.function.value())) + " " +
+                                             request.name.str() + "|" + std::string(as_text(name)));
+                         }));
+    painter.perform(Command::test_run);
+    EXPECT_THAT(calls, ElementsAre("qvtrap", "qvfntmap 4 |", "qvtrap 400", "qvfntmap 3 HOUSE-FONTS|HOUSE-FONTS     "));
 }
 
 }  // namespace

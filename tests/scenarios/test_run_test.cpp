@@ -13,6 +13,8 @@
 namespace qv::test {
 namespace {
 
+using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 
 class TestRunning : public Painting {
@@ -147,6 +149,29 @@ TEST_F(TestRunning, APlayedWindowOpensWhereThePainterShowedIt) {
     close_played(*played);
 }
 
+/// The run-time hears of the image, its names and the screenset's name; the words between them stay 0.
+TEST_F(TestRunning, TheRunTimeGetsNothingButZerosBetweenTheErrorWordsAndTheNames) {
+    std::vector<ByteBuffer> blocks;
+    runtime.programs.add("QVGRUN", [this, &blocks](Arguments arguments) {
+        if (arguments.size() == 1) blocks.emplace_back(arguments[0].begin(), arguments[0].end());
+        return desktop.programs().call("QVGRUN", arguments);
+    });
+    write_screenset(directory / "x.gs", {{"ORDERS", {"OK"}}});
+    start({"-T", "x"});
+    close_played(*played_window("ORDERS"));
+    choose("Screenset", "Test run");
+    QMainWindow* played = played_window("ORDERS");
+    ASSERT_NE(played, nullptr);
+    close_played(*played);
+
+    ASSERT_EQ(blocks.size(), 4U);  // each run and its end
+    for (const ByteBuffer& block : blocks) {
+        ASSERT_EQ(block.size(), 400U);
+        EXPECT_THAT(std::vector<int>(block.begin() + 6, block.begin() + 20), testing::Each(0));
+        EXPECT_EQ(block[4], 2);
+    }
+}
+
 TEST_F(TestRunning, TheRunWithTraceShowsTheDialogBesideThePlayedWindow) {
     runtime.system.dynamic_memory = false;
     write_screenset(directory / "x.gs", {{"ORDERS", {"OK"}, {{"OK", {"BUTTON-PICKED", "    REFRESH $WINDOW"}}}}});
@@ -179,6 +204,45 @@ TEST_F(TestRunning, TheRunWithTraceShowsTheDialogBesideThePlayedWindow) {
     QTest::keyClick(trace, Qt::Key_Escape);
     settle();
     EXPECT_EQ(trace, nullptr);
+}
+
+/// A dialog that hides the last window that was shown leaves the person nothing to close: the run ends, the trace and
+/// the console say why, and the painter takes its commands again.
+TEST_F(TestRunning, ARunWhoseDialogHidesEveryWindowEndsAndSaysWhy) {
+    runtime.system.dynamic_memory = false;
+    write_screenset(directory / "x.gs", {{"ORDERS", {"OK"}, {{"OK", {"BUTTON-PICKED", "    HIDE $WINDOW"}}}}});
+    start({"x"});
+    for (const char* command : {"Test run", "Test Run with Trace"}) {
+        SCOPED_TRACE(command);
+        console.lines.clear();
+        choose("Screenset", command);
+        QMainWindow* played = played_window("ORDERS");
+        ASSERT_NE(played, nullptr);
+        played->findChild<QPushButton*>("OK")->click();
+        settle();
+
+        EXPECT_EQ(played_window("ORDERS"), nullptr);
+        EXPECT_TRUE(main_window().isEnabled());
+        EXPECT_THAT(console.lines, ElementsAre(HasSubstr("no window of the run on the screen")));
+    }
+    QWidget* trace = nullptr;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (widget->objectName() == "dialog-trace" && widget->isVisible()) trace = widget;
+    }
+    ASSERT_NE(trace, nullptr);
+    const auto* lines = trace->findChild<QListWidget*>();
+    ASSERT_GE(lines->count(), 2);
+    EXPECT_THAT(lines->item(lines->count() - 2)->text().toStdString(), HasSubstr("no window of the run"));
+    EXPECT_EQ(lines->item(lines->count() - 1)->text().trimmed(), "The test run has ended.");
+    QTest::keyClick(trace, Qt::Key_Escape);
+    settle();
+
+    // The next run plays as any other.
+    choose("Screenset", "Test run");
+    QMainWindow* played = played_window("ORDERS");
+    ASSERT_NE(played, nullptr);
+    close_played(*played);
+    EXPECT_TRUE(running());
 }
 
 /// The run-time is called with the image alone only to play a test run.

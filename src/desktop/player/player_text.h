@@ -15,6 +15,7 @@ enum class PlayerText : std::uint16_t {
     procedure_run = 4,
     run_ended = 5,
     screenset_event = 6,
+    nothing_shown = 7,
     not_a_number = 10,
     too_many_digits = 11,
     too_many_decimals = 12,

@@ -43,16 +43,24 @@ TestPlayer::TestPlayer(Runtime& runtime, TestImage image, PlayOptions options)
       data_(image_),
       dialog_(image_, data_, played_, *this, [this](PlayerText text, PlayerInserts inserts) { report(text, inserts); }),
       binder_(
-          runtime_, image_, data_, [this](DialogEventCode code, DialogContext at) { dialog_.raise(code, at); },
+          runtime_, image_, data_,
+          [this](DialogEventCode code, DialogContext at) { answer([&] { dialog_.raise(code, at); }); },
           [this] { refresh_all(); }),
       controls_(image_, [this](QWidget& widget, const ImageObject& control) { made(widget, control); }),
       windows_(image_, played_, controls_, options_.origin,
-               {.closed = [this](const ImageObject& window) { closed(window); },
-                .key = [this](const ImageObject& window, const QKeyEvent& pressed) { return key(window, pressed); },
+               {.closed = [this](const ImageObject& window) { answer([&] { closed(window); }); },
+                .key =
+                    [this](const ImageObject& window, const QKeyEvent& pressed) {
+                        bool taken = false;
+                        answer([&] { taken = key(window, pressed); });
+                        return taken;
+                    },
                 .menu_item =
                     [this](const ImageObject& window, std::size_t procedure) {
-                        if (procedure != 0) dialog_.run_procedure(procedure, {.window = &window});
-                        refresh_all();
+                        answer([&] {
+                            if (procedure != 0) dialog_.run_procedure(procedure, {.window = &window});
+                            refresh_all();
+                        });
                     },
                 .report = [this](PlayerText text, PlayerInserts inserts) { report(text, inserts); }}) {
     if (options_.followed) {
@@ -94,7 +102,7 @@ bool TestPlayer::run() {
 
     loop_ = std::make_unique<QEventLoop>();
     const WindowLoss loss(played_, [this](std::size_t number) {
-        if (const ImageObject* window = image_.object(number)) closed(*window);
+        if (const ImageObject* window = image_.object(number)) answer([&] { closed(*window); });
     });
     if (trace_ && !is_message_box(*first)) {
         QMainWindow& shown = windows_.open(*first);
@@ -102,10 +110,13 @@ bool TestPlayer::run() {
         trace_->show_beside(shown);
     }
     if (QWidget* trace = trace_ ? trace_->window() : nullptr; trace && is_message_box(*first)) trace->show();
-    dialog_.raise(dialog::event::screenset_started, {.window = first});
-    if (!dialog_.leaving()) show_window(*first);
-    // A message box has closed once it is answered.
-    if (!dialog_.leaving() && is_message_box(*first)) closed(*first);
+    started_ = true;
+    answer([&] {
+        dialog_.raise(dialog::event::screenset_started, {.window = first});
+        if (!dialog_.leaving()) show_window(*first);
+        // A message box has closed once it is answered.
+        if (!dialog_.leaving() && is_message_box(*first)) closed(*first);
+    });
     if (!dialog_.leaving()) loop_->exec();
 
     if (trace_) trace_->ended();
@@ -167,6 +178,22 @@ bool TestPlayer::key(const ImageObject& window, const QKeyEvent& pressed) {
 void TestPlayer::closed(const ImageObject& window) {
     dialog_.raise(dialog::event::window_closed, {.window = &window});
     if (window.number == first_window_) stop();
+}
+
+void TestPlayer::answer(const std::function<void()>& event) {
+    ++answering_;
+    event();
+    if (--answering_ == 0) end_when_nothing_shows();
+}
+
+/// A window that the dialog hid, or that was closed, leaves the run to the windows that are still shown.
+void TestPlayer::end_when_nothing_shows() {
+    if (!started_ || dialog_.leaving()) return;
+    for (const auto& [number, window] : played_.windows()) {
+        if (window && window->isVisible()) return;
+    }
+    report(PlayerText::nothing_shown);
+    stop();
 }
 
 /// A window or page shows all its fields again, and a notebook those of its pages.

@@ -62,6 +62,10 @@ private:
     void made(QWidget& widget, const ImageObject& control);
     bool key(const ImageObject& window, const QKeyEvent& key);
     void closed(const ImageObject& window);
+    /// Takes what the person did. Once the dialog is done with it, a run that shows no window any more has ended:
+    /// nobody could close it or take it on.
+    void answer(const std::function<void()>& event);
+    void end_when_nothing_shows();
     void refresh_all();
     void report(PlayerText message, PlayerInserts inserts = {});
 
@@ -77,6 +81,8 @@ private:
     WindowBuilder windows_;
     std::unique_ptr<QEventLoop> loop_;
     std::size_t first_window_ = 0;
+    int answering_ = 0;     ///< Events that are being answered, one within another.
+    bool started_ = false;  ///< The first window has been asked for.
     std::vector<std::string> reports_;
 };
 

@@ -1,6 +1,6 @@
 // Opens the played windows: each with its title, its menus, its texts and its controls, where the painter showed it.
-// The painter gives the screen position of the place in which its painted windows stand, and a played window keeps
-// the same position from there.
+// The run-time gives the screen position of the place in which the painter's windows under design stand, when it
+// knows it, and a played window keeps the same position from there.
 #pragma once
 
 #include <functional>

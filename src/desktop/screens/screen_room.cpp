@@ -1,6 +1,7 @@
 #include "desktop/screens/screen_room.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
@@ -69,17 +70,52 @@ void fit_to_screen(QWidget& window) {
     window.resize(wanted.boundedTo(room));
 }
 
-void place_on_screen(QWidget& window, QPoint wanted) {
+namespace {
+
+/// Places a window whose frame is taken to add `frame`.
+void place_framed(QWidget& window, QPoint wanted, QSize frame) {
     const QScreen* screen = QApplication::screenAt(wanted);
     if (!screen) screen = window.screen();
     if (!screen) return window.move(wanted);
     const QRect free = screen->availableGeometry();
-    const QSize frame = frame_of(window);
     window.resize(window.size().boundedTo(free.size() - frame));
     // Contents that need more than the free part keep the window larger; it then starts at the free part's edge.
     const QSize framed = window.size() + frame;
     window.move(kept_within(wanted.x(), framed.width(), free.x(), free.width()),
                 kept_within(wanted.y(), framed.height(), free.y(), free.height()));
+}
+
+/// The frame of a window that is not on the screen yet is only a guess, the window manager's borders beside it
+/// included. Once the window first paints, it has been framed: where its real frame differs from the guess, the
+/// window is placed again with it.
+class PlacingOnceFramed : public QObject {
+public:
+    PlacingOnceFramed(QWidget& window, QPoint wanted, QSize guessed)
+        : QObject(&window), window_(window), wanted_(wanted), guessed_(guessed) {
+        window.installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched != &window_ || event->type() != QEvent::Paint) return false;
+        window_.removeEventFilter(this);
+        deleteLater();
+        const QSize frame = window_.frameGeometry().size() - window_.size();
+        if (frame != guessed_) place_framed(window_, wanted_, frame);
+        return false;
+    }
+
+private:
+    QWidget& window_;
+    QPoint wanted_;
+    QSize guessed_;
+};
+
+}  // namespace
+
+void place_on_screen(QWidget& window, QPoint wanted) {
+    const QSize frame = frame_of(window);
+    place_framed(window, wanted, frame);
+    if (!window.isVisible()) new PlacingOnceFramed(window, wanted, frame);
 }
 
 }  // namespace qv::desktop

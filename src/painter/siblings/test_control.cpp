@@ -1,7 +1,5 @@
 #include "painter/siblings/test_control.h"
 
-#include "interfaces/painter/data/options.h"
-
 namespace qv::painter {
 namespace {
 
@@ -22,18 +20,7 @@ TestControlBlock TestControl::block(bool second_form, const TestImage& image, Te
     const std::string kept = base.substr(0, std::min(base.size(), room));
     control.base_name = kept;
     control.base_name_length = static_cast<std::uint16_t>(kept.size());
-    const GuiPoint origin = painted_origin();
-    control.painted_x = origin.x;
-    control.painted_y = origin.y;
     return control;
-}
-
-/// On the desktop the painted windows stand on the screen itself; otherwise inside the workspace.
-GuiPoint TestControl::painted_origin() const {
-    if (clients_.screens[pnt::desktop_mode] || clients_.editor.workspace() == GuiHandle::none) return {};
-    const GuiPoint units =
-        clients_.gui.windows.map_point({0, 0}, clients_.editor.workspace(), GuiHandle::none).value_or(GuiPoint{});
-    return {units.x / units_per_pixel, units.y / units_per_pixel};
 }
 
 }  // namespace qv::painter

@@ -19,8 +19,9 @@ TestWay TestPlayer::way() const {
 }
 
 bool TestPlayer::ready() {
+    // The trap handler, called alone, is loaded and answers that it is there.
     const bool ready = way() == TestWay::server ? prepare_server()
-                       : way() == TestWay::trap ? siblings_.installed(trap_handler)
+                       : way() == TestWay::trap ? programs_.call(trap_handler) != CallOutcome::no_such_program
                                                 : true;
     if (!ready && way() == TestWay::trap)
         messages_.warn(GeneralMessage::program_not_started, {std::string(trap_handler)});
@@ -70,8 +71,9 @@ void TestPlayer::play_through_trap(TestControlBlock& control) {
     const bool called = programs_.call(trap_handler, {bytes_of(control)}) == CallOutcome::called;
     if (!called) messages_.warn(GeneralMessage::program_not_started, {std::string(trap_handler)});
     siblings_.cancel(trap_handler);
-    fonts = {.function = FontMapFunction::switch_on};
-    siblings_.call_if_installed(font_map_program, {bytes_of(fonts)});
+    Text<16> font_tag = options_.font_tag;
+    fonts = {.function = FontMapFunction::switch_on, .name = font_tag};
+    siblings_.call_if_installed(font_map_program, {bytes_of(fonts), bytes_of(font_tag)});
 }
 
 void TestPlayer::play_directly(TestControlBlock& control) {

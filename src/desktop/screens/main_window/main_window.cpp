@@ -5,6 +5,7 @@
 #include <QVBoxLayout>
 
 #include "desktop/gui/adoption.h"
+#include "desktop/gui/core/gui_object.h"
 #include "desktop/gui/input/input_events.h"
 #include "desktop/screens/painter/screen_text.h"
 #include "interfaces/painter/data/main_window.h"
@@ -46,6 +47,13 @@ MainWindow::MainWindow(ScreensetRun& run)
         raise();
         activateWindow();
     });
+}
+
+std::optional<QPoint> MainWindow::painted_origin() const {
+    const QLayoutItem* const filling = area_->isHidden() ? nullptr : area_->layout()->itemAt(0);
+    const GuiObject* const workspace = filling ? run_.gui.objects.around(filling->widget()) : nullptr;
+    if (!workspace) return std::nullopt;
+    return workspace->client().mapToGlobal(QPoint());
 }
 
 void MainWindow::open() {

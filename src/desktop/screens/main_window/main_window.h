@@ -15,6 +15,9 @@ public:
     GuiHandle handle() const { return handle_; }
     /// What the bars leave free. The form editor's workspace fills it.
     QWidget& workspace_area() const { return *area_; }
+    /// Where the windows under design stand on the screen: the screen position of the workspace's (0, 0), in pixels.
+    /// None in desktop mode, where they stand on the screen itself.
+    std::optional<QPoint> painted_origin() const;
 
     void open();
     /// In desktop mode the window is only as high as its bars.

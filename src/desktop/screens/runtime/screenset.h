@@ -1,6 +1,10 @@
 // A set of screens that `QVGRUN` runs for a program, and what the run-time provides it with.
 #pragma once
 
+#include <optional>
+
+#include <QPoint>
+
 #include "desktop/gui/gui.h"
 #include "desktop/screens/runtime/procedures.h"
 #include "interfaces/painter/event_block.h"
@@ -56,6 +60,8 @@ public:
     virtual Reply take(const QueuedEvent& /*queued*/, PntEventBlock& /*event*/) { return Reply::none; }
     /// The call is about to return because a person turned to the screenset that the event block names.
     virtual void hand_over() {}
+    /// Of screens that show windows under design: where those stand on the screen, the position of their (0, 0).
+    virtual std::optional<QPoint> painted_origin() const { return std::nullopt; }
 };
 
 }  // namespace qv::desktop

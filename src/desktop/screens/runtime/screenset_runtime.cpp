@@ -86,7 +86,7 @@ CallOutcome ScreensetRuntime::run_test(PntControlBlock& control, bool followed) 
         return CallOutcome::called;
     }
     const std::size_t name_length = std::min<std::size_t>(test.base_name_length, TestControlBlock::longest_base_name);
-    PlayOptions options{.origin = {test.painted_x, test.painted_y},
+    PlayOptions options{.origin = painted_origin(test.instance),
                         .followed = followed,
                         .name = std::string(trim_right(test.base_name.view().substr(0, name_length)))};
     end_test();
@@ -96,6 +96,16 @@ CallOutcome ScreensetRuntime::run_test(PntControlBlock& control, bool followed) 
     // The run has ended, but the program may keep the player until it quits.
     if (auto trace = test_->take_trace()) ended_trace_ = std::move(trace);
     return CallOutcome::called;
+}
+
+/// A test started by the program whose screens this run-time shows plays where those screens show the windows under
+/// design. Any other plays where the image says, on the screen itself.
+QPoint ScreensetRuntime::painted_origin(std::uint32_t instance) const {
+    if (instance == 0 || instance != instance_) return {};
+    for (const Running& running : running_) {
+        if (const auto origin = running.screens ? running.screens->painted_origin() : std::nullopt) return *origin;
+    }
+    return {};
 }
 
 void ScreensetRuntime::end_test() {

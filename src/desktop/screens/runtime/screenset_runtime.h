@@ -39,6 +39,7 @@ private:
 
     CallOutcome call(PntControlBlock& control, Bytes data, PntEventBlock& event);
     CallOutcome run_test(PntControlBlock& control, bool followed);
+    QPoint painted_origin(std::uint32_t instance) const;
     RunError start_interface();
     CallOutcome start(PntControlBlock& control, Bytes data);
     RunError resume(Running& running, const std::string& procedure, bool may_wait, PntEventBlock& event);
