@@ -48,39 +48,43 @@ FemStatus FormEditorClient::apply_text(const CurrentObject& text, const ObjectCh
     return apply_attributes(FemFunction::text_apply, text, change, bytes_of(record), bytes_of(words));
 }
 
-FemStatus FormEditorClient::get_group_box(const CurrentObject& box, Text<256>& title) {
-    Lat2GroupBoxRecord record;
-    return get_attributes(box, bytes_of(record), bytes_of(title));
-}
-
-FemStatus FormEditorClient::apply_group_box(const CurrentObject& box, const ObjectChange& change, Text<256>& title) {
-    Lat2GroupBoxRecord record{.text_length = length_of(title)};
-    return apply_attributes(FemFunction::group_box_apply, box, change, bytes_of(record), bytes_of(title));
-}
-
-FemStatus FormEditorClient::get_user_control(const CurrentObject& control, Text<256>& text, FieldBinding& field,
-                                             SavedControlData& saved) {
-    Lat2GroupBoxRecord record;
+EditorResult<GroupBoxContents> FormEditorClient::read_group_box(GuiHandle control, GuiHandle window,
+                                                                SavedData saved_data) {
+    GroupBoxContents contents;
     block_.saved_data_heap = block_.saved_data_length = 0;
-    block_.return_saved_data = 1;
-    const FemStatus status = get_attributes(control, bytes_of(record), bytes_of(text));
+    block_.return_saved_data = saved_data == SavedData::left ? 0 : 1;
+    const auto read =
+        act(FemFunction::group_box_get, control, window, bytes_of(contents.record), bytes_of(contents.text));
     block_.return_saved_data = 0;
-    saved = {.heap = static_cast<HeapId>(std::exchange(block_.saved_data_heap, 0).value()),
-             .length = std::exchange(block_.saved_data_length, 0)};
-    field = block_.area<BindingArea>().binding;
-    return status;
+    contents.saved = {.heap = static_cast<HeapId>(std::exchange(block_.saved_data_heap, 0).value()),
+                      .length = std::exchange(block_.saved_data_length, 0)};
+    contents.field = block_.area<BindingArea>().binding;
+    if (read && saved_data == SavedData::handed_over) return contents;
+    runtime_.heaps.close(std::exchange(contents.saved, {}).heap);
+    if (!read) return read.error();
+    return contents;
 }
 
-FemStatus FormEditorClient::apply_user_control(const CurrentObject& control, const ObjectChange& change,
-                                               Text<256>& text, const FieldBinding& field, SavedControlData saved) {
+FemStatus FormEditorClient::apply_group_box(const CurrentObject& control, const ObjectChange& change, Text<256>& text,
+                                            const std::optional<FieldBinding>& field, SavedControlData saved) {
     block_.saved_data_heap = number_of(saved.heap);
     block_.saved_data_length = saved.length;
-    block_.area<BindingArea>().binding = field;
+    if (field) block_.area<BindingArea>().binding = *field;
     Lat2GroupBoxRecord record{.text_length = length_of(text)};
     const FemStatus status =
         apply_attributes(FemFunction::group_box_apply, control, change, bytes_of(record), bytes_of(text));
     block_.saved_data_heap = block_.saved_data_length = 0;
     return status;
+}
+
+EditorResult<EditorObject> FormEditorClient::keep_activex_data(GuiHandle control, GuiHandle window,
+                                                               GroupBoxContents contents) {
+    block_.saved_data_heap = number_of(contents.saved.heap);
+    block_.saved_data_length = contents.saved.length;
+    const auto applied =
+        act(FemFunction::group_box_apply, control, window, bytes_of(contents.record), bytes_of(contents.text));
+    block_.saved_data_heap = block_.saved_data_length = 0;
+    return applied;
 }
 
 FemStatus FormEditorClient::get_entry_field(const CurrentObject& field, Lat2FieldRecord& record, FemListArea& picture,
@@ -267,8 +271,8 @@ FemStatus FormEditorClient::apply_page(const CurrentObject& page, const ObjectCh
     return apply_attributes(FemFunction::page_apply, page, change, bytes_of(record));
 }
 
-FemStatus FormEditorClient::act_on_ole(FemFunction function, const CurrentObject& object, OleArea& area,
-                                       Text<128>& type_name) {
+FemStatus FormEditorClient::read_ole(FemFunction function, const CurrentObject& object, OleArea& area,
+                                     Text<128>& type_name) {
     OleArea& shared = block_.area<OleArea>() = area;
     const auto done = act(function, object.handle, object.window.handle, bytes_of(shared), bytes_of(type_name));
     area = shared;
@@ -276,23 +280,11 @@ FemStatus FormEditorClient::act_on_ole(FemFunction function, const CurrentObject
 }
 
 FemStatus FormEditorClient::get_ole(const CurrentObject& object, OleArea& area, Text<128>& type_name) {
-    return act_on_ole(FemFunction::ole_get, object, area, type_name);
+    return read_ole(FemFunction::ole_get, object, area, type_name);
 }
 
 FemStatus FormEditorClient::get_ole_type(const CurrentObject& object, OleArea& area, Text<128>& type_name) {
-    return act_on_ole(FemFunction::ole_get_type, object, area, type_name);
-}
-
-FemStatus FormEditorClient::edit_ole_links(const CurrentObject& object, OleArea& area, Text<128>& type_name) {
-    return act_on_ole(FemFunction::ole_edit_links, object, area, type_name);
-}
-
-FemStatus FormEditorClient::insert_ole_object(const CurrentObject& object, OleArea& area, Text<128>& type_name) {
-    return act_on_ole(FemFunction::ole_insert_into_site, object, area, type_name);
-}
-
-FemStatus FormEditorClient::empty_ole_site(const CurrentObject& object, OleArea& area, Text<128>& type_name) {
-    return act_on_ole(FemFunction::ole_empty_site, object, area, type_name);
+    return read_ole(FemFunction::ole_get_type, object, area, type_name);
 }
 
 FemStatus FormEditorClient::apply_ole(const CurrentObject& object, const ObjectChange& change, const OleArea& area,

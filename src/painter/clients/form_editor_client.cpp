@@ -382,36 +382,6 @@ EditorResult<EditorObject> FormEditorClient::define_font(Lat2FontRecord font, st
     return act(FemFunction::font_set, GuiHandle::none, GuiHandle::none, bytes_of(font));
 }
 
-EditorResult<GroupBoxContents> FormEditorClient::read_group_box(GuiHandle control, GuiHandle window) {
-    GroupBoxContents contents;
-    const auto read =
-        act(FemFunction::group_box_get, control, window, bytes_of(contents.record), bytes_of(contents.text));
-    if (!read) return read.error();
-    return contents;
-}
-
-EditorResult<GroupBoxContents> FormEditorClient::reread_user_control(GuiHandle control, GuiHandle window,
-                                                                     bool with_saved_data) {
-    block_.saved_data_heap = block_.saved_data_length = 0;
-    block_.return_saved_data = with_saved_data ? 1 : 0;
-    const auto read = read_group_box(control, window);
-    block_.return_saved_data = 0;
-    runtime_.heaps.close(static_cast<HeapId>(std::exchange(block_.saved_data_heap, 0).value()));
-    block_.saved_data_length = 0;
-    return read;
-}
-
-EditorResult<EditorObject> FormEditorClient::apply_group_box(GuiHandle control, GuiHandle window,
-                                                             GroupBoxContents contents, HeapId saved_data,
-                                                             std::uint32_t length) {
-    block_.saved_data_heap = number_of(saved_data);
-    block_.saved_data_length = length;
-    const auto applied =
-        act(FemFunction::group_box_apply, control, window, bytes_of(contents.record), bytes_of(contents.text));
-    block_.saved_data_heap = block_.saved_data_length = 0;
-    return applied;
-}
-
 EditorResult<EditorObject> FormEditorClient::act_on_ole(FemFunction function, GuiHandle object, GuiHandle window,
                                                         OleArea area, bool shared) {
     if (shared) block_.area<OleArea>() = area;
@@ -422,12 +392,13 @@ EditorResult<EditorObject> FormEditorClient::edit_ole_links(GuiHandle window) {
     return act_on_ole(FemFunction::ole_edit_links, GuiHandle::none, window, {}, false);
 }
 
-EditorResult<EditorObject> FormEditorClient::insert_into_ole_object(GuiHandle object, GuiHandle window) {
-    return act_on_ole(FemFunction::ole_insert_into_site, object, window, {}, true);
+EditorResult<EditorObject> FormEditorClient::insert_into_ole_object(GuiHandle object, GuiHandle window,
+                                                                    const OleArea& area) {
+    return act_on_ole(FemFunction::ole_insert_into_site, object, window, area, true);
 }
 
-EditorResult<EditorObject> FormEditorClient::empty_ole_object(GuiHandle object, GuiHandle window) {
-    return act_on_ole(FemFunction::ole_empty_site, object, window, {}, true);
+EditorResult<EditorObject> FormEditorClient::empty_ole_object(GuiHandle object, GuiHandle window, const OleArea& area) {
+    return act_on_ole(FemFunction::ole_empty_site, object, window, area, true);
 }
 
 EditorResult<EditorObject> FormEditorClient::load_ole_object(GuiHandle object, GuiHandle window,

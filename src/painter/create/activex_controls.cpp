@@ -158,7 +158,8 @@ FemStatus ActivexControls::store(GuiHandle window, GuiHandle control, std::strin
     GroupBoxContents& contents = *read;
     if (!class_name.empty()) contents.text = std::string(" ") + class_separator + std::string(class_name);
     contents.record.text_length = static_cast<std::uint16_t>(contents.text.view().size());
-    const auto applied = editor_.apply_group_box(control, window, contents, heap, size);
+    contents.saved = {heap, size};
+    const auto applied = editor_.keep_activex_data(control, window, contents);
     // The form editor keeps a copy of what the heap holds.
     runtime_.heaps.close(heap);
     return applied.error();

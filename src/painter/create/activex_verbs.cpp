@@ -9,7 +9,8 @@ namespace qv::painter {
 
 std::optional<std::string> ActivexVerbs::current_class(bool with_saved_data) {
     // The verb may change what the control holds; what the screenset has is read again afterwards.
-    const auto read = clients_.editor.reread_user_control(current_.handle, current_.window.handle, with_saved_data);
+    const auto read = clients_.editor.read_group_box(current_.handle, current_.window.handle,
+                                                     with_saved_data ? SavedData::closed_unread : SavedData::left);
     if (!read || !current_.is_user_control()) return std::nullopt;
 
     const UserControlText parts = UserControlText::parse(read->text.view());

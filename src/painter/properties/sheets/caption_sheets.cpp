@@ -17,9 +17,10 @@ FemStatus TextSheet::apply(const std::string& name) {
 }
 
 FemStatus GroupBoxSheet::load() {
-    const FemStatus status = editor().get_group_box(object_, old_title_);
+    const auto read = editor().read_group_box(object_.handle, object_.window.handle);
+    if (read) old_title_ = read->text;
     screens_[pnt::control_text] = old_title_.view();
-    return status;
+    return read.error();
 }
 
 FemStatus GroupBoxSheet::apply(const std::string& name) {

@@ -28,11 +28,13 @@ FemStatus OleSheet::load() {
 
 Verdict OleSheet::serve(PropertyReason reason) {
     switch (reason) {
-    case PropertyReason::edit_ole_links: editor().check(editor().edit_ole_links(object_, area_, type_name_)); break;
+    case PropertyReason::edit_ole_links: editor().check(editor().edit_ole_links(object_.window.handle)); break;
     case PropertyReason::insert_ole_object:
-        editor().check(editor().insert_ole_object(object_, area_, type_name_));
+        editor().check(editor().insert_into_ole_object(object_.handle, object_.window.handle, area_));
         break;
-    case PropertyReason::empty_ole_site: editor().check(editor().empty_ole_site(object_, area_, type_name_)); break;
+    case PropertyReason::empty_ole_site:
+        editor().check(editor().empty_ole_object(object_.handle, object_.window.handle, area_));
+        break;
     case PropertyReason::choose_file: choose_file(); break;
     default: break;
     }

@@ -31,15 +31,12 @@ UserControlSheet::~UserControlSheet() {
 }
 
 FemStatus UserControlSheet::load() {
-    Text<256> text;
-    FieldBinding stored_field;
-    FormEditorClient::SavedControlData saved;
-    const FemStatus status = editor().get_user_control(object_, text, stored_field, saved);
-    saved_data_ = saved.heap;
-    saved_length_ = saved.length;
-    if (status != FemStatus::ok) return status;
+    const auto read = editor().read_group_box(object_.handle, object_.window.handle, SavedData::handed_over);
+    if (!read) return read.error();
+    saved_data_ = read->saved.heap;
+    saved_length_ = read->saved.length;
 
-    old_ = UserControlText::parse(text.view());
+    old_ = UserControlText::parse(read->text.view());
     const bool activex = !old_.activex_class.empty();
     const Labels labels(tools_.runtime.messages);
     screens_[pnt::control_text] = old_.program;
@@ -48,9 +45,9 @@ FemStatus UserControlSheet::load() {
     if (!activex) screens_[pnt::user_control_class] = object_.control_class;
     screens_[pnt::user_control_description] =
         activex ? labels[Label::activex_description] : labels.class_name(object_.control_class);
-    show_binding(stored_field);
+    show_binding(read->field);
     screens_.run(procedure::get_cc_handles);
-    return status;
+    return FemStatus::ok;
 }
 
 Verdict UserControlSheet::serve(PropertyReason reason) {
@@ -94,10 +91,9 @@ FemStatus UserControlSheet::apply(const std::string& name) {
 
     // The form editor stores the data that it is given, and that of another class would mean nothing.
     const bool keeps_data = now.activex_class == old_.activex_class;
-    const auto saved = keeps_data ? FormEditorClient::SavedControlData{saved_data_, saved_length_}
-                                  : FormEditorClient::SavedControlData{};
+    const auto saved = keeps_data ? SavedControlData{saved_data_, saved_length_} : SavedControlData{};
     Text<256> text = now.joined();
-    return editor().apply_user_control(object_, {name}, text, binding(), saved);
+    return editor().apply_group_box(object_, {name}, text, binding(), saved);
 }
 
 UserControlText UserControlSheet::wanted() const {
