@@ -24,6 +24,12 @@ void Exchange::show(Message message, std::vector<std::string> inserts) {
     messages_.show(message_set, number_of(message), warning, std::move(inserts));
 }
 
+std::string Exchange::text_of(unsigned number, std::vector<std::string> inserts) {
+    inserts.resize(4);
+    const auto text = runtime_.messages.text(message_set, number, {inserts[0], inserts[1], inserts[2], inserts[3]});
+    return text.value_or(std::to_string(number));
+}
+
 std::optional<std::string> Exchange::file_for(ChooserMode mode, const ToolFileName& file_name) {
     const std::string given = file_name.str();
     if (!given.empty() && given.find('*') == std::string::npos) {
@@ -32,10 +38,12 @@ std::optional<std::string> Exchange::file_for(ChooserMode mode, const ToolFileNa
         if (!path) return given;
         return *path;
     }
-    return choose_file(runtime_.programs, {.mode = mode,
-                                           .title = mode == ChooserMode::read ? "Import" : "Export",
-                                           .proposal = given.empty() ? "*.txt" : given,
-                                           .extensions = {std::string(text_extension), "imp"}});
+    return choose_file(
+        runtime_.programs,
+        {.mode = mode,
+         .title = text_of(number_of(mode == ChooserMode::read ? Message::import_title : Message::export_title)),
+         .proposal = given.empty() ? "*.txt" : given,
+         .extensions = {std::string(text_extension), "imp"}});
 }
 
 void Exchange::export_text(ExportBlock& block, const ToolObjectBlock& object, const ToolFileName& file_name) {
@@ -59,12 +67,7 @@ void Exchange::export_text(ExportBlock& block, const ToolObjectBlock& object, co
 
 void Exchange::report_changes(const std::string& path, const std::vector<tools::ExportChange>& changes) {
     std::string list;
-    for (const tools::ExportChange& change : changes) {
-        std::vector<std::string_view> inserts(change.inserts.begin(), change.inserts.end());
-        inserts.resize(3);
-        const auto text = runtime_.messages.text(message_set, change.kind, {inserts[0], inserts[1], inserts[2]});
-        list += "\n- " + text.value_or(std::to_string(change.kind));
-    }
+    for (const tools::ExportChange& change : changes) list += "\n- " + text_of(number_of(change.kind), change.inserts);
     show(Message::exported_with_changes, {path, list});
 }
 
@@ -113,7 +116,7 @@ void Exchange::import_text(ImportBlock& block, const ToolObjectBlock& object, co
     // The text is read where it lies, so that a long file is held once.
     ByteBuffer file;
     std::string_view text;
-    std::string source = "the copied object";
+    std::string source = text_of(number_of(Message::copied_object));
     // A wizard leaves its screenset in the text form in a file, and passes no copied object.
     const bool from_file = block.object_import == 0 || block.listed == 0;
     const bool object_import = block.object_import == 1 && !from_file;
@@ -145,8 +148,11 @@ void Exchange::import_text(ImportBlock& block, const ToolObjectBlock& object, co
     if (!imported) {
         block.failure = static_cast<std::uint32_t>(std::max<std::size_t>(imported.error().line, 1));
         if (measuring) return;
-        if (imported.error().line == 0) return show(Message::refused, {source, imported.error().reason});
-        return show(Message::bad_line, {source, std::to_string(imported.error().line), imported.error().reason});
+        const tools::FaultText& fault = imported.error().reason;
+        const std::string reason =
+            fault.fault == tools::FormFault::none ? "" : text_of(number_of(fault.fault), fault.inserts);
+        if (imported.error().line == 0) return show(Message::refused, {source, reason});
+        return show(Message::bad_line, {source, std::to_string(imported.error().line), reason});
     }
     block.failed = 0;
     if (measuring) {

@@ -28,6 +28,9 @@ private:
         not_exported = 5,
         exported_with_changes = 6,
         not_written_earlier_kept = 24,
+        import_title = 180,
+        export_title = 181,
+        copied_object = 182,  ///< Where an import read its text, when not from a file.
     };
 
     /// The name as given, or the one that the person chooses when it is a pattern or blank.
@@ -36,6 +39,8 @@ private:
     std::vector<StoreHandle> selected_slots(const ExportBlock& block);
     void list_windows(ImportBlock& block, std::span<const StoreHandle> windows);
     void show(Message message, std::vector<std::string> inserts);
+    /// The text of the message set's number, with up to four inserts.
+    std::string text_of(unsigned number, std::vector<std::string> inserts = {});
     void report_changes(const std::string& path, const std::vector<tools::ExportChange>& changes);
 
     Runtime& runtime_;

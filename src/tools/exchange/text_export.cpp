@@ -59,9 +59,14 @@ public:
     }
 
 private:
-    std::int64_t within(std::string_view what, std::int64_t value, std::int64_t lowest, std::int64_t highest,
+    std::int64_t within(ExportChange::Kind kind, std::vector<std::string> what, std::int64_t value, std::int64_t lowest,
+                        std::int64_t highest, std::int64_t otherwise) {
+        return rescue_ ? rescue_->within(kind, std::move(what), value, lowest, highest, otherwise) : value;
+    }
+    /// A value of the header, named by its key.
+    std::int64_t within(std::string_view key, std::int64_t value, std::int64_t lowest, std::int64_t highest,
                         std::int64_t otherwise) {
-        return rescue_ ? rescue_->within(what, value, lowest, highest, otherwise) : value;
+        return within(ExportChange::value_out_of_range, {std::string(key)}, value, lowest, highest, otherwise);
     }
     std::string usable(std::string name) { return rescue_ ? rescue_->usable(std::move(name)) : name; }
     /// Whether a record that cannot be read may be left out, which only a rescue does.
@@ -169,7 +174,8 @@ DbOutcome Exporter::fields() {
         const DbPmfaRecord& r = field.record;
         if (r.type == FieldType::group) {
             LineWriter line("group");
-            line.word(name).number("repeats", within("group " + name + " repeats", r.size, 1, UINT16_MAX, 1));
+            line.word(name).number("repeats",
+                                   within(ExportChange::group_repeats_out_of_range, {name}, r.size, 1, UINT16_MAX, 1));
             if (!group.empty()) line.text("in", group);
             add(line);
             continue;
@@ -194,7 +200,7 @@ DbOutcome Exporter::fields() {
             // The kind is known from where the check is stored; the copy in its data can be damaged on its own.
             const std::int64_t own_kind = number_of(kind.value);
             check->head.kind = static_cast<ValidationKind>(
-                within("the kind that the " + std::string(kind.word) + " check of " + name + " holds",
+                within(ExportChange::check_kind_out_of_range, {std::string(kind.word), name},
                        number_of(check->head.kind), own_kind, own_kind, own_kind));
             add(LineWriter("check").choice("kind", kind.word).bytes("data", bytes_of(*check)));
         }
@@ -366,11 +372,10 @@ DbOutcome Exporter::menus(const StoredObject& window) {
     for (std::size_t i = 0; i < menus->size(); ++i) {
         MenuItem& item = (*menus)[i];
         const std::int64_t deepest = above + 1;
-        const std::string item_name = !item.name.empty()   ? item.name
-                                      : !item.text.empty() ? item.text
-                                                           : "number " + std::to_string(i + 1);
-        const std::string what = "the level of the menu item " + item_name + " of " + window_;
-        item.level = static_cast<std::uint8_t>(within(what, item.level, 0, deepest, deepest));
+        const bool named = !item.name.empty() || !item.text.empty();
+        const std::string item_name = !item.name.empty() ? item.name : named ? item.text : std::to_string(i + 1);
+        const auto said = named ? ExportChange::menu_level_out_of_range : ExportChange::unnamed_menu_level_out_of_range;
+        item.level = static_cast<std::uint8_t>(within(said, {item_name, window_}, item.level, 0, deepest, deepest));
         above = item.level;
         LineWriter menu("menu");
         menu.number("level", item.level).text("text", item.text);
