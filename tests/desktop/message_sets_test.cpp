@@ -113,6 +113,8 @@ const MessageEnumeration enumerations[] = {
     {"src/database/generators/progress.h", "Task", "qvdbtask", number_of(database::Task::writing_copybook)},
     {"src/tools/macro/macro_processor.h", "Message", "qvmacro", -1},
     {"src/tools/exchange/exchange_programs.h", "Message", "qvexchange", -1},
+    {"src/library/c_entry.cpp", "Message", "qv", -1},
+    {"src/auxiliary/help/help_browser.h", "Text", "help", -1},
     {"src/tools/exchange/form_faults.h", "FormFault", "qvexchange", number_of(tools::FormFault::name_taken), {"none"}},
     {"src/tools/exchange/text_export.h", "Kind", "qvexchange", number_of(tools::ExportChange::blob_written_empty)},
     {"src/auxiliary/editors/editor_messages.h", "EditorMessage", "editors", -1},

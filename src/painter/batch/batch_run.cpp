@@ -134,8 +134,8 @@ bool BatchRun::write_output_line(Action action, const FileArgument& output) {
     if (action == Action::export_screenset) return export_text(*path);
     if (action == Action::print) return optional_tools_.print(*path);
     // These forms are the exporter's own, and it has only the text form.
-    return not_available(action == Action::export_year_form ? "Exporting in the year form (-YE)"
-                                                            : "Exporting in the third form (-E3)");
+    return not_available(
+        messages_.text(action == Action::export_year_form ? Message::year_form_export : Message::third_form_export));
 }
 
 bool BatchRun::export_text(const std::string& path) {

@@ -122,7 +122,7 @@ void ClassGeneration::generate_current(bool for_server, GuiHandle control) {
                 if (!failed) failed = described;
             }
         } else {
-            failed = Failure{path, "there is no template for a control of class " + std::to_string(kind)};
+            failed = Failure{path, messages_.text(Message::no_class_template, {std::to_string(kind)})};
         }
         if (failed) {
             messages_.warn(Message::class_program_failed, {failed->path, failed->reason});
@@ -139,27 +139,28 @@ void ClassGeneration::generate_current(bool for_server, GuiHandle control) {
 
 auto ClassGeneration::describe_buttons(GuiHandle control, const std::string& copybook) -> std::optional<Failure> {
     if (!siblings_.programs.require(bar_definition_writer)) {
-        return Failure{copybook, "the writer of tool-bar definitions is not installed"};
+        return Failure{copybook, messages_.text(Message::bar_definition_writer_missing)};
     }
     BarDefinitionRequest request{.control = control, .copybook = copybook};
     if (!siblings_.programs.call(bar_definition_writer, {bytes_of(request)}) || request.result == 2) {
-        return Failure{copybook, "it could not be replaced"};
+        return Failure{copybook, messages_.text(Message::not_replaced)};
     }
-    if (request.result != 0) return Failure{copybook, "the control has no tool bar"};
+    if (request.result != 0) return Failure{copybook, messages_.text(Message::no_tool_bar)};
     return std::nullopt;
 }
 
 auto ClassGeneration::generate_activex(const std::string& path, const std::string& program) -> std::optional<Failure> {
-    if (!siblings_.programs.require(class_generator)) return Failure{path, "the class generator is not installed"};
+    if (!siblings_.programs.require(class_generator))
+        return Failure{path, messages_.text(Message::class_generator_missing)};
     ClassTemplateRequest request{.template_file = activex_template,
                                  .output_file = path,
                                  .class_name = screens_[pnt::activex_class].view(),
                                  .screenset = FileNameParts::split(file_.name).base,
                                  .prefix = values_for(program).prefix};
     if (!siblings_.programs.call(class_generator, {bytes_of(request)}) || request.result == 1) {
-        return Failure{path, "the template " + std::string(activex_template) + " was not found"};
+        return Failure{path, messages_.text(Message::class_template_missing, {std::string(activex_template)})};
     }
-    if (request.result != 0) return Failure{path, "it could not be replaced"};
+    if (request.result != 0) return Failure{path, messages_.text(Message::not_replaced)};
     return std::nullopt;
 }
 
@@ -167,7 +168,8 @@ void ClassGeneration::generate_for_wizard(const WizardBlock& wizard) {
     const OoStatus status = server_.start();
     if (status == OoStatus::generation_busy) return messages_.warn(Message::generation_busy);
     if (status != OoStatus::done) {
-        return messages_.warn(Message::class_program_failed, {file_.name, "the object server refused"});
+        return messages_.warn(Message::class_program_failed,
+                              {file_.name, messages_.text(Message::object_server_refused)});
     }
 
     const std::string target(wizard_text(wizard.target_directory));
@@ -220,7 +222,7 @@ auto ClassGeneration::expand_all(const std::vector<Output>& outputs, const Templ
     if (!expander_.start()) {
         // With nothing to write, nothing is lost.
         if (outputs.empty()) return std::nullopt;
-        return Failure{outputs.front().path, "the macro processor is not installed"};
+        return Failure{outputs.front().path, messages_.text(Message::macro_processor_missing)};
     }
     std::optional<Failure> first;
     for (const Output& each : outputs) {
