@@ -124,6 +124,7 @@ const MessageEnumeration enumerations[] = {
     {"src/controls/activex/activex_texts.h", "ActivexText", "activex", -1},
     {"src/auxiliary/colours/object_colors.cpp", "message", "qvcolor", -1},
     {"src/auxiliary/colours/object_colors.cpp", "title", "qvcolor-names", -1},
+    {"src/auxiliary/colours/color_dialog.cpp", "message", "qvcolor", -1},
     {"src/platform/ole/ole_container.h", "OleResult", "ole", number_of(OleResult::incomplete_data), {"done"}},
 };
 

@@ -150,6 +150,8 @@ enum class Message : std::uint16_t {
     // What this version lacks, inserted into not_available.
     year_form_export = 808,
     third_form_export = 809,
+    // Before the run-time's error code on the console, when the painter's own screens cannot start.
+    screens_not_started = 811,
     outside_write_question = 430,
     icon_file_not_a_list = 431,
     file_replaced_question = 432,
