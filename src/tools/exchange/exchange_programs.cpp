@@ -113,46 +113,26 @@ void Exchange::import_text(ImportBlock& block, const ToolObjectBlock& object, co
     block.failed = 1;
     block.changed = 0;
     block.failure = 0;
-    // The text is read where it lies, so that a long file is held once.
-    ByteBuffer file;
-    std::string_view text;
-    std::string source = text_of(number_of(Message::copied_object));
     // A wizard leaves its screenset in the text form in a file, and passes no copied object.
     const bool from_file = block.object_import == 0 || block.listed == 0;
     const bool object_import = block.object_import == 1 && !from_file;
-    if (object_import) {
-        const VirtualHeap* const clip = runtime_.heaps.find(static_cast<HeapId>(block.listed.value()));
-        if (!clip) return;
-        text = as_text(clip->contents());
-    } else {
-        const auto path = file_for(ChooserMode::read, file_name);
-        if (!path) return;
-        auto contents = read_file(runtime_.files, *path);
-        if (!contents) {
-            block.failure = 1;
-            return show(Message::not_read, {*path});
-        }
-        file = std::move(*contents);
-        text = as_text(file);
-        source = *path;
-    }
+    // The text is read where it lies, so that a long file is held once.
+    ByteBuffer file;
+    const auto source = object_import ? copied_text(block) : file_text(block, file_name, file);
+    if (!source) return;
 
     const StoreHandle window = object.window_record != 0 ? object.window_record.value() : block.window.value();
     const bool measuring = object_import && block.measure_only == 1;
     const auto imported =
         object_import
             ? tools::import_object(
-                  database_, text,
+                  database_, source->text,
                   {.measure_only = measuring, .window = window, .move_x = block.outline.x, .move_y = block.outline.y})
-            : tools::import_screenset(database_, text);
+            : tools::import_screenset(database_, source->text);
     if (!imported) {
         block.failure = static_cast<std::uint32_t>(std::max<std::size_t>(imported.error().line, 1));
-        if (measuring) return;
-        const tools::FaultText& fault = imported.error().reason;
-        const std::string reason =
-            fault.fault == tools::FormFault::none ? "" : text_of(number_of(fault.fault), fault.inserts);
-        if (imported.error().line == 0) return show(Message::refused, {source, reason});
-        return show(Message::bad_line, {source, std::to_string(imported.error().line), reason});
+        if (!measuring) report_fault(source->name, imported.error());
+        return;
     }
     block.failed = 0;
     if (measuring) {
@@ -162,6 +142,32 @@ void Exchange::import_text(ImportBlock& block, const ToolObjectBlock& object, co
     }
     block.changed = 1;
     list_windows(block, imported->windows);
+}
+
+auto Exchange::copied_text(const ImportBlock& block) -> std::optional<Source> {
+    const VirtualHeap* const clip = runtime_.heaps.find(static_cast<HeapId>(block.listed.value()));
+    if (!clip) return std::nullopt;
+    return Source{text_of(number_of(Message::copied_object)), as_text(clip->contents())};
+}
+
+auto Exchange::file_text(ImportBlock& block, const ToolFileName& file_name, ByteBuffer& file) -> std::optional<Source> {
+    const auto path = file_for(ChooserMode::read, file_name);
+    if (!path) return std::nullopt;
+    auto contents = read_file(runtime_.files, *path);
+    if (!contents) {
+        block.failure = 1;
+        show(Message::not_read, {*path});
+        return std::nullopt;
+    }
+    file = std::move(*contents);
+    return Source{*path, as_text(file)};
+}
+
+void Exchange::report_fault(const std::string& source, const tools::ImportFault& fault) {
+    const tools::FaultText& why = fault.reason;
+    const std::string reason = why.fault == tools::FormFault::none ? "" : text_of(number_of(why.fault), why.inserts);
+    if (fault.line == 0) return show(Message::refused, {source, reason});
+    show(Message::bad_line, {source, std::to_string(fault.line), reason});
 }
 
 }  // namespace qv

@@ -7,6 +7,7 @@
 #include "interfaces/painter/exchange_blocks.h"
 #include "platform/message_client.h"
 #include "tools/exchange/text_export.h"
+#include "tools/exchange/text_import.h"
 
 namespace qv {
 
@@ -33,6 +34,16 @@ private:
         copied_object = 182,  ///< Where an import read its text, when not from a file.
     };
 
+    /// A text to import, and where it comes from, for a message.
+    struct Source {
+        std::string name;
+        std::string_view text;
+    };
+
+    std::optional<Source> copied_text(const ImportBlock& block);
+    /// The text of the file that the person names or chooses, read into `file`.
+    std::optional<Source> file_text(ImportBlock& block, const ToolFileName& file_name, ByteBuffer& file);
+    void report_fault(const std::string& source, const tools::ImportFault& fault);
     /// The name as given, or the one that the person chooses when it is a pattern or blank.
     std::optional<std::string> file_for(ChooserMode mode, const ToolFileName& file_name);
     bool export_object(ExportBlock& block, const ToolObjectBlock& object);
