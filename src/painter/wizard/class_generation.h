@@ -1,6 +1,11 @@
 // Writes the class programs that the user controls of a screenset need, from the templates of the product's
 // template library: one for the current control when its property dialog asks, or one for each kind of control
 // that a wizard's window uses. The object server, when it takes part, is told of every file.
+//
+// It works with nine collaborators: the two ways in share the templates, the object server, the screenset's file and
+// the questions to the person, and only a wizard's project also copies the compiler's number converter (found through
+// the registry, read and written as a file) and passes the compiler's directory on in COBDIR. A class for that part
+// alone would still need the server and the file, and would take the wizard's entry away from what it shares.
 #pragma once
 
 #include "interfaces/class_template_request.h"
