@@ -22,6 +22,9 @@ public:
     /// The message with its inserts filled in, less their trailing blanks. Set names ignore case and padding.
     std::optional<std::string> text(std::string_view set, unsigned number,
                                     std::initializer_list<std::string_view> inserts = {});
+    /// With the inserts as they are, blanks and all: for values that a person typed, which are not padded fields.
+    std::optional<std::string> text_as_given(std::string_view set, unsigned number,
+                                             std::initializer_list<std::string_view> inserts = {});
 
 private:
     using MessageSet = std::map<unsigned, std::string>;

@@ -24,9 +24,11 @@ void Exchange::show(Message message, std::vector<std::string> inserts) {
     messages_.show(message_set, number_of(message), warning, std::move(inserts));
 }
 
-std::string Exchange::text_of(unsigned number, std::vector<std::string> inserts) {
+std::string Exchange::text_of(unsigned number, std::vector<std::string> inserts, bool as_given) {
     inserts.resize(4);
-    const auto text = runtime_.messages.text(message_set, number, {inserts[0], inserts[1], inserts[2], inserts[3]});
+    const std::initializer_list<std::string_view> filled{inserts[0], inserts[1], inserts[2], inserts[3]};
+    const auto text = as_given ? runtime_.messages.text_as_given(message_set, number, filled)
+                               : runtime_.messages.text(message_set, number, filled);
     return text.value_or(std::to_string(number));
 }
 
@@ -67,7 +69,8 @@ void Exchange::export_text(ExportBlock& block, const ToolObjectBlock& object, co
 
 void Exchange::report_changes(const std::string& path, const std::vector<tools::ExportChange>& changes) {
     std::string list;
-    for (const tools::ExportChange& change : changes) list += "\n- " + text_of(number_of(change.kind), change.inserts);
+    for (const tools::ExportChange& change : changes)
+        list += "\n- " + text_of(number_of(change.kind), change.inserts, change.as_given);
     show(Message::exported_with_changes, {path, list});
 }
 
@@ -165,7 +168,8 @@ auto Exchange::file_text(ImportBlock& block, const ToolFileName& file_name, Byte
 
 void Exchange::report_fault(const std::string& source, const tools::ImportFault& fault) {
     const tools::FaultText& why = fault.reason;
-    const std::string reason = why.fault == tools::FormFault::none ? "" : text_of(number_of(why.fault), why.inserts);
+    const std::string reason =
+        why.fault == tools::FormFault::none ? "" : text_of(number_of(why.fault), why.inserts, true);
     if (fault.line == 0) return show(Message::refused, {source, reason});
     show(Message::bad_line, {source, std::to_string(fault.line), reason});
 }

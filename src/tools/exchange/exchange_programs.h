@@ -50,8 +50,9 @@ private:
     std::vector<StoreHandle> selected_slots(const ExportBlock& block);
     void list_windows(ImportBlock& block, std::span<const StoreHandle> windows);
     void show(Message message, std::vector<std::string> inserts);
-    /// The text of the message set's number, with up to four inserts.
-    std::string text_of(unsigned number, std::vector<std::string> inserts = {});
+    /// The text of the message set's number, with up to four inserts; `as_given` keeps their blanks at the end, as
+    /// for values that came from a line of text.
+    std::string text_of(unsigned number, std::vector<std::string> inserts = {}, bool as_given = false);
     void report_changes(const std::string& path, const std::vector<tools::ExportChange>& changes);
 
     Runtime& runtime_;

@@ -90,7 +90,7 @@ std::int64_t ExportRescue::within(ExportChange::Kind kind, std::vector<std::stri
     if ((value >= lowest && value <= highest)) return value;
     what.push_back(std::to_string(value));
     what.push_back(std::to_string(otherwise));
-    change(kind, std::move(what));
+    changes_.push_back({kind, std::move(what), true});
     return otherwise;
 }
 

@@ -45,6 +45,7 @@ struct ExportChange {
     using enum Kind;
     Kind kind;
     std::vector<std::string> inserts;
+    bool as_given = false;  ///< The inserts are parts of a phrase, whose blanks count.
 };
 
 struct ExportedText {
