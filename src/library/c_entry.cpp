@@ -35,7 +35,7 @@ enum class Message : unsigned {
 /// The reason alone where even the message set cannot be read, which may be what failed.
 std::string stop_text(const char* why) noexcept {
     try {
-        return runtime().messages.text("qv", qv::number_of(Message::cannot_go_on), {why}).value_or(why);
+        return runtime().messages.text_as_given("qv", qv::number_of(Message::cannot_go_on), {why}).value_or(why);
     } catch (...) {
         return why;
     }
