@@ -34,18 +34,20 @@ std::string filled_in(std::string_view pattern, std::span<const std::string_view
 
 std::optional<std::string> MessageCatalogue::text(std::string_view set, unsigned number,
                                                   std::initializer_list<std::string_view> inserts) {
-    const MessageSet& messages = load(set);
-    const auto found = messages.find(number);
-    if (found == messages.end()) return std::nullopt;
-    return filled_in(found->second, inserts, false);
+    const std::string* const pattern = find(set, number);
+    return pattern ? std::optional(filled_in(*pattern, inserts, false)) : std::nullopt;
 }
 
 std::optional<std::string> MessageCatalogue::text_as_given(std::string_view set, unsigned number,
                                                            std::initializer_list<std::string_view> inserts) {
+    const std::string* const pattern = find(set, number);
+    return pattern ? std::optional(filled_in(*pattern, inserts, true)) : std::nullopt;
+}
+
+const std::string* MessageCatalogue::find(std::string_view set, unsigned number) {
     const MessageSet& messages = load(set);
     const auto found = messages.find(number);
-    if (found == messages.end()) return std::nullopt;
-    return filled_in(found->second, inserts, true);
+    return found != messages.end() ? &found->second : nullptr;
 }
 
 const MessageCatalogue::MessageSet& MessageCatalogue::load(std::string_view set) {

@@ -30,6 +30,8 @@ private:
     using MessageSet = std::map<unsigned, std::string>;
 
     const MessageSet& load(std::string_view set);
+    /// The text with its %1, %2... still in it; nothing when the set has no such number.
+    const std::string* find(std::string_view set, unsigned number);
 
     FileSystem& files_;
     const FileNames& names_;
