@@ -13,6 +13,7 @@
 #include "painter/core/messaging.h"
 #include "painter/core/selection.h"
 #include "painter/core/siblings.h"
+#include "painter/create/activex_viewer.h"
 #include "painter/create/object_creator.h"
 #include "painter/edit/alignment.h"
 #include "painter/edit/control_order.h"
@@ -21,10 +22,14 @@
 #include "painter/edit/kind_change.h"
 #include "painter/edit/ole_commands.h"
 #include "painter/edit/window_commands.h"
+#include "painter/exchange/data_copybook.h"
 #include "painter/exchange/generators.h"
+#include "painter/exchange/screenset_exchange.h"
 #include "painter/exchange/transfers.h"
+#include "painter/files/file_commands.h"
 #include "painter/files/files.h"
 #include "painter/files/first_window_choice.h"
+#include "painter/files/open_commands.h"
 #include "painter/files/screenset_properties.h"
 #include "painter/properties/notebook/notebook_pages.h"
 #include "painter/resources/resource_files.h"
@@ -110,10 +115,13 @@ struct Features {
     ScreensetFile screenset{runtime.files, runtime.file_names, database, document, messages};
     ScreensetView view{clients, header, workspace, first_window, selection, notices};
     FileDisplay display{runtime.files, screens, labels, file, recent};
-    Saver saver{sibling_programs, clients, messaging, file, screenset, display, windows};
+    FileChooser chooser{sibling_programs, labels, screens};
+    Saver saver{chooser, clients, messaging, file, screenset, display, windows};
     Opener opener{runtime.file_names, clients, file, screenset, display, view};
     Files files{screenset, view, first_window, display, saver, opener};
-    FileCommands file_commands{sibling_programs, screens, messaging, document, recent, files};
+    UnsavedWork unsaved_work{screens, messaging, file, display, saver};
+    OpenCommands open_commands{unsaved_work, chooser, file, recent, opener};
+    FileCommands file_commands{unsaved_work, sibling_programs, messages, perform, options, file, saver};
     TimedBackup backup{runtime, document, saver, status_line, notices};
     ScreensetProperties screenset_properties{clients, document, options, mouse_buttons, messages};
 
@@ -124,25 +132,34 @@ struct Features {
     UserTools user_tools{screens, siblings, document, current, messaging};
     OptionalTools optional_tools{siblings, pointer, document, definition_editors, notices};
     OutsideWrites outside_writes{runtime, messages, file};
-    Generators generators{siblings, clients, document, screenset, messaging, outside_writes};
-    TestRun test_run{runtime, sibling_programs, clients, messaging, document};
-    Transfers transfers{runtime, clients, siblings, document, messaging, selection, view};
+    GeneratedOutput generated_output{chooser, file, screenset, screens, labels};
+    ScreensetGeneration generation{database, tools, notices};
+    DataCopybook data_copybook{generated_output, sibling_programs, messaging, document};
+    Generators generators{generated_output, generation, sibling_programs, screens, messages, file, tool,
+                          outside_writes};
+    TestPlayer test_player{runtime, options, sibling_programs, messages};
+    TestControl test_control{clients, tool, file};
+    TestRun test_run{runtime.heaps, clients, messaging, test_control, test_player};
+    Transfers transfers{runtime, clients, siblings, document, messaging, selection};
+    ScreensetExchange exchange{runtime.heaps, gui, siblings, document, messaging, view};
 
     // Properties.
     Pictures pictures{runtime, clients, sibling_programs, messaging, options};
-    ResourceFiles resource_files{runtime, clients, sibling_programs, messaging, file, pictures, outside_writes};
+    ResourceFiles resource_files{runtime.files, clients, chooser, messaging, file, pictures, outside_writes};
     Portability portability{screens, runtime.messages};
     SheetTools sheet_tools{runtime, gui, screens, editor, database, messages, pictures, current, sibling_programs};
     NotebookPages notebook_pages{sheet_tools};
     DialogLoop dialog_loop{screens, modal_wait, database.names, messaging, runtime.messages, help, portability};
     PropertyDialogs properties{sheet_tools, dialog_loop, selection, file, first_window, notices};
-    SwitchEditor switch_editor{runtime,   siblings,   clients,       definition_editors, document,
-                               selection, properties, colour_dialog, messaging};
+    DataTool data_tool{runtime.environment, tool, screens, messages};
+    SwitchEditor switch_editor{siblings,   clients,       definition_editors, document, selection,
+                               properties, colour_dialog, data_tool,          notices};
 
     // Editing.
     MoveAndSize move_and_size{clients, transfers, selection, file, notices};
     OleNumbers ole_numbers{database, messages, screens, notices};
-    Deletion deletion{runtime, clients, sibling_programs, messaging, selection, file, first_window, definition_editors};
+    Dependents dependents{runtime.heaps, clients, sibling_programs, messages, current};
+    Deletion deletion{clients, messaging, selection, file, first_window, definition_editors, dependents};
     WindowCommands window_commands{clients, selection, surface};
     Alignment alignment{clients, document, selection, messages};
     ControlOrder control_order{clients, messaging, selection, file, help};
@@ -153,7 +170,9 @@ struct Features {
     // Creation.
     NewObjects new_objects{clients, options};
     WindowCreator window_creator{clients, selection, workspace, new_objects, properties, first_window};
-    ActivexControls activex{runtime, sibling_programs, clients, file, messaging, current, definition_editors};
+    ActivexControls activex{runtime, sibling_programs, editor, file, messaging};
+    ActivexViewer activex_viewer{runtime.programs, screens, current, activex, notices};
+    ActivexVerbs activex_verbs{runtime.programs, sibling_programs, clients, current, definition_editors, activex};
     UserControls user_controls{clients, sibling_programs, messaging, new_objects, activex};
     ControlCreator control_creator{clients,       messages,   selection,   new_objects,
                                    user_controls, properties, portability, ole_numbers};
@@ -162,14 +181,19 @@ struct Features {
     // Wizards and class programs.
     ClassGeneration classes{runtime, siblings, screens, file, saver, messages};
     WizardGrid wizard_grid{clients, selection, activex};
-    HandOver wizard{runtime, clients, siblings, document, files, generators, current, wizard_grid, classes, messages};
+    WizardImport wizard_import{runtime.heaps, database, siblings, document, view, messages};
+    WizardScreenset wizard_screenset{runtime.file_names, clients, file, screenset, first_window, wizard_grid, current};
+    WizardSave wizard_save{tool, file, saver, display, data_copybook, classes};
+    HandOver wizard{runtime.programs, pointer, options, opener, wizard_import, wizard_screenset, wizard_save, messages};
 
     // The run.
     PressTracker press_tracker{gui, winx, mouse_buttons};
-    MouseHandler mouse{clients, selection, press_tracker, move_and_size, activex, perform};
+    MouseHandler mouse{clients, selection, press_tracker, move_and_size, activex_verbs, perform};
     Desktop desktop{gui, document, current, definition_editors};
-    BatchRun batch{runtime.files, runtime.console, runtime.missed_writes, sibling_programs, database, document,
-                   screenset,     generators,      optional_tools,        messages};
+    BatchTools batch_tools{sibling_programs, database, tool, messages};
+    BatchJob batch_job{screenset, batch_tools,     data_copybook,        optional_tools,
+                       tool,      runtime.console, runtime.missed_writes};
+    BatchRun batch{batch_job, runtime.files, screenset, sibling_programs, tool, options, messages};
     MainLoop main_loop{clients, file_commands, mouse, surface, switch_editor, backup, messaging};
 };
 

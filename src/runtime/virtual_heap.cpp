@@ -6,8 +6,12 @@ bool VirtualHeap::write(std::size_t offset, ConstBytes bytes) {
     if (!fits(size_limit, offset, bytes.size())) return false;
     if (bytes.empty()) return true;
 
-    if (offset + bytes.size() > bytes_.size()) bytes_.resize(offset + bytes.size());
-    std::copy(bytes.begin(), bytes.end(), bytes_.data() + offset);
+    // What lies beyond the end is appended rather than first cleared and then overwritten; only a gap before
+    // `offset` is cleared, since bytes never written read as zero.
+    if (offset > bytes_.size()) bytes_.resize(offset);
+    const std::size_t inside = std::min(bytes.size(), bytes_.size() - offset);
+    std::copy_n(bytes.begin(), inside, bytes_.begin() + static_cast<std::ptrdiff_t>(offset));
+    bytes_.insert(bytes_.end(), bytes.begin() + static_cast<std::ptrdiff_t>(inside), bytes.end());
     return true;
 }
 

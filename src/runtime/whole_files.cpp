@@ -99,6 +99,45 @@ FileStatus overwrite(File& file, ConstBytes contents) {
     return file.flush();
 }
 
+/// The file that is to be replaced, open and locked, and what it was; nothing of either when there is none yet.
+struct OldFile {
+    std::unique_ptr<File> file;
+    std::optional<FileInfo> info;
+};
+
+Result<OldFile, FileStatus> lock_old(FileSystem& files, const std::string& target) {
+    auto file = files.open(target, OpenMode::update);
+    if (!file) {
+        if (file.error() == FileStatus::not_found) return OldFile{};
+        return file.error();
+    }
+    if ((*file)->lock(LockKind::exclusive) == FileStatus::held) return FileStatus::held;
+    const auto info = files.info(target);
+    if (!info) return info.error();
+    return OldFile{std::move(*file), *info};
+}
+
+/// Once the whole new contents are on the disk beside it. A file with other names is then written in place; should
+/// that fail half-way, the complete copy takes the file's place under this name, as it does for any other file.
+WriteOutcome put_in_place(FileSystem& files, const std::string& temporary, const std::string& target,
+                          const OldFile& old, ConstBytes contents) {
+    const WriteOutcome replaced{FileStatus::ok, WriteOutcome::Stage::writing};
+    if (old.info && old.info->links > 1 && overwrite(*old.file, contents) == FileStatus::ok) {
+        files.remove(temporary);
+        return replaced;
+    }
+    const FileStatus status = files.rename(temporary, target);
+    if (status != FileStatus::ok) {
+        files.remove(temporary);
+        return {status, WriteOutcome::Stage::writing};
+    }
+    // Until the directory is on the disk, a power cut could leave neither the old file nor the new one. Should the
+    // system fail to flush it, the new file is in place all the same, and no answer could take that back.
+    const std::string directory = directory_of(target);
+    files.flush_directory(directory.empty() ? "." : directory);
+    return replaced;
+}
+
 }  // namespace
 
 Result<ByteBuffer, FileStatus> read_file(FileSystem& files, const std::string& path, std::size_t limit) {
@@ -140,42 +179,19 @@ WriteOutcome replace_file(FileSystem& files, const std::string& path, ConstBytes
     if (!target) return {target.error()};
 
     // The old file stays open and locked until it has been replaced.
-    std::optional<FileInfo> old_info;
-    const auto old_file = files.open(*target, OpenMode::update);
-    if (old_file) {
-        if ((*old_file)->lock(LockKind::exclusive) == FileStatus::held) return {FileStatus::held};
-        const auto info = files.info(*target);
-        if (!info) return {info.error()};
-        old_info = *info;
-    } else if (old_file.error() != FileStatus::not_found) {
-        return {old_file.error()};
-    }
+    const auto old = lock_old(files, *target);
+    if (!old) return {old.error()};
 
-    const std::string directory = directory_of(*target);
-    remove_stale_temporaries(files, directory);
+    remove_stale_temporaries(files, directory_of(*target));
     const auto temporary = create_beside(files, *target);
     if (!temporary) return {temporary.error()};
 
-    FileStatus status = fill(*temporary->file, contents, old_info);
+    const FileStatus status = fill(*temporary->file, contents, old->info);
     if (status != FileStatus::ok) {
         files.remove(temporary->path);
         return {status, WriteOutcome::Stage::writing};
     }
-    // Only once the whole new contents are on the disk beside it is a file with other names written in place. Should
-    // that fail half-way, the complete copy takes the file's place under this name.
-    if (old_info && old_info->links > 1 && overwrite(**old_file, contents) == FileStatus::ok) {
-        files.remove(temporary->path);
-        return {FileStatus::ok, WriteOutcome::Stage::writing};
-    }
-    status = files.rename(temporary->path, *target);
-    if (status != FileStatus::ok) {
-        files.remove(temporary->path);
-        return {status, WriteOutcome::Stage::writing};
-    }
-    // Until the directory is on the disk, a power cut could leave neither the old file nor the new one. Should the
-    // system fail to flush it, the new file is in place all the same, and no answer could take that back.
-    files.flush_directory(directory.empty() ? "." : directory);
-    return {FileStatus::ok, WriteOutcome::Stage::writing};
+    return put_in_place(files, temporary->path, *target, *old, contents);
 }
 
 bool same_file(FileSystem& files, const std::string& a, const std::string& b) {

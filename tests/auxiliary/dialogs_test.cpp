@@ -25,12 +25,7 @@ using ::testing::StartsWith;
 struct Dialogs : ::testing::Test, TestDesktop {
     Dialogs() { EXPECT_TRUE(screenset.open({}, "3.0.01")); }
 
-    static QDialog* dialog() {
-        for (QWidget* const window : QApplication::topLevelWidgets()) {
-            if (window->isVisible() && qobject_cast<QDialog*>(window)) return static_cast<QDialog*>(window);
-        }
-        return nullptr;
-    }
+    static QDialog* dialog() { return first_shown<QDialog>(); }
 
     void press(std::initializer_list<const char*> labels) {
         for (const char* label : labels) {

@@ -1,6 +1,7 @@
 // The whole library with the real desktop linked in, on a screen that exists only in memory.
 #pragma once
 
+#include <QApplication>
 #include <QImage>
 
 #include "desktop/qt_desktop.h"
@@ -14,6 +15,15 @@ namespace qv::test {
 /// Loads the real desktop into `library`. The first to do so in a process chooses the screen in memory, of
 /// `TestDesktop::screen_size`, that every test of the process shares, whichever fixture ran first.
 QtDesktop& load_test_desktop(Library& library);
+
+/// The first top-level window of type `W` that is shown, or null.
+template <typename W>
+W* first_shown() {
+    for (QWidget* const window : QApplication::topLevelWidgets()) {
+        if (auto* const shown = qobject_cast<W*>(window); shown && shown->isVisible()) return shown;
+    }
+    return nullptr;
+}
 
 /// Fixtures derive from this. The GUI interface is not initialised until `open_main_window` or a program does it.
 struct TestDesktop : TestRuntime {

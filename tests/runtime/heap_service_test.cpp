@@ -18,6 +18,15 @@ TEST(Heaps, BytesNeverWrittenReadAsZero) {
     EXPECT_EQ(test::hex(bytes), "61 00 00 62 00 00");
 }
 
+TEST(Heaps, AWriteAcrossTheEndOverwritesWhatWasThereAndGrowsByTheRest) {
+    VirtualHeap heap;
+    ASSERT_TRUE(heap.write(0, as_bytes("abcd")));
+    ASSERT_TRUE(heap.write(2, as_bytes("XYZ")));
+    EXPECT_EQ(as_text(heap.contents()), "abXYZ");
+    ASSERT_TRUE(heap.write(1, as_bytes("q")));
+    EXPECT_EQ(as_text(heap.contents()), "aqXYZ");
+}
+
 TEST(Heaps, AWildOffsetIsRefusedWithoutGrowing) {
     VirtualHeap heap;
     EXPECT_FALSE(heap.write(UINT32_MAX, as_bytes("a")));

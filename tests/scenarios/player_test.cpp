@@ -14,6 +14,9 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStyleOptionButton>
 #include <QTabWidget>
 #include <QTest>
@@ -441,6 +444,62 @@ TEST_F(Playing, AWindowThatWouldStickOutOfTheScreenOpensMovedBackOntoIt) {
         } else {
             EXPECT_EQ(frame.topLeft(), top_left);
         }
+    }
+}
+
+TEST_F(Playing, AWindowLargerThanTheScreenFitsOnItAndScrollsToEveryControlWhileOneThatFitsShowsAsPainted) {
+    // In pixels, on the test screen of 1280 by 1024.
+    const struct {
+        std::string how;
+        QSize size;
+        bool scrolls;
+    } cases[] = {{"larger than the screen", {1600, 1300}, true}, {"within the screen", {500, 400}, false}};
+    ASSERT_TRUE(windows.select(orders));
+    const StoreHandle far = add_control("FAR", {.kind = ControlKind::push_button, .height = 100, .width = 320},
+                                        {.items = LabelItem{"Far"}.encode()});
+    for (const auto& [how, size, scrolls] : cases) {
+        SCOPED_TRACE(how);
+        FsiObjectBlock placed = windows.read(orders)->block;
+        placed.x = 100 * 4;
+        placed.y = 50 * 4;
+        placed.width = static_cast<std::uint16_t>(size.width() * 4);
+        placed.height = static_cast<std::uint16_t>(size.height() * 4);
+        ASSERT_TRUE(windows.update(orders, placed, "ORDERS"));
+        // The button's lower right corner is 20 pixels inside the window's.
+        ControlRecord corner = controls.read(far)->record;
+        corner.x = (size.width() - 100) * 4;
+        corner.y = (size.height() - 45) * 4;
+        ASSERT_TRUE(controls.update(far, corner, "FAR"));
+        auto played = player();
+        QRect frame, free;
+        QSize range, client;
+        bool bars = false, far_reached = false;
+        play(*played, [&](QMainWindow& first) {
+            frame = first.frameGeometry();
+            free = first.screen()->availableGeometry();
+            QApplication::processEvents();
+            auto* const area = first.findChild<QScrollArea*>();
+            ASSERT_NE(area, nullptr);
+            QScrollBar* const across = area->horizontalScrollBar();
+            QScrollBar* const down = area->verticalScrollBar();
+            bars = across->isVisible() || down->isVisible();
+            client = area->viewport()->size();
+            range = {across->maximum() + area->viewport()->width(), down->maximum() + area->viewport()->height()};
+            across->setValue(across->maximum());
+            down->setValue(down->maximum());
+            const QWidget* const button = first.findChild<QPushButton*>("FAR");
+            ASSERT_NE(button, nullptr);
+            far_reached =
+                area->viewport()->rect().contains(QRect(button->mapTo(area->viewport(), QPoint()), button->size()));
+        });
+        EXPECT_TRUE(free.contains(frame)) << testing::PrintToString(frame);
+        EXPECT_EQ(bars, scrolls);
+        EXPECT_EQ(range, size);
+        if (!scrolls) {
+            EXPECT_EQ(client, size);
+            EXPECT_EQ(frame.topLeft(), QPoint(100, 50));
+        }
+        EXPECT_TRUE(far_reached);
     }
 }
 

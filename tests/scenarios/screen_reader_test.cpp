@@ -2,6 +2,7 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include "dialog_driver.h"
 #include "painting.h"
 
 namespace qv::test {
@@ -37,6 +38,75 @@ TEST_F(ScreenReader, HearsCommandToolsAsButtonsAndPaletteToolsAsButtonsThatStayP
         EXPECT_EQ(heard->role(), QAccessible::Button);
         EXPECT_EQ(heard->text(QAccessible::Name), name);
         EXPECT_EQ(bool(heard->state().checkable), stays_pressed);
+    }
+}
+
+/// What a screen reader finds among the objects of a client, in the order in which it finds them: role and text.
+QStringList read_children(QWidget& client) {
+    QStringList read;
+    QAccessibleInterface* const holder = QAccessible::queryAccessibleInterface(&client);
+    if (!holder) return read;
+    for (int i = 0; i < holder->childCount(); ++i) {
+        QAccessibleInterface* const child = holder->child(i);
+        if (!child) continue;
+        EXPECT_EQ(holder->indexOfChild(child), i);
+        EXPECT_EQ(child->parent(), holder);
+        const QString role = child->role() == QAccessible::StaticText     ? "text"
+                             : child->role() == QAccessible::EditableText ? "field"
+                                                                          : QString::number(child->role());
+        read << role + " " + child->text(QAccessible::Name);
+    }
+    return read;
+}
+
+TEST_F(ScreenReader, HearsEachTextOfAWindowOnItsOwnWhereItStands) {
+    start();
+    for (const auto& [item, name] : {std::pair{"Window", "WINDOW1"}, {"Dialog box", "DIALOG1"}}) {
+        SCOPED_TRACE(item);
+        draw_window({20, 20, 420, 300}, item);
+        const auto add_text = [&](QPoint place, const std::string& text) {
+            draw("Text", name, place);
+            if (!dialog_is_up()) choose("Edit", "Properties");
+            DialogDriver dialog(*this);
+            dialog.set("Text", text);
+            dialog.ok();
+        };
+        add_text({40, 40}, "Customer:");
+        add_text({40, 120}, "Quantity:");
+        draw("Entry field", name, {160, 40});
+        if (dialog_is_up()) DialogDriver(*this).ok();
+        click(name, {300, 250});
+
+        QWidget& client = widget(handle_of(name));
+        const QStringList read = read_children(client);
+        EXPECT_EQ(read.filter("text ").join('|').toStdString(), "text Customer:|text Quantity:");
+        EXPECT_EQ(read.filter("field ").join('|').toStdString(), "field Customer:");
+        // Nothing else that the reader would stop at: no sheet of drawn texts or of selection handles.
+        EXPECT_EQ(read.size(), 3) << read.join('|').toStdString();
+
+        // Each text is found where it is drawn: its own line, from the place at which it was put.
+        QAccessibleInterface* const holder = QAccessible::queryAccessibleInterface(&client);
+        const QFontMetrics metrics(widget(handle_of(name)).font());
+        std::vector<QRect> places;
+        for (int i = 0; i < holder->childCount(); ++i) {
+            if (holder->child(i)->role() == QAccessible::StaticText) places.push_back(holder->child(i)->rect());
+        }
+        EXPECT_EQ(places.size(), 2u);
+        if (places.size() != 2) continue;
+        for (const QRect& place : places) {
+            EXPECT_TRUE(client.rect().contains(QRect(client.mapFromGlobal(place.topLeft()), place.size())))
+                << testing::PrintToString(place);
+            EXPECT_GE(place.height(), metrics.ascent());
+            EXPECT_LE(place.height(), 3 * metrics.height());
+        }
+        EXPECT_NEAR(client.mapFromGlobal(places[0].topLeft()).x(), 40, 8);
+        EXPECT_NEAR(client.mapFromGlobal(places[0].topLeft()).y(), 40, 16);
+        EXPECT_GT(places[1].top(), places[0].bottom());
+        EXPECT_EQ(places[1].left(), places[0].left());
+        EXPECT_LT(places[0].width(), 200);
+        QAccessibleInterface* const found = holder->childAt(places[1].center().x(), places[1].center().y());
+        ASSERT_NE(found, nullptr);
+        EXPECT_EQ(found->text(QAccessible::Name).toStdString(), "Quantity:");
     }
 }
 

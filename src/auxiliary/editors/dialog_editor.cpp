@@ -91,15 +91,7 @@ void DialogEditor::call(PntToolBlock& tool, ToolObjectBlock& object) {
 
     const bool opening = !screen_.is_open();
     if (opening) {
-        // The text lives in a heap of its own for as long as the screen is open.
-        heap_ = ScopedHeap(runtime_.heaps);
-        if (!heap_) return;
-        data_ = {.text = heap_.id()};
-        turn_to(object);
-        if (!screen_.open()) {
-            heap_ = {};
-            return;
-        }
+        if (!open_on(object)) return;
     } else if (!(owner_of(object) == owner_) && (!data_.modified || store(tool))) {
         turn_to(object);
         screen_.show(editor_procedure::refresh);
@@ -107,6 +99,19 @@ void DialogEditor::call(PntToolBlock& tool, ToolObjectBlock& object) {
     screen_.run(tool, opening ? editor_procedure::refresh : editor_procedure::grab_focus,
                 [&](EditorEvent event) { return handle(event, tool); });
     if (!screen_.is_open()) heap_ = {};
+}
+
+bool DialogEditor::open_on(const ToolObjectBlock& object) {
+    // The text lives in a heap of its own for as long as the screen is open.
+    heap_ = ScopedHeap(runtime_.heaps);
+    if (!heap_) return false;
+    data_ = {.text = heap_.id()};
+    turn_to(object);
+    if (!screen_.open()) {
+        heap_ = {};
+        return false;
+    }
+    return true;
 }
 
 /// Text that the database refuses is shown with its fault until the person mends and stores it, or closes the editor

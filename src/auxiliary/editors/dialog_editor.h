@@ -19,6 +19,8 @@ public:
 private:
     using Next = std::optional<std::string_view>;
 
+    /// Opens the screen on the object's dialog, with a heap for its text; false when either cannot be had.
+    bool open_on(const ToolObjectBlock& object);
     void settle(PntToolBlock& tool, bool ending);
     /// What the painter asks of an editor that is open, apart from the person's own turn to it.
     void follow(PntToolBlock& tool, const ToolObjectBlock& object);

@@ -35,14 +35,12 @@ struct Generation {
 /// A file keeps only the font styles that something uses. A header that names any other is given the default font
 /// instead, so that a style which later takes the same place does not become the screenset's font unasked. Says
 /// whether the header changed.
-bool keep_font_in_table(StoreClient& store, HeaderImage& header) {
-    DbHeadRecord record = header.record();
+bool keep_font_in_table(StoreClient& store, DbHeadRecord& record) {
     const std::uint16_t index = record.default_font;
     if (index < first_font_style) return false;
     const auto font = index <= UINT8_MAX ? store.font(static_cast<std::uint8_t>(index)) : FsiStatus::no_font;
     if (font && font->record.use_count != 0) return false;
     record.default_font = 0;
-    header.set_record(record);
     return true;
 }
 
@@ -50,7 +48,10 @@ DbOutcome keep_header_font_in_table(StoreClient& store) {
     StoredHeader stored(store);
     auto header = stored.load();
     // A header that cannot be read is reported by whatever reads it for its own purpose.
-    if (!header || !keep_font_in_table(store, *header)) return Done{};
+    if (!header) return Done{};
+    DbHeadRecord record = header->record();
+    if (!keep_font_in_table(store, record)) return Done{};
+    header->set_record(record);
     return stored.replace(*header);
 }
 
@@ -98,8 +99,8 @@ DbOutcome SaveEntry::load(std::string_view file_name) {
     return keep_header_font_in_table(store_);
 }
 
-/// The header is read once, for the image, and written once: with the new save counter just before the file, or, when
-/// the save goes no further, with only the version and the font that the build put right.
+/// The header is read and decoded once, for the image, and written once: with the new save counter just before the
+/// file, or, when the save goes no further, with only the version and the font that the build put right.
 DbOutcome SaveEntry::save(std::string_view file_name, const DbSaveRecord& record) {
     const bool run_time_only = record.run_time_only == FileDescriptorBlock::run_time_only;
     if (bare_file_name(file_name).empty() || hold_.refuses(file_name)) return DbFailure{DbError::target_held_elsewhere};
@@ -108,18 +109,18 @@ DbOutcome SaveEntry::save(std::string_view file_name, const DbSaveRecord& record
 
     auto header = header_for_image();
     if (!header) return header.error();
-    keep_font_in_table(store_, *header);
+    keep_font_in_table(store_, header->record);
     const auto unsaved = [&](const DbFailure& failure) -> DbOutcome {
         // The failure that stopped the save is the one to report.
-        static_cast<void>(StoredHeader(store_).replace(*header));
+        static_cast<void>(store_header(*header));
         return failure;
     };
     const auto image = build_image(*header);
     if (!image) return unsaved(image.error());
-    if (!heap->write(0, image->with_names())) return unsaved(DbFailure{DbError::heap_not_written});
-    if (auto written = write_font_file_for_save(file_name, *header); !written) return unsaved(written.error());
-    const VersionText version = stamp(*header);
-    if (auto written = StoredHeader(store_).replace(*header); !written) return written;
+    if (!image->write_to(*heap)) return unsaved(DbFailure{DbError::heap_not_written});
+    if (auto written = write_font_file_for_save(file_name, header->image); !written) return unsaved(written.error());
+    const VersionText version = stamp(header->record);
+    if (auto written = store_header(*header); !written) return written;
 
     // The store resolves the caller's own address of the name. The detail of a failure to write is the file
     // system's reason.
@@ -135,9 +136,9 @@ DbOutcome SaveEntry::save(std::string_view file_name, const DbSaveRecord& record
 
 /// A test run's image is built from the header as it is stored, so the version that it fixes is written back.
 DbOutcome SaveEntry::deliver_image(const DbSaveRecord& record) {
-    const auto header = header_for_image();
+    auto header = header_for_image();
     if (!header) return header.error();
-    if (auto written = StoredHeader(store_).replace(*header); !written) return written;
+    if (auto written = store_header(*header); !written) return written;
     const auto image = build_image(*header);
     if (!image) return image.error();
     const bool delivered =
@@ -163,27 +164,33 @@ DbOutcome SaveEntry::generate(Function function, std::string_view file_name) {
 }
 
 /// A screenset that has no header gets one, and a provisional version becomes this painter's.
-DbResult<HeaderImage> SaveEntry::header_for_image() {
-    auto header = StoredHeader(store_).load();
-    if (!header && !header.error().is(DbError::no_header)) return DbFailure{DbError::header_not_fetched};
+DbResult<SaveEntry::Header> SaveEntry::header_for_image() {
+    auto stored = StoredHeader(store_).load();
+    if (!stored && !stored.error().is(DbError::no_header)) return DbFailure{DbError::header_not_fetched};
 
-    HeaderImage image = header ? std::move(*header) : HeaderImage{};
-    DbHeadRecord record = header ? image.record() : DbHeadRecord{.version = version_};
-    if (is_provisional(record.version)) record.version = version_;
-    image.set_record(record);
-    return image;
+    Header header{stored ? std::move(*stored) : HeaderImage{}, {}};
+    header.record = stored ? header.image.record() : DbHeadRecord{.version = version_};
+    if (is_provisional(header.record.version)) header.record.version = version_;
+    return header;
 }
 
-DbResult<RunTimeImage> SaveEntry::build_image(const HeaderImage& header) {
+DbOutcome SaveEntry::store_header(Header& header) {
+    header.image.set_record(header.record);
+    return StoredHeader(store_).replace(header.image);
+}
+
+DbResult<RunTimeImage> SaveEntry::build_image(const Header& header) {
     DbResult<RunTimeImage> image = RunTimeImage{};
-    const auto built = keeping_current_object([&] { return outcome_of(image = build_run_time_image(store_, header)); });
+    const auto built = keeping_current_object(
+        [&] { return outcome_of(image = build_run_time_image(store_, header.image, header.record)); });
     if (!built) return built.error();
     return image;
 }
 
 /// The screenset matters more than this file, so a failure to write it is only noted.
 DbOutcome SaveEntry::write_font_file_for_save(std::string_view file_name, const HeaderImage& header) {
-    const std::string own_name = header.text(HeaderText::font_file).value_or("");
+    const auto& own_file = header.text(HeaderText::font_file);
+    const std::string_view own_name = own_file ? std::string_view(*own_file) : std::string_view();
     const DbFailure failure = write_font_file(runtime_, store_, file_name, own_name).error();
     if (failure.is(DbError::none) || failure.is(DbError::no_named_font_style)) return Done{};
     const bool reported = failure.is(FsiStatus::file_open) || failure.is(FsiStatus::file_close) ||
@@ -197,12 +204,10 @@ DbOutcome SaveEntry::write_font_file_for_save(std::string_view file_name, const 
 }
 
 /// Returns the screenset's own version, which the file shows in its first block.
-VersionText SaveEntry::stamp(HeaderImage& header) const {
-    DbHeadRecord record = header.record();
+VersionText SaveEntry::stamp(DbHeadRecord& record) const {
     ++record.save_counter;
     record.saved_by = VersionNumbers::of(version_);
     record.saved_on = runtime_.system.os;
-    header.set_record(record);
     return record.version;
 }
 

@@ -23,10 +23,18 @@ private:
     DbOutcome deliver_image(const DbSaveRecord& record);
     DbOutcome generate(DbSaveFunction function, std::string_view file_name);
 
-    DbResult<HeaderImage> header_for_image();
-    DbResult<RunTimeImage> build_image(const HeaderImage& header);
+    /// The header as a save or a test run reads it, once: its record, decoded, beside the image that keeps its texts.
+    /// The record is what changes; it goes back into the image when the header is stored.
+    struct Header {
+        HeaderImage image;
+        DbHeadRecord record;
+    };
+
+    DbResult<Header> header_for_image();
+    DbOutcome store_header(Header& header);
+    DbResult<RunTimeImage> build_image(const Header& header);
     DbOutcome write_font_file_for_save(std::string_view file_name, const HeaderImage& header);
-    VersionText stamp(HeaderImage& header) const;
+    VersionText stamp(DbHeadRecord& record) const;
     template <typename Work>
     DbOutcome keeping_current_object(Work work);
 

@@ -36,7 +36,8 @@ ImageHeader image_header_of(const DbHeadRecord& record, const ScreensetHeader& s
 /// Everything is gathered before anything is laid out, because the early sections point into the later ones.
 class ImageBuilder {
 public:
-    ImageBuilder(StoreClient& store, const HeaderImage& settings) : store_(store), settings_(settings) {}
+    ImageBuilder(StoreClient& store, const HeaderImage& texts, const DbHeadRecord& record)
+        : store_(store), texts_(texts), record_(record) {}
 
     DbResult<RunTimeImage> build() {
         for (const auto step : {&ImageBuilder::gather, &ImageBuilder::convert_dialogs, &ImageBuilder::lay_out}) {
@@ -61,7 +62,9 @@ private:
     }
 
     StoreClient& store_;
-    const HeaderImage& settings_;
+    /// The header's texts, and its record as the caller has decoded it.
+    const HeaderImage& texts_;
+    const DbHeadRecord& record_;
     ImageLimits limits_;
     NamesPart names_{limits_};
     NameIndex index_;
@@ -76,14 +79,13 @@ private:
 DbOutcome ImageBuilder::gather() {
     const auto short_header = store_.header();
     if (!short_header) return DbFailure::of(short_header.error());
-    const DbHeadRecord record = settings_.record();
-    header_ = image_header_of(record, *short_header);
+    header_ = image_header_of(record_, *short_header);
 
     if (auto built = fields_.build(); !built) return built;
     if (auto built = table_.build(); !built) return built;
 
-    header_.run_time_field = fields_.number_of_field(DbName(record.run_time_field.view())).value_or(0);
-    const auto first = find_name_of(store_, NameKind::object, record.first_window.view(), DbError::not_a_window);
+    header_.run_time_field = fields_.number_of_field(DbName(record_.run_time_field.view())).value_or(0);
+    const auto first = find_name_of(store_, NameKind::object, record_.first_window.view(), DbError::not_a_window);
     if (first) header_.first_window = objects_.find(first->block.owner);
     return limits_.outcome();
 }
@@ -135,9 +137,9 @@ DbOutcome ImageBuilder::lay_out() {
 
 void ImageBuilder::append_header_texts() {
     for (const HeaderText which : all_header_texts) {
-        if (!settings_.text(which)) continue;
+        if (!texts_.text(which)) continue;
         header_.text(which) = begin_section(1);
-        append_counted_text(image_, *settings_.text(which));
+        append_counted_text(image_, *texts_.text(which));
     }
 }
 
@@ -200,17 +202,15 @@ void ImageBuilder::finish_header() {
 
 }  // namespace
 
-ByteBuffer RunTimeImage::with_names() const {
-    ByteBuffer whole;
-    whole.reserve(body.size() + names.size() + screenset_block_size);
-    append(whole, body);
-    append(whole, names);
-    pad_to_block(whole);
-    return whole;
+bool RunTimeImage::write_to(VirtualHeap& heap) const {
+    const std::size_t length = body.size() + names.size();
+    const ByteBuffer padding(blocks_for(length) * screenset_block_size - length, image_padding);
+    if (!fits(VirtualHeap::size_limit, 0, length + padding.size())) return false;
+    return heap.write(0, body) && heap.write(body.size(), names) && heap.write(length, padding);
 }
 
-DbResult<RunTimeImage> build_run_time_image(StoreClient& store, const HeaderImage& header) {
-    return ImageBuilder(store, header).build();
+DbResult<RunTimeImage> build_run_time_image(StoreClient& store, const HeaderImage& texts, const DbHeadRecord& record) {
+    return ImageBuilder(store, texts, record).build();
 }
 
 }  // namespace qv::database

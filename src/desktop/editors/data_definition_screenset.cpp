@@ -50,16 +50,26 @@ DataDefinitionScreenset::DataDefinitionScreenset(ScreensetRun& run)
       window_(run, data_.event, editor_text(run.gui, EditorText::data_definition)) {
     window_.add_editor_menu(EditorEvent::to_dialog_editor, editor_label(run.gui, EditorText::to_dialog_editor));
     window_.add_help_menu();
+    set_up_tree();
+    window_.setCentralWidget(centre());
+    window_.resize(usual_size);
+    place_beside_painter(window_);
 
+    window_.add_procedures([this] { refresh(); },
+                           [this] { window_.show_message(data_.message.view(), EditorWindow::Tone::refusal); });
+    window_.show();
+}
+
+void DataDefinitionScreenset::set_up_tree() {
     QStringList headings;
     for (const EditorText heading : {EditorText::name_heading, EditorText::type_heading, EditorText::size_heading,
                                      EditorText::decimals_heading, EditorText::values_heading}) {
-        headings << editor_text(run.gui, heading);
+        headings << editor_text(run_.gui, heading);
     }
     tree_->setHeaderLabels(headings);
     // One column holds a text's length and a number's digits before its point, so its heading says both.
-    tree_->headerItem()->setToolTip(size_column, editor_text(run.gui, EditorText::size_heading_tip));
-    tree_->headerItem()->setToolTip(decimals_column, editor_text(run.gui, EditorText::decimals_heading_tip));
+    tree_->headerItem()->setToolTip(size_column, editor_text(run_.gui, EditorText::size_heading_tip));
+    tree_->headerItem()->setToolTip(decimals_column, editor_text(run_.gui, EditorText::decimals_heading_tip));
     tree_->setObjectName("fields");
     tree_->setRootIsDecorated(true);
     tree_->setUniformRowHeights(true);
@@ -67,9 +77,11 @@ DataDefinitionScreenset::DataDefinitionScreenset(ScreensetRun& run)
     tree_->header()->setStretchLastSection(true);
     fit_columns();
     QObject::connect(tree_, &QTreeWidget::currentItemChanged, &window_, [this] { show_row(current_row()); });
+}
 
-    // Where the screen has no room for the editor's usual width, the form and its buttons go below the list, which
-    // then has the whole width for its columns.
+/// Where the screen has no room for the editor's usual width, the form and its buttons go below the list, which then
+/// has the whole width for its columns.
+QWidget* DataDefinitionScreenset::centre() {
     const bool narrow = room_for(window_).width() < usual_size.width();
     auto* const centre = new QWidget;
     auto* const layout = new QBoxLayout(narrow ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight, centre);
@@ -82,13 +94,7 @@ DataDefinitionScreenset::DataDefinitionScreenset(ScreensetRun& run)
     side->addWidget(window_.message);
     side->addStretch();
     layout->addLayout(side);
-    window_.setCentralWidget(centre);
-    window_.resize(usual_size);
-    place_beside_painter(window_);
-
-    window_.add_procedures([this] { refresh(); },
-                           [this] { window_.show_message(data_.message.view(), EditorWindow::Tone::refusal); });
-    window_.show();
+    return centre;
 }
 
 QWidget* DataDefinitionScreenset::form() {

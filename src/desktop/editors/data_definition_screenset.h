@@ -17,6 +17,8 @@ public:
     void hand_over() override { data_.event = EditorEvent::for_other_program; }
 
 private:
+    void set_up_tree();
+    QWidget* centre();
     QWidget* form();
     QWidget* buttons();
     void refresh();

@@ -17,41 +17,9 @@ DialogEditorScreenset::DialogEditorScreenset(ScreensetRun& run)
     : run_(run),
       data_(run.data_as<DialogEditorData>()),
       window_(run, data_.event, editor_text(run.gui, EditorText::dialog)) {
-    Gui& gui = run.gui;
-    window_.add_editor_menu(EditorEvent::to_data_definition, editor_label(gui, EditorText::to_data_definition));
-    QMenu* const edit = window_.menuBar()->addMenu(editor_label(gui, EditorText::dialog_menu));
-    const auto store = [this] {
-        window_.post(EditorEvent::store, [this] {
-            take_text();
-            storing_ = true;
-        });
-    };
-    edit->addAction(editor_label(gui, EditorText::store), QKeySequence::Save, &window_, store);
-    window_.add_help_menu();
-
-    text_->setObjectName("text");
-    text_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-    text_->setLineWrapMode(QPlainTextEdit::NoWrap);
-    text_->setTabChangesFocus(false);
-    text_->setPlaceholderText(editor_text(gui, EditorText::dialog_placeholder));
-    // The document's own state, as the signal can come late with one that no longer holds.
-    QObject::connect(text_->document(), &QTextDocument::modificationChanged, &window_,
-                     [this] { window_.setWindowModified(text_->document()->isModified()); });
-
-    auto* const buttons = new QDialogButtonBox;
-    QPushButton* const store_button =
-        buttons->addButton(editor_label(gui, EditorText::store), QDialogButtonBox::AcceptRole);
-    store_button->setToolTip(editor_text(gui, EditorText::store_tip));
-    QObject::connect(store_button, &QPushButton::clicked, &window_, store);
-    QPushButton* const close_button = buttons->addButton(QDialogButtonBox::Close);
-    QObject::connect(close_button, &QPushButton::clicked, &window_, &QWidget::close);
-
-    auto* const centre = new QWidget;
-    auto* const layout = new QVBoxLayout(centre);
-    layout->addWidget(text_, 1);
-    layout->addWidget(window_.message);
-    layout->addWidget(buttons);
-    window_.setCentralWidget(centre);
+    add_menus();
+    set_up_text();
+    window_.setCentralWidget(centre());
     window_.resize(640, 520);
     place_beside_painter(window_);
     window_.may_close = [this] { return may_close(); };
@@ -60,6 +28,53 @@ DialogEditorScreenset::DialogEditorScreenset(ScreensetRun& run)
     run_.procedures.add({editor_procedure::take_text}, [this] { take_text(); });
     window_.show();
     text_->setFocus();
+}
+
+void DialogEditorScreenset::ask_to_store() {
+    window_.post(EditorEvent::store, [this] {
+        take_text();
+        storing_ = true;
+    });
+}
+
+void DialogEditorScreenset::add_menus() {
+    Gui& gui = run_.gui;
+    window_.add_editor_menu(EditorEvent::to_data_definition, editor_label(gui, EditorText::to_data_definition));
+    QMenu* const edit = window_.menuBar()->addMenu(editor_label(gui, EditorText::dialog_menu));
+    edit->addAction(editor_label(gui, EditorText::store), QKeySequence::Save, &window_, [this] { ask_to_store(); });
+    window_.add_help_menu();
+}
+
+void DialogEditorScreenset::set_up_text() {
+    text_->setObjectName("text");
+    text_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    text_->setLineWrapMode(QPlainTextEdit::NoWrap);
+    text_->setTabChangesFocus(false);
+    text_->setPlaceholderText(editor_text(run_.gui, EditorText::dialog_placeholder));
+    // The document's own state, as the signal can come late with one that no longer holds.
+    QObject::connect(text_->document(), &QTextDocument::modificationChanged, &window_,
+                     [this] { window_.setWindowModified(text_->document()->isModified()); });
+}
+
+QWidget* DialogEditorScreenset::buttons() {
+    auto* const buttons = new QDialogButtonBox;
+    QPushButton* const store_button =
+        buttons->addButton(editor_label(run_.gui, EditorText::store), QDialogButtonBox::AcceptRole);
+    store_button->setToolTip(editor_text(run_.gui, EditorText::store_tip));
+    QObject::connect(store_button, &QPushButton::clicked, &window_, [this] { ask_to_store(); });
+    QPushButton* const close_button = buttons->addButton(QDialogButtonBox::Close);
+    QObject::connect(close_button, &QPushButton::clicked, &window_, &QWidget::close);
+    return buttons;
+}
+
+/// The text above the message and the buttons.
+QWidget* DialogEditorScreenset::centre() {
+    auto* const centre = new QWidget;
+    auto* const layout = new QVBoxLayout(centre);
+    layout->addWidget(text_, 1);
+    layout->addWidget(window_.message);
+    layout->addWidget(buttons());
+    return centre;
 }
 
 void DialogEditorScreenset::refresh() {

@@ -24,6 +24,12 @@ private:
         int top = 0;
     };
 
+    void add_menus();
+    void set_up_text();
+    QWidget* buttons();
+    QWidget* centre();
+    /// Asks the program to store the text, once it has taken what was typed.
+    void ask_to_store();
     void refresh();
     Place place() const;
     void go_back_to(const Place& kept);

@@ -1,10 +1,12 @@
 #include "desktop/gui/back_end.h"
 
+#include "desktop/gui/drawing/text_access.h"
 #include "desktop/gui/families.h"
 
 namespace qv::desktop {
 
 BackEnd::BackEnd(Gui& gui) : gui_(gui) {
+    describe_surfaces_for_screen_readers();
     for (const auto add_family :
          {add_system_functions,     add_window_functions,    add_menu_functions,    add_event_functions,
           add_pointer_functions,    add_tracking_functions,  add_text_functions,    add_font_functions,

@@ -67,6 +67,79 @@ QStringList items_of(const ImageObject& list, std::size_t offset) {
     return items;
 }
 
+/// Where a control was painted, in pixels, at least 8 by 8.
+QRect painted_place(const ImageObject& control) {
+    const auto rectangle = load_padded<ImageRectangle>(control.record);
+    return {pixels(rectangle.origin.x), pixels(rectangle.origin.y), std::max(pixels(rectangle.width), 8),
+            std::max(pixels(rectangle.height), 8)};
+}
+
+/// A one-line control was painted at its base line; its widget begins above it, outside a frame of `frame` pixels.
+void on_base_line(QRect& place, int frame) {
+    place.moveTop(place.top() - ascent - frame);
+}
+
+QWidget* make_entry_field(QWidget& canvas, const ImageObject& control, QRect& place) {
+    const auto record = control.record_as<ImageEntryFieldRecord>();
+    if (record.picture_class == ImageEntryFieldRecord::multi_line) return new QPlainTextEdit(&canvas);
+    on_base_line(place, field_frame);
+    return new QLineEdit(&canvas);
+}
+
+/// A push button, radio button or check box, with its label and mnemonic.
+QWidget* make_button(QWidget& canvas, const ImageObject& control, QRect& place) {
+    const auto record = control.record_as<ImageButtonRecord>();
+    const QString label = with_mnemonic(text_for_qt(text_after(control, sizeof record, record.label_length)));
+    QWidget* made = nullptr;
+    if (control.entry.kind == ImageObjectKind::push_button) made = new QPushButton(label, &canvas);
+    if (control.entry.kind == ImageObjectKind::radio_button) made = new QRadioButton(label, &canvas);
+    if (control.entry.kind == ImageObjectKind::check_box) made = new QCheckBox(label, &canvas);
+    on_base_line(place, 0);
+    return made;
+}
+
+QWidget* make_scroll_bar(QWidget& canvas, const ImageObject& control) {
+    const auto record = control.record_as<ImageScrollBarRecord>();
+    auto* bar = new QScrollBar(record.vertical != 0 ? Qt::Vertical : Qt::Horizontal, &canvas);
+    bar->setRange(record.range.minimum, std::max<int>(record.range.minimum, record.range.maximum));
+    bar->setPageStep(record.range.page_step);
+    bar->setSingleStep(record.range.line_step);
+    bar->setValue(record.range.position);
+    return bar;
+}
+
+/// An editable box with its starting items and none of them chosen.
+QWidget* make_selection_box(QWidget& canvas, const ImageObject& control, QRect& place) {
+    auto* box = new QComboBox(&canvas);
+    box->setEditable(true);
+    box->addItems(items_of(control, control.record_as<ImageSelectionBoxRecord>().items));
+    box->setCurrentIndex(-1);
+    on_base_line(place, field_frame);
+    return box;
+}
+
+/// A group box, behind the controls that it frames; a user control of any other class shows its name.
+QWidget* make_user_control(QWidget& canvas, const ImageObject& control, QRect& place) {
+    const auto record = control.record_as<ImageUserControlRecord>();
+    const std::string text = text_after(control, sizeof record, record.text_length);
+    if (record.control_class != 0) return new QLabel(text_for_qt(control.name), &canvas);
+    // A group box has its right and bottom edges where others have a size.
+    place = QRect(QPoint(pixels(record.origin.x), pixels(record.origin.y)),
+                  QPoint(pixels(record.width), pixels(record.height)));
+    auto* box = new QGroupBox(with_mnemonic(text_for_qt(text)), &canvas);
+    box->lower();
+    on_base_line(place, 0);
+    return box;
+}
+
+/// A bitmap shows its name, as large as that text needs.
+QWidget* make_bitmap(QWidget& canvas, const ImageObject& control, QRect& place) {
+    const auto record = control.record_as<ImageBitmapRecord>();
+    QWidget* made = new QLabel(text_for_qt(text_after(control, sizeof record, record.name_length)), &canvas);
+    place.setSize(made->sizeHint());
+    return made;
+}
+
 }  // namespace
 
 std::vector<const ImageObject*> columns_of(const TestImage& image, const ImageObject& list) {
@@ -163,76 +236,18 @@ void ControlMaker::add_texts(QWidget& canvas, const ImageObject& owner) {
 }
 
 QWidget* ControlMaker::make(QWidget& canvas, const ImageObject& control) {
-    const auto rectangle = load_padded<ImageRectangle>(control.record);
-    QRect place(pixels(rectangle.origin.x), pixels(rectangle.origin.y), std::max(pixels(rectangle.width), 8),
-                std::max(pixels(rectangle.height), 8));
-    const auto on_base_line = [&](int frame) { place.moveTop(place.top() - ascent - frame); };
+    QRect place = painted_place(control);
     QWidget* made = nullptr;
-
     switch (control.entry.kind) {
-    case ImageObjectKind::entry_field: {
-        const auto record = control.record_as<ImageEntryFieldRecord>();
-        if (record.picture_class == ImageEntryFieldRecord::multi_line) {
-            made = new QPlainTextEdit(&canvas);
-        } else {
-            made = new QLineEdit(&canvas);
-            on_base_line(field_frame);
-        }
-        break;
-    }
+    case ImageObjectKind::entry_field: made = make_entry_field(canvas, control, place); break;
     case ImageObjectKind::push_button:
     case ImageObjectKind::radio_button:
-    case ImageObjectKind::check_box: {
-        const auto record = control.record_as<ImageButtonRecord>();
-        const QString label = with_mnemonic(text_for_qt(text_after(control, sizeof record, record.label_length)));
-        if (control.entry.kind == ImageObjectKind::push_button) made = new QPushButton(label, &canvas);
-        if (control.entry.kind == ImageObjectKind::radio_button) made = new QRadioButton(label, &canvas);
-        if (control.entry.kind == ImageObjectKind::check_box) made = new QCheckBox(label, &canvas);
-        on_base_line(0);
-        break;
-    }
+    case ImageObjectKind::check_box: made = make_button(canvas, control, place); break;
     case ImageObjectKind::list_box: made = make_list(canvas, control); break;
-    case ImageObjectKind::scroll_bar: {
-        const auto record = control.record_as<ImageScrollBarRecord>();
-        auto* bar = new QScrollBar(record.vertical != 0 ? Qt::Vertical : Qt::Horizontal, &canvas);
-        bar->setRange(record.range.minimum, std::max<int>(record.range.minimum, record.range.maximum));
-        bar->setPageStep(record.range.page_step);
-        bar->setSingleStep(record.range.line_step);
-        bar->setValue(record.range.position);
-        made = bar;
-        break;
-    }
-    case ImageObjectKind::selection_box: {
-        auto* box = new QComboBox(&canvas);
-        box->setEditable(true);
-        box->addItems(items_of(control, control.record_as<ImageSelectionBoxRecord>().items));
-        box->setCurrentIndex(-1);
-        made = box;
-        on_base_line(field_frame);
-        break;
-    }
-    case ImageObjectKind::user_control: {
-        const auto record = control.record_as<ImageUserControlRecord>();
-        const std::string text = text_after(control, sizeof record, record.text_length);
-        if (record.control_class != 0) {
-            made = new QLabel(text_for_qt(control.name), &canvas);
-            break;
-        }
-        // A group box has its right and bottom edges where others have a size.
-        place = QRect(QPoint(pixels(record.origin.x), pixels(record.origin.y)),
-                      QPoint(pixels(record.width), pixels(record.height)));
-        auto* box = new QGroupBox(with_mnemonic(text_for_qt(text)), &canvas);
-        box->lower();
-        made = box;
-        on_base_line(0);
-        break;
-    }
-    case ImageObjectKind::bitmap: {
-        const auto record = control.record_as<ImageBitmapRecord>();
-        made = new QLabel(text_for_qt(text_after(control, sizeof record, record.name_length)), &canvas);
-        place.setSize(made->sizeHint());
-        break;
-    }
+    case ImageObjectKind::scroll_bar: made = make_scroll_bar(canvas, control); break;
+    case ImageObjectKind::selection_box: made = make_selection_box(canvas, control, place); break;
+    case ImageObjectKind::user_control: made = make_user_control(canvas, control, place); break;
+    case ImageObjectKind::bitmap: made = make_bitmap(canvas, control, place); break;
     case ImageObjectKind::notebook: made = make_notebook(canvas, control); break;
     default: return nullptr;
     }

@@ -41,50 +41,75 @@ void show_ticked(QAbstractButton& button, bool ticked) {
 void FieldBinder::bind(QWidget& widget, const ImageObject& control) {
     const std::size_t field = control.entry.field;
     const DialogContext context{.window = image_.object(control.entry.parent), .control = &control};
-    const auto changed = [this, context] {
-        if (refreshing_) return;
-        raise_(dialog::event::value_changed, context);
-        changed_();
-    };
-
     if (auto* line = qobject_cast<QLineEdit*>(&widget)) {
         bind_line(*line, control, context);
     } else if (auto* text = qobject_cast<QPlainTextEdit*>(&widget)) {
-        QObject::connect(text, &QPlainTextEdit::textChanged, text, [this, text, field] {
-            if (!refreshing_ && field != 0) data_.take_text(field, text_from_qt(text->toPlainText()));
-        });
+        bind_text(*text, field);
     } else if (auto* button = qobject_cast<QAbstractButton*>(&widget)) {
-        // A radio button that another one of its group unticks lets its field go too.
-        QObject::connect(button, &QAbstractButton::toggled, button, [this, field](bool checked) {
-            if (!refreshing_ && field != 0) data_.set_ticked(field, checked);
-        });
-        QObject::connect(button, &QAbstractButton::clicked, button, [this, context] {
-            raise_(dialog::event::button_picked, context);
-            changed_();
-        });
+        bind_button(*button, field, context);
     } else if (auto* list = qobject_cast<QListWidget*>(&widget)) {
-        QObject::connect(list, &QListWidget::itemActivated, list, [this, list, field, context](QListWidgetItem* item) {
-            if (field != 0 && !data_.is_numeric(field)) data_.set(field, text_from_qt(item->text()));
-            if (field != 0 && data_.is_numeric(field)) data_.set(field, static_cast<long double>(list->row(item) + 1));
-            picked(context, static_cast<std::size_t>(list->row(item) + 1));
-        });
+        bind_list(*list, field, context);
     } else if (auto* table = qobject_cast<QTreeWidget*>(&widget)) {
-        QObject::connect(table, &QTreeWidget::itemActivated, table, [this, table, context](QTreeWidgetItem* item) {
-            picked(context, static_cast<std::size_t>(table->indexOfTopLevelItem(item) + 1));
-        });
+        bind_table(*table, context);
     } else if (auto* box = qobject_cast<QComboBox*>(&widget)) {
-        QObject::connect(box, &QComboBox::currentTextChanged, box, [this, field, changed](const QString& now) {
-            if (refreshing_ || field == 0) return;
-            data_.take_text(field, text_from_qt(now));
-            changed();
-        });
+        bind_box(*box, field, context);
     } else if (auto* bar = qobject_cast<QScrollBar*>(&widget)) {
-        QObject::connect(bar, &QScrollBar::valueChanged, bar, [this, field, changed](int value) {
-            if (refreshing_) return;
-            if (field != 0) data_.set(field, static_cast<long double>(value));
-            changed();
-        });
+        bind_bar(*bar, field, context);
     }
+}
+
+void FieldBinder::value_changed(DialogContext context) {
+    if (refreshing_) return;
+    raise_(dialog::event::value_changed, context);
+    changed_();
+}
+
+void FieldBinder::bind_text(QPlainTextEdit& text, std::size_t field) {
+    QObject::connect(&text, &QPlainTextEdit::textChanged, &text, [this, &text, field] {
+        if (!refreshing_ && field != 0) data_.take_text(field, text_from_qt(text.toPlainText()));
+    });
+}
+
+void FieldBinder::bind_button(QAbstractButton& button, std::size_t field, DialogContext context) {
+    // A radio button that another one of its group unticks lets its field go too.
+    QObject::connect(&button, &QAbstractButton::toggled, &button, [this, field](bool checked) {
+        if (!refreshing_ && field != 0) data_.set_ticked(field, checked);
+    });
+    QObject::connect(&button, &QAbstractButton::clicked, &button, [this, context] {
+        raise_(dialog::event::button_picked, context);
+        changed_();
+    });
+}
+
+/// A text field takes the item's text, a number field its place in the list, from 1.
+void FieldBinder::bind_list(QListWidget& list, std::size_t field, DialogContext context) {
+    QObject::connect(&list, &QListWidget::itemActivated, &list, [this, &list, field, context](QListWidgetItem* item) {
+        if (field != 0 && !data_.is_numeric(field)) data_.set(field, text_from_qt(item->text()));
+        if (field != 0 && data_.is_numeric(field)) data_.set(field, static_cast<long double>(list.row(item) + 1));
+        picked(context, static_cast<std::size_t>(list.row(item) + 1));
+    });
+}
+
+void FieldBinder::bind_table(QTreeWidget& table, DialogContext context) {
+    QObject::connect(&table, &QTreeWidget::itemActivated, &table, [this, &table, context](QTreeWidgetItem* item) {
+        picked(context, static_cast<std::size_t>(table.indexOfTopLevelItem(item) + 1));
+    });
+}
+
+void FieldBinder::bind_box(QComboBox& box, std::size_t field, DialogContext context) {
+    QObject::connect(&box, &QComboBox::currentTextChanged, &box, [this, field, context](const QString& now) {
+        if (refreshing_ || field == 0) return;
+        data_.take_text(field, text_from_qt(now));
+        value_changed(context);
+    });
+}
+
+void FieldBinder::bind_bar(QScrollBar& bar, std::size_t field, DialogContext context) {
+    QObject::connect(&bar, &QScrollBar::valueChanged, &bar, [this, field, context](int value) {
+        if (refreshing_) return;
+        if (field != 0) data_.set(field, static_cast<long double>(value));
+        value_changed(context);
+    });
 }
 
 /// A number field checks what is typed against its picture; any other field takes its text as it stands.

@@ -10,7 +10,12 @@
 #include "runtime/runtime.h"
 
 class QAbstractButton;
+class QComboBox;
 class QLineEdit;
+class QListWidget;
+class QPlainTextEdit;
+class QScrollBar;
+class QTreeWidget;
 
 namespace qv::desktop {
 
@@ -33,6 +38,14 @@ public:
 
 private:
     void bind_line(QLineEdit& line, const ImageObject& control, DialogContext context);
+    void bind_text(QPlainTextEdit& text, std::size_t field);
+    void bind_button(QAbstractButton& button, std::size_t field, DialogContext context);
+    void bind_list(QListWidget& list, std::size_t field, DialogContext context);
+    void bind_table(QTreeWidget& table, DialogContext context);
+    void bind_box(QComboBox& box, std::size_t field, DialogContext context);
+    void bind_bar(QScrollBar& bar, std::size_t field, DialogContext context);
+    /// Tells the dialog of a new value, unless the binder is only showing the fields again.
+    void value_changed(DialogContext context);
     void refresh_columns(QWidget& widget, const ImageObject& list);
     /// A field's value as a column or a list shows it.
     QString shown_text(std::size_t field, std::size_t occurrence, std::uint8_t picture_class, ConstBytes picture) const;

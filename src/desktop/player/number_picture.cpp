@@ -37,6 +37,83 @@ int significant_integer_digits(std::string_view digits) {
     return first == std::string_view::npos ? 0 : static_cast<int>(digits.size() - first);
 }
 
+/// Lays a number out through an edit picture, a position at a time from the left. Leading zeros give way to blanks
+/// or asterisks, and so do the insertions among them; a floating symbol takes the last place that they left, just
+/// before the first digit that shows.
+class EditedLayout {
+public:
+    /// `integers` and `fraction` hold a digit for each of the picture's places; `fill` stands in for what leading
+    /// zeros suppress.
+    EditedLayout(std::string integers, std::string fraction, bool negative, char fill, NumberSigns signs)
+        : integers_(std::move(integers)),
+          fraction_(std::move(fraction)),
+          negative_(negative),
+          fill_(fill),
+          signs_(signs) {}
+
+    void digit(Symbol symbol) {
+        const char digit = after_point_ ? fraction_[next_decimal_++] : integers_[next_integer_++];
+        const bool leading = !after_point_ && !significant_ && digit == '0' && symbol != Symbol::nine;
+        significant_ = significant_ || !leading;
+        if (leading && is_floating_kind(symbol)) floating_at_ = shown_.size();
+        shown_ += leading ? (symbol == Symbol::asterisk ? '*' : ' ') : digit;
+        if (!leading && is_floating_kind(symbol) && !floating_) floating_ = mark(symbol);
+    }
+
+    /// A position that takes no digit; `floating_place` for the first symbol of a floating string.
+    void symbol(Symbol symbol, bool floating_place) {
+        const char insertion = signs_.decimal_point == ',' ? '.' : ',';
+        switch (symbol) {
+        case Symbol::decimal_point:
+            after_point_ = true;
+            significant_ = true;
+            shown_ += signs_.decimal_point;
+            break;
+        case Symbol::assumed_point: after_point_ = significant_ = true; break;
+        case Symbol::insertion: shown_ += significant_ ? insertion : fill_; break;
+        case Symbol::blank: shown_ += significant_ ? ' ' : fill_; break;
+        case Symbol::zero: shown_ += significant_ ? '0' : fill_; break;
+        case Symbol::slash: shown_ += significant_ ? '/' : fill_; break;
+        case Symbol::credit: shown_ += negative_ ? "CR" : "  "; break;
+        case Symbol::debit: shown_ += negative_ ? "DB" : "  "; break;
+        default:
+            if (floating_place) {
+                floating_at_ = shown_.size();
+                floating_ = mark(symbol);
+                shown_ += ' ';
+            } else {
+                shown_ += mark(symbol);
+            }
+        }
+    }
+
+    std::string text() && {
+        if (floating_ && floating_at_) shown_[*floating_at_] = *floating_;
+        return std::move(shown_);
+    }
+
+private:
+    /// What a sign or currency position shows.
+    char mark(Symbol symbol) const {
+        if (symbol == Symbol::currency) return signs_.currency;
+        if (symbol == Symbol::plus) return negative_ ? '-' : '+';
+        return negative_ ? '-' : ' ';
+    }
+
+    std::string integers_;
+    std::string fraction_;
+    bool negative_;
+    char fill_;
+    NumberSigns signs_;
+    std::string shown_;
+    std::optional<std::size_t> floating_at_;
+    std::optional<char> floating_;
+    bool significant_ = false;  ///< Past the leading zeros, or past the point.
+    bool after_point_ = false;
+    std::size_t next_integer_ = 0;
+    std::size_t next_decimal_ = 0;
+};
+
 }  // namespace
 
 NumberSigns NumberSigns::of(const ImageHeader& header) {
@@ -180,8 +257,6 @@ std::string NumberPicture::typed_form(long double value) const {
     return text;
 }
 
-/// Leading zeros give way to blanks or asterisks, and so do the insertions among them; a floating symbol takes the
-/// last place that they left, just before the first digit that shows.
 std::string NumberPicture::edited_form(long double value) const {
     if (positions_.empty()) return typed_form(value);
     auto [integers, fraction] = digits_of(value);
@@ -198,54 +273,17 @@ std::string NumberPicture::edited_form(long double value) const {
         std::ranges::none_of(positions_, [](const Position& p) { return p.code == Symbol::nine; });
     const bool asterisks =
         std::ranges::any_of(positions_, [](const Position& p) { return p.code == Symbol::asterisk; });
-    const char fill = asterisks ? '*' : ' ';
     if (blank_when_zero_ && zero) return std::string(positions_.size(), ' ');
 
-    const char insertion = signs_.decimal_point == ',' ? '.' : ',';
-    std::string shown;
-    std::optional<std::size_t> floating_at;
-    std::optional<char> floating;
-    bool significant = false;
-    bool after_point = false;
-    std::size_t next_integer = 0;
-    std::size_t next_decimal = 0;
+    EditedLayout layout(std::move(integers), std::move(fraction), negative, asterisks ? '*' : ' ', signs_);
     for (const Position& position : positions_) {
-        const Symbol symbol = position.code;
-        const char sign = symbol == Symbol::plus ? (negative ? '-' : '+') : (negative ? '-' : ' ');
-        const char mark = symbol == Symbol::currency ? signs_.currency : sign;
         if (position.digit) {
-            const char digit = after_point ? fraction[next_decimal++] : integers[next_integer++];
-            const bool leading = !after_point && !significant && digit == '0' && symbol != Symbol::nine;
-            significant = significant || !leading;
-            if (leading && is_floating_kind(symbol)) floating_at = shown.size();
-            shown += leading ? (symbol == Symbol::asterisk ? '*' : ' ') : digit;
-            if (!leading && is_floating_kind(symbol) && !floating) floating = mark;
-            continue;
-        }
-        switch (symbol) {
-        case Symbol::decimal_point:
-            after_point = true;
-            significant = true;
-            shown += signs_.decimal_point;
-            break;
-        case Symbol::assumed_point: after_point = significant = true; break;
-        case Symbol::insertion: shown += significant ? insertion : fill; break;
-        case Symbol::blank: shown += significant ? ' ' : fill; break;
-        case Symbol::zero: shown += significant ? '0' : fill; break;
-        case Symbol::slash: shown += significant ? '/' : fill; break;
-        case Symbol::credit: shown += negative ? "CR" : "  "; break;
-        case Symbol::debit: shown += negative ? "DB" : "  "; break;
-        default:
-            if (position.floating_place) {
-                floating_at = shown.size();
-                floating = mark;
-                shown += ' ';
-            } else {
-                shown += mark;
-            }
+            layout.digit(position.code);
+        } else {
+            layout.symbol(position.code, position.floating_place);
         }
     }
-    if (floating && floating_at) shown[*floating_at] = *floating;
+    std::string shown = std::move(layout).text();
     if (zero && suppressed_throughout && !asterisks) return std::string(shown.size(), ' ');
     return shown;
 }

@@ -106,7 +106,8 @@ QMainWindow& WindowBuilder::open(const ImageObject& object) {
     played_.add_window(object.number, *shown);
 
     auto* canvas = new QWidget;
-    give_frame(*shown, *canvas, frame_of(object));
+    // The window keeps its painted size where the screen has room for it, and scrolls where it has not.
+    give_frame(*shown, *new PageScroller(canvas), frame_of(object));
     shown->centralWidget()->setObjectName(text_for_qt(object.name));
     // The painter draws with its own font, whatever the desktop's is, and so does the run: labels fit as painted.
     shown->setFont(TextFont().qt());
@@ -115,7 +116,7 @@ QMainWindow& WindowBuilder::open(const ImageObject& object) {
     controls_.fill(*canvas, object);
     canvas->setMinimumSize(QSize(record.rectangle.width / units_per_pixel, record.rectangle.height / units_per_pixel)
                                .expandedTo(smallest_canvas));
-    shown->adjustSize();
+    fit_to_screen(*shown);
     place_on_screen(*shown, place_of(object));
     return *shown;
 }

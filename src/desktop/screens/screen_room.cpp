@@ -45,7 +45,7 @@ PageScroller::PageScroller(QWidget* page) {
 }
 
 QSize PageScroller::sizeHint() const {
-    return widget()->sizeHint();
+    return widget()->sizeHint().expandedTo(widget()->minimumSize());
 }
 
 QSize PageScroller::minimumSizeHint() const {
@@ -61,8 +61,11 @@ QSize room_for(const QWidget& window) {
 
 void fit_to_screen(QWidget& window) {
     const QSize room = room_for(window);
-    QSize wanted = window.sizeHint().expandedTo(window.minimumSizeHint());
-    if (wanted.height() > room.height()) wanted.rwidth() += window.style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    const QSize asked = window.sizeHint().expandedTo(window.minimumSizeHint());
+    const int bar = window.style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    QSize wanted = asked;
+    if (asked.height() > room.height()) wanted.rwidth() += bar;
+    if (asked.width() > room.width()) wanted.rheight() += bar;
     window.resize(wanted.boundedTo(room));
 }
 

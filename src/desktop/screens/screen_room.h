@@ -5,12 +5,14 @@
 
 namespace qv::desktop {
 
-/// Holds a page of fields, which scrolls when its window cannot be tall enough for all of it.
+/// Holds a page of fields, or a played window's client, which scrolls when its window cannot be large enough for all of
+/// it.
 class PageScroller : public QScrollArea {
 public:
     explicit PageScroller(QWidget* page);
 
-    /// As large as the page would be on its own, so that a window with room shows it without a scroll bar.
+    /// As large as the page would be on its own, or as its least size, so that a window with room shows it without a
+    /// scroll bar.
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 };
@@ -19,7 +21,7 @@ public:
 QSize room_for(const QWidget& window);
 
 /// Before a window is first shown: gives it the size that it asks for, or as much of that as its screen has room for,
-/// with room beside its pages for a scroll bar when they must scroll.
+/// with room beside or below its pages for a scroll bar when they must scroll.
 void fit_to_screen(QWidget& window);
 
 /// Moves a top-level window's frame to `wanted` on the screen that holds that point, and where it would stick out,

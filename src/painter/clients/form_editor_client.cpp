@@ -229,4 +229,255 @@ bool FormEditorClient::check(FemStatus status) {
     return status == FemStatus::ok;
 }
 
+EditorResult<EditorObject> FormEditorClient::create(const NewObject& object, GuiHandle parent, Bytes own, Bytes text,
+                                                    Bytes last) {
+    if (object.control_class) block_.control_class = *object.control_class;
+    block_.no_name = !object.named;
+    block_.name = "";
+    block_.object_type = info_of(object.kind).type;
+    block_.kind_area = {};
+    std::visit(
+        [this](const auto& attributes) {
+            if constexpr (!std::is_same_v<std::decay_t<decltype(attributes)>, std::monostate>)
+                block_.area<std::decay_t<decltype(attributes)>>() = attributes;
+        },
+        object.attributes);
+    return act(info_of(object.kind).create, parent, parent, own, text, last);
+}
+
+EditorResult<EditorObject> FormEditorClient::change_kind(GuiHandle object, GuiHandle parent, FemObjectType to,
+                                                         Lat2FieldRecord size, FemListArea picture,
+                                                         bool field_retyped) {
+    Text<256> area;
+    block_.first_word = field_retyped ? 1 : 0;
+    block_.object_type = to;
+    return act(FemFunction::change_type, object, parent, bytes_of(size), bytes_of(picture), bytes_of(area));
+}
+
+EditorResult<EditorObject> FormEditorClient::remove(ObjectKind kind, GuiHandle object, GuiHandle parent) {
+    return act(info_of(kind).remove, object, parent);
+}
+
+EditorResult<EditorObject> FormEditorClient::remove(ObjectKind kind, GuiHandle object, GuiHandle parent,
+                                                    std::string_view name, StoreHandle record) {
+    block_.name = name;
+    block_.record = record;
+    return act(info_of(kind).remove, object, parent);
+}
+
+EditorResult<EditorObject> FormEditorClient::delete_page(GuiHandle page) {
+    return act(FemFunction::page_delete, page, GuiHandle::none);
+}
+
+EditorResult<EditorObject> FormEditorClient::clear_window(GuiHandle window, bool texts_only) {
+    block_.keep_controls() = texts_only ? 1 : 0;
+    return act(FemFunction::window_clear, window, GuiHandle::none);
+}
+
+EditorResult<EditorObject> FormEditorClient::copy_control(GuiHandle control, GuiHandle window, GuiPoint place) {
+    const auto word = [](int value) { return static_cast<std::int16_t>(std::clamp<int>(value, INT16_MIN, INT16_MAX)); };
+    block_.geometry.x = word(place.x);
+    block_.geometry.y = word(place.y);
+    block_.area<CopyArea>() = {};
+    return act(FemFunction::copy_control, control, window);
+}
+
+EditorResult<EditorObject> FormEditorClient::move(ObjectKind kind, GuiHandle object, GuiHandle window) {
+    return act(info_of(kind).move, object, window);
+}
+
+EditorResult<EditorObject> FormEditorClient::size(ObjectKind kind, GuiHandle object, GuiHandle window,
+                                                  TrackFlags edges) {
+    block_.size_edges = edges.bits();
+    return act(info_of(kind).size, object, window);
+}
+
+EditorResult<GuiPoint> FormEditorClient::drag_copy(GuiHandle window, std::optional<FemGeometry> outline) {
+    block_.parent = window;
+    block_.object = GuiHandle::none;
+    if (outline) block_.geometry = *outline;
+    block_.area<CopyArea>() = {};
+    return track_copy();
+}
+
+EditorResult<GuiPoint> FormEditorClient::drag_window_copy(GuiHandle window) {
+    block_.area<CopyArea>() = {.tracked = CopyArea::whole_window};
+    block_.object = window;
+    block_.parent = GuiHandle::none;
+    return track_copy();
+}
+
+EditorResult<GuiPoint> FormEditorClient::track_copy() {
+    const FemStatus status = call(FemFunction::track_copy);
+    if (status != FemStatus::ok) return status;
+    return GuiPoint{block_.dragged_x(), block_.dragged_y()};
+}
+
+EditorResult<EditorObject> FormEditorClient::arrange(GuiHandle object, GuiHandle window, const Arrangement& how) {
+    ArrangeArea& area = block_.area<ArrangeArea>();
+    if (how.direction) area.direction = *how.direction;
+    area.same_size = how.same_size;
+    area.spacing = how.spacing;
+    area.alignment = how.alignment;
+    area.per_line = how.per_line;
+    area.keep_selection_order = how.keep_selection_order ? 1 : 0;
+    return act(FemFunction::selection_arrange, object, window);
+}
+
+EditorResult<EditorObject> FormEditorClient::centre(GuiHandle object, GuiHandle window, CentreAxis axis) {
+    block_.area<ArrangeArea>().centre = axis;
+    return act(FemFunction::selection_centre, object, window);
+}
+
+EditorResult<EditorObject> FormEditorClient::undo_arrangement(GuiHandle object, GuiHandle window) {
+    return act(FemFunction::selection_undo, object, window);
+}
+
+EditorResult<EditorObject> FormEditorClient::bring_to_front(GuiHandle object, GuiHandle window) {
+    return act(FemFunction::bring_to_front, object, window);
+}
+
+EditorResult<EditorObject> FormEditorClient::send_to_back(GuiHandle object, GuiHandle window) {
+    return act(FemFunction::send_to_back, object, window);
+}
+
+EditorResult<OrderedControl> FormEditorClient::next_control(GuiHandle after, GuiHandle window) {
+    const auto next = act(FemFunction::next_control, after, window);
+    if (!next) return next.error();
+    return OrderedControl{*next, GroupState{block_.answer.value()}};
+}
+
+EditorResult<EditorObject> FormEditorClient::reorder(GuiHandle object, GuiHandle reference, OrderPlace place,
+                                                     bool whole_group) {
+    block_.order_place = place;
+    return act(whole_group ? FemFunction::reorder_group : FemFunction::reorder_control, object, reference);
+}
+
+EditorResult<EditorObject> FormEditorClient::define_group(GuiHandle window) {
+    block_.area<SelectionArea>() = {};
+    return act(FemFunction::group_define, GuiHandle::none, window);
+}
+
+EditorResult<EditorObject> FormEditorClient::dissolve_group(GuiHandle group, GuiHandle window) {
+    return act(FemFunction::group_dissolve, group, window);
+}
+
+bool FormEditorClient::is_grouped(GuiHandle object, GuiHandle window) {
+    block_.answer = 0;
+    return act(FemFunction::is_grouped, object, window).value_or({}).answer;
+}
+
+bool FormEditorClient::selection_contains(GuiHandle object, GuiHandle window) {
+    return act(FemFunction::selection_contains, object, window).value_or({}).answer;
+}
+
+EditorResult<EditorObject> FormEditorClient::apply_font(GuiHandle object, GuiHandle window, Lat2FontRecord font,
+                                                        std::string_view style_name) {
+    block_.area<FontArea>().style_name = style_name;
+    return act(FemFunction::font_apply, object, window, bytes_of(font));
+}
+
+EditorResult<EditorObject> FormEditorClient::define_font(Lat2FontRecord font, std::string_view style_name) {
+    block_.area<FontArea>().style_name = style_name;
+    return act(FemFunction::font_set, GuiHandle::none, GuiHandle::none, bytes_of(font));
+}
+
+EditorResult<GroupBoxContents> FormEditorClient::read_group_box(GuiHandle control, GuiHandle window) {
+    GroupBoxContents contents;
+    const auto read =
+        act(FemFunction::group_box_get, control, window, bytes_of(contents.record), bytes_of(contents.text));
+    if (!read) return read.error();
+    return contents;
+}
+
+EditorResult<GroupBoxContents> FormEditorClient::reread_user_control(GuiHandle control, GuiHandle window,
+                                                                     bool with_saved_data) {
+    block_.saved_data_heap = block_.saved_data_length = 0;
+    block_.return_saved_data = with_saved_data ? 1 : 0;
+    const auto read = read_group_box(control, window);
+    block_.return_saved_data = 0;
+    runtime_.heaps.close(static_cast<HeapId>(std::exchange(block_.saved_data_heap, 0).value()));
+    block_.saved_data_length = 0;
+    return read;
+}
+
+EditorResult<EditorObject> FormEditorClient::apply_group_box(GuiHandle control, GuiHandle window,
+                                                             GroupBoxContents contents, HeapId saved_data,
+                                                             std::uint32_t length) {
+    block_.saved_data_heap = number_of(saved_data);
+    block_.saved_data_length = length;
+    const auto applied =
+        act(FemFunction::group_box_apply, control, window, bytes_of(contents.record), bytes_of(contents.text));
+    block_.saved_data_heap = block_.saved_data_length = 0;
+    return applied;
+}
+
+EditorResult<EditorObject> FormEditorClient::act_on_ole(FemFunction function, GuiHandle object, GuiHandle window,
+                                                        OleArea area, bool shared) {
+    if (shared) block_.area<OleArea>() = area;
+    return act(function, object, window, bytes_of(area));
+}
+
+EditorResult<EditorObject> FormEditorClient::edit_ole_links(GuiHandle window) {
+    return act_on_ole(FemFunction::ole_edit_links, GuiHandle::none, window, {}, false);
+}
+
+EditorResult<EditorObject> FormEditorClient::insert_into_ole_object(GuiHandle object, GuiHandle window) {
+    return act_on_ole(FemFunction::ole_insert_into_site, object, window, {}, true);
+}
+
+EditorResult<EditorObject> FormEditorClient::empty_ole_object(GuiHandle object, GuiHandle window) {
+    return act_on_ole(FemFunction::ole_empty_site, object, window, {}, true);
+}
+
+EditorResult<EditorObject> FormEditorClient::load_ole_object(GuiHandle object, GuiHandle window,
+                                                             std::string_view file_name) {
+    const OleArea area{.file_name_length = static_cast<std::uint16_t>(file_name.size()), .file_name = file_name};
+    return act_on_ole(FemFunction::ole_load, object, window, area, true);
+}
+
+EditorResult<EditorObject> FormEditorClient::offer_ole_verbs(GuiHandle object, GuiHandle window, OleArea document,
+                                                             GuiHandle menu) {
+    document.verb_argument = number_of(menu);
+    return act_on_ole(FemFunction::ole_set_verbs, object, window, document, true);
+}
+
+EditorResult<EditorObject> FormEditorClient::keep_ole_data(GuiHandle object, GuiHandle window) {
+    return act_on_ole(FemFunction::ole_save, object, window, {}, false);
+}
+
+EditorResult<EditorObject> FormEditorClient::take_ole_extents(GuiHandle object, GuiHandle window) {
+    return act_on_ole(FemFunction::ole_take_extents, object, window, {}, false);
+}
+
+EditorResult<EditorObject> FormEditorClient::next_window() {
+    block_.record = 0;
+    return act(FemFunction::window_next, GuiHandle::none, GuiHandle::none);
+}
+
+EditorResult<EditorObject> FormEditorClient::hide_window(GuiHandle window) {
+    return act(FemFunction::window_hide, window, GuiHandle::none);
+}
+
+FemStatus FormEditorClient::hide_window_of_record(StoreHandle record) {
+    block_.object = GuiHandle::none;
+    block_.record = record;
+    return call(FemFunction::window_hide);
+}
+
+FemStatus FormEditorClient::rebuild_listed_windows(HeapId heap, std::uint16_t count) {
+    block_.heap = heap;
+    block_.listed_windows = count;
+    block_.select_built = 1;
+    return call(FemFunction::window_rebuild_listed);
+}
+
+std::optional<VariableData> FormEditorClient::current_variable_data() {
+    // Room for the list, which comes first.
+    constexpr std::size_t list_room = 511;
+    std::array<std::uint8_t, list_room> answer{};
+    if (call(FemFunction::get_control_data, answer) != FemStatus::ok) return std::nullopt;
+    return VariableData::parse(answer);
+}
+
 }  // namespace qv::painter

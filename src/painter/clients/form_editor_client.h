@@ -1,8 +1,14 @@
 // The typed way to the form editor `fem`. Values travel in its block from call to call, so there is one of these.
 #pragma once
 
+#include <variant>
+
 #include "interfaces/fem_parm_block.h"
 #include "interfaces/gui_geometry.h"
+#include "interfaces/lat2_control_records.h"
+#include "interfaces/lat2_text_records.h"
+#include "interfaces/lat2_window_records.h"
+#include "interfaces/variable_data.h"
 #include "painter/clients/screens.h"
 #include "painter/state/current_object.h"
 #include "painter/state/kinds.h"
@@ -46,7 +52,142 @@ struct EditorSetUp {
     bool window_extensions = false;
 };
 
+/// What a new object starts as, beside the records of its kind.
+struct NewObject {
+    ObjectKind kind = ObjectKind::unknown;
+    bool named = true;                          ///< False: the form editor gives it no default name.
+    std::optional<std::uint8_t> control_class;  ///< For a group box, a user control or a sample.
+    /// The attributes of a window, a field or an embedded object; the rest start at 0.
+    std::variant<std::monostate, WindowArea, FieldArea, OleArea> attributes;
+};
+
+/// How `arrange` lines the selection up.
+struct Arrangement {
+    std::optional<ArrangeDirection> direction;  ///< None: the one used last, which decides the order of the objects.
+    NativeFlags<SameSize> same_size;
+    ArrangeSpacing spacing = ArrangeSpacing::keep;
+    ArrangeAlignment alignment = ArrangeAlignment::none;
+    std::uint16_t per_line = 0;         ///< The most objects in a column or row; 0 for no limit.
+    bool keep_selection_order = false;  ///< The places are sorted instead of the objects.
+};
+
+/// A control in the tab order of its window, and how it stands in its group.
+struct OrderedControl {
+    EditorObject control;
+    GroupState state{};
+};
+
+/// A group box's or user control's own record and text. An ActiveX control names its class in the text.
+struct GroupBoxContents {
+    Lat2GroupBoxRecord record;
+    Text<256> text;
+};
+
 class FormEditorClient {
+public:
+    // What the property sheets read and change of an object.
+    // A get fills the records given with the object's attributes, and answers what the form editor keeps of its kind
+    // besides. An apply takes the records back, as the object's dialog has changed them.
+
+    /// The name under which an apply leaves the object, and whether its text is new.
+    struct ObjectChange {
+        std::string_view name;
+        bool text_changed = false;
+    };
+    /// The data that an ActiveX control keeps, in a heap from offset 1. None for a control without.
+    struct SavedControlData {
+        HeapId heap = HeapId::none;
+        std::uint32_t length = 0;
+    };
+
+    FemStatus get_button(const CurrentObject& button, Lat2ButtonRecord& record, Text<256>& label, FieldBinding& field);
+    /// `field` only for a check box: the others leave the binding as it is.
+    FemStatus apply_button(const CurrentObject& button, const ObjectChange& change, Lat2ButtonRecord& record,
+                           Text<256>& label, const std::optional<FieldBinding>& field = std::nullopt);
+    FemStatus apply_text(const CurrentObject& text, const ObjectChange& change, Text<256>& words);
+    FemStatus get_group_box(const CurrentObject& box, Text<256>& title);
+    FemStatus apply_group_box(const CurrentObject& box, const ObjectChange& change, Text<256>& title);
+    /// The saved data comes in a heap of its own, which the caller closes.
+    FemStatus get_user_control(const CurrentObject& control, Text<256>& text, FieldBinding& field,
+                               SavedControlData& saved);
+    FemStatus apply_user_control(const CurrentObject& control, const ObjectChange& change, Text<256>& text,
+                                 const FieldBinding& field, SavedControlData saved);
+
+    FemStatus get_entry_field(const CurrentObject& field, Lat2FieldRecord& record, FemListArea& picture,
+                              Text<256>& text, FieldArea& format);
+    FemStatus apply_entry_field(const CurrentObject& field, const ObjectChange& change, Lat2FieldRecord& record,
+                                FemListArea& picture, Text<256>& text, const FieldArea& format);
+    FemStatus get_selection_box(const CurrentObject& box, Lat2SelectionBoxRecord& record, FemListArea& picture,
+                                FemItemBuffer& items, FieldArea& format);
+    FemStatus apply_selection_box(const CurrentObject& box, const ObjectChange& change, Lat2SelectionBoxRecord& record,
+                                  FemListArea& picture, FemItemBuffer& items, const FieldArea& format);
+    FemStatus get_multi_line_field(const CurrentObject& field, Lat2FieldRecord& record, FieldArea& format);
+    FemStatus apply_multi_line_field(const CurrentObject& field, const ObjectChange& change, Lat2FieldRecord& record,
+                                     const FieldArea& format);
+    /// `columns` is the heap of the column records. An apply without one leaves the stored columns alone.
+    FemStatus get_list_box(const CurrentObject& list, HeapId columns, Lat2ListRecord& record, FemItemBuffer& items,
+                           ListBoxArea& area);
+    FemStatus apply_list_box(const CurrentObject& list, const ObjectChange& change, HeapId columns,
+                             Lat2ListRecord& record, FemItemBuffer& items, const ListBoxArea& area);
+    FemStatus get_scroll_bar(const CurrentObject& bar, Lat2ScrollBarRecord& record, ScrollRange& range);
+    FemStatus apply_scroll_bar(const CurrentObject& bar, const ObjectChange& change, Lat2ScrollBarRecord& record,
+                               const ScrollRange& range);
+
+    FemStatus get_window(const CurrentObject& window, Lat2ObjectRecord& record, Text<256>& title, WindowArea& area);
+    FemStatus apply_window(const CurrentObject& window, const ObjectChange& change, Lat2ObjectRecord& record,
+                           Text<256>& title, const WindowArea& area);
+    FemStatus get_dialog_box(const CurrentObject& box, DialogBoxRecord& record, Text<256>& title, WindowArea& area);
+    FemStatus apply_dialog_box(const CurrentObject& box, const ObjectChange& change, DialogBoxRecord& record,
+                               Text<256>& title, const WindowArea& area);
+    /// `stored` is the box's record, which a message box has no window to give.
+    FemStatus get_message_box(const CurrentObject& box, FemMessageBoxRecord& record, Text<255>& title,
+                              Text<255>& message, StoreHandle& stored, Text<34>& parent_name);
+    FemStatus apply_message_box(const CurrentObject& box, const ObjectChange& change, FemMessageBoxRecord& record,
+                                Text<255>& title, Text<255>& message, const Text<34>& parent_name);
+
+    FemStatus get_bitmap(const CurrentObject& bitmap, Text<30>& picture, FieldBinding& field);
+    FemStatus apply_bitmap(const CurrentObject& bitmap, const ObjectChange& change, const Text<30>& picture,
+                           const FieldBinding& field);
+    /// Before the dialog of a bitmap that is yet to be made: what the form editor said of the last one is forgotten.
+    void forget_bitmap();
+    /// `bitmap` names its window. The person places the new one.
+    FemStatus create_bitmap(const CurrentObject& bitmap, const ObjectChange& change, const Text<30>& picture,
+                            const FieldBinding& field);
+
+    FemStatus get_notebook(const CurrentObject& notebook, NotebookArea& area);
+    FemStatus apply_notebook(const CurrentObject& notebook, const ObjectChange& change, NotebookArea& area);
+    /// The page records are in `pages` from offset 1. After an apply each new page's record there is as made.
+    FemStatus list_pages(GuiHandle notebook, GuiHandle window, HeapId pages);
+    FemStatus apply_pages(GuiHandle notebook, GuiHandle window, HeapId pages, std::uint16_t count);
+    /// `in_notebook`: the form editor has answered the notebook that holds the page.
+    FemStatus get_page(const CurrentObject& page, NotebookPageRecord& record, bool& in_notebook);
+    FemStatus apply_page(const CurrentObject& page, const ObjectChange& change, NotebookPageRecord& record);
+
+    // The OLE functions take the area as their further record too, and `area` follows what they answer.
+    FemStatus get_ole(const CurrentObject& object, OleArea& area, Text<128>& type_name);
+    FemStatus get_ole_type(const CurrentObject& object, OleArea& area, Text<128>& type_name);
+    FemStatus edit_ole_links(const CurrentObject& object, OleArea& area, Text<128>& type_name);
+    FemStatus insert_ole_object(const CurrentObject& object, OleArea& area, Text<128>& type_name);
+    FemStatus empty_ole_site(const CurrentObject& object, OleArea& area, Text<128>& type_name);
+    FemStatus apply_ole(const CurrentObject& object, const ObjectChange& change, const OleArea& area,
+                        Text<128>& type_name);
+
+    /// After an apply: the object's real window, which may be a new one.
+    GuiHandle changed_object() const { return block_.object; }
+
+private:
+    FemStatus get_attributes(const CurrentObject& object, Bytes own, Bytes second = {}, Bytes third = {});
+    FemStatus apply_attributes(FemFunction function, const CurrentObject& object, const ObjectChange& change, Bytes own,
+                               Bytes second = {}, Bytes third = {});
+    FemStatus act_on_ole(FemFunction function, const CurrentObject& object, OleArea& area, Text<128>& type_name);
+    /// Of windows and dialog boxes.
+    template <typename Record>
+    FemStatus get_titled(const CurrentObject& object, Record& record, Text<256>& title, WindowArea& area);
+    template <typename Record>
+    FemStatus apply_titled(FemFunction function, const CurrentObject& object, const ObjectChange& change,
+                           Record& record, Text<256>& title, const WindowArea& area);
+    // The end of what the property sheets read and change.
+
 public:
     FormEditorClient(Runtime& runtime, Screens& screens, Messages& messages)
         : runtime_(runtime), screens_(screens), messages_(messages) {}
@@ -63,11 +204,6 @@ public:
         return check(result.error());
     }
 
-    /// For the functions that have no method here. Their further inputs and results are in `block`.
-    FemStatus call(FemFunction function, Bytes second = {}, Bytes third = {}, Bytes fourth = {});
-    EditorResult<EditorObject> act(FemFunction function, GuiHandle object, GuiHandle parent, Bytes second = {},
-                                   Bytes third = {}, Bytes fourth = {});
-    FemParmBlock& block() { return block_; }
     /// Of what is current, as the last call left it.
     const FemGeometry& geometry() const { return block_.geometry; }
 
@@ -101,7 +237,118 @@ public:
     GuiHandle text_at(GuiHandle window, GuiPoint point);
     GuiHandle group_box_at(GuiHandle window, GuiPoint point);
 
+    // Making, changing and removing objects.
+    /// Lets the person place the new object in `parent`. `own` is its kind's record; `text` its title or text, or a
+    /// field's picture; `last` what follows that: a message box's message, a field's text or a list's items.
+    EditorResult<EditorObject> create(const NewObject& object, GuiHandle parent, Bytes own, Bytes text = {},
+                                      Bytes last = {});
+    /// Makes the object anew as another kind. `field_retyped`: the field that it shows has just become alphanumeric.
+    EditorResult<EditorObject> change_kind(GuiHandle object, GuiHandle parent, FemObjectType to, Lat2FieldRecord size,
+                                           FemListArea picture, bool field_retyped);
+    EditorResult<EditorObject> remove(ObjectKind kind, GuiHandle object, GuiHandle parent);
+    /// The name and record also say which object it is.
+    EditorResult<EditorObject> remove(ObjectKind kind, GuiHandle object, GuiHandle parent, std::string_view name,
+                                      StoreHandle record);
+    /// Answers the notebook that is left.
+    EditorResult<EditorObject> delete_page(GuiHandle page);
+    /// Removes what the window holds: everything, or its drawn texts alone.
+    EditorResult<EditorObject> clear_window(GuiHandle window, bool texts_only);
+    /// A copy of the control at `place`, in the same window.
+    EditorResult<EditorObject> copy_control(GuiHandle control, GuiHandle window, GuiPoint place);
+
+    // Moving, sizing and arranging.
+    EditorResult<EditorObject> move(ObjectKind kind, GuiHandle object, GuiHandle window);
+    /// `edges` follow the pointer; none means the right and bottom ones.
+    EditorResult<EditorObject> size(ObjectKind kind, GuiHandle object, GuiHandle window, TrackFlags edges);
+    /// The person drags the outline of a copy, in `window` (none: on the surface), from `outline` or else from the
+    /// current object. Answers how far it was dragged.
+    EditorResult<GuiPoint> drag_copy(GuiHandle window, std::optional<FemGeometry> outline = std::nullopt);
+    /// The same for a copy of the whole window.
+    EditorResult<GuiPoint> drag_window_copy(GuiHandle window);
+    EditorResult<EditorObject> arrange(GuiHandle object, GuiHandle window, const Arrangement& how);
+    EditorResult<EditorObject> centre(GuiHandle object, GuiHandle window, CentreAxis axis);
+    /// Takes back the last move, size, centring or arrangement of the selection.
+    EditorResult<EditorObject> undo_arrangement(GuiHandle object, GuiHandle window);
+    EditorResult<EditorObject> bring_to_front(GuiHandle object, GuiHandle window);
+    EditorResult<EditorObject> send_to_back(GuiHandle object, GuiHandle window);
+    /// Where the current object now stands, for `geometry()` and the next call: a sample chooses its own place.
+    void set_geometry(const FemGeometry& placed) { block_.geometry = placed; }
+
+    // Tab order and groups.
+    /// The control after `after` in the window's order; the first one, after none.
+    EditorResult<OrderedControl> next_control(GuiHandle after, GuiHandle window);
+    /// Moves the control, or the whole group that it leads, to `place` as seen from `reference`.
+    EditorResult<EditorObject> reorder(GuiHandle object, GuiHandle reference, OrderPlace place, bool whole_group);
+    /// Makes a group of what is selected in the window.
+    EditorResult<EditorObject> define_group(GuiHandle window);
+    /// The members stay where they are.
+    EditorResult<EditorObject> dissolve_group(GuiHandle group, GuiHandle window);
+    bool is_grouped(GuiHandle object, GuiHandle window);
+    bool selection_contains(GuiHandle object, GuiHandle window);
+
+    // Fonts.
+    /// Gives the current object, or every selected one, the font. Answers its index in the object's font index.
+    EditorResult<EditorObject> apply_font(GuiHandle object, GuiHandle window, Lat2FontRecord font,
+                                          std::string_view style_name);
+    /// The font that new objects get. Answers its index in the object's font index.
+    EditorResult<EditorObject> define_font(Lat2FontRecord font, std::string_view style_name);
+
+    // Group boxes, user controls and ActiveX controls.
+    EditorResult<GroupBoxContents> read_group_box(GuiHandle control, GuiHandle window);
+    /// As `read_group_box`, with no saved data in hand. `with_saved_data` has the form editor open the control's data
+    /// in a heap, which is closed unread.
+    EditorResult<GroupBoxContents> reread_user_control(GuiHandle control, GuiHandle window, bool with_saved_data);
+    /// `saved_data`, `length` bytes from offset 1, is the ActiveX control's own data; the form editor keeps a copy.
+    EditorResult<EditorObject> apply_group_box(GuiHandle control, GuiHandle window, GroupBoxContents contents,
+                                               HeapId saved_data, std::uint32_t length);
+    /// Whether building a window also creates its ActiveX controls.
+    void set_live_activex(bool live) { block_.live_activex = live ? 1 : 0; }
+
+    // Embedded objects.
+    EditorResult<EditorObject> edit_ole_links(GuiHandle window);
+    EditorResult<EditorObject> insert_into_ole_object(GuiHandle object, GuiHandle window);
+    EditorResult<EditorObject> empty_ole_object(GuiHandle object, GuiHandle window);
+    EditorResult<EditorObject> load_ole_object(GuiHandle object, GuiHandle window, std::string_view file_name);
+    /// `document` names the object's document; its verbs are offered from `menu`.
+    EditorResult<EditorObject> offer_ole_verbs(GuiHandle object, GuiHandle window, OleArea document, GuiHandle menu);
+    /// What the object's server has saved or closed with.
+    EditorResult<EditorObject> keep_ole_data(GuiHandle object, GuiHandle window);
+    EditorResult<EditorObject> take_ole_extents(GuiHandle object, GuiHandle window);
+
+    // Windows.
+    EditorResult<EditorObject> next_window();
+    EditorResult<EditorObject> hide_window(GuiHandle window);
+    FemStatus hide_window_of_record(StoreHandle record);
+    /// After an import: builds the windows whose records `heap` lists, and selects what is built.
+    FemStatus rebuild_listed_windows(HeapId heap, std::uint16_t count);
+    FemStatus close_all_windows() { return call(FemFunction::close_all_windows); }
+    FemStatus hide_all_windows() { return call(FemFunction::hide_all_windows); }
+    FemStatus show_all_windows() { return call(FemFunction::show_all_windows); }
+    /// As top-level windows, or inside the workspace.
+    FemStatus rebuild_windows(bool on_desktop) {
+        return call(on_desktop ? FemFunction::rebuild_on_desktop : FemFunction::rebuild_in_workspace);
+    }
+    /// After the screenset's records have been renumbered.
+    FemStatus retag_all_windows() { return call(FemFunction::window_retag_all); }
+    FemStatus deselect_all() { return call(FemFunction::deselect_all); }
+
+    // Drawn texts.
+    FemStatus refresh_text_background() { return call(FemFunction::text_refresh_background); }
+    FemStatus reload_texts() { return call(FemFunction::reload_texts); }
+
+    /// Of the current control: the list of what is stored beside its record. The rest of its data is not read.
+    std::optional<VariableData> current_variable_data();
+
 private:
+    /// One call of the form editor: the block, then the further records that the function takes.
+    FemStatus call(FemFunction function, Bytes second = {}, Bytes third = {}, Bytes fourth = {});
+    EditorResult<EditorObject> act(FemFunction function, GuiHandle object, GuiHandle parent, Bytes second = {},
+                                   Bytes third = {}, Bytes fourth = {});
+    EditorResult<GuiPoint> track_copy();
+    /// `shared`: the area also stands in the block, as the functions that change the object read it there.
+    EditorResult<EditorObject> act_on_ole(FemFunction function, GuiHandle object, GuiHandle window, OleArea area,
+                                          bool shared);
+
     Runtime& runtime_;
     Screens& screens_;
     Messages& messages_;

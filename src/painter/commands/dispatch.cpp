@@ -8,10 +8,10 @@ namespace qv::painter {
 namespace {
 
 void file_command(Features& painter, Command command) {
-    if (const unsigned position = recent_file_position(command)) return painter.file_commands.open_recent(position);
+    if (const unsigned position = recent_file_position(command)) return painter.open_commands.open_recent(position);
     switch (command) {
-    case Command::new_screenset: return painter.file_commands.new_screenset();
-    case Command::open: return painter.file_commands.open();
+    case Command::new_screenset: return painter.open_commands.new_screenset();
+    case Command::open: return painter.open_commands.open();
     case Command::save: return void(painter.saver.save());
     case Command::save_as: return void(painter.saver.save_as());
     case Command::save_as_run_time: return painter.file_commands.save_as_run_time();
@@ -20,12 +20,12 @@ void file_command(Features& painter, Command command) {
 
     case Command::test_run: return painter.test_run.test(false);
     case Command::test_run_second_form: return painter.test_run.test(true);
-    case Command::import_file: return painter.transfers.import_file();
-    case Command::import_bms_maps: return painter.transfers.import_maps(MapKind::bms);
-    case Command::import_mfs_maps: return painter.transfers.import_maps(MapKind::mfs);
-    case Command::generate_screenset: return painter.transfers.generate_screenset();
-    case Command::export_file: return painter.transfers.export_screenset();
-    case Command::generate_data_copybook: return painter.generators.data_copybook();
+    case Command::import_file: return painter.exchange.import_file();
+    case Command::import_bms_maps: return painter.exchange.import_maps(MapKind::bms);
+    case Command::import_mfs_maps: return painter.exchange.import_maps(MapKind::mfs);
+    case Command::generate_screenset: return painter.exchange.generate_screenset();
+    case Command::export_file: return painter.exchange.export_screenset();
+    case Command::generate_data_copybook: return painter.data_copybook.generate();
     case Command::generate_macro_copybook: return painter.generators.macro_copybook();
     case Command::generate_text_resources: return painter.generators.text_resources();
     case Command::generate_font_files: return painter.generators.font_files();
@@ -49,6 +49,28 @@ void while_tracking(Features& painter, Label help, const std::function<void()>& 
     painter.status_line.show_help(help);
     command();
     painter.status_line.refresh();
+}
+
+/// Copying, pasting, the other editors and embedded objects.
+void edit_exchange_command(Features& painter, Command command) {
+    switch (command) {
+    case Command::run_program: return painter.user_tools.run_program();
+    case Command::exchange_run_text: return painter.user_tools.exchange_run_text();
+    case Command::choose_run_program: return painter.user_tools.choose_run_program();
+
+    case Command::copy: return painter.transfers.copy();
+    case Command::paste: return painter.transfers.paste();
+    case Command::edit_object_dialog: return painter.switch_editor.edit_object_dialog();
+    case Command::colours: return painter.switch_editor.run(editor_name::colours);
+
+    case Command::edit_ole_links: return painter.ole_commands.edit_links();
+    case Command::convert_ole_object: return painter.ole_commands.insert_object();
+    case Command::delete_ole_data: return painter.ole_commands.delete_data();
+    case Command::load_ole_object: return painter.ole_commands.load();
+    case Command::run_activex_verb: return painter.activex_verbs.run_verb();
+    case Command::copy_activex_control: return painter.activex_verbs.pass_to_clipboard();
+    default: return;
+    }
 }
 
 void edit_command(Features& painter, Command command) {
@@ -77,23 +99,7 @@ void edit_command(Features& painter, Command command) {
 
     case Command::font: return painter.fonts.serve();
     case Command::font_tag_changed: return painter.fonts.follow_tag_of_current();
-
-    case Command::run_program: return painter.user_tools.run_program();
-    case Command::exchange_run_text: return painter.user_tools.exchange_run_text();
-    case Command::choose_run_program: return painter.user_tools.choose_run_program();
-
-    case Command::copy: return painter.transfers.copy();
-    case Command::paste: return painter.transfers.paste();
-    case Command::edit_object_dialog: return painter.switch_editor.edit_object_dialog();
-    case Command::colours: return painter.switch_editor.run(editor_name::colours);
-
-    case Command::edit_ole_links: return painter.ole_commands.edit_links();
-    case Command::convert_ole_object: return painter.ole_commands.insert_object();
-    case Command::delete_ole_data: return painter.ole_commands.delete_data();
-    case Command::load_ole_object: return painter.ole_commands.load();
-    case Command::run_activex_verb: return painter.activex.run_verb();
-    case Command::copy_activex_control: return painter.activex.pass_to_clipboard();
-    default: return;
+    default: return edit_exchange_command(painter, command);
     }
 }
 
@@ -155,7 +161,7 @@ void workspace_command(Features& painter, Command command) {
 
     case Command::switch_editor: return painter.switch_editor.run(event.name.view());
 
-    case Command::activex_verb_chosen: return painter.activex.run_verb();
+    case Command::activex_verb_chosen: return painter.activex_verbs.run_verb();
     default: return;
     }
 }
@@ -171,7 +177,7 @@ void tools_command(Features& painter, Command command) {
     case Command::tool_limit_reached: return painter.user_tools.report_tool_limit();
     case Command::client_server_binding: return painter.user_tools.run(">>qvcsbind");
 
-    case Command::tool_import: return painter.transfers.import_by_request(import_request_of(painter.screens.event()));
+    case Command::tool_import: return painter.exchange.import_by_request(import_request_of(painter.screens.event()));
     case Command::connections: return painter.optional_tools.edit_connections();
     default: return;
     }

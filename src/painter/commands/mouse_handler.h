@@ -3,7 +3,7 @@
 
 #include "painter/clients/clients.h"
 #include "painter/core/selection.h"
-#include "painter/create/activex_controls.h"
+#include "painter/create/activex_verbs.h"
 #include "painter/edit/move_and_size.h"
 #include "painter/state/perform.h"
 #include "painter/workspace/press_tracker.h"
@@ -13,7 +13,7 @@ namespace qv::painter {
 class MouseHandler {
 public:
     MouseHandler(Clients& clients, Selection& selection, PressTracker& tracker, MoveAndSize& move_and_size,
-                 ActivexControls& activex, const Perform& perform)
+                 ActivexVerbs& activex, const Perform& perform)
         : clients_(clients),
           selection_(selection),
           tracker_(tracker),
@@ -36,7 +36,7 @@ private:
     Selection& selection_;
     PressTracker& tracker_;
     MoveAndSize& move_and_size_;
-    ActivexControls& activex_;
+    ActivexVerbs& activex_;
     const Perform& perform_;
 };
 

@@ -26,22 +26,9 @@ OcxPlacementText placement(std::string_view class_name, const FemGeometry& geome
 
 }  // namespace
 
-ActivexControls::ActivexControls(Runtime& runtime, SiblingPrograms& siblings, Clients& clients, FileState& file,
-                                 Messaging& messaging, const CurrentObject& current, DefinitionEditors& editors)
-    : runtime_(runtime),
-      gui_(runtime.programs),
-      siblings_(siblings),
-      clients_(clients),
-      file_(file),
-      messaging_(messaging),
-      current_(current),
-      editors_(editors) {
-    messaging.notices.on(Notice::started, [this] {
-        PrpvwParmBlock owner{.function = ViewerFunction::set_owner,
-                             .window = clients_.screens[pnt::main_window].value()};
-        runtime_.programs.call("QVPRPVW", {bytes_of(owner)});
-    });
-    messaging.notices.on(Notice::current_changed, [this] { follow_selection(); });
+ActivexControls::ActivexControls(Runtime& runtime, SiblingPrograms& siblings, FormEditorClient& editor, FileState& file,
+                                 Messaging& messaging)
+    : runtime_(runtime), siblings_(siblings), editor_(editor), file_(file), messaging_(messaging) {
     messaging.notices.on(Notice::flush_edits, [this] { collect(); });
     messaging.notices.on(Notice::screenset_closed, [this] { known_.clear(); });
 }
@@ -69,7 +56,7 @@ std::uint32_t ActivexControls::make(GuiHandle window, GuiHandle control, std::st
     siblings_.call("PROGOCX", {bytes_of(request)});
 
     request = {.function = OcxFunction::create_from_buffer, .control = control};
-    *view_as<OcxPlacementText>(bytes_of(request.text)) = placement(class_name, clients_.editor.geometry());
+    *view_as<OcxPlacementText>(bytes_of(request.text)) = placement(class_name, editor_.geometry());
     siblings_.call("PROGOCX", {bytes_of(request)});
     if (request.data_size <= saved_data_header_size) return 0;
     known_[control] = window;
@@ -93,7 +80,7 @@ bool ActivexControls::define_grid_columns(unsigned count, ConstBytes entries) {
     }
 
     ProgocxParmBlock placed{.function = OcxFunction::place_control, .control = made_.control};
-    *view_as<OcxPlacementText>(bytes_of(placed.text)) = placement(made_.class_name, clients_.editor.geometry());
+    *view_as<OcxPlacementText>(bytes_of(placed.text)) = placement(made_.class_name, editor_.geometry());
     siblings_.call("PROGOCX", {bytes_of(placed)});
     return save_data(made_.window, made_.control, made_.class_name, placed.data_size);
 }
@@ -112,86 +99,10 @@ void ActivexControls::bring_to_top(GuiHandle control) {
     runtime_.programs.call("qvoo", {bytes_of(mode), bytes_of(window_object), bytes_of(method), bytes_of(nothing)});
 }
 
-std::optional<std::string> ActivexControls::current_class(bool with_saved_data) {
-    FemParmBlock& block = clients_.editor.block();
-    block.saved_data_heap = block.saved_data_length = 0;
-    block.return_saved_data = with_saved_data ? 1 : 0;
-    Text<256> text;
-    Lat2GroupBoxRecord record;
-    const auto read = clients_.editor.act(FemFunction::group_box_get, current_.handle, current_.window.handle,
-                                          bytes_of(record), bytes_of(text));
-    block.return_saved_data = 0;
-    // The verb may change what the control holds; what the screenset has is read again afterwards.
-    runtime_.heaps.close(static_cast<HeapId>(std::exchange(block.saved_data_heap, 0).value()));
-    block.saved_data_length = 0;
-    if (!read || !current_.is_user_control()) return std::nullopt;
-
-    const UserControlText parts = UserControlText::parse(text.view());
-    if (parts.activex_class.empty()) return std::nullopt;
-    clients_.screens[pnt::activex_class] = parts.activex_class;
-    clients_.screens[pnt::is_activex] = 1;
-    return parts.activex_class;
-}
-
-void ActivexControls::run_verb() {
-    clients_.editor.deselect();
-    // The verb may change the control under the dialog that is being written for it.
-    editors_.close_dialog_editor();
-    const auto class_name = current_class(true);
-    if (class_name) {
-        const GuiHandle control = current_.handle;
-        ProgocxParmBlock verb{.function = OcxFunction::do_verb,
-                              .control = control,
-                              .command = clients_.screens[pnt::chosen_verb].value()};
-        siblings_.call("PROGOCX", {bytes_of(verb)});
-        known_[control] = current_.window.handle;
-        save_data(current_.window.handle, control, *class_name, measure(control));
-    }
-    clients_.editor.reselect();
-}
-
-void ActivexControls::pass_to_clipboard() {
-    clients_.editor.deselect();
-    editors_.close_dialog_editor();
-    if (const auto class_name = current_class(false)) {
-        Native<GuiHandle> main_window = clients_.screens[pnt::main_window].value();
-        Text<256> identifier = Text<80>(*class_name).padded();
-        siblings_.call("axclip", {bytes_of(main_window), bytes_of(identifier)});
-    }
-    clients_.editor.reselect();
-}
-
-bool ActivexControls::show_verb_menu() {
-    if (!clients_.screens.started() || !current_class(false)) return false;
-    clients_.screens.run(procedure::make_special_menu, ControlCode::build_menu);
-    const GuiHandle menu = clients_.screens[pnt::special_menu].value();
-    if (menu == GuiHandle::none || !add_verbs(menu)) return false;
-    const GuiHandle window = current_.window.handle;
-    const auto pointer = gui_.input.pointer_in(window);
-    return pointer && gui_.menus.pop_up(menu, window, *pointer) == Lat2Status::ok;
-}
-
-bool ActivexControls::add_verbs(GuiHandle menu) {
-    ProgocxParmBlock request{
-        .function = OcxFunction::verb_menu, .status = ocx_status::cancelled, .menu = menu, .control = current_.handle};
-    runtime_.programs.call("PROGOCX", {bytes_of(request)});
-    return request.status == ocx_status::done;
-}
-
 std::uint32_t ActivexControls::measure(GuiHandle control) {
     ProgocxParmBlock request{.function = OcxFunction::place_control, .data_size = 0, .control = control};
     runtime_.programs.call("PROGOCX", {bytes_of(request)});
     return request.data_size;
-}
-
-void ActivexControls::follow_selection() {
-    const bool user_control = current_.is_user_control();
-    if (!user_control || measure(current_.handle) == 0) return;
-    known_[current_.handle] = current_.window.handle;
-    ProgocxParmBlock request{.function = OcxFunction::show_properties, .control = current_.handle};
-    view_as<OcxPlacementText>(bytes_of(request.text))->viewer_function =
-        static_cast<std::uint8_t>(ViewerFunction::show);
-    runtime_.programs.call("PROGOCX", {bytes_of(request)});
 }
 
 /// A control whose window is gone answers no size, and is forgotten.
@@ -232,29 +143,22 @@ bool ActivexControls::save_data(GuiHandle window, GuiHandle control, std::string
 
 /// As its text in the screenset names it.
 std::string ActivexControls::class_of(GuiHandle window, GuiHandle control) {
-    Text<256> text;
-    Lat2GroupBoxRecord record;
-    if (!clients_.editor.act(FemFunction::group_box_get, control, window, bytes_of(record), bytes_of(text))) return {};
-    return std::string(UserControlText::parse(text.view()).activex_class);
+    const auto read = editor_.read_group_box(control, window);
+    if (!read) return {};
+    return std::string(UserControlText::parse(read->text.view()).activex_class);
 }
 
 FemStatus ActivexControls::store(GuiHandle window, GuiHandle control, std::string_view class_name, HeapId heap,
                                  std::uint32_t size) {
-    Text<256> text;
-    Lat2GroupBoxRecord record;
-    const auto read =
-        clients_.editor.act(FemFunction::group_box_get, control, window, bytes_of(record), bytes_of(text));
+    auto read = editor_.read_group_box(control, window);
     if (!read) {
         runtime_.heaps.close(heap);
         return read.error();
     }
-    if (!class_name.empty()) text = std::string(" ") + class_separator + std::string(class_name);
-    record.text_length = static_cast<std::uint16_t>(text.view().size());
-    clients_.editor.block().saved_data_heap = number_of(heap);
-    clients_.editor.block().saved_data_length = size;
-    const auto applied =
-        clients_.editor.act(FemFunction::group_box_apply, control, window, bytes_of(record), bytes_of(text));
-    clients_.editor.block().saved_data_heap = clients_.editor.block().saved_data_length = 0;
+    GroupBoxContents& contents = *read;
+    if (!class_name.empty()) contents.text = std::string(" ") + class_separator + std::string(class_name);
+    contents.record.text_length = static_cast<std::uint16_t>(contents.text.view().size());
+    const auto applied = editor_.apply_group_box(control, window, contents, heap, size);
     // The form editor keeps a copy of what the heap holds.
     runtime_.heaps.close(heap);
     return applied.error();

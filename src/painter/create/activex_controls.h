@@ -1,5 +1,6 @@
 // The painter's side of ActiveX controls: making one inside a user control's window, and carrying its saved data
-// from the ActiveX support through a shared block and a heap into the form editor, and so into the screenset.
+// from the ActiveX support through a shared block and a heap into the form editor, and so into the screenset. Its
+// verbs and its property viewer are parts of their own.
 #pragma once
 
 #include "painter/clients/clients.h"
@@ -17,9 +18,9 @@ namespace qv::painter {
 
 class ActivexControls {
 public:
-    /// The property viewer follows the selection, and whatever a control holds is stored before each save.
-    ActivexControls(Runtime& runtime, SiblingPrograms& siblings, Clients& clients, FileState& file,
-                    Messaging& messaging, const CurrentObject& current, DefinitionEditors& editors);
+    /// Whatever a control holds is stored before each save.
+    ActivexControls(Runtime& runtime, SiblingPrograms& siblings, FormEditorClient& editor, FileState& file,
+                    Messaging& messaging);
 
     /// Makes the control of the class in the user control's window, and stores its data and its text. False when
     /// it could not be made or stored; the caller then removes the user control.
@@ -35,28 +36,18 @@ public:
     /// stops at the end of `entries`. Then the grid is placed and stored.
     bool define_grid_columns(unsigned count, ConstBytes entries);
 
-    /// The verb that the person picked from the current control's menu. Anything but an ActiveX control is only
-    /// read back.
-    void run_verb();
-    /// Hands the current ActiveX control's class to the program that puts it on the clipboard.
-    void pass_to_clipboard();
-    /// The menu of the current ActiveX control, with its verbs, at the pointer. False for any other object, and for
-    /// a control without verbs.
-    bool show_verb_menu();
+    /// The size of its saved data, 0 for a control that is not an ActiveX control.
+    std::uint32_t measure(GuiHandle control);
+    /// Its data may change from now on, and is stored before each save.
+    void keep_track(GuiHandle control, GuiHandle window) { known_[control] = window; }
 
 private:
     /// `class_name` gives the control its text; without one it keeps what it has.
     FemStatus store(GuiHandle window, GuiHandle control, std::string_view class_name, HeapId heap, std::uint32_t size);
     std::string class_of(GuiHandle window, GuiHandle control);
     std::uint32_t make(GuiHandle window, GuiHandle control, std::string_view class_name);
-    /// The size of its saved data, 0 for a control that is not an ActiveX control.
-    std::uint32_t measure(GuiHandle control);
-    void follow_selection();
     void collect();
-    /// The class of the current control when it is an ActiveX control; the painter's block then says so too.
-    std::optional<std::string> current_class(bool with_saved_data);
     void bring_to_top(GuiHandle control);
-    bool add_verbs(GuiHandle menu);
 
     struct Made {
         GuiHandle window = GuiHandle::none;
@@ -65,13 +56,10 @@ private:
     };
 
     Runtime& runtime_;
-    GuiClient gui_;
     SiblingPrograms& siblings_;
-    Clients& clients_;
+    FormEditorClient& editor_;
     FileState& file_;
     Messaging& messaging_;
-    const CurrentObject& current_;
-    DefinitionEditors& editors_;
     /// Each ActiveX control that was made or selected, with its window: those whose data may have changed.
     std::map<GuiHandle, GuiHandle> known_;
     Made made_;  ///< The control made last, whose grid a wizard may set up.

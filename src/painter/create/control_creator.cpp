@@ -57,7 +57,7 @@ bool ControlCreator::create_page() {
 
     selection_.windows.select(made->handle);
     if (clients_.screens[pnt::auto_properties] || properties_.amend()) return true;
-    const auto left = clients_.editor.act(FemFunction::page_delete, made->handle, GuiHandle::none);
+    const auto left = clients_.editor.delete_page(made->handle);
     if (clients_.editor.check(left)) selection_.controls.select({ObjectKind::notebook, left->handle, left->parent});
     return false;
 }
@@ -88,10 +88,8 @@ bool ControlCreator::create_ole_object() {
     ole_numbers_.keep(made->name, document->number);
 
     // The right button offers the object's verbs from the painter's own menu.
-    area.verb_argument = number_of(clients_.screens[pnt::special_menu].value());
-    clients_.editor.block().area<OleArea>() = area;
-    if (!clients_.editor.check(clients_.editor.act(FemFunction::ole_set_verbs, made->handle, window, bytes_of(area))))
-        return false;
+    const GuiHandle menu = clients_.screens[pnt::special_menu].value();
+    if (!clients_.editor.check(clients_.editor.offer_ole_verbs(made->handle, window, area, menu))) return false;
     return take({ObjectKind::ole_object, made->handle, window});
 }
 
@@ -104,7 +102,7 @@ bool ControlCreator::confirm() {
 void ControlCreator::discard() {
     const GuiHandle window = selection_.current.window.handle;
     const GuiHandle discarded = selection_.current.handle;
-    if (clients_.editor.check(clients_.editor.act(info_of(selection_.current.kind).remove, discarded, window)) &&
+    if (clients_.editor.check(clients_.editor.remove(selection_.current.kind, discarded, window)) &&
         selection_.current.kind == ObjectKind::ole_object) {
         ole_numbers_.release(selection_.current.name);
     }

@@ -31,97 +31,94 @@ std::uint16_t length_of(const Text<256>& text) {
 
 EditorResult<EditorObject> NewObjects::make_window(ObjectKind kind, const CurrentWindow& parent, GuiPoint origin) {
     const ObjectKind made = kind < ObjectKind::dialog_box ? ObjectKind::window : kind;
-    prepare(made);
+    NewObject object = prepare(made);
     const bool primary = kind == ObjectKind::window;
-    clients_.editor.block().area<WindowArea>() = {.flags = primary ? number_of(ObjectFlag::action_bar) : 0,
-                                                  .parent_name = parent.name};
+    object.attributes =
+        WindowArea{.flags = primary ? number_of(ObjectFlag::action_bar) : 0, .parent_name = parent.name};
 
     Text<256> title = kind == ObjectKind::untitled_window ? "" : options_.default_text(made);
     if (made == ObjectKind::window) {
-        const Lat2ObjectRecord record{{origin.x, origin.y}, style_of(kind), length_of(title)};
-        return make(made, parent.handle, record, bytes_of(title));
+        Lat2ObjectRecord record{{origin.x, origin.y}, style_of(kind), length_of(title)};
+        return clients_.editor.create(object, parent.handle, bytes_of(record), bytes_of(title));
     }
     if (made == ObjectKind::dialog_box) {
-        const DialogBoxRecord record{.bounds = {origin.x, origin.y}, .title_length = length_of(title)};
-        return make(made, GuiHandle::none, record, bytes_of(title));
+        DialogBoxRecord record{.bounds = {origin.x, origin.y}, .title_length = length_of(title)};
+        return clients_.editor.create(object, GuiHandle::none, bytes_of(record), bytes_of(title));
     }
     Text<255> message;
-    return make(made, parent.handle, FemMessageBoxRecord{MessageStyle{}.bits()}, bytes_of(title), bytes_of(message));
+    FemMessageBoxRecord record{MessageStyle{}.bits()};
+    return clients_.editor.create(object, parent.handle, bytes_of(record), bytes_of(title), bytes_of(message));
 }
 
 EditorResult<EditorObject> NewObjects::make_control(ObjectKind kind, GuiHandle window, std::uint8_t control_class) {
-    clients_.editor.block().control_class = control_class;
-    prepare(kind);
+    NewObject object = prepare(kind);
+    object.control_class = control_class;
     Text<256> text = options_.default_text(kind);
     switch (kind) {
     case ObjectKind::push_button:
     case ObjectKind::radio_button:
     case ObjectKind::check_box:
-        return make(kind, window, Lat2ButtonRecord{.kind = button_kind(kind), .text_length = length_of(text)},
+        return make(object, window, Lat2ButtonRecord{.kind = button_kind(kind), .text_length = length_of(text)},
                     bytes_of(text));
     case ObjectKind::vertical_scroll_bar:
     case ObjectKind::horizontal_scroll_bar: {
         const auto orientation =
             kind == ObjectKind::vertical_scroll_bar ? Orientation::vertical : Orientation::horizontal;
-        return make(kind, window, Lat2ScrollBarRecord{.orientation = orientation, .style = ControlStyle::starts_group});
+        return make(object, window,
+                    Lat2ScrollBarRecord{.orientation = orientation, .style = ControlStyle::starts_group});
     }
-    case ObjectKind::text: return make(kind, window, Lat2TextRecord{.text_length = length_of(text)}, bytes_of(text));
+    case ObjectKind::text: return make(object, window, Lat2TextRecord{.text_length = length_of(text)}, bytes_of(text));
     case ObjectKind::group_box:
     case ObjectKind::user_control:
-        return make(kind, window, Lat2GroupBoxRecord{.text_length = length_of(text)}, bytes_of(text));
-    case ObjectKind::notebook: return make(kind, window, NotebookArea{});
-    default: return make_field(kind, window);
+        return make(object, window, Lat2GroupBoxRecord{.text_length = length_of(text)}, bytes_of(text));
+    case ObjectKind::notebook: return make(object, window, NotebookArea{});
+    default: return make_field(object, window);
     }
 }
 
 EditorResult<EditorObject> NewObjects::make_ole_object(GuiHandle window, const OleArea& area) {
-    prepare(ObjectKind::ole_object);
-    OleArea& shared = clients_.editor.block().area<OleArea>() = area;
+    NewObject object = prepare(ObjectKind::ole_object);
+    object.attributes = area;
     Text<128> text;
-    return make(ObjectKind::ole_object, window, shared, bytes_of(text));
+    return make(object, window, area, bytes_of(text));
 }
 
 EditorResult<EditorObject> NewObjects::make_page(GuiHandle notebook) {
-    prepare(ObjectKind::notebook_page);
-    return make(ObjectKind::notebook_page, notebook, NotebookPageRecord{});
+    return make(prepare(ObjectKind::notebook_page), notebook, NotebookPageRecord{});
 }
 
 /// The kinds that show data.
-EditorResult<EditorObject> NewObjects::make_field(ObjectKind kind, GuiHandle window) {
+EditorResult<EditorObject> NewObjects::make_field(NewObject& object, GuiHandle window) {
     using enum ControlStyle;
+    const ObjectKind kind = object.kind;
     FieldPicture picture = default_picture(options_);
     FemListArea no_picture;
     FemItemBuffer items;
     Text<256> text;
-    auto& area = clients_.editor.block().area<FieldArea>();
 
     if (kind == ObjectKind::list_box) {
         const Lat2ListRecord record{.style = {starts_group, list_tab_stop}};
-        return make(kind, window, record, bytes_of(no_picture), bytes_of(items));
+        return make(object, window, record, bytes_of(no_picture), bytes_of(items));
     }
-    area = {};
+    FieldArea& area = object.attributes.emplace<FieldArea>();
     if (kind == ObjectKind::multi_line_field)
-        return make(kind, window, Lat2FieldRecord{}, bytes_of(no_picture), bytes_of(text));
+        return make(object, window, Lat2FieldRecord{}, bytes_of(no_picture), bytes_of(text));
 
     area.attributes = FieldArea::has_picture;
     if (kind == ObjectKind::selection_box) {
         const Lat2SelectionBoxRecord record{.maximum_length = picture.size};
-        return make(kind, window, record, bytes_of(picture.area), bytes_of(items));
+        return make(object, window, record, bytes_of(picture.area), bytes_of(items));
     }
     if (options_.auto_resize) area.attributes += sized_to_picture;
     area.sample_character[0] = options_.auto_resize_character;
     const Lat2FieldRecord record{.maximum_length = picture.size, .style = {starts_group, field_frame, field_auto_tab}};
-    return make(kind, window, record, bytes_of(picture.area), bytes_of(text));
+    return make(object, window, record, bytes_of(picture.area), bytes_of(text));
 }
 
 /// An object whose default name would be no valid one is made without a name.
-void NewObjects::prepare(ObjectKind kind) {
+NewObject NewObjects::prepare(ObjectKind kind) {
     const bool named = kind != ObjectKind::text && clients_.database.names.check(clients_.editor.propose_name(kind));
-    FemParmBlock& block = clients_.editor.block();
-    block.no_name = !named;
-    block.name = "";
-    block.object_type = info_of(kind).type;
-    block.kind_area = {};
+    return {.kind = kind, .named = named};
 }
 
 }  // namespace qv::painter

@@ -22,12 +22,13 @@ public:
     EditorResult<EditorObject> make_page(GuiHandle notebook);
 
 private:
-    void prepare(ObjectKind kind);
-    EditorResult<EditorObject> make_field(ObjectKind kind, GuiHandle window);
+    NewObject prepare(ObjectKind kind);
+    EditorResult<EditorObject> make_field(NewObject& object, GuiHandle window);
 
     template <Record T>
-    EditorResult<EditorObject> make(ObjectKind kind, GuiHandle parent, T record, Bytes third = {}, Bytes fourth = {}) {
-        return clients_.editor.act(info_of(kind).create, parent, parent, bytes_of(record), third, fourth);
+    EditorResult<EditorObject> make(const NewObject& object, GuiHandle parent, T record, Bytes text = {},
+                                    Bytes last = {}) {
+        return clients_.editor.create(object, parent, bytes_of(record), text, last);
     }
 
     Clients& clients_;

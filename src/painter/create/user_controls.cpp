@@ -60,7 +60,7 @@ bool UserControls::has_suitable_field() {
 }
 
 bool UserControls::add_sample(GuiHandle control, std::uint32_t control_class) {
-    FemGeometry& geometry = clients_.editor.block().geometry;
+    const FemGeometry& geometry = clients_.editor.geometry();
     CcpParmBlock sample{.window = control,
                         .type = ControlClass{control_class},
                         .x = geometry.x.value(),
@@ -75,7 +75,7 @@ bool UserControls::add_sample(GuiHandle control, std::uint32_t control_class) {
 
     // A status bar and a tool bar choose their own place.
     const auto word = [](std::int32_t value) { return static_cast<std::int16_t>(value); };
-    geometry = {word(sample.x), word(sample.y), word(sample.width), word(sample.height)};
+    clients_.editor.set_geometry({word(sample.x), word(sample.y), word(sample.width), word(sample.height)});
     return true;
 }
 

@@ -34,10 +34,8 @@ bool WindowCreator::needs_dialog() {
 }
 
 void WindowCreator::discard() {
-    clients_.editor.block().name = selection_.current.name;
-    clients_.editor.block().record = selection_.current.record;
-    clients_.editor.check(
-        clients_.editor.act(info_of(selection_.current.kind).remove, selection_.current.handle, GuiHandle::none));
+    clients_.editor.check(clients_.editor.remove(selection_.current.kind, selection_.current.handle, GuiHandle::none,
+                                                 selection_.current.name, selection_.current.record));
     selection_.windows.clear();
 }
 

@@ -19,74 +19,53 @@ std::uint16_t grid_step(const Digits<2>& digits) {
 }  // namespace
 
 void Alignment::align() {
-    ArrangeArea& area = clients_.editor.block().area<ArrangeArea>();
-    area.per_line = 0;
-    area.same_size = NativeFlags<SameSize>{};
-    area.keep_selection_order = 0;
-
     switch (clients_.screens[pnt::align_reason].value()) {
     case AlignReason::arrange: {
         grid();
-        area.per_line = static_cast<std::uint16_t>(clients_.screens[pnt::arrange_per_line]);
         const bool rows = clients_.screens[pnt::arrange_direction] == number_of(Direction::row);
-        return arrange(rows ? Direction::row : Direction::column, Spacing::even, Align::none);
+        return arrange({.direction = rows ? Direction::row : Direction::column,
+                        .spacing = Spacing::even,
+                        .per_line = static_cast<std::uint16_t>(clients_.screens[pnt::arrange_per_line])});
     }
     case AlignReason::help: return messages_.note(Message::arrange_help);
-    case AlignReason::left_edges: return arrange(Direction::column, Spacing::keep, Align::left);
-    case AlignReason::right_edges: return arrange(Direction::column, Spacing::keep, Align::right);
-    case AlignReason::bottom_edges: return arrange(Direction::row, Spacing::keep, Align::bottom);
-    case AlignReason::top_edges: return arrange(Direction::row, Spacing::keep, Align::top);
+    case AlignReason::left_edges: return line_up(Direction::column, Spacing::keep, Align::left);
+    case AlignReason::right_edges: return line_up(Direction::column, Spacing::keep, Align::right);
+    case AlignReason::bottom_edges: return line_up(Direction::row, Spacing::keep, Align::bottom);
+    case AlignReason::top_edges: return line_up(Direction::row, Spacing::keep, Align::top);
     case AlignReason::grid:
         if (!clients_.screens[pnt::dialog_ok]) return show_grid_options();
         grid();
         return keep_grid_options();
-    case AlignReason::space_in_row: return arrange(Direction::row, Spacing::even, Align::none);
-    case AlignReason::space_in_column: return arrange(Direction::column, Spacing::even, Align::none);
-    case AlignReason::pack_in_column: return arrange(Direction::column, Spacing::packed, Align::none);
-    case AlignReason::horizontal_centres: return arrange(Direction::column, Spacing::keep, Align::centres);
-    case AlignReason::vertical_centres: return arrange(Direction::row, Spacing::keep, Align::centres);
-    case AlignReason::pack_in_row: return arrange(Direction::row, Spacing::packed, Align::none);
-    case AlignReason::same_width: return same_size(SameSize::width);
-    case AlignReason::same_height: return same_size(SameSize::height);
+    case AlignReason::space_in_row: return line_up(Direction::row, Spacing::even, Align::none);
+    case AlignReason::space_in_column: return line_up(Direction::column, Spacing::even, Align::none);
+    case AlignReason::pack_in_column: return line_up(Direction::column, Spacing::packed, Align::none);
+    case AlignReason::horizontal_centres: return line_up(Direction::column, Spacing::keep, Align::centres);
+    case AlignReason::vertical_centres: return line_up(Direction::row, Spacing::keep, Align::centres);
+    case AlignReason::pack_in_row: return line_up(Direction::row, Spacing::packed, Align::none);
+    // The direction is the last one used: it decides the order in which the objects are taken.
+    case AlignReason::same_width: return arrange({.same_size = NativeFlags<SameSize>(SameSize::width)});
+    case AlignReason::same_height: return arrange({.same_size = NativeFlags<SameSize>(SameSize::height)});
     case AlignReason::centre_horizontally: return centre(CentreAxis::horizontal);
     case AlignReason::centre_vertically: return centre(CentreAxis::vertical);
-    case AlignReason::sort:
-        area.keep_selection_order = 1;
-        return arrange(area.direction, Spacing::sorted_places, Align::none);
+    case AlignReason::sort: return arrange({.spacing = Spacing::sorted_places, .keep_selection_order = true});
     }
 }
 
-void Alignment::arrange(Direction direction, Spacing spacing, Align alignment) {
-    ArrangeArea& area = clients_.editor.block().area<ArrangeArea>();
-    area.direction = direction;
-    area.spacing = spacing;
-    area.alignment = alignment;
-    arrange_selection();
-}
-
-void Alignment::same_size(SameSize size) {
-    // The direction is the last one used: it decides the order in which the objects are taken.
-    ArrangeArea& area = clients_.editor.block().area<ArrangeArea>();
-    area.same_size = NativeFlags<SameSize>(size);
-    area.spacing = Spacing::keep;
-    area.alignment = Align::none;
-    arrange_selection();
+void Alignment::line_up(Direction direction, Spacing spacing, Align alignment) {
+    arrange({.direction = direction, .spacing = spacing, .alignment = alignment});
 }
 
 void Alignment::centre(CentreAxis axis) {
-    clients_.editor.block().area<ArrangeArea>().centre = axis;
-    const auto centred =
-        clients_.editor.act(FemFunction::selection_centre, selection_.current.handle, selection_.current.window.handle);
+    const auto centred = clients_.editor.centre(selection_.current.handle, selection_.current.window.handle, axis);
     if (!clients_.editor.check(centred)) return;
     document_.file.mark_changed();
     selection_.undo.set(Undoable::arrangement);
     selection_.status_line.refresh();
 }
 
-void Alignment::arrange_selection() {
+void Alignment::arrange(const Arrangement& how) {
     const FemStatus status =
-        clients_.editor.act(FemFunction::selection_arrange, selection_.current.handle, selection_.current.window.handle)
-            .error();
+        clients_.editor.arrange(selection_.current.handle, selection_.current.window.handle, how).error();
     clients_.editor.check(status);
     document_.file.mark_changed();
     if (status == FemStatus::outside_window) {
@@ -105,7 +84,7 @@ void Alignment::undo() {
 
 bool Alignment::take_back() {
     const GuiHandle window = selection_.current.window.handle;
-    const auto restored = clients_.editor.act(FemFunction::selection_undo, selection_.current.handle, window);
+    const auto restored = clients_.editor.undo_arrangement(selection_.current.handle, window);
     if (!clients_.editor.check(restored)) return false;
     document_.file.mark_changed();
     selection_.controls.take_several(ObjectKind::multiple_selection, *restored, window);
@@ -136,18 +115,20 @@ void Alignment::keep_grid_options() {
 }
 
 void Alignment::bring_to_front() {
-    restack(FemFunction::bring_to_front);
+    restack(true);
 }
 
 void Alignment::send_to_back() {
-    restack(FemFunction::send_to_back);
+    restack(false);
 }
 
-void Alignment::restack(FemFunction function) {
+void Alignment::restack(bool to_front) {
     if (!selection_.current.exists() || is_top_level(selection_.current.kind)) return;
-    if (clients_.editor.check(
-            clients_.editor.act(function, selection_.current.handle, selection_.current.window.handle)))
-        document_.file.mark_changed();
+    const GuiHandle object = selection_.current.handle;
+    const GuiHandle window = selection_.current.window.handle;
+    const auto restacked =
+        to_front ? clients_.editor.bring_to_front(object, window) : clients_.editor.send_to_back(object, window);
+    if (clients_.editor.check(restacked)) document_.file.mark_changed();
 }
 
 }  // namespace qv::painter

@@ -23,18 +23,17 @@ public:
     void send_to_back();
 
 private:
-    void arrange(ArrangeDirection direction, ArrangeSpacing spacing, ArrangeAlignment alignment);
-    void same_size(SameSize size);
+    void line_up(ArrangeDirection direction, ArrangeSpacing spacing, ArrangeAlignment alignment);
     void centre(CentreAxis axis);
     /// An arrangement that would put an object outside its window is taken back at once. The status line shows where
     /// the selection stands afterwards.
-    void arrange_selection();
+    void arrange(const Arrangement& how);
     bool take_back();
     void grid();
     /// The grid dialog shows the options that the header keeps, and its OK keeps them there.
     void show_grid_options();
     void keep_grid_options();
-    void restack(FemFunction function);
+    void restack(bool to_front);
 
     Clients& clients_;
     Document& document_;

@@ -119,16 +119,17 @@ void ControlOrder::rebuild() {
             add({.handle = std::exchange(leader, GuiHandle::none), .ends_group = true}, {}, 0, window);
         };
         while (true) {
-            const auto next = clients_.editor.act(FemFunction::next_control, after, window);
-            if (!clients_.editor.check(next) || next->handle == GuiHandle::none) break;
-            after = next->handle;
-            const auto state = GroupState{clients_.editor.block().answer.value()};
-            if (state == GroupState::leader || state == GroupState::alone) close_group();
-            if (state == GroupState::leader) {
-                leader = next->handle;
+            const auto next = clients_.editor.next_control(after, window);
+            if (!clients_.editor.check(next) || next->control.handle == GuiHandle::none) break;
+            const EditorObject& control = next->control;
+            after = control.handle;
+            if (next->state == GroupState::leader || next->state == GroupState::alone) close_group();
+            if (next->state == GroupState::leader) {
+                leader = control.handle;
                 add({.handle = leader, .starts_group = true}, {}, 0, window);
             }
-            add({listed_kind(next->type), next->handle, leader != GuiHandle::none}, next->name, next->record, window);
+            add({listed_kind(control.type), control.handle, leader != GuiHandle::none}, control.name, control.record,
+                window);
         }
         close_group();
     }
@@ -193,41 +194,45 @@ std::optional<Message> ControlOrder::refusal(std::size_t moved, std::size_t targ
     return std::nullopt;
 }
 
+std::optional<ControlOrder::Step> ControlOrder::step_of(std::uint16_t moved, std::uint16_t target) {
+    const std::size_t count = entries_.size();
+    if (moved == 0 || moved > count || target == 0 || target > count + 1) return std::nullopt;
+    const std::size_t from = moved - 1;
+    std::size_t to = target - 1;
+    if (entries_[from].starts_group) to = step_of_group(from, to);
+    if (to == from || to == from + 1) return std::nullopt;
+    if (to < count) {
+        if (const auto refused = refusal(from, to)) {
+            messaging_.messages.warn(*refused);
+            return std::nullopt;
+        }
+        return Step{from, to};
+    }
+
+    // Nothing follows the end, so what stands last moves in front of the entry instead.
+    std::size_t last = count - 1;
+    if (entries_[last].ends_group) {
+        while (last > 0 && !entries_[last].starts_group) --last;
+        if (from >= last) return std::nullopt;
+    }
+    return Step{last, from};
+}
+
 void ControlOrder::move(std::uint16_t moved, std::uint16_t target) {
     // Until something moves, the picked entry stays the one that the next step starts from.
     clients_.screens[pnt::control_order_target] = moved;
-    const std::size_t count = entries_.size();
-    if (moved == 0 || moved > count || target == 0 || target > count + 1) return;
-    std::size_t from = moved - 1;
-    std::size_t to = target - 1;
-    if (entries_[from].starts_group) to = step_of_group(from, to);
-    if (to == from || to == from + 1) return;
-    if (to < count) {
-        if (const auto refused = refusal(from, to)) return messaging_.messages.warn(*refused);
-    }
-    const GuiHandle shown_handle = entries_[from].handle;
+    const auto step = step_of(moved, target);
+    if (!step) return;
+    const GuiHandle shown_handle = entries_[moved - 1].handle;
 
-    // Nothing follows the end, so what stands last moves in front of the entry instead.
-    if (to == count) {
-        std::size_t last = count - 1;
-        if (entries_[last].ends_group) {
-            while (last > 0 && !entries_[last].starts_group) --last;
-            if (from >= last) return;
-        }
-        to = from;
-        from = last;
-    }
-
-    const Entry& entry = entries_[from];
-    const Entry& place = entries_[to];
+    const Entry& entry = entries_[step->from];
+    const Entry& place = entries_[step->to];
     // A control goes in front of the entry, or, in front of a closing bracket, last into that group.
-    const GuiHandle reference = place.ends_group ? entries_[to - 1].handle : place.handle;
-    FemParmBlock& block = clients_.editor.block();
-    block.order_place = place.ends_group     ? OrderPlace::behind
-                        : place.starts_group ? OrderPlace::before_outside_its_group
-                                             : OrderPlace::before;
-    const FemFunction function = entry.is_bracket() ? FemFunction::reorder_group : FemFunction::reorder_control;
-    const auto reordered = clients_.editor.act(function, entry.handle, reference);
+    const GuiHandle reference = place.ends_group ? entries_[step->to - 1].handle : place.handle;
+    const OrderPlace order_place = place.ends_group     ? OrderPlace::behind
+                                   : place.starts_group ? OrderPlace::before_outside_its_group
+                                                        : OrderPlace::before;
+    const auto reordered = clients_.editor.reorder(entry.handle, reference, order_place, entry.is_bracket());
     clients_.editor.check(reordered);
     if (reordered) file_.mark_changed();
 
@@ -260,8 +265,7 @@ std::size_t ControlOrder::step_of_group(std::size_t start, std::size_t to) const
 void ControlOrder::ungroup() {
     if (selection_.current.kind != ObjectKind::control_group) return;
     const GuiHandle window = selection_.current.window.handle;
-    if (clients_.editor.check(clients_.editor.act(FemFunction::group_dissolve, selection_.current.handle, window)))
-        file_.mark_changed();
+    if (clients_.editor.check(clients_.editor.dissolve_group(selection_.current.handle, window))) file_.mark_changed();
     listed_window_ = GuiHandle::none;
     clients_.editor.deselect();
     selection_.windows.select(window);
@@ -270,8 +274,7 @@ void ControlOrder::ungroup() {
 void ControlOrder::form_group() {
     const GuiHandle window = selection_.current.window.handle;
     if (window == GuiHandle::none) return;
-    clients_.editor.block().area<SelectionArea>() = {};
-    const auto formed = clients_.editor.act(FemFunction::group_define, GuiHandle::none, window);
+    const auto formed = clients_.editor.define_group(window);
     if (!clients_.editor.check(formed)) return;
     file_.mark_changed();
     listed_window_ = GuiHandle::none;

@@ -41,6 +41,13 @@ private:
     std::string describe(const Entry& entry, const std::string& name, const ControlRecord& record, GuiHandle window);
     void pick(std::uint16_t position);
     void move(std::uint16_t moved, std::uint16_t target);
+    /// The entry that moves, and the one in front of which it goes.
+    struct Step {
+        std::size_t from = 0;
+        std::size_t to = 0;
+    };
+    /// Of the entries that the person numbered from 1; nothing when the move changes nothing or is refused.
+    std::optional<Step> step_of(std::uint16_t moved, std::uint16_t target);
     std::optional<Message> refusal(std::size_t moved, std::size_t target) const;
     /// A group taken up or down steps past its neighbour, which may be a whole group, rather than into itself or
     /// into the group above. Positions count from 0; `start` is the group's opening bracket.

@@ -135,11 +135,10 @@ bool FontDialog::give_current(const std::string& wanted, const std::string& prev
                                   stored->record.point_size.value());
         if (!untagged) style_name = wanted;
     }
-    clients_.editor.block().area<FontArea>().style_name = style_name;
-    const auto applied = clients_.editor.act(FemFunction::font_apply, selection_.current.handle,
-                                             selection_.current.window.handle, bytes_of(font));
+    const auto applied =
+        clients_.editor.apply_font(selection_.current.handle, selection_.current.window.handle, font, style_name);
     if (!clients_.editor.check(applied)) return false;
-    selection_.current.font_index = clients_.editor.block().font_index;
+    selection_.current.font_index = applied->font_index;
     return true;
 }
 
@@ -254,14 +253,13 @@ void FontDialog::apply() {
         }
     }
 
-    clients_.editor.block().area<FontArea>().style_name = defined ? tag : "";
-    const auto applied = clients_.editor.act(FemFunction::font_apply, selection_.current.handle,
-                                             selection_.current.window.handle, bytes_of(font));
+    const auto applied = clients_.editor.apply_font(selection_.current.handle, selection_.current.window.handle, font,
+                                                    defined ? tag : "");
     if (!clients_.editor.check(applied)) {
         clients_.screens[pnt::dialog_result] = DialogResult::refused;
         return;
     }
-    selection_.current.font_index = clients_.editor.block().font_index;
+    selection_.current.font_index = applied->font_index;
     open_ = false;
     mark_changed();
 }
@@ -269,13 +267,12 @@ void FontDialog::apply() {
 void FontDialog::define_tag() {
     const std::string tag = clients_.screens[pnt::font_tag].str();
     Lat2FontRecord font = descriptor();
-    clients_.editor.block().area<FontArea>().style_name = selector_of(tag) ? "" : tag;
-    const auto defined = clients_.editor.act(FemFunction::font_set, GuiHandle::none, GuiHandle::none, bytes_of(font));
+    const auto defined = clients_.editor.define_font(font, selector_of(tag) ? "" : tag);
     if (!clients_.editor.check(defined)) {
         clients_.screens[pnt::dialog_result] = DialogResult::refused;
         return;
     }
-    const std::uint8_t index = clients_.editor.block().font_index;
+    const std::uint8_t index = defined->font_index;
     if (!document_.header.update([&](DbHeadRecord& header) { header.default_font = index; })) return;
     remembered_ = shown();
     clients_.screens[pnt::font_tag_defined] = !selector_of(tag) && !tag.empty();

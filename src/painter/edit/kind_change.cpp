@@ -39,13 +39,11 @@ constexpr std::uint16_t usual_field_size = 10;
 
 void KindChange::change() {
     if (!selection_.current.exists()) return;
-    clients_.editor.block().first_word = 0;
     const auto planned = selection_.current.is_user_control() ? plan_for_user_control() : plan();
     if (!planned || !may_lose(planned->kind)) return selection_.status_line.refresh();
 
     Lat2FieldRecord size;
     FemListArea picture;
-    Text<256> area;
     std::optional<MasterField> retyped;
     const bool is_field = planned->kind == K::entry_field || planned->kind == K::selection_box;
     if (const auto control = is_field || planned->kind == K::multi_line_field ? stored_control() : std::nullopt) {
@@ -59,10 +57,9 @@ void KindChange::change() {
     }
 
     const bool is_window = is_top_level(selection_.current.kind);
-    clients_.editor.block().object_type = planned->type;
-    const auto changed = clients_.editor.act(FemFunction::change_type, selection_.current.handle,
-                                             is_window ? GuiHandle::none : selection_.current.window.handle,
-                                             bytes_of(size), bytes_of(picture), bytes_of(area));
+    const auto changed = clients_.editor.change_kind(selection_.current.handle,
+                                                     is_window ? GuiHandle::none : selection_.current.window.handle,
+                                                     planned->type, size, picture, retyped.has_value());
     if (!clients_.editor.check(changed)) return selection_.status_line.refresh();
     if (retyped) messaging_.messages.check(clients_.database.fields.update(*retyped));
     file_.mark_changed();
@@ -131,7 +128,6 @@ std::optional<MasterField> KindChange::field_as_text(const StoredControl& contro
     if (!messaging_.messages.check(field) || field->record.type == FieldType::alphanumeric) return std::nullopt;
     field->record.type = FieldType::alphanumeric;
     field->record.decimals = 0;
-    clients_.editor.block().first_word = 1;
     return *field;
 }
 

@@ -21,19 +21,13 @@ bool copies_through_text_form(ObjectKind kind) {
     }
 }
 
-constexpr std::size_t blob_list_room = 511;
-
-std::int16_t as_word(int value) {
-    return static_cast<std::int16_t>(std::clamp<int>(value, INT16_MIN, INT16_MAX));
-}
-
 }  // namespace
 
 void MoveAndSize::move() {
-    const FemFunction function = info_of(selection_.current.kind).move;
+    const bool movable = info_of(selection_.current.kind).move != no_function;
     // A move counts as a change even when nothing could move, as a message box or a page cannot.
-    if (function == no_function && selection_.current.exists()) return file_.mark_changed();
-    track(function, Label::moving);
+    if (!movable && selection_.current.exists()) return file_.mark_changed();
+    if (movable) track(std::nullopt, Label::moving);
 }
 
 void MoveAndSize::drag_copy() {
@@ -52,14 +46,16 @@ void MoveAndSize::drag_copy() {
 }
 
 void MoveAndSize::size(TrackFlags edges) {
-    clients_.editor.block().size_edges = edges.bits();
-    track(info_of(selection_.current.kind).size, Label::sizing);
+    if (info_of(selection_.current.kind).size != no_function) track(edges, Label::sizing);
 }
 
-void MoveAndSize::track(FemFunction function, Label help) {
-    if (function == no_function) return;
+void MoveAndSize::track(std::optional<TrackFlags> sizing, Label help) {
     selection_.status_line.show_help(help);
-    const auto tracked = clients_.editor.act(function, selection_.current.handle, selection_.current.window.handle);
+    const ObjectKind kind = selection_.current.kind;
+    const GuiHandle object = selection_.current.handle;
+    const GuiHandle window = selection_.current.window.handle;
+    const auto tracked =
+        sizing ? clients_.editor.size(kind, object, window, *sizing) : clients_.editor.move(kind, object, window);
     // The form editor may have moved part of the way before it failed.
     file_.mark_changed();
     if (!clients_.editor.check(tracked)) return selection_.status_line.refresh();
@@ -77,37 +73,22 @@ void MoveAndSize::track(FemFunction function, Label help) {
 
 std::optional<GuiPoint> MoveAndSize::track_copy() {
     selection_.status_line.show_help(Label::copying);
-    FemParmBlock& block = clients_.editor.block();
-    block.area<CopyArea>() = {};
-    if (is_top_level(selection_.current.kind)) {
-        // The outline of the whole window follows the pointer.
-        block.area<CopyArea>().tracked = CopyArea::whole_window;
-        block.object = selection_.current.handle;
-        block.parent = GuiHandle::none;
-    } else {
-        block.object = GuiHandle::none;
-        block.parent = selection_.current.window.handle;
-    }
-    const FemStatus status = clients_.editor.call(FemFunction::track_copy);
-    if (status == FemStatus::cancelled || !clients_.editor.check(status)) return std::nullopt;
-    return GuiPoint{block.dragged_x(), block.dragged_y()};
+    // Of a window, the outline of the whole window follows the pointer.
+    const auto dragged = is_top_level(selection_.current.kind)
+                             ? clients_.editor.drag_window_copy(selection_.current.handle)
+                             : clients_.editor.drag_copy(selection_.current.window.handle);
+    if (!clients_.editor.check(dragged)) return std::nullopt;
+    return *dragged;
 }
 
 bool MoveAndSize::is_plain_control() {
-    // Room for the list of what is stored beside the record, which comes first; the rest of the data is not needed.
-    std::array<std::uint8_t, blob_list_room> answer{};
-    if (clients_.editor.call(FemFunction::get_control_data, answer) != FemStatus::ok) return false;
-    const auto data = VariableData::parse(answer);
+    const auto data = clients_.editor.current_variable_data();
     return data && std::ranges::all_of(data->blobs, [](RecordHandle blob) { return blob == 0U; });
 }
 
 void MoveAndSize::duplicate_control(GuiPoint place) {
-    FemParmBlock& block = clients_.editor.block();
-    block.geometry.x = as_word(place.x);
-    block.geometry.y = as_word(place.y);
-    block.area<CopyArea>() = {};
     const auto copied =
-        clients_.editor.act(FemFunction::copy_control, selection_.current.handle, selection_.current.window.handle);
+        clients_.editor.copy_control(selection_.current.handle, selection_.current.window.handle, place);
     if (!clients_.editor.check(copied)) return selection_.status_line.refresh();
 
     selection_.current.handle = copied->handle;

@@ -23,7 +23,8 @@ public:
     void size(TrackFlags edges = {});
 
 private:
-    void track(FemFunction function, Label help);
+    /// Moves, or with `sizing` sizes, the current object.
+    void track(std::optional<TrackFlags> sizing, Label help);
     /// How far the person dragged the outline; nothing when they gave up.
     std::optional<GuiPoint> track_copy();
     /// Whether the form editor can duplicate the control itself: it has nothing stored beside its record.

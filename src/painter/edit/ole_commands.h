@@ -22,7 +22,8 @@ public:
     void load();
 
 private:
-    void act_on_current(FemFunction function, OleArea& area);
+    /// After a change to the current embedded object: the screenset has changed when it worked.
+    void changed(const EditorResult<EditorObject>& result);
 
     FormEditorClient& editor_;
     SiblingPrograms& siblings_;

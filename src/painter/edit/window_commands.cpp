@@ -23,8 +23,7 @@ void WindowCommands::next() {
         }
         return;
     }
-    clients_.editor.block().record = 0;
-    const auto next = clients_.editor.act(FemFunction::window_next, GuiHandle::none, GuiHandle::none);
+    const auto next = clients_.editor.next_window();
     if (clients_.editor.check(next) && next->handle != GuiHandle::none &&
         next->handle != selection_.current.window.handle) {
         selection_.windows.select(next->handle);

@@ -1,48 +1,42 @@
-// The files that are generated from the screenset for the application: copybooks, text resources, font definitions.
+// The files that the database generates from the screenset for the application: the macro copybook, the text
+// resources and the font definitions.
 #pragma once
 
 #include "interfaces/painter/exchange_blocks.h"
-#include "painter/clients/clients.h"
-#include "painter/clients/tool_calls.h"
-#include "painter/core/document.h"
 #include "painter/core/messaging.h"
-#include "painter/core/siblings.h"
-#include "painter/files/screenset_file.h"
+#include "painter/exchange/generated_output.h"
+#include "painter/exchange/screenset_generation.h"
 #include "painter/resources/outside_writes.h"
-#include "painter/state/notices.h"
+#include "painter/state/blocks.h"
 
 namespace qv::painter {
 
 class Generators {
 public:
-    Generators(Siblings& siblings, Clients& clients, Document& document, ScreensetFile& screenset, Messaging& messaging,
-               OutsideWrites& outside)
-        : siblings_(siblings),
-          clients_(clients),
-          document_(document),
-          screenset_(screenset),
-          messaging_(messaging),
+    Generators(GeneratedOutput& output, ScreensetGeneration& generation, SiblingPrograms& programs, Screens& screens,
+               Messages& messages, FileState& file, PntToolBlock& tool, OutsideWrites& outside)
+        : output_(output),
+          generation_(generation),
+          programs_(programs),
+          screens_(screens),
+          messages_(messages),
+          file_(file),
+          tool_(tool),
           outside_(outside) {}
 
-    /// These two ask for the file.
-    void data_copybook();
+    /// Asks for the file.
     void macro_copybook();
-    bool write_data_copybook(const std::string& path);
-
     void text_resources();
     void font_files();
 
 private:
-    void announce(const std::string& path);
-    std::optional<std::string> choose_output(const std::string& extension);
-    CopybookOptionFlags copybook_options(const DbHeadRecord& header) const;
-    DbOutcome generate(DbSaveFunction function, std::string_view file_name);
-
-    Siblings& siblings_;
-    Clients& clients_;
-    Document& document_;
-    ScreensetFile& screenset_;
-    Messaging& messaging_;
+    GeneratedOutput& output_;
+    ScreensetGeneration& generation_;
+    SiblingPrograms& programs_;
+    Screens& screens_;
+    Messages& messages_;
+    FileState& file_;
+    PntToolBlock& tool_;
     OutsideWrites& outside_;
 };
 

@@ -4,15 +4,6 @@
 
 namespace qv::painter {
 
-void Transfers::export_screenset() {
-    if (!siblings_.programs.require(ToolLibrary::exporters)) return;
-    messaging_.notices.send(Notice::flush_edits);
-    ExportBlock block{.mode = ExportMode::screenset};
-    ToolObjectBlock object = siblings_.tools.current_object();
-    ToolFileName name = document_.file.name_with(document_.options.text_extension);
-    siblings_.tools.call("qvexport", {bytes_of(document_.tool), bytes_of(block), bytes_of(object), bytes_of(name)});
-}
-
 void Transfers::copy() {
     if (selection_.current.kind == ObjectKind::nothing || !siblings_.programs.require(ToolLibrary::exporters)) return;
     const SelectedTexts texts = selected_texts();
@@ -132,86 +123,18 @@ void Transfers::bring_in(HeapId heap, std::optional<GuiPoint> displacement) {
 std::optional<GuiPoint> Transfers::place(const ImportBlock& block) {
     // A message box is never on the surface, and an object of a fixed place is not moved.
     if (block.place == PastePlace::unseen || block.place == PastePlace::fixed) return GuiPoint{};
-    FemParmBlock& editor = clients_.editor.block();
-    editor.parent = block.place == PastePlace::in_window ? selection_.current.window.handle : GuiHandle::none;
-    editor.object = GuiHandle::none;
-    editor.geometry.x = block.outline.x;
-    editor.geometry.y = block.outline.y;
-    editor.geometry.width = static_cast<std::int16_t>(block.outline.width.value());
-    editor.geometry.height = static_cast<std::int16_t>(block.outline.height.value());
+    const GuiHandle window = block.place == PastePlace::in_window ? selection_.current.window.handle : GuiHandle::none;
     // The outline stands on the copy's base line, and its top is drawn where the copy's top will be.
-    editor.geometry.offset = copied_offset_;
-    editor.area<CopyArea>() = {};
+    const FemGeometry outline{.x = block.outline.x,
+                              .y = block.outline.y,
+                              .width = static_cast<std::int16_t>(block.outline.width.value()),
+                              .height = static_cast<std::int16_t>(block.outline.height.value()),
+                              .offset = copied_offset_};
     selection_.status_line.show_help(Label::pasting);
-    const FemStatus status = clients_.editor.call(FemFunction::track_copy);
+    const auto dragged = clients_.editor.drag_copy(window, outline);
     selection_.status_line.refresh();
-    if (status == FemStatus::cancelled || !clients_.editor.check(status)) return std::nullopt;
-    return GuiPoint{editor.dragged_x(), editor.dragged_y()};
-}
-
-void Transfers::import_file() {
-    import_named("*." + std::string(document_.options.text_extension));
-}
-
-void Transfers::import_by_request(ImportRequest request) {
-    switch (request) {
-    case ImportRequest::importer:
-        import_file();
-        // It is loaded afresh for the next import.
-        return siblings_.programs.cancel("qvimport");
-    case ImportRequest::file_named_on_clipboard: {
-        std::string name = clients_.gui.system.clipboard_text().value_or("");
-        std::ranges::replace(name, '\n', ' ');
-        name = std::string(trim(name));
-        if (name.empty()) return messaging_.messages.warn(Message::no_file_name_on_clipboard);
-        if (name.size() > ToolFileName::width) return messaging_.messages.warn(Message::file_not_found, {name});
-        return import_named(name);
-    }
-    }
-}
-
-void Transfers::import_named(const std::string& file_name) {
-    if (!siblings_.programs.require(ToolLibrary::importers)) return;
-    messaging_.notices.send(Notice::flush_edits);
-    ImportBlock block{.window_list = windows_.id()};
-    ToolObjectBlock object = siblings_.tools.current_object();
-    ToolFileName name = file_name;
-    if (siblings_.tools.call("qvimport", {bytes_of(document_.tool), bytes_of(block), bytes_of(object), bytes_of(name)}))
-        apply(block);
-}
-
-void Transfers::import_maps(MapKind kind) {
-    constexpr std::string_view map_importer = "qv3270g";
-    if (!siblings_.programs.require(map_importer)) return;
-    messaging_.notices.send(Notice::flush_edits);
-    const std::string extension = kind == MapKind::bms ? "bms" : "mfs";
-    const auto chosen = siblings_.programs.choose_file(
-        {.title = messaging_.labels[Label::import_title], .proposal = "*." + extension, .extensions = {extension}});
-    if (!chosen) return;
-    if (chosen->size() > ToolFileName::width) return messaging_.messages.warn(Message::file_name_not_valid, {*chosen});
-
-    ImportBlock block{.window_list = windows_.id()};
-    ToolFileName name = *chosen;
-    const bool called =
-        siblings_.tools.call(map_importer, {bytes_of(document_.tool), bytes_of(block), bytes_of(name), bytes_of(kind)});
-    siblings_.programs.cancel(map_importer);
-    if (called) apply(block);
-}
-
-void Transfers::generate_screenset() {
-    constexpr std::string_view generator = "qvcgener";
-    if (!siblings_.programs.require(generator)) return;
-    messaging_.notices.send(Notice::flush_edits);
-    ImportBlock block{.window_list = windows_.id()};
-    const bool called = siblings_.tools.call(generator, {bytes_of(document_.tool), bytes_of(block)});
-    siblings_.programs.cancel(generator);
-    if (called) apply(block);
-}
-
-void Transfers::apply(const ImportBlock& block) {
-    if (block.failed == 1 || block.changed == 0) return;
-    document_.file.mark_changed();
-    view_.open();
+    if (!clients_.editor.check(dragged)) return std::nullopt;
+    return *dragged;
 }
 
 void Transfers::show_imported(const ImportBlock& block) {
@@ -223,11 +146,7 @@ void Transfers::show_imported(const ImportBlock& block) {
         messaging_.notices.send(Notice::windows_changed);
         return;
     }
-    FemParmBlock& editor = clients_.editor.block();
-    editor.heap = windows_.id();
-    editor.listed_windows = block.listed;
-    editor.select_built = 1;
-    clients_.editor.check(clients_.editor.call(FemFunction::window_rebuild_listed));
+    clients_.editor.check(clients_.editor.rebuild_listed_windows(windows_.id(), block.listed));
     if (block.place == PastePlace::unseen) messaging_.notices.send(Notice::windows_changed);
 }
 

@@ -1,5 +1,8 @@
-// Export and import of the whole screenset in its text form, and copy and paste of the current object, which travels
-// in that form through a heap that the painter keeps.
+// Copy and paste of the current object, which travels in the screenset's text form through a heap that the painter
+// keeps. It needs ten collaborators: four to call the exporter and the importer (the programs, the tool calls and
+// block, and the notice that flushes the edits first), four for what is current and where it stands (the selection,
+// the form editor, the back end for a window's frame, the heaps of the selection list), and the file state and the
+// messages.
 #pragma once
 
 #include "interfaces/painter/exchange_blocks.h"
@@ -9,30 +12,20 @@
 #include "painter/core/messaging.h"
 #include "painter/core/selection.h"
 #include "painter/core/siblings.h"
-#include "painter/files/screenset_view.h"
 
 namespace qv::painter {
 
 class Transfers {
 public:
     Transfers(Runtime& runtime, Clients& clients, Siblings& siblings, Document& document, Messaging& messaging,
-              Selection& selection, ScreensetView& view)
+              Selection& selection)
         : runtime_(runtime),
           clients_(clients),
           siblings_(siblings),
           document_(document),
           messaging_(messaging),
-          selection_(selection),
-          view_(view) {}
+          selection_(selection) {}
 
-    void export_screenset();
-    /// The person picks the file.
-    void import_file();
-    void import_by_request(ImportRequest request);
-    /// From a file of screen maps, which the person chooses.
-    void import_maps(MapKind kind);
-    /// From character screens, which the generator finds for itself.
-    void generate_screenset();
     void copy();
     void paste();
     /// Copies what is current, moved by `displacement`, and selects the copy. What Copy took stays for Paste.
@@ -47,7 +40,6 @@ private:
     };
 
     SelectedTexts selected_texts() const;
-    void import_named(const std::string& name);
     ExchangeOutline outline_of_current();
     /// Writes the text form of what is current into `heap`.
     bool export_current(HeapId heap);
@@ -56,8 +48,6 @@ private:
     /// The person places the outline of what is pasted; nothing when they give up.
     std::optional<GuiPoint> place(const ImportBlock& block);
     void show_imported(const ImportBlock& block);
-    /// What an importer added or changed through the database is shown.
-    void apply(const ImportBlock& block);
 
     Runtime& runtime_;
     Clients& clients_;
@@ -65,7 +55,6 @@ private:
     Document& document_;
     Messaging& messaging_;
     Selection& selection_;
-    ScreensetView& view_;
     ScopedHeap clip_{runtime_.heaps};
     ScopedHeap windows_{runtime_.heaps};
     bool copied_ = false;

@@ -1,24 +1,25 @@
-// New, Open and Exit. None of them drops unsaved work without asking.
+// Saving for the run-time, and Exit, also the one that a missing program forces. None of them drops unsaved work
+// without asking.
 #pragma once
 
 #include "painter/core/document.h"
 #include "painter/core/messaging.h"
-#include "painter/files/files.h"
-#include "painter/files/opener.h"
-#include "painter/files/saver.h"
-#include "painter/state/perform.h"
+#include "painter/files/unsaved_work.h"
 
 namespace qv::painter {
 
 class FileCommands {
 public:
-    FileCommands(SiblingPrograms& siblings, Screens& screens, Messaging& messaging, Document& document,
-                 const RecentFiles& recent, Files& files);
+    FileCommands(UnsavedWork& unsaved, SiblingPrograms& siblings, Messages& messages, const Perform& perform,
+                 const Options& options, const FileState& file, Saver& saver)
+        : unsaved_(unsaved),
+          siblings_(siblings),
+          messages_(messages),
+          perform_(perform),
+          options_(options),
+          file_(file),
+          saver_(saver) {}
 
-    void new_screenset();
-    void open();
-    /// `position` counts from 1.
-    void open_recent(std::size_t position);
     void save_as_run_time();
     void exit();
 
@@ -30,17 +31,13 @@ public:
     bool unsaved_work_kept() const { return unsaved_work_kept_; }
 
 private:
-    enum class Saving { under_its_name, with_chooser };
-
-    bool keep_or_drop_before_ending();
-    bool may_drop_screenset(Saving saving);
-
+    UnsavedWork& unsaved_;
     SiblingPrograms& siblings_;
-    Screens& screens_;
-    Messaging& messaging_;
-    Document& document_;
-    const RecentFiles& recent_;
-    Files& files_;
+    Messages& messages_;
+    const Perform& perform_;
+    const Options& options_;
+    const FileState& file_;
+    Saver& saver_;
     bool exit_confirmed_ = false;
     bool ended_for_missing_program_ = false;
     bool unsaved_work_kept_ = false;

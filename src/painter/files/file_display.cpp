@@ -19,6 +19,12 @@ void FileDisplay::show_title() {
     screens_.run(procedure::update_titlebar);
 }
 
+void FileDisplay::show_saved() {
+    screens_[pnt::file_origin] = pnt::FileOrigin::file;
+    show_title();
+    screens_.run(procedure::ss_loaded);
+}
+
 void FileDisplay::remember_file() {
     recent_.add(file_.name);
     show_recent_files();

@@ -15,6 +15,8 @@ public:
     /// Without its directory.
     std::string screenset_name() const;
     void show_title();
+    /// After a save: the title, and the file as the one that the screenset comes from.
+    void show_saved();
 
     /// Makes the current file the latest of the recently used.
     void remember_file();

@@ -55,4 +55,18 @@ void FirstWindow::follow(std::string_view old_name, std::string_view new_name) {
     clients_.screens.run(procedure::enable_change);
 }
 
+void FirstWindow::follow_deletion(bool replace) {
+    bool only_boxes_left = false;
+    for (const StoredObject& object : clients_.database.windows.all().value_or({})) {
+        const ObjectClass object_class = object.block.object_class();
+        if (object_class == ObjectClass::window || object_class == ObjectClass::dialog_box) {
+            if (replace) set(object.name.str());
+            return;
+        }
+        only_boxes_left = true;
+    }
+    if (replace) set("");
+    clients_.screens.run(only_boxes_left ? procedure::disable_first : procedure::empty_ss);
+}
+
 }  // namespace qv::painter

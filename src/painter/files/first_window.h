@@ -23,6 +23,8 @@ public:
 
     /// After a window was created or renamed: it becomes the first if it was that already, or if none is.
     void follow(std::string_view old_name, std::string_view new_name);
+    /// After a window or a page was deleted. `replace`: it was the first, and the first that remains takes its place.
+    void follow_deletion(bool replace);
 
 private:
     bool has_windows();

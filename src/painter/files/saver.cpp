@@ -22,11 +22,7 @@ SaveOutcome Saver::save_as(SaveForm form) {
     const std::string extension(design ? screenset_extension : run_time_extension);
     const std::string proposal =
         design && !file_.untitled() ? file_.name : with_extension(file_.untitled() ? "*" : file_.name, extension);
-    const auto chosen = siblings_.choose_file({ChooserMode::write,
-                                               messaging_.labels[Label::save_as_title],
-                                               proposal,
-                                               {extension},
-                                               clients_.screens[pnt::main_window]});
+    const auto chosen = chooser_.choose(ChooserMode::write, Label::save_as_title, proposal, extension);
     if (!chosen) return SaveOutcome::cancelled;
 
     const auto path = screenset_.path_for_writing(*chosen, extension);
@@ -60,9 +56,7 @@ SaveOutcome Saver::save_to(const std::string& path, SaveForm form) {
         return SaveOutcome::failed;
     }
 
-    clients_.screens[pnt::file_origin] = pnt::FileOrigin::file;
-    display_.show_title();
-    clients_.screens.run(procedure::ss_loaded);
+    display_.show_saved();
     windows_.announce();
     return SaveOutcome::saved;
 }

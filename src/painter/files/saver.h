@@ -2,8 +2,8 @@
 #pragma once
 
 #include "painter/clients/clients.h"
+#include "painter/clients/file_chooser.h"
 #include "painter/clients/pointer.h"
-#include "painter/clients/sibling_programs.h"
 #include "painter/core/messaging.h"
 #include "painter/files/file_display.h"
 #include "painter/files/screenset_file.h"
@@ -15,9 +15,9 @@ enum class SaveOutcome { saved, cancelled, failed };
 
 class Saver {
 public:
-    Saver(SiblingPrograms& siblings, Clients& clients, Messaging& messaging, FileState& file, ScreensetFile& screenset,
+    Saver(FileChooser& chooser, Clients& clients, Messaging& messaging, FileState& file, ScreensetFile& screenset,
           FileDisplay& display, WindowSelection& windows)
-        : siblings_(siblings),
+        : chooser_(chooser),
           clients_(clients),
           messaging_(messaging),
           file_(file),
@@ -35,7 +35,7 @@ private:
     SaveOutcome save_to(const std::string& path, SaveForm form);
     bool write(const std::function<bool()>& write_file);
 
-    SiblingPrograms& siblings_;
+    FileChooser& chooser_;
     Clients& clients_;
     Messaging& messaging_;
     FileState& file_;

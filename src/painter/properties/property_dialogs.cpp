@@ -50,7 +50,7 @@ bool PropertyDialogs::amend() {
 
     // After a failure a part of the change may stand, under the old name.
     const FemStatus status = sheet->apply(*name);
-    const GuiHandle handle = tools_.editor.block().object;
+    const GuiHandle handle = tools_.editor.changed_object();
     file_.mark_changed();
     take_up(sheet->object(), handle, tools_.editor.check(status) ? *name : sheet->object().name);
     notices_.send(Notice::properties_changed);
@@ -61,7 +61,7 @@ std::optional<Target> PropertyDialogs::create_bitmap() {
     NewBitmapSheet sheet(tools_);
     const auto name = ask(sheet);
     if (!name || !tools_.editor.check(sheet.apply(*name))) return std::nullopt;
-    return Target{ObjectKind::bitmap, tools_.editor.block().object, selection_.current.window.handle};
+    return Target{ObjectKind::bitmap, tools_.editor.changed_object(), selection_.current.window.handle};
 }
 
 void PropertyDialogs::follow_data_block() {

@@ -46,15 +46,11 @@ public:
     virtual bool has_name() const { return true; }
     virtual bool needs_name() const { return true; }
 
-    /// The object's real window, which may be a new one, is in the form editor's block afterwards.
+    /// The object's real window, which may be a new one, is the form editor's changed object afterwards.
     virtual FemStatus apply(const std::string& name) = 0;
 
 protected:
-    /// The kind's own functions of the form editor, on this object.
-    FemStatus get(Bytes second, Bytes third = {}, Bytes fourth = {});
-    FemStatus put(FemFunction function, const std::string& name, bool text_changed, Bytes second, Bytes third = {},
-                  Bytes fourth = {});
-    FemParmBlock& block() const { return tools_.editor.block(); }
+    FormEditorClient& editor() const { return tools_.editor; }
 
     void show_switches(StyleSwitches switches, std::uint32_t style) const;
     std::uint32_t bits_of(StyleSwitches switches) const;

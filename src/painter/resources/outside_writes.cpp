@@ -8,6 +8,18 @@ std::string OutsideWrites::path_of(std::string_view stored_name) const {
     return runtime_.file_names.beside(file_.name, stored_name);
 }
 
+Result<std::string, FileStatus> OutsideWrites::file_of(std::string_view stored_name) const {
+    const std::string beside = path_of(stored_name);
+    if (const auto existing = runtime_.file_names.locate(beside)) return *existing;
+    return runtime_.file_names.for_writing(beside);
+}
+
+std::optional<std::string> OutsideWrites::missing_folder(std::string_view stored_name) const {
+    std::string directory = FileNameParts::split(path_of(stored_name)).directory;
+    if (directory.empty() || runtime_.file_names.locate(directory)) return std::nullopt;
+    return directory;
+}
+
 std::optional<std::string> OutsideWrites::font_definitions(std::string_view stored_name) const {
     const auto path = database::font_file_path(runtime_.file_names, file_.name, stored_name);
     return path ? std::optional(*path) : std::nullopt;

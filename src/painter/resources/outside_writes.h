@@ -16,6 +16,11 @@ public:
 
     /// The path that a name stored in the screenset means: a relative one starts at the screenset's folder.
     std::string path_of(std::string_view stored_name) const;
+    /// The file that such a name means, whatever the case of its name; one that does not exist yet, as it would be
+    /// written.
+    Result<std::string, FileStatus> file_of(std::string_view stored_name) const;
+    /// The folder of such a file, when it names one that is not there.
+    std::optional<std::string> missing_folder(std::string_view stored_name) const;
     /// Where the database writes the font definitions, given the font resource file that the screenset names.
     std::optional<std::string> font_definitions(std::string_view stored_name) const;
 

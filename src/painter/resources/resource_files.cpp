@@ -14,11 +14,11 @@ std::string status_text(FileStatus status) {
 
 }  // namespace
 
-ResourceFiles::ResourceFiles(Runtime& runtime, Clients& clients, SiblingPrograms& siblings, Messaging& messaging,
+ResourceFiles::ResourceFiles(FileSystem& files, Clients& clients, FileChooser& chooser, Messaging& messaging,
                              FileState& file, Pictures& pictures, OutsideWrites& outside)
-    : runtime_(runtime),
+    : files_(files),
       clients_(clients),
-      siblings_(siblings),
+      chooser_(chooser),
       messaging_(messaging),
       file_(file),
       pictures_(pictures),
@@ -58,16 +58,16 @@ void ResourceFiles::show_stored_names() {
 
 void ResourceFiles::choose(Text<255>& name, Label title, const std::string& extension) {
     const std::string proposal = name.blank() ? "*." + extension : name.str();
-    const auto chosen = siblings_.choose_file({ChooserMode::resource, messaging_.labels[title], proposal, {extension}});
+    const auto chosen = chooser_.choose_resource(title, proposal, extension);
     if (chosen) name = *chosen;
 }
 
 /// The file itself need not exist yet.
 bool ResourceFiles::can_use_icon_file(const std::string& name) {
-    const std::string directory = FileNameParts::split(outside_.path_of(name)).directory;
-    if (name == stored_.icons || directory.empty() || runtime_.file_names.locate(directory)) return true;
-    messaging_.messages.warn(Message::directory_not_found, {directory});
-    return false;
+    if (name == stored_.icons) return true;
+    const auto missing = outside_.missing_folder(name);
+    if (missing) messaging_.messages.warn(Message::directory_not_found, {*missing});
+    return !missing;
 }
 
 void ResourceFiles::apply() {
@@ -81,7 +81,7 @@ void ResourceFiles::apply() {
     if (wanted.icons != stored_.icons) {
         icon_file_changed_ = true;
         pictures_.use_file(outside_.path_of(wanted.icons));
-        if (const auto path = icon_file_path(wanted.icons)) outside_.named_by_person(*path);
+        if (const auto path = outside_.file_of(wanted.icons)) outside_.named_by_person(*path);
     }
     if (wanted.fonts != stored_.fonts) {
         if (const auto path = font_definitions_path(wanted.fonts)) outside_.named_by_person(*path);
@@ -125,28 +125,22 @@ void ResourceFiles::write_bitmap_list() {
         messaging_.messages.warn(Message::icon_file_not_usable, {stored_.icons, status_text(status)});
     };
 
-    const auto path = icon_file_path(stored_.icons);
+    const auto path = outside_.file_of(stored_.icons);
     if (!path) return unusable(path.error());
     if (!outside_.may_write(*path)) return;
-    const bool exists = static_cast<bool>(runtime_.files.info(*path));
-    const auto old_contents = exists ? read_file(runtime_.files, *path) : ByteBuffer{};
+    const bool exists = static_cast<bool>(files_.info(*path));
+    const auto old_contents = exists ? read_file(files_, *path) : ByteBuffer{};
     if (!old_contents) return unusable(old_contents.error());
     if (!is_icon_list(as_text(*old_contents))) return messaging_.messages.warn(Message::icon_file_not_a_list, {*path});
 
     const std::string contents =
         with_bitmaps(as_text(*old_contents), bitmap_section(clients_.screens[pnt::os_code]), pictures_.unlisted());
-    const WriteOutcome written = replace_file(runtime_.files, *path, as_bytes(contents));
+    const WriteOutcome written = replace_file(files_, *path, as_bytes(contents));
     if (written.stage == WriteOutcome::Stage::opening && !written) return unusable(written.status);
     if (!written)
         return messaging_.messages.warn(Message::icon_file_not_replaced, {*path, status_text(written.status)});
     pictures_.mark_listed();
     icon_file_changed_ = false;
-}
-
-Result<std::string, FileStatus> ResourceFiles::icon_file_path(const std::string& name) const {
-    const std::string beside = outside_.path_of(name);
-    if (const auto existing = runtime_.file_names.locate(beside)) return *existing;
-    return runtime_.file_names.for_writing(beside);
 }
 
 /// None when the screenset names no font resource file: the definitions then go beside the screenset itself.

@@ -3,6 +3,7 @@
 
 #include "painter/clients/clients.h"
 #include "painter/clients/database_client.h"
+#include "painter/clients/file_chooser.h"
 #include "painter/core/messaging.h"
 #include "painter/resources/outside_writes.h"
 #include "painter/resources/pictures.h"
@@ -13,7 +14,7 @@ namespace qv::painter {
 
 class ResourceFiles {
 public:
-    ResourceFiles(Runtime& runtime, Clients& clients, SiblingPrograms& siblings, Messaging& messaging, FileState& file,
+    ResourceFiles(FileSystem& files, Clients& clients, FileChooser& chooser, Messaging& messaging, FileState& file,
                   Pictures& pictures, OutsideWrites& outside);
 
     /// A request of their dialog.
@@ -37,12 +38,11 @@ private:
     void prepare_save();
     void name_icon_file();
     void write_bitmap_list();
-    Result<std::string, FileStatus> icon_file_path(const std::string& name) const;
     std::optional<std::string> font_definitions_path(const std::string& name) const;
 
-    Runtime& runtime_;
+    FileSystem& files_;
     Clients& clients_;
-    SiblingPrograms& siblings_;
+    FileChooser& chooser_;
     Messaging& messaging_;
     FileState& file_;
     Pictures& pictures_;

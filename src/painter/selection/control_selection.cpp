@@ -44,12 +44,11 @@ bool ControlSelection::is_current(const Target& target) const {
 bool ControlSelection::is_selected(const Target& target) {
     if (!is_group(current_.kind) || target.window != current_.window.handle) return false;
     const GuiHandle object = target.text_window == GuiHandle::none ? target.handle : target.text_window;
-    return editor_.act(FemFunction::selection_contains, object, target.window).value_or({}).answer;
+    return editor_.selection_contains(object, target.window);
 }
 
 bool ControlSelection::is_grouped(const Target& target) {
-    editor_.block().answer = 0;
-    return editor_.act(FemFunction::is_grouped, target.handle, target.window).value_or({}).answer;
+    return editor_.is_grouped(target.handle, target.window);
 }
 
 bool ControlSelection::select(const Target& target) {

@@ -26,7 +26,7 @@ std::optional<FemObjectTag> editor_tag(GuiClient& gui, GuiHandle window) {
 
 void WindowSelection::clear() {
     current_ = {};
-    clients_.editor.call(FemFunction::deselect_all);
+    clients_.editor.deselect_all();
     if (clients_.screens.started()) announce();
 }
 
@@ -60,7 +60,7 @@ bool WindowSelection::show(StoreHandle record) {
 }
 
 void WindowSelection::select_message_box(const std::string& name, StoreHandle record) {
-    clients_.editor.call(FemFunction::deselect_all);
+    clients_.editor.deselect_all();
     current_ = {.kind = ObjectKind::message_box,
                 .record = record,
                 .name = name,
@@ -71,7 +71,7 @@ void WindowSelection::select_message_box(const std::string& name, StoreHandle re
 bool WindowSelection::while_renumbering(const std::function<bool()>& save) {
     clients_.editor.deselect();
     const bool saved = save();
-    clients_.editor.call(FemFunction::window_retag_all);
+    clients_.editor.retag_all_windows();
     const StoreHandle object_record = clients_.editor.reselect();
 
     if (current_.kind == ObjectKind::message_box) {

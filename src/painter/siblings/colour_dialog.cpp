@@ -38,7 +38,7 @@ void ColourDialog::run() {
         if (target.result == colours_changed) {
             document_.file.mark_changed();
             // A text that is lifted for editing shows its window's background, which may be another now.
-            editor_.call(FemFunction::text_refresh_background);
+            editor_.refresh_text_background();
             target.result = 0;
         }
         siblings_.tools.take_changes();
@@ -48,7 +48,7 @@ void ColourDialog::run() {
 
 void ColourDialog::closed() {
     // The painter's list of the window's texts is read again from what the dialog left in the screenset.
-    editor_.call(FemFunction::reload_texts);
+    editor_.reload_texts();
 }
 
 }  // namespace qv::painter

@@ -1,32 +1,10 @@
 #include "painter/siblings/switch_editor.h"
 
-#include "interfaces/painter/data/main_window.h"
 #include "interfaces/painter/data/options.h"
 #include "interfaces/painter/data/properties.h"
 #include "interfaces/painter/data/requests.h"
 
 namespace qv::painter {
-namespace {
-
-/// The data tool's program for each system; on any other there is none.
-std::optional<std::string_view> data_tool_program(std::uint16_t os_type) {
-    if (os_type > UINT8_MAX) return std::nullopt;
-    switch (static_cast<OsType>(os_type)) {
-    case OsType::windows:
-    case OsType::windows_variant: return "qvdatw";
-    case OsType::os2: return "qvdatpm";
-    case OsType::windows_32_bit: return "qvdatnt";
-    case OsType::os2_32_bit: return "qvdatp32";
-    default: return std::nullopt;
-    }
-}
-
-std::string handle_digits(GuiHandle handle) {
-    return std::string(Digits<10>(number_of(handle)).view());
-}
-
-}  // namespace
-
 void SwitchEditor::run(std::string_view editor) {
     document_.tool.editor_name = editor;
     for (bool again = true; again;) {
@@ -54,7 +32,7 @@ bool SwitchEditor::hand_over(std::string_view editor, bool& again) {
     } else if (editor == editor_name::colours) {
         colours();
     } else if (editor == editor_name::data_tool) {
-        data_tool();
+        data_tool_started = data_tool_.start();
     } else {
         return false;
     }
@@ -132,55 +110,16 @@ void SwitchEditor::tell_manager_of_changes() {
 /// The manager names the window by its record, and the object by its record and kind.
 void SwitchEditor::serve_manager_request() {
     ManagerRequest& request = manager_request_;
-    const ManagerRequestCode code = request.code;
-    clients_.editor.block().object = GuiHandle::none;
-    ToolObjectBlock object{.record = request.window_record.value(),
-                           .window_record = request.window_record.value(),
-                           .name = request.window_name.view(),
-                           .kind = request.window_kind};
-
-    switch (code) {
-    case ManagerRequestCode::window_properties:
-        if (request.window_kind == ObjectKind::message_box) {
-            selection_.windows.select_message_box(request.window_name.str(), request.window_record);
-        } else if (!selection_.windows.show(request.window_record)) {
-            break;
-        }
-        properties_.amend();
-        break;
+    switch (request.code) {
+    case ManagerRequestCode::window_properties: amend_window(request); break;
     case ManagerRequestCode::show_window: selection_.windows.show(request.window_record); break;
-    case ManagerRequestCode::hide_window:
-        clients_.editor.block().record = request.window_record.value();
-        clients_.editor.call(FemFunction::window_hide);
-        break;
-    case ManagerRequestCode::object_properties: {
-        if (!selection_.windows.show(request.window_record)) break;
-        const auto selected =
-            clients_.editor.select_by_record(request.object_record.value(), selection_.current.window.handle);
-        if (!selected) break;
-        properties_.amend();
-        break;
-    }
+    case ManagerRequestCode::hide_window: clients_.editor.hide_window_of_record(request.window_record.value()); break;
+    case ManagerRequestCode::object_properties: amend_object(request); break;
     case ManagerRequestCode::window_dialog:
-    case ManagerRequestCode::window_data_definition:
-        manager_object_ = object;
-        document_.tool.return_editor = editor_name::manager;
-        request.code = ManagerRequestCode::none;
-        run(code == ManagerRequestCode::window_dialog ? editor_name::dialog : editor_name::data_definition);
-        return;
+    case ManagerRequestCode::window_data_definition: return edit_window_definition(request);
     case ManagerRequestCode::object_dialog:
     case ManagerRequestCode::object_dialog_too:
-    case ManagerRequestCode::object_dialog_second_mode:
-        document_.tool.handing_over = 1;
-        object.record = request.object_record.value();
-        object.kind = static_cast<ObjectKind>(request.object_kind.value());
-        object.name = request.object_name.view();
-        manager_object_ = object;
-        dialog_second_mode_ = code == ManagerRequestCode::object_dialog_second_mode;
-        document_.tool.return_editor = editor_name::manager;
-        request.code = ManagerRequestCode::none;
-        run(editor_name::dialog);
-        return;
+    case ManagerRequestCode::object_dialog_second_mode: return edit_object_dialog_for_manager(request);
     default: break;
     }
 
@@ -190,6 +129,50 @@ void SwitchEditor::serve_manager_request() {
     document_.tool.handing_over = 1;
     ToolObjectBlock current = siblings_.tools.current_object();
     call_manager(request, current);
+}
+
+void SwitchEditor::amend_window(const ManagerRequest& request) {
+    if (request.window_kind == ObjectKind::message_box) {
+        selection_.windows.select_message_box(request.window_name.str(), request.window_record);
+    } else if (!selection_.windows.show(request.window_record)) {
+        return;
+    }
+    properties_.amend();
+}
+
+void SwitchEditor::amend_object(const ManagerRequest& request) {
+    if (!selection_.windows.show(request.window_record)) return;
+    const auto selected =
+        clients_.editor.select_by_record(request.object_record.value(), selection_.current.window.handle);
+    if (selected) properties_.amend();
+}
+
+void SwitchEditor::edit_window_definition(ManagerRequest& request) {
+    const ManagerRequestCode code = request.code;
+    manager_object_ = window_of(request);
+    document_.tool.return_editor = editor_name::manager;
+    request.code = ManagerRequestCode::none;
+    run(code == ManagerRequestCode::window_dialog ? editor_name::dialog : editor_name::data_definition);
+}
+
+void SwitchEditor::edit_object_dialog_for_manager(ManagerRequest& request) {
+    document_.tool.handing_over = 1;
+    ToolObjectBlock object = window_of(request);
+    object.record = request.object_record.value();
+    object.kind = static_cast<ObjectKind>(request.object_kind.value());
+    object.name = request.object_name.view();
+    manager_object_ = object;
+    dialog_second_mode_ = request.code == ManagerRequestCode::object_dialog_second_mode;
+    document_.tool.return_editor = editor_name::manager;
+    request.code = ManagerRequestCode::none;
+    run(editor_name::dialog);
+}
+
+ToolObjectBlock SwitchEditor::window_of(const ManagerRequest& request) {
+    return {.record = request.window_record.value(),
+            .window_record = request.window_record.value(),
+            .name = request.window_name.view(),
+            .kind = request.window_kind};
 }
 
 void SwitchEditor::tell_manager_options() {
@@ -202,26 +185,6 @@ void SwitchEditor::colours() {
     colour_dialog_.run();
     // The dialog that turned to another editor, or to the painter, is still open.
     if (!(document_.tool.editor_name == editor_name::colours)) document_.tool.handing_over = 1;
-}
-
-void SwitchEditor::data_tool() {
-    const auto program = data_tool_program(document_.tool.os_type);
-    if (!program) {
-        messaging_.messages.warn(Message::program_not_started, {std::string(editor_name::data_tool)});
-        return;
-    }
-    data_tool_started = true;
-    std::string command(*program);
-    command.resize(9, ' ');
-    command += handle_digits(document_.tool.main_window) + " " + handle_digits(clients_.screens[pnt::data_tool_window]);
-    auto started = Process::start(split_command(command), runtime_.environment);
-    if (!started) {
-        data_tool_started = false;
-        messaging_.messages.warn(Message::program_not_started, {std::string(*program)});
-        return;
-    }
-    std::erase_if(started_, [](Process& process) { return !process.running(); });
-    started_.push_back(*std::move(started));
 }
 
 void SwitchEditor::after_close(std::string_view editor) {

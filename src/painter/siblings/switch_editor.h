@@ -1,5 +1,7 @@
 // Hands the person over to a sibling editor, and from one editor to the next, until they are back in the painter.
-// Each editor tells in the tool block whether it was closed, or where the person turned.
+// Each editor tells in the tool block whether it was closed, or where the person turned. It needs eleven
+// collaborators because the manager's requests, which come back into this loop, name windows, objects, their
+// properties and their dialogs, and each of the five editors has its own state to open and close.
 #pragma once
 
 #include "interfaces/painter/sibling_blocks.h"
@@ -11,27 +13,27 @@
 #include "painter/core/siblings.h"
 #include "painter/properties/property_dialogs.h"
 #include "painter/siblings/colour_dialog.h"
+#include "painter/siblings/data_tool.h"
 #include "painter/siblings/definition_editors.h"
-#include "runtime/process.h"
 
 namespace qv::painter {
 
 class SwitchEditor {
 public:
-    SwitchEditor(Runtime& runtime, Siblings& siblings, Clients& clients, DefinitionEditors& editors, Document& document,
-                 Selection& selection, PropertyDialogs& properties, ColourDialog& colour_dialog, Messaging& messaging)
-        : runtime_(runtime),
-          siblings_(siblings),
+    SwitchEditor(Siblings& siblings, Clients& clients, DefinitionEditors& editors, Document& document,
+                 Selection& selection, PropertyDialogs& properties, ColourDialog& colour_dialog, DataTool& data_tool,
+                 Notices& notices)
+        : siblings_(siblings),
           clients_(clients),
           editors_(editors),
           document_(document),
           selection_(selection),
           properties_(properties),
           colour_dialog_(colour_dialog),
-          messaging_(messaging) {
-        messaging.notices.on(Notice::screenset_replaced, [this] { manager_changes_.screenset = true; });
-        messaging.notices.on(Notice::windows_changed, [this] { manager_changes_.windows = true; });
-        messaging.notices.on(Notice::controls_changed, [this] { manager_changes_.controls = true; });
+          data_tool_(data_tool) {
+        notices.on(Notice::screenset_replaced, [this] { manager_changes_.screenset = true; });
+        notices.on(Notice::windows_changed, [this] { manager_changes_.windows = true; });
+        notices.on(Notice::controls_changed, [this] { manager_changes_.controls = true; });
     }
 
     void run(std::string_view editor);
@@ -57,15 +59,19 @@ private:
     void dialog_editor();
     void manager();
     void serve_manager_request();
+    void amend_window(const ManagerRequest& request);
+    void amend_object(const ManagerRequest& request);
+    /// The manager's way to the dialog editor or the data definition, for a window or for one of its objects.
+    void edit_window_definition(ManagerRequest& request);
+    void edit_object_dialog_for_manager(ManagerRequest& request);
+    static ToolObjectBlock window_of(const ManagerRequest& request);
     /// Two of the painter's settings travel in the manager's record on every call.
     void tell_manager_options();
     /// The editor that returned without naming another, or the painter, has been closed.
     void after_close(std::string_view editor);
     void colours();
-    void data_tool();
     void catch_up();
 
-    Runtime& runtime_;
     Siblings& siblings_;
     Clients& clients_;
     DefinitionEditors& editors_;
@@ -73,7 +79,7 @@ private:
     Selection& selection_;
     PropertyDialogs& properties_;
     ColourDialog& colour_dialog_;
-    Messaging& messaging_;
+    DataTool& data_tool_;
 
     /// Since the manager last heard of them.
     struct ManagerChanges {
@@ -93,7 +99,6 @@ private:
     std::optional<ToolObjectBlock> manager_object_;  ///< What the manager asked the dialog editor to show.
     bool dialog_second_mode_ = false;
     bool dialog_editor_active_ = false;  ///< The person asked for it since it was opened.
-    std::vector<Process> started_;
 };
 
 }  // namespace qv::painter

@@ -3,17 +3,12 @@
 // wizard that it may go on.
 #pragma once
 
-#include "painter/clients/clients.h"
-#include "painter/core/document.h"
-#include "painter/core/siblings.h"
-#include "painter/exchange/generators.h"
-#include "painter/files/files.h"
-#include "painter/files/first_window.h"
+#include "painter/clients/pointer.h"
 #include "painter/files/opener.h"
-#include "painter/files/saver.h"
-#include "painter/wizard/class_generation.h"
-#include "painter/wizard/wizard_grid.h"
-#include "painter/wizard/wizard_link.h"
+#include "painter/wizard/generation_server.h"
+#include "painter/wizard/wizard_import.h"
+#include "painter/wizard/wizard_save.h"
+#include "painter/wizard/wizard_screenset.h"
 
 namespace qv::painter {
 
@@ -22,19 +17,16 @@ inline constexpr std::string_view wizard_screenset_base = "qvwizard";
 
 class HandOver {
 public:
-    HandOver(Runtime& runtime, Clients& clients, Siblings& siblings, Document& document, Files& files,
-             Generators& generators, const CurrentObject& current, WizardGrid& grid, ClassGeneration& classes,
-             Messages& messages)
-        : runtime_(runtime),
-          clients_(clients),
-          siblings_(siblings),
-          document_(document),
-          files_(files),
-          generators_(generators),
-          current_(current),
-          grid_(grid),
-          classes_(classes),
-          messages_(messages) {}
+    HandOver(ProgramTable& programs, Pointer& pointer, const Options& options, Opener& opener, WizardImport& import,
+             WizardScreenset& screenset, WizardSave& save, Messages& messages)
+        : pointer_(pointer),
+          options_(options),
+          opener_(opener),
+          import_(import),
+          screenset_(screenset),
+          save_(save),
+          messages_(messages),
+          server_(programs) {}
 
     /// The New command: a fresh screenset, and the wizard if the object server starts one.
     void offer();
@@ -43,23 +35,15 @@ public:
 
 private:
     void run(std::optional<WizardNumbers> numbers);
-    bool import();
-    void complete(WizardLink& link);
-    void write_data_copybook();
 
-    Runtime& runtime_;
-    Clients& clients_;
-    Siblings& siblings_;
-    Document& document_;
-    Files& files_;
-    Generators& generators_;
-    const CurrentObject& current_;
-    WizardGrid& grid_;
-    ClassGeneration& classes_;
+    Pointer& pointer_;
+    const Options& options_;
+    Opener& opener_;
+    WizardImport& import_;
+    WizardScreenset& screenset_;
+    WizardSave& save_;
     Messages& messages_;
-    GenerationServer server_{runtime_.programs};
-    ScopedHeap windows_{runtime_.heaps};
-    bool imported_windows_ = false;
+    GenerationServer server_;
 };
 
 }  // namespace qv::painter

@@ -47,10 +47,9 @@ void SurfaceHandler::ole_notified(const PntEventBlock& event) {
     const bool has_data = what == OleNotification::saved || what == OleNotification::closed;
     if (!has_data && what != OleNotification::extents_changed) return;
 
-    OleArea area;
-    const FemFunction function = has_data ? FemFunction::ole_save : FemFunction::ole_take_extents;
-    if (clients_.editor.check(clients_.editor.act(function, event.object, event.window, bytes_of(area))))
-        file_.mark_changed();
+    const auto taken = has_data ? clients_.editor.keep_ole_data(event.object, event.window)
+                                : clients_.editor.take_ole_extents(event.object, event.window);
+    if (clients_.editor.check(taken)) file_.mark_changed();
 }
 
 void SurfaceHandler::take_editor_object() {
@@ -58,14 +57,14 @@ void SurfaceHandler::take_editor_object() {
     const GuiHandle after = selection_.current.handle == window || selection_.current.record == 0
                                 ? GuiHandle::none
                                 : selection_.current.handle;
-    const auto next = clients_.editor.act(FemFunction::next_control, after, window);
-    if (next && next->handle != GuiHandle::none)
-        selection_.controls.select({kind_of(next->type), next->handle, window});
+    const auto next = clients_.editor.next_control(after, window);
+    if (next && next->control.handle != GuiHandle::none)
+        selection_.controls.select({kind_of(next->control.type), next->control.handle, window});
 }
 
 void SurfaceHandler::hide(GuiHandle window) {
     messaging_.notices.send(Notice::window_closing);
-    clients_.editor.check(clients_.editor.act(FemFunction::window_hide, window, GuiHandle::none));
+    clients_.editor.check(clients_.editor.hide_window(window));
 
     // The current window may have gone with it, as its child.
     if (selection_.current.window.handle != GuiHandle::none &&

@@ -26,7 +26,7 @@ void Workspace::start(bool window_extensions, std::uint16_t field_size) {
 }
 
 void Workspace::clear() {
-    clients_.editor.call(FemFunction::close_all_windows);
+    clients_.editor.close_all_windows();
     if (clients_.screens[pnt::scrolled_workspace]) return scroller_.scroll_to_origin();
     clients_.gui.windows.scroll_to(clients_.editor.workspace(), {});
 }
@@ -51,7 +51,7 @@ void Workspace::main_window_changed(const WindowDetail& change) {
     const bool minimised = change.state == WindowState::minimised;
     const bool hide = minimised && clients_.screens[pnt::desktop_mode];
     if (std::exchange(hidden_with_main_window_, hide) != hide) {
-        clients_.editor.call(hide ? FemFunction::hide_all_windows : FemFunction::show_all_windows);
+        hide ? clients_.editor.hide_all_windows() : clients_.editor.show_all_windows();
     }
     if (!minimised) fit({change.x_or_width, change.y_or_height});
 }
@@ -111,8 +111,7 @@ void Workspace::place_windows() {
     const bool on_desktop = clients_.screens[pnt::desktop_mode];
     on_desktop ? clients_.gui.windows.hide(clients_.editor.workspace())
                : clients_.gui.windows.show(clients_.editor.workspace());
-    clients_.editor.check(
-        clients_.editor.call(on_desktop ? FemFunction::rebuild_on_desktop : FemFunction::rebuild_in_workspace));
+    clients_.editor.check(clients_.editor.rebuild_windows(on_desktop));
 }
 
 }  // namespace qv::painter

@@ -37,19 +37,30 @@ std::optional<std::uint32_t> identity_of(std::span<const std::string> arguments)
 }  // namespace
 
 bool ObjectServer::serve(std::span<const std::string> arguments) {
-    const auto identity = identity_of(arguments);
-    if (!identity) return false;
-    auto opened = blocks_.open_block(SharedId{*identity});
-    if (!opened) return false;
-    request_block_ = *opened;
-
-    OocallRequestBlock request = load_padded<OocallRequestBlock>(runtime_.addresses.resolve(opened->address));
-    const auto parent = static_cast<pid_t>(request.second_id);
+    const auto request = open_request_block(arguments);
+    if (!request) return false;
+    const auto parent = static_cast<pid_t>(request->second_id);
     // The server has no work of its own: it ends with the process that it serves, in order, taking its names along.
     const StopRequest::Listening listening(runtime_.stop);
     ::prctl(PR_SET_PDEATHSIG, SIGTERM);
-    if (request.function != OoFunction::connect || ::getppid() != parent) return false;
+    if (request->function != OoFunction::connect || ::getppid() != parent) return false;
+    if (!connect(*request)) return false;
 
+    answer_requests(parent);
+    part_from(parent);
+    return true;
+}
+
+std::optional<OocallRequestBlock> ObjectServer::open_request_block(std::span<const std::string> arguments) {
+    const auto identity = identity_of(arguments);
+    if (!identity) return std::nullopt;
+    auto opened = blocks_.open_block(SharedId{*identity});
+    if (!opened) return std::nullopt;
+    request_block_ = *opened;
+    return load_padded<OocallRequestBlock>(runtime_.addresses.resolve(opened->address));
+}
+
+bool ObjectServer::connect(const OocallRequestBlock& request) {
     reply_event_ = SharedId{std::uint32_t{request.block_id}};
     const auto request_event = blocks_.create_event();
     const auto signal_event = blocks_.create_event();
@@ -65,7 +76,10 @@ bool ObjectServer::serve(std::span<const std::string> arguments) {
     if (!connected) return false;
     blocks_.signal(reply_event_)->set();
     blocks_.signal(signal_event_)->set();
+    return true;
+}
 
+void ObjectServer::answer_requests(pid_t parent) {
     while (::getppid() == parent && !runtime_.stop.requested()) {
         if (!blocks_.signal(request_event_)->take(glance)) {
             input_.pump();
@@ -77,6 +91,9 @@ bool ObjectServer::serve(std::span<const std::string> arguments) {
         if (long_job) play();
         blocks_.signal(signal_event_)->set();
     }
+}
+
+void ObjectServer::part_from(pid_t parent) {
     // A killed process ends thread by thread, and the end of the one that started the server is told as soon as it
     // comes, while the others may still be running.
     const auto parting = std::chrono::steady_clock::now() + parting_patience;
@@ -92,7 +109,6 @@ bool ObjectServer::serve(std::span<const std::string> arguments) {
     // While the signals are still noted, so that another one cannot end the server before its own names are gone.
     blocks_.close_event(request_event_);
     blocks_.close_event(signal_event_);
-    return true;
 }
 
 /// Runs `work` on the request block while holding its lock.

@@ -3,6 +3,8 @@
 // that started it.
 #pragma once
 
+#include <sys/types.h>
+
 #include "interfaces/oocall_request_block.h"
 #include "platform/bridge/object_server_bridge.h"
 #include "platform/shared_blocks.h"
@@ -19,6 +21,14 @@ public:
     bool serve(std::span<const std::string> arguments);
 
 private:
+    /// The request block that the command line names, as the bridge left it.
+    std::optional<OocallRequestBlock> open_request_block(std::span<const std::string> arguments);
+    /// Makes the server's events and tells the bridge about them.
+    bool connect(const OocallRequestBlock& request);
+    /// Until the bridge's process ends or the server is told to stop.
+    void answer_requests(pid_t parent);
+    /// Waits for the rest of the bridge's process to end, then removes the names of the shared blocks and events.
+    void part_from(pid_t parent);
     /// Whether the answer ends a job that is still to be done before the server is idle again.
     bool answer(OocallRequestBlock& request);
     void take_heaps(OocallRequestBlock& request);

@@ -288,9 +288,12 @@ OleResult OleContainer::append_object_data(ConstBytes buffer, std::uint32_t leng
     return OleResult::done;
 }
 
-void OleContainer::add_entries(ProgramTable& programs, const std::function<OleContainer&()>& container) {
-    const auto& c = container;
-    // Names ignore case, so one entry serves both forms of a name; those that only acknowledge answer success.
+namespace {
+
+using Container = std::function<OleContainer&()>;
+
+/// Starting up, and naming the containers, the sites and which of them are current.
+void add_container_entries(ProgramTable& programs, const Container& c) {
     std::pair<std::string_view, Entry> rows[] = {
         {"OLEX_Init", entry([](Value, Value, Answer result) { put(result, OleResult::done); })},
         {"OLEX_UnInit", entry([](Answer result) { put(result, OleResult::done); })},
@@ -318,6 +321,13 @@ void OleContainer::add_entries(ProgramTable& programs, const std::function<OleCo
              answer = c().is_container(window_in(window)) ? 1U : 0U;
              put(result, OleResult::done);
          })},
+    };
+    for (auto& [name, row] : rows) programs.add(name, std::move(row));
+}
+
+/// Inserting and deleting objects, and what they say of themselves: type, extents, aspect and links.
+void add_object_entries(ProgramTable& programs, const Container& c) {
+    std::pair<std::string_view, Entry> rows[] = {
         {"OLEX_InsertObject", entry([c](Value window, ConstBytes extents, Answer answer, Answer result) {
              put(result, c().insert_object(window_in(window), extents, answer));
          })},
@@ -340,6 +350,13 @@ void OleContainer::add_entries(ProgramTable& programs, const std::function<OleCo
              put(result, OleResult::done);
          })},
         {"OLEX_UPDATELINKS", entry([](Value, Answer result) { put(result, OleResult::done); })},
+    };
+    for (auto& [name, row] : rows) programs.add(name, std::move(row));
+}
+
+/// Handing an object's data out and in, and keeping it in a file.
+void add_data_entries(ProgramTable& programs, const Container& c) {
+    std::pair<std::string_view, Entry> rows[] = {
         {"OLEX_GETOBJECTSIZE", entry([c](Value window, Answer size, Answer result) {
              put(result, c().object_size(window_in(window), size));
          })},
@@ -366,6 +383,15 @@ void OleContainer::add_entries(ProgramTable& programs, const std::function<OleCo
          })},
     };
     for (auto& [name, row] : rows) programs.add(name, std::move(row));
+}
+
+}  // namespace
+
+void OleContainer::add_entries(ProgramTable& programs, const std::function<OleContainer&()>& container) {
+    // Names ignore case, so one entry serves both forms of a name; those that only acknowledge answer success.
+    add_container_entries(programs, container);
+    add_object_entries(programs, container);
+    add_data_entries(programs, container);
 }
 
 }  // namespace qv

@@ -16,7 +16,12 @@ public:
           to_{.directory = source.directory,
               .buckets = source.buckets,
               .names = source.names,
-              .dependencies = source.dependencies} {}
+              .dependencies = source.dependencies} {
+        // Dead bytes are dropped, so what is copied fits in the room of what there was.
+        for (RecordHeap Contents::*heap : {&Contents::fields, &Contents::data, &Contents::blobs, &Contents::objects}) {
+            (to_.*heap).reserve((source.*heap).size());
+        }
+    }
 
     Contents run() && {
         ScreensetControlRecord& directory = to_.directory;

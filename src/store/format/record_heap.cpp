@@ -16,6 +16,15 @@ StoreHandle RecordHeap::allocate(std::size_t length) {
     return static_cast<StoreHandle>(used + 1);
 }
 
+StoreHandle RecordHeap::append(ConstBytes bytes, ConstBytes more) {
+    const std::size_t used = size();
+    require(fits(size_limit, used, bytes.size() + more.size()), FsiStatus::write_heap);
+    bytes_.insert(bytes_.end(), bytes.begin(), bytes.end());
+    bytes_.insert(bytes_.end(), more.begin(), more.end());
+    if (live_.size() < size()) live_.resize(bytes_.capacity());
+    return static_cast<StoreHandle>(used + 1);
+}
+
 void RecordHeap::cut_at(StoreHandle handle) {
     set_live(handle, false);
     bytes_.resize(handle - 1);

@@ -41,14 +41,18 @@ public:
         return *reinterpret_cast<T*>(span(handle, sizeof(T)).data());
     }
 
+    /// Room for `length` bytes in all, so that appending up to there moves nothing.
+    void reserve(std::size_t length) { bytes_.reserve(length); }
+
     /// Appends zeros and returns their handle.
     StoreHandle allocate(std::size_t length);
+    /// Appends `bytes` and then `more`, neither of which may lie in this heap, and returns the handle of the first.
+    StoreHandle append(ConstBytes bytes, ConstBytes more = {});
 
     /// Appends a live record.
     template <Record T>
     StoreHandle add(T record) {
-        const StoreHandle handle = allocate(sizeof(T));
-        at<T>(handle) = record;
+        const StoreHandle handle = append(bytes_of(record));
         set_live(handle);
         return handle;
     }

@@ -32,10 +32,8 @@ Bytes block_data(RecordHeap& heap, StoreHandle block) {
 StoreHandle append_block(RecordHeap& heap, ConstBytes data, LockMode lock) {
     require(data.size() <= fsi_data_limit, FsiStatus::bad_length);
     const auto length = static_cast<std::uint16_t>(data.size());
-    const StoreHandle block = heap.allocate(sizeof(BlockPrefix) + length);
-    heap.at<BlockPrefix>(block) = {lock, length, length};
-    copy_padded(data, block_data(heap, block));
-    return block;
+    const BlockPrefix prefix{lock, length, length};
+    return heap.append(bytes_of(prefix), data);
 }
 
 StoreHandle replace_block(RecordHeap& heap, StoreHandle block, ConstBytes data, LockMode lock) {

@@ -12,15 +12,6 @@ namespace {
 /// Within a few pixels counts as beside.
 constexpr int slack = 2;
 
-/// The object whose widget the child is; an object is a Qt child of its widget.
-const GuiObject* object_of(const QObject* child) {
-    if (!child->isWidgetType()) return nullptr;
-    for (const QObject* const part : child->children()) {
-        if (const auto* const object = dynamic_cast<const GuiObject*>(part)) return object;
-    }
-    return nullptr;
-}
-
 bool is_field(const GuiObject* object) {
     return object &&
            (object->type() == GuiObjectType::entry_field || object->type() == GuiObjectType::multi_line_field);
@@ -32,7 +23,8 @@ std::vector<TextLayer::Caption> captions_in(const QWidget& client) {
         if (const auto* const layer = dynamic_cast<const TextLayer*>(child)) {
             const auto drawn = layer->captions();
             captions.insert(captions.end(), drawn.begin(), drawn.end());
-        } else if (const GuiObject* const object = object_of(child); object && object->type() == GuiObjectType::label) {
+        } else if (const GuiObject* const object = object_of(*child);
+                   object && object->type() == GuiObjectType::label) {
             captions.push_back({object->widget().geometry(), object->text()});
         }
     }
@@ -69,7 +61,7 @@ QString unlabelled(Gui& gui) {
 void name_fields_by_their_labels(QWidget& client) {
     const auto captions = captions_in(client);
     for (QObject* const child : client.children()) {
-        const GuiObject* const object = object_of(child);
+        const GuiObject* const object = object_of(*child);
         if (!is_field(object)) continue;
         auto* const field = static_cast<QWidget*>(child);
         const QString label = label_of(field->geometry(), captions);

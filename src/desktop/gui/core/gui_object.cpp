@@ -143,4 +143,13 @@ void GuiObject::keep_layers_in_order() {
     if (marks_) marks_->raise();
 }
 
+const GuiObject* object_of(const QObject& widget) {
+    if (!widget.isWidgetType()) return nullptr;
+    // An object is a Qt child of its widget.
+    for (const QObject* const part : widget.children()) {
+        if (const auto* const object = dynamic_cast<const GuiObject*>(part)) return object;
+    }
+    return nullptr;
+}
+
 }  // namespace qv::desktop

@@ -98,4 +98,7 @@ private:
     std::unique_ptr<WindowMenus> menus_;
 };
 
+/// The object whose widget it is, if it is an object's widget.
+const GuiObject* object_of(const QObject& widget);
+
 }  // namespace qv::desktop

@@ -2,8 +2,10 @@
 // them for selection handles and marks.
 #pragma once
 
+#include <optional>
 #include <vector>
 
+#include <QAccessible>
 #include <QPointer>
 #include <QWidget>
 
@@ -21,6 +23,7 @@ protected:
 class TextLayer : public Layer {
 public:
     explicit TextLayer(QWidget& client) : Layer(client) {}
+    ~TextLayer() override;
 
     void draw(GuiPoint base_line, const QString& text, const TextFont& font);
     /// The text last drawn at exactly that point, if there is one.
@@ -32,21 +35,32 @@ public:
     };
     /// In the order in which they are read: line by line, from the left.
     std::vector<Caption> captions() const;
+    /// What a screen reader finds in the layer's place among the client's objects: a static text for each text, in
+    /// the order of `captions`. The layer itself is no object to it.
+    std::vector<QAccessibleInterface*> heard() const;
+    /// The text that `heard` stands for by that number, while it is drawn.
+    std::optional<Caption> caption(std::uint64_t number) const;
 
 private:
     struct DrawnText {
         GuiPoint base_line;
-        QString text;
+        Caption caption;
         QFont font;
-        QRect extent;
         QRect reach;  ///< Wider than the extent, which slanted letters overhang.
+        std::uint64_t number;
+        mutable QAccessible::Id heard = 0;  ///< 0 until a screen reader has asked for it.
     };
 
     void paintEvent(QPaintEvent* event) override;
-    /// A screen reader reads the texts as the layer's name, and the fields beside them by theirs.
+    /// The layer's own name lists its texts line by line; the fields beside them are named by them.
     void texts_changed();
+    QAccessibleInterface* heard_as_text(const DrawnText& drawn) const;
+    void stop_hearing(const DrawnText& drawn);
+    /// Line by line, from the left.
+    std::vector<const DrawnText*> in_reading_order() const;
 
     std::vector<DrawnText> texts_;
+    std::uint64_t drawn_count_ = 0;
 };
 
 /// Gives each entry field among the client's objects the text beside it, or above it, as the name that a screen reader

@@ -11,7 +11,7 @@ public:
     explicit ListItems(SheetTools& tools) : tools_(tools), address_(tools.runtime.addresses, memory_) {}
 
     /// For the form editor's get and apply.
-    Bytes record() { return bytes_of(record_); }
+    FemItemBuffer& record() { return record_; }
 
     void show() { tools_.gui.controls.set_field_text(tools_.screens[pnt::item_editor], text()); }
 

@@ -14,9 +14,8 @@ std::size_t heap_offset(std::size_t index) {
 EditorResult<NotebookPages::Records> NotebookPages::list(GuiHandle notebook) {
     const ScopedHeap heap(heaps_);
     if (!heap) return FemStatus::no_heap;
-    editor_.block().heap = heap.id();
-    const auto listed = editor_.act(FemFunction::notebook_list_pages, notebook, current_.window.handle);
-    if (!listed) return listed.error();
+    const FemStatus listed = editor_.list_pages(notebook, current_.window.handle, heap.id());
+    if (listed != FemStatus::ok) return listed;
 
     Records pages(heap->size() / sizeof(NotebookPageRecord));
     for (std::size_t i = 0; i < pages.size(); ++i) pages[i] = heap->get<NotebookPageRecord>(heap_offset(i));
@@ -33,12 +32,9 @@ FemStatus NotebookPages::replace(GuiHandle notebook, const Records& pages) {
     }
     drop_dialogs(deleted);
 
-    NotebookArea area{.page_count = to_word(std::ssize(pages))};
-    editor_.block().heap = heap.id();
-    editor_.block().text_changed() = 0;
-    const auto applied =
-        editor_.act(FemFunction::notebook_apply_pages, notebook, current_.window.handle, bytes_of(area));
-    if (!applied) return applied.error();
+    const FemStatus applied =
+        editor_.apply_pages(notebook, current_.window.handle, heap.id(), to_word(std::ssize(pages)));
+    if (applied != FemStatus::ok) return applied;
 
     // The form editor has put each new page's record into the heap.
     for (std::size_t i = 0; i < pages.size(); ++i) {

@@ -24,7 +24,7 @@ std::array<std::pair<pnt::Word*, std::uint16_t>, 5> style_words(Screens& screens
 }  // namespace
 
 FemStatus NotebookSheet::load() {
-    const FemStatus status = get(bytes_of(area_));
+    const FemStatus status = editor().get_notebook(object_, area_);
     for (const auto& [word, mask] : style_words(screens_)) *word = static_cast<std::uint16_t>(area_.style & mask);
     show_switches(notebook_options, area_.style);
     screens_[pnt::tab_width] = area_.dimensions.major_tab.width.value();
@@ -54,12 +54,12 @@ FemStatus NotebookSheet::apply(const std::string& name) {
     if (screens_[pnt::dynamic_menus]) {
         area_.dimensions.major_tab = {screens_[pnt::tab_width].value(), screens_[pnt::tab_height].value()};
     }
-    const FemStatus status = put(FemFunction::notebook_apply, name, false, bytes_of(area_));
+    const FemStatus status = editor().apply_notebook(object_, {name}, area_);
     if (status != FemStatus::ok || !pages_.confirmed()) return status;
 
     const NotebookPages::Records pages = pages_.confirmed()->records();
     for (const NotebookPageRecord& page : pages) tools_.pictures.note_use(tab_bitmap_of(page));
-    return NotebookPages(tools_).replace(block().object, pages);
+    return NotebookPages(tools_).replace(editor().changed_object(), pages);
 }
 
 std::uint32_t NotebookSheet::style() const {

@@ -10,8 +10,7 @@ public:
     using PropertySheet::PropertySheet;
 
     FemStatus load() override {
-        const FemStatus status = get(bytes_of(page_));
-        in_notebook_ = block().parent != GuiHandle::none;
+        const FemStatus status = editor().get_page(object_, page_, in_notebook_);
         show_page(screens_, page_);
         return status;
     }
@@ -27,7 +26,7 @@ public:
         const bool text_changed = take_page(screens_, page_);
         page_.name = name;
         tools_.pictures.note_use(tab_bitmap_of(page_));
-        return put(FemFunction::page_apply, name, text_changed, bytes_of(page_));
+        return editor().apply_page(object_, {name, text_changed}, page_);
     }
 
 private:

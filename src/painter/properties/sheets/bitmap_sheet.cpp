@@ -3,15 +3,16 @@
 namespace qv::painter {
 
 FemStatus BitmapSheet::load() {
-    Lat2ObjectRecord record;
-    const FemStatus status = get(bytes_of(record));
-    if (status == FemStatus::ok) show();
+    Text<30> picture;
+    FieldBinding stored_field;
+    const FemStatus status = editor().get_bitmap(object_, picture, stored_field);
+    if (status == FemStatus::ok) show(picture, stored_field);
     return status;
 }
 
-void BitmapSheet::show() {
-    old_picture_ = block().area<BitmapArea>().bitmap_name.str();
-    show_binding();
+void BitmapSheet::show(const Text<30>& picture, const FieldBinding& stored_field) {
+    old_picture_ = picture.str();
+    show_binding(stored_field);
     screens_.run(procedure::create_bmp_db);
     const std::string first = tools_.pictures.list_bitmaps(screens_[pnt::bitmap_list]);
     screens_[pnt::object_text] = old_picture_.empty() ? first : old_picture_;
@@ -37,15 +38,13 @@ Verdict BitmapSheet::check() {
 }
 
 FemStatus BitmapSheet::apply(const std::string& name) {
-    take();
-    Lat2ObjectRecord record;
+    const Text<30> wanted = picture();
     tools_.pictures.note_use(screens_[pnt::object_text].view());
-    return put(FemFunction::bitmap_apply, name, false, bytes_of(record));
+    return editor().apply_bitmap(object_, {name}, wanted, binding());
 }
 
-void BitmapSheet::take() {
-    block().area<BitmapArea>() = {.bitmap_name = screens_[pnt::object_text].view()};
-    put_binding();
+Text<30> BitmapSheet::picture() const {
+    return screens_[pnt::object_text].view();
 }
 
 NewBitmapSheet::NewBitmapSheet(SheetTools& tools) : BitmapSheet(tools) {
@@ -56,16 +55,13 @@ NewBitmapSheet::NewBitmapSheet(SheetTools& tools) : BitmapSheet(tools) {
 }
 
 FemStatus NewBitmapSheet::load() {
-    block().area<BitmapArea>() = {};
-    show();
+    editor().forget_bitmap();
+    show({}, {});
     return FemStatus::ok;
 }
 
 FemStatus NewBitmapSheet::apply(const std::string& name) {
-    take();
-    Lat2ObjectRecord record;
-    block().no_name = 0;
-    const FemStatus status = put(FemFunction::bitmap_create, name, false, bytes_of(record));
+    const FemStatus status = editor().create_bitmap(object_, {name}, picture(), binding());
     if (status == FemStatus::ok) tools_.pictures.note_use(screens_[pnt::object_text].view());
     return status;
 }

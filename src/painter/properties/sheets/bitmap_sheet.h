@@ -15,9 +15,9 @@ public:
     FemStatus apply(const std::string& name) override;
 
 protected:
-    /// From the form editor's block, and into it.
-    void show();
-    void take();
+    /// What the form editor has of the bitmap, and what it is to have.
+    void show(const Text<30>& picture, const FieldBinding& stored_field);
+    Text<30> picture() const;
 
 private:
     std::string old_picture_;

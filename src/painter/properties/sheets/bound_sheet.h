@@ -24,10 +24,10 @@ public:
     }
 
 protected:
-    /// After the get. Every kind has the binding in the same place of its area.
-    void show_binding() { this->tools_.fields.show(this->block().template area<BindingArea>().binding, Filter); }
-    /// Before the apply.
-    void put_binding() { this->block().template area<BindingArea>().binding = binding_; }
+    /// After the get.
+    void show_binding(const FieldBinding& stored) { this->tools_.fields.show(stored, Filter); }
+    /// For the apply: the field that the check has accepted.
+    const FieldBinding& binding() const { return binding_; }
 
 private:
     FieldBinding binding_;

@@ -23,29 +23,32 @@ StyleSwitches ButtonSheet::switches() const {
 }
 
 FemStatus ButtonSheet::load() {
-    const FemStatus status = get(bytes_of(record_), bytes_of(old_label_));
+    const FemStatus status = editor().get_button(object_, record_, old_label_, stored_field_);
     screens_[pnt::object_text] = old_label_.view();
     show_switches(switches(), record_.style.bits());
     return status;
 }
 
 FemStatus ButtonSheet::apply(const std::string& name) {
+    return apply_with(name, std::nullopt);
+}
+
+FemStatus ButtonSheet::apply_with(const std::string& name, const std::optional<FieldBinding>& field) {
     Text<256> text = label();
     record_.style = ControlStyles::from_bits(bits_of(switches()));
     record_.state = 0;
     record_.text_length = length_of(text);
-    return put(FemFunction::button_apply, name, text != old_label_, bytes_of(record_), bytes_of(text));
+    return editor().apply_button(object_, {name, text != old_label_}, record_, text, field);
 }
 
 FemStatus CheckBoxSheet::load() {
     const FemStatus status = ButtonSheet::load();
-    show_binding();
+    show_binding(stored_field_);
     return status;
 }
 
 FemStatus CheckBoxSheet::apply(const std::string& name) {
-    put_binding();
-    return ButtonSheet::apply(name);
+    return apply_with(name, binding());
 }
 
 ButtonBitmaps ButtonBitmaps::parse(std::string_view label) {

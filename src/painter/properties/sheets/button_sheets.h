@@ -18,8 +18,12 @@ protected:
     virtual StyleSwitches switches() const;
     virtual std::string label() const { return screens_[pnt::object_text].str(); }
 
+    /// `field` is the check box's.
+    FemStatus apply_with(const std::string& name, const std::optional<FieldBinding>& field);
+
     Lat2ButtonRecord record_;
     Text<256> old_label_;
+    FieldBinding stored_field_;
 };
 
 class CheckBoxSheet : public BoundSheet<ButtonSheet, FieldFilter::numeric> {

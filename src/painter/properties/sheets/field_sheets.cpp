@@ -71,8 +71,7 @@ std::uint8_t wanted_double_byte_mode(Screens& screens, std::uint8_t stored) {
 
 }  // namespace
 
-void PictureSheet::show_format() {
-    const FieldArea area = block().area<FieldArea>();
+void PictureSheet::show_format(const FieldArea& area) {
     offered_picture_ = area.attributes >= FieldArea::has_picture ? picture_.area.picture.str() : "X(10)";
     screens_[pnt::picture] = offered_picture_;
     show_switches(picture_attributes, area.attributes);
@@ -117,13 +116,13 @@ Verdict PictureSheet::check_after_name(const std::string& /*name*/) {
     return {};
 }
 
-FieldArea& PictureSheet::put_format() {
+FieldArea PictureSheet::wanted_format() const {
     const bool shifts = uses_shift_characters() && type_of(picture_) == PicItemType::alphanumeric &&
                         screens_[pnt::shift_choice] != pnt::ShiftChoice::off;
-    return block().area<FieldArea>() = {.attributes = FieldArea::has_picture | bits_of(picture_attributes),
-                                        .binding = binding_,
-                                        .double_byte_mode = shifts,
-                                        .display = static_cast<std::uint8_t>(screens_[pnt::display_mode] & mode_bits)};
+    return {.attributes = FieldArea::has_picture | bits_of(picture_attributes),
+            .binding = binding_,
+            .double_byte_mode = shifts,
+            .display = static_cast<std::uint8_t>(screens_[pnt::display_mode] & mode_bits)};
 }
 
 bool PictureSheet::uses_shift_characters() const {
@@ -132,9 +131,9 @@ bool PictureSheet::uses_shift_characters() const {
 }
 
 FemStatus EntryFieldSheet::load() {
-    const FemStatus status = get(bytes_of(record_), bytes_of(picture_.area), bytes_of(old_text_));
-    const FieldArea area = block().area<FieldArea>();
-    show_format();
+    FieldArea area;
+    const FemStatus status = editor().get_entry_field(object_, record_, picture_.area, old_text_, area);
+    show_format(area);
     show_switches(entry_field_style, record_.style.bits());
     show_switches(entry_field_display, area.display);
     show_switches(entry_field_attributes, area.attributes);
@@ -167,7 +166,7 @@ Verdict EntryFieldSheet::check_picture() const {
 }
 
 FemStatus EntryFieldSheet::apply(const std::string& name) {
-    FieldArea& area = put_format();
+    FieldArea area = wanted_format();
     area.attributes += bits_of(entry_field_attributes);
     area.display |= static_cast<std::uint8_t>(bits_of(entry_field_display_applied));
     area.double_byte_mode |= wanted_double_byte_mode(screens_, double_byte_mode_);
@@ -179,16 +178,16 @@ FemStatus EntryFieldSheet::apply(const std::string& name) {
     record_.style = ControlStyles::from_bits(bits_of(entry_field_style));
     record_.maximum_length = picture_.size;
     Text<256> text = screens_[pnt::object_text].view();
-    return put(FemFunction::entry_field_apply, name, text != old_text_, bytes_of(record_), bytes_of(picture_.area),
-               bytes_of(text));
+    return editor().apply_entry_field(object_, {name, text != old_text_}, record_, picture_.area, text, area);
 }
 
 FemStatus SelectionBoxSheet::load() {
-    const FemStatus status = get(bytes_of(record_), bytes_of(picture_.area), items_.record());
+    FieldArea area;
+    const FemStatus status = editor().get_selection_box(object_, record_, picture_.area, items_.record(), area);
     screens_[pnt::selection_box_type] = number_of(record_.type());
     show_switches(selection_box_type, record_.type_bits);
     show_switches(selection_box_style, record_.style.bits());
-    show_format();
+    show_format(area);
     return status;
 }
 
@@ -207,22 +206,22 @@ bool SelectionBoxSheet::can_be_typed_in() const {
 }
 
 FemStatus SelectionBoxSheet::apply(const std::string& name) {
-    put_format();
+    const FieldArea area = wanted_format();
     items_.take();
     record_.style = ControlStyles::from_bits(bits_of(selection_box_style));
     record_.type_bits =
         static_cast<std::uint8_t>((screens_[pnt::selection_box_type] & mode_bits) | bits_of(selection_box_type));
     record_.maximum_length = picture_.size;
-    return put(FemFunction::selection_box_apply, name, false, bytes_of(record_), bytes_of(picture_.area),
-               items_.record());
+    return editor().apply_selection_box(object_, {name}, record_, picture_.area, items_.record(), area);
 }
 
 FemStatus MultiLineFieldSheet::load() {
-    const FemStatus status = get(bytes_of(record_));
-    show_double_byte_mode(screens_, double_byte_mode_ = block().area<FieldArea>().double_byte_mode);
+    FieldArea area;
+    const FemStatus status = editor().get_multi_line_field(object_, record_, area);
+    show_double_byte_mode(screens_, double_byte_mode_ = area.double_byte_mode);
     show_switches(multi_line_style, record_.style.bits());
     screens_[pnt::greatest_length] = record_.maximum_length.value();
-    show_binding();
+    show_binding(area.binding);
     return status;
 }
 
@@ -243,11 +242,10 @@ Verdict MultiLineFieldSheet::check() {
 
 FemStatus MultiLineFieldSheet::apply(const std::string& name) {
     const auto mode = wanted_double_byte_mode(screens_, double_byte_mode_) | (double_byte_mode_ & shift_bit);
-    block().area<FieldArea>() = {.double_byte_mode = static_cast<std::uint8_t>(mode)};
-    put_binding();
+    const FieldArea area{.binding = binding(), .double_byte_mode = static_cast<std::uint8_t>(mode)};
     record_.style = ControlStyles::from_bits(bits_of(multi_line_style));
     record_.maximum_length = static_cast<std::uint16_t>(screens_[pnt::greatest_length]);
-    return put(FemFunction::mle_apply, name, false, bytes_of(record_));
+    return editor().apply_multi_line_field(object_, {name}, record_, area);
 }
 
 }  // namespace qv::painter

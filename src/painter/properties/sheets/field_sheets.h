@@ -20,9 +20,9 @@ protected:
     virtual bool can_be_typed_in() const { return true; }
 
     /// After the get, which has filled `picture_`.
-    void show_format();
-    /// Before the apply: all of the kind area that both kinds have.
-    FieldArea& put_format();
+    void show_format(const FieldArea& stored);
+    /// For the apply: all of the format that both kinds have.
+    FieldArea wanted_format() const;
 
     FieldPicture picture_;
 

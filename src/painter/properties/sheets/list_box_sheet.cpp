@@ -23,13 +23,10 @@ constexpr StyleSwitch list_attributes[] = {
 
 FemStatus ListBoxSheet::load() {
     if (!heap_) return FemStatus::no_heap;
-    FemListArea unused;
-    block().heap = heap_.id();
-    block().area<ListBoxArea>() = {};
-    const FemStatus status = get(bytes_of(record_), bytes_of(unused), items_.record());
+    ListBoxArea area;
+    const FemStatus status = editor().get_list_box(object_, heap_.id(), record_, items_.record(), area);
     if (status != FemStatus::ok) return status;
 
-    const ListBoxArea area = block().area<ListBoxArea>();
     show_switches(list_style, record_.style.bits());
     show_switches(list_attributes, area.attributes);
     screens_[pnt::list_selection] = record_.attributes;
@@ -69,16 +66,15 @@ FemStatus ListBoxSheet::apply(const std::string& name) {
         if (!heap_->put(i * sizeof(ListColumnRecord), columns[i])) return FemStatus::no_memory;
     }
     // Without a heap the form editor leaves the stored columns alone.
-    block().heap = columns_.changed() ? heap_.id() : HeapId::none;
-    block().area<ListBoxArea>() = {.column_count = static_cast<std::uint8_t>(columns.size()),
-                                   .attributes = static_cast<std::uint8_t>(bits_of(list_attributes)),
-                                   .group_name = screens_[pnt::group_name].view()};
+    const HeapId changed_columns = columns_.changed() ? heap_.id() : HeapId::none;
+    const ListBoxArea area{.column_count = static_cast<std::uint8_t>(columns.size()),
+                           .attributes = static_cast<std::uint8_t>(bits_of(list_attributes)),
+                           .group_name = screens_[pnt::group_name].view()};
     screens_[pnt::list_shows_group] ? items_.drop() : items_.take();
 
-    FemListArea unused;
     record_.style = ControlStyles::from_bits(bits_of(list_style)) | ControlStyle::list_tab_stop;
     record_.attributes = static_cast<std::uint8_t>(screens_[pnt::list_selection]);
-    return put(FemFunction::list_box_apply, name, false, bytes_of(record_), bytes_of(unused), items_.record());
+    return editor().apply_list_box(object_, {name}, changed_columns, record_, items_.record(), area);
 }
 
 }  // namespace qv::painter

@@ -12,11 +12,13 @@ constexpr StyleSwitch option_switch{0x2000, pnt::message_option};
 
 FemStatus MessageBoxSheet::load() {
     FemMessageBoxRecord record;
-    const FemStatus status = get(bytes_of(record), bytes_of(old_title_), bytes_of(old_message_));
+    StoreHandle stored = 0;
+    Text<34> parent_name;
+    const FemStatus status = editor().get_message_box(object_, record, old_title_, old_message_, stored, parent_name);
     if (status != FemStatus::ok) return status;
 
-    object_.record = block().record;
-    const std::string_view parent = block().area<WindowArea>().parent_name.view();
+    object_.record = stored;
+    const std::string_view parent = parent_name.view();
     screens_[pnt::parent_name] = parent == pnt::desktop_parent ? pnt::current_window_parent : parent;
     screens_[pnt::message_title] = old_title_;
     screens_[pnt::control_text] = old_message_;
@@ -43,9 +45,8 @@ FemStatus MessageBoxSheet::apply(const std::string& name) {
     Text<255> title = screens_[pnt::message_title];
     Text<255> message = screens_[pnt::control_text];
     FemMessageBoxRecord record{style(), length_of(title), length_of(message)};
-    block().area<WindowArea>() = {.parent_name = chosen_parent(screens_)};
-    return put(FemFunction::message_box_apply, name, title != old_title_ || message != old_message_, bytes_of(record),
-               bytes_of(title), bytes_of(message));
+    return editor().apply_message_box(object_, {name, title != old_title_ || message != old_message_}, record, title,
+                                      message, chosen_parent(screens_));
 }
 
 std::uint32_t MessageBoxSheet::style() const {

@@ -17,20 +17,22 @@ constexpr StyleSwitch ole_flags[] = {
 }  // namespace
 
 FemStatus OleSheet::load() {
-    if (const FemStatus status = call(FemFunction::ole_get); status != FemStatus::ok) return status;
+    if (const FemStatus status = editor().get_ole(object_, area_, type_name_); status != FemStatus::ok) return status;
     screens_[pnt::ole_mode] = static_cast<std::uint16_t>(area_.flags & mode_bits);
     show_switches(ole_flags, area_.flags);
     screens_[pnt::ole_file] = before_nul(area_.file_name.view());
-    call(FemFunction::ole_get_type);
+    editor().get_ole_type(object_, area_, type_name_);
     screens_[pnt::control_text] = type_name_.view();
     return FemStatus::ok;
 }
 
 Verdict OleSheet::serve(PropertyReason reason) {
     switch (reason) {
-    case PropertyReason::edit_ole_links: tools_.editor.check(call(FemFunction::ole_edit_links)); break;
-    case PropertyReason::insert_ole_object: tools_.editor.check(call(FemFunction::ole_insert_into_site)); break;
-    case PropertyReason::empty_ole_site: tools_.editor.check(call(FemFunction::ole_empty_site)); break;
+    case PropertyReason::edit_ole_links: editor().check(editor().edit_ole_links(object_, area_, type_name_)); break;
+    case PropertyReason::insert_ole_object:
+        editor().check(editor().insert_ole_object(object_, area_, type_name_));
+        break;
+    case PropertyReason::empty_ole_site: editor().check(editor().empty_ole_site(object_, area_, type_name_)); break;
     case PropertyReason::choose_file: choose_file(); break;
     default: break;
     }
@@ -50,17 +52,7 @@ FemStatus OleSheet::apply(const std::string& name) {
     area_.flags = (screens_[pnt::ole_mode] & mode_bits) | bits_of(ole_flags);
     area_.file_name = screens_[pnt::ole_file];
     area_.file_name_length = length_of(area_.file_name);
-    block().area<OleArea>() = area_;
-    return put(FemFunction::ole_apply, name, false, bytes_of(block().area<OleArea>()), bytes_of(type_name_));
-}
-
-/// These functions take the kind area as their second record too.
-FemStatus OleSheet::call(FemFunction function) {
-    OleArea& shared = block().area<OleArea>() = area_;
-    const auto done =
-        tools_.editor.act(function, object_.handle, object_.window.handle, bytes_of(shared), bytes_of(type_name_));
-    area_ = shared;
-    return done.error();
+    return editor().apply_ole(object_, {name}, area_, type_name_);
 }
 
 void OleSheet::choose_file() {

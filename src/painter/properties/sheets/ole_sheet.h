@@ -15,7 +15,6 @@ public:
     FemStatus apply(const std::string& name) override;
 
 private:
-    FemStatus call(FemFunction function);
     void choose_file();
 
     OleArea area_;

@@ -5,8 +5,8 @@
 namespace qv::painter {
 
 FemStatus ScrollBarSheet::load() {
-    const FemStatus status = get(bytes_of(record_));
-    const ScrollRange& range = block().area<ScrollBarArea>().range;
+    ScrollRange range;
+    const FemStatus status = editor().get_scroll_bar(object_, record_, range);
     enabled_switch.show(screens_, record_.style.bits());
     screens_[pnt::scroll_minimum] = range.minimum.value();
     screens_[pnt::scroll_maximum] = range.maximum.value();
@@ -28,11 +28,10 @@ Verdict ScrollBarSheet::check() {
 
 FemStatus ScrollBarSheet::apply(const std::string& name) {
     const auto word = [this](auto field) { return to_word(screens_[field].value()); };
-    block().area<ScrollBarArea>().range = {word(pnt::scroll_minimum),   word(pnt::scroll_maximum),
-                                           word(pnt::scroll_page_step), word(pnt::scroll_line_step),
-                                           word(pnt::scroll_position),  word(pnt::slider_size)};
+    const ScrollRange range{word(pnt::scroll_minimum),   word(pnt::scroll_maximum),  word(pnt::scroll_page_step),
+                            word(pnt::scroll_line_step), word(pnt::scroll_position), word(pnt::slider_size)};
     record_.style = ControlStyles::from_bits(enabled_switch.bits(screens_));
-    return put(FemFunction::scroll_bar_apply, name, false, bytes_of(record_));
+    return editor().apply_scroll_bar(object_, {name}, record_, range);
 }
 
 }  // namespace qv::painter

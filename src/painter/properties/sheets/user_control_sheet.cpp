@@ -31,14 +31,12 @@ UserControlSheet::~UserControlSheet() {
 }
 
 FemStatus UserControlSheet::load() {
-    Lat2GroupBoxRecord record;
     Text<256> text;
-    block().saved_data_heap = block().saved_data_length = 0;
-    block().return_saved_data = 1;
-    const FemStatus status = get(bytes_of(record), bytes_of(text));
-    block().return_saved_data = 0;
-    saved_data_ = static_cast<HeapId>(std::exchange(block().saved_data_heap, 0).value());
-    saved_length_ = std::exchange(block().saved_data_length, 0);
+    FieldBinding stored_field;
+    FormEditorClient::SavedControlData saved;
+    const FemStatus status = editor().get_user_control(object_, text, stored_field, saved);
+    saved_data_ = saved.heap;
+    saved_length_ = saved.length;
     if (status != FemStatus::ok) return status;
 
     old_ = UserControlText::parse(text.view());
@@ -50,7 +48,7 @@ FemStatus UserControlSheet::load() {
     if (!activex) screens_[pnt::user_control_class] = object_.control_class;
     screens_[pnt::user_control_description] =
         activex ? labels[Label::activex_description] : labels.class_name(object_.control_class);
-    show_binding();
+    show_binding(stored_field);
     screens_.run(procedure::get_cc_handles);
     return status;
 }
@@ -96,14 +94,10 @@ FemStatus UserControlSheet::apply(const std::string& name) {
 
     // The form editor stores the data that it is given, and that of another class would mean nothing.
     const bool keeps_data = now.activex_class == old_.activex_class;
-    block().saved_data_heap = keeps_data ? number_of(saved_data_) : 0U;
-    block().saved_data_length = keeps_data ? saved_length_ : 0;
-    put_binding();
+    const auto saved = keeps_data ? FormEditorClient::SavedControlData{saved_data_, saved_length_}
+                                  : FormEditorClient::SavedControlData{};
     Text<256> text = now.joined();
-    Lat2GroupBoxRecord record{.text_length = length_of(text)};
-    const FemStatus status = put(FemFunction::group_box_apply, name, false, bytes_of(record), bytes_of(text));
-    block().saved_data_heap = block().saved_data_length = 0;
-    return status;
+    return editor().apply_user_control(object_, {name}, text, binding(), saved);
 }
 
 UserControlText UserControlSheet::wanted() const {

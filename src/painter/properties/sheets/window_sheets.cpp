@@ -41,10 +41,10 @@ constexpr StyleSwitch dialog_style[] = {
 }  // namespace
 
 FemStatus WindowSheet::load() {
-    const FemStatus status = get(bytes_of(record_), bytes_of(old_title_));
+    WindowArea area;
+    const FemStatus status = editor().get_window(object_, record_, old_title_, area);
     if (status != FemStatus::ok) return status;
 
-    const WindowArea area = block().area<WindowArea>();
     screens_[pnt::object_title] = old_title_.view();
     screens_[pnt::parent_name] = area.parent_name.view();
     screens_[pnt::icon_name] = area.icon_name;
@@ -104,18 +104,18 @@ Unportable WindowSheet::unportable() const {
 }
 
 FemStatus WindowSheet::apply(const std::string& name) {
-    block().area<WindowArea>() = {.flags = bits_of(window_flags),
-                                  .parent_name = chosen_parent(screens_),
-                                  .second_name = second_name_to_store(),
-                                  .icon_name = screens_[pnt::icon_name],
-                                  .width = to_word(size_counts() ? screens_[pnt::window_width].value() : 0),
-                                  .height = to_word(size_counts() ? screens_[pnt::window_height].value() : 0),
-                                  .second_width = to_word(size_limit_.width),
-                                  .second_height = to_word(size_limit_.height)};
+    const WindowArea area{.flags = bits_of(window_flags),
+                          .parent_name = chosen_parent(screens_),
+                          .second_name = second_name_to_store(),
+                          .icon_name = screens_[pnt::icon_name],
+                          .width = to_word(size_counts() ? screens_[pnt::window_width].value() : 0),
+                          .height = to_word(size_counts() ? screens_[pnt::window_height].value() : 0),
+                          .second_width = to_word(size_limit_.width),
+                          .second_height = to_word(size_limit_.height)};
     Text<256> title = screens_[pnt::object_title].view();
     record_.style = style();
     record_.title_length = length_of(title);
-    return put(FemFunction::window_apply, name, title != old_title_, bytes_of(record_), bytes_of(title));
+    return editor().apply_window(object_, {name, title != old_title_}, record_, title, area);
 }
 
 Text<30> WindowSheet::second_name_to_store() const {
@@ -132,10 +132,10 @@ bool WindowSheet::size_counts() const {
 }
 
 FemStatus DialogBoxSheet::load() {
-    const FemStatus status = get(bytes_of(record_), bytes_of(old_title_));
+    WindowArea area;
+    const FemStatus status = editor().get_dialog_box(object_, record_, old_title_, area);
     if (status != FemStatus::ok) return status;
 
-    const WindowArea area = block().area<WindowArea>();
     flags_ = Flags<ObjectFlag>::from_bits(area.flags);
     screens_[pnt::object_title] = old_title_.view();
     screens_[pnt::placed_from_parent] = flags_.has(ObjectFlag::relative_to_parent);
@@ -166,14 +166,14 @@ FemStatus DialogBoxSheet::apply(const std::string& name) {
     flags_.set(ObjectFlag::relative_to_parent, screens_[pnt::placed_from_parent]);
     flags_.set(ObjectFlag::owned_by_desktop, is_modeless() && screens_[pnt::parent_name] == pnt::current_window_parent);
     flags_.set(run_time_option, screens_[pnt::window_option]);
-    block().area<WindowArea>() = {.flags = flags_.bits(), .parent_name = chosen_parent(screens_)};
+    const WindowArea area{.flags = flags_.bits(), .parent_name = chosen_parent(screens_)};
 
     Text<256> title = screens_[pnt::object_title].view();
     record_.style = NativeFlags<DialogStyle>::from_bits(bits_of(dialog_style));
     record_.style.set(DialogStyle::modeless, is_modeless());
     record_.style.set(DialogStyle::system_modal, screens_[pnt::dialog_modality] == pnt::DialogModality::system);
     record_.title_length = length_of(title);
-    return put(FemFunction::dialog_apply, name, title != old_title_, bytes_of(record_), bytes_of(title));
+    return editor().apply_dialog_box(object_, {name, title != old_title_}, record_, title, area);
 }
 
 bool DialogBoxSheet::is_modeless() const {

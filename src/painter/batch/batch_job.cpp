@@ -1,0 +1,82 @@
+#include "painter/batch/batch_job.h"
+
+namespace qv::painter {
+namespace {
+
+bool is_import(Action action) {
+    return action == Action::import || action == Action::import_with_new_names || action == Action::import_overwriting;
+}
+
+}  // namespace
+
+bool BatchJob::run(const Job& job) {
+    const std::size_t missed_before = missed_.count();
+    return run_steps(job) && missed_.count() == missed_before;
+}
+
+bool BatchJob::run_steps(const Job& job) {
+    const auto input = screenset_.locate(job.files[0].name, job.files[0].extension);
+    if (!input || !screenset_.start_empty()) return false;
+    if (is_import(job.action)) {
+        const FileArgument output = output_of(job, *input);
+        return tools_.import_text(*input) && save(output);
+    }
+
+    const std::uint8_t printing = job.action == Action::print || job.action == Action::macro_copybook;
+    tool_.loading_to_print = {printing, printing};
+    if (announce_loads_) console_.write_line("Loading " + *input);
+    const bool loaded = screenset_.load(*input, ScreensetFile::Warnings::ignored);
+    tool_.loading_to_print = {};
+    return loaded && act_on_loaded(job, *input);
+}
+
+/// An output that is not named is the file that was read, in its folder and its case, with the switch's extension.
+/// Of a screenset found along the search path it is written here, under the name given.
+FileArgument BatchJob::output_of(const Job& job, const std::string& input) const {
+    const FileArgument& input_named = job.files[0];
+    const bool derived = job.files_given == 1 && job.files[1].given();
+    if (!derived || !screenset_.is_where_named(input_named.name, input_named.extension)) return job.files[1];
+    return FileArgument{input}.with_extension(job.files[1].extension);
+}
+
+bool BatchJob::act_on_loaded(const Job& job, const std::string& input) {
+    const FileArgument output = output_of(job, input);
+    const FileArgument itself{input};
+    switch (job.action) {
+    case Action::save: return save(output);
+    case Action::save_run_time: return save(output, SaveForm::run_time);
+    case Action::renumber_texts:
+        return tools_.generate_texts(DbSaveFunction::renumber_and_write_texts, input) && save(itself);
+    case Action::number_new_texts:
+        return tools_.generate_texts(DbSaveFunction::number_new_and_write_texts, input) && save(itself);
+    case Action::write_texts: return tools_.generate_texts(DbSaveFunction::write_texts, input);
+    case Action::macro_copybook: return generate_macro_copybook(output.given() ? output : itself.with_extension("cpy"));
+    case Action::convert: return tools_.convert(job);
+    default: return write_output_line(job.action, output);
+    }
+}
+
+bool BatchJob::write_output_line(Action action, const FileArgument& output) {
+    const auto path = screenset_.path_for_writing(output.name, output.extension);
+    if (!path) return false;
+    if (action == Action::data_copybook) return data_copybook_.write(*path);
+    if (action == Action::export_screenset) return tools_.export_text(*path);
+    if (action == Action::print) return optional_tools_.print(*path);
+    // These forms are the exporter's own, and it has only the text form.
+    return tools_.not_available(action == Action::export_year_form ? Message::year_form_export
+                                                                   : Message::third_form_export);
+}
+
+bool BatchJob::save(const FileArgument& file, SaveForm form) {
+    const FileArgument target =
+        file.with_extension(form == SaveForm::design ? screenset_extension : run_time_extension);
+    const auto path = screenset_.path_for_writing(target.name, target.extension);
+    return path && screenset_.save(*path, form);
+}
+
+bool BatchJob::generate_macro_copybook(const FileArgument& output) {
+    const auto path = screenset_.path_for_writing(output.name, output.extension);
+    return path && tools_.generate_macro_copybook(*path);
+}
+
+}  // namespace qv::painter

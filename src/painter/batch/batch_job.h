@@ -1,0 +1,46 @@
+// One job of a batch run: loads the screenset that it names and does what its switch asks with it.
+#pragma once
+
+#include "painter/batch/batch_tools.h"
+#include "painter/exchange/data_copybook.h"
+#include "painter/siblings/optional_tools.h"
+#include "runtime/console.h"
+
+namespace qv::painter {
+
+class BatchJob {
+public:
+    BatchJob(ScreensetFile& screenset, BatchTools& tools, DataCopybook& data_copybook, OptionalTools& optional_tools,
+             PntToolBlock& tool, Console& console, const MissedWrites& missed)
+        : screenset_(screenset),
+          tools_(tools),
+          data_copybook_(data_copybook),
+          optional_tools_(optional_tools),
+          tool_(tool),
+          console_(console),
+          missed_(missed) {}
+
+    /// On a system without a graphical session each load is announced, as a console program's progress.
+    void announce_loads(bool announce) { announce_loads_ = announce; }
+    /// False also when a file that the job writes on the way was not written.
+    bool run(const Job& job);
+
+private:
+    bool run_steps(const Job& job);
+    FileArgument output_of(const Job& job, const std::string& input) const;
+    bool act_on_loaded(const Job& job, const std::string& input);
+    bool save(const FileArgument& file, SaveForm form = SaveForm::design);
+    bool generate_macro_copybook(const FileArgument& output);
+    bool write_output_line(Action action, const FileArgument& output);
+
+    ScreensetFile& screenset_;
+    BatchTools& tools_;
+    DataCopybook& data_copybook_;
+    OptionalTools& optional_tools_;
+    PntToolBlock& tool_;
+    Console& console_;
+    const MissedWrites& missed_;
+    bool announce_loads_ = false;
+};
+
+}  // namespace qv::painter

@@ -1,0 +1,25 @@
+// The property viewer of ActiveX controls: it belongs to the painter's main window and shows the current control's
+// properties whenever an ActiveX control becomes current.
+#pragma once
+
+#include "painter/clients/screens.h"
+#include "painter/create/activex_controls.h"
+#include "painter/state/notices.h"
+
+namespace qv::painter {
+
+class ActivexViewer {
+public:
+    ActivexViewer(ProgramTable& programs, Screens& screens, const CurrentObject& current, ActivexControls& activex,
+                  Notices& notices);
+
+private:
+    void follow_selection();
+
+    ProgramTable& programs_;
+    Screens& screens_;
+    const CurrentObject& current_;
+    ActivexControls& activex_;
+};
+
+}  // namespace qv::painter

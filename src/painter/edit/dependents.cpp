@@ -1,0 +1,104 @@
+#include "painter/edit/dependents.h"
+
+#include "database/client/action_bar_client.h"
+#include "database/client/control_client.h"
+#include "interfaces/ccp_parm_block.h"
+#include "interfaces/fem_records.h"
+#include "painter/properties/notebook/notebook_pages.h"
+
+namespace qv::painter {
+namespace {
+
+/// In a selection, texts and group boxes are never referred to by name.
+bool may_be_referred_to(const SelectionEntry& member, ControlClient& controls) {
+    if (member.window == GuiHandle::none) return false;
+    if (member.kind == SelectionEntry::drawn_text || member.kind == SelectionEntry::text_control) return false;
+    if (ControlKind{member.kind} != ControlKind::user_control) return true;
+    return controls.read(member.record).value_or({}).record.style != number_of(ControlClass::group_box);
+}
+
+}  // namespace
+
+bool Dependents::may_delete(bool clearing) {
+    if (!current_.name.empty() && is_referred_to(current_.name)) return false;
+    drop_dialog_dependencies(clearing);
+    return true;
+}
+
+bool Dependents::may_delete_members() {
+    ControlClient controls(clients_.database.program);
+    if (!messages_.check(clients_.database.windows.select(current_.window.record))) return true;
+
+    std::vector<StoreHandle> members;
+    std::vector<GuiHandle> notebooks;
+    const SelectionHeaps& heaps = current_.heaps;
+    for (std::size_t i = 0; i < heaps.member_count; ++i) {
+        SelectionEntry member;
+        if (!heaps_.read(heaps.members, i * sizeof member, bytes_of(member))) break;
+        if (!may_be_referred_to(member, controls)) continue;
+        members.push_back(member.record);
+        if (ControlKind{member.kind} == ControlKind::notebook) notebooks.push_back(member.window);
+    }
+    for (const StoreHandle member : members) {
+        const auto stored = controls.read(member);
+        if (!stored || stored->name.view().empty()) continue;
+        if (is_referred_to(stored->name.str())) return false;
+    }
+    // Only once all may go, their dialog lets go of what it refers to.
+    for (const StoreHandle member : members) {
+        messages_.check(
+            clients_.database.dialogs.drop_dependencies({DialogLevel::control, current_.window.record, member}));
+    }
+    for (const GuiHandle notebook : notebooks) drop_page_dialogs(notebook);
+    return true;
+}
+
+void Dependents::drop_page_dialogs(GuiHandle notebook) {
+    NotebookPages(heaps_, clients_.editor, clients_.database, messages_, current_).drop_dialogs(notebook);
+}
+
+void Dependents::remove_menu_bar() {
+    messages_.check(ActionBarClient(clients_.database.program).remove(current_.record));
+}
+
+void Dependents::remove_sample() {
+    if (current_.control_class <= number_of(ControlClass::user_control)) return;
+    CcpParmBlock sample{
+        .window = current_.handle, .type = ControlClass{current_.control_class}, .function = CcpFunction::remove};
+    siblings_.call_if_installed("ccpainter", {bytes_of(sample)});
+}
+
+bool Dependents::is_referred_to(const std::string& name) {
+    const auto found = clients_.database.names.find(name);
+    if (!found) {
+        if (found.error().code != DbError::name_not_found) messages_.show(found.error());
+        return false;
+    }
+    const auto dependencies = clients_.database.dependencies.list(found->handle);
+    if (!messages_.check(dependencies) || dependencies->empty()) return false;
+    return messages_.ask(Message::object_in_use, MessageButtons::ok_cancel, {name}) != MessageAnswer::ok;
+}
+
+void Dependents::drop_dialog_dependencies(bool clearing) {
+    const StoreHandle window = current_.window.record;
+    switch (current_.kind) {
+    case ObjectKind::message_box:
+    case ObjectKind::control_group:
+    case ObjectKind::multiple_selection: return;
+    case ObjectKind::window:
+    case ObjectKind::dialog_box:
+    case ObjectKind::notebook_page:
+        if (messages_.check(clients_.database.windows.select(window))) {
+            messages_.check(clients_.database.dialogs.drop_dependencies_of_controls(window));
+        }
+        if (!clearing) messages_.check(clients_.database.dialogs.drop_dependencies({DialogLevel::window, window}));
+        return;
+    default:
+        if (!clearing) {
+            messages_.check(
+                clients_.database.dialogs.drop_dependencies({DialogLevel::control, window, current_.record}));
+        }
+    }
+}
+
+}  // namespace qv::painter

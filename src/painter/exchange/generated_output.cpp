@@ -1,0 +1,18 @@
+#include "painter/exchange/generated_output.h"
+
+#include "interfaces/painter/data/status_line.h"
+
+namespace qv::painter {
+
+std::optional<std::string> GeneratedOutput::choose(const std::string& extension) {
+    const auto chosen =
+        chooser_.choose(ChooserMode::write, Label::generate_title, file_.name_with(extension), extension);
+    return chosen ? screenset_.path_for_writing(*chosen, extension) : std::nullopt;
+}
+
+void GeneratedOutput::announce(const std::string& path) {
+    screens_[pnt::status_help] = screens_[pnt::status_help_copy] = labels_[Label::file_written] + path;
+    screens_.run(procedure::refresh_help_status);
+}
+
+}  // namespace qv::painter

@@ -1,0 +1,248 @@
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QSpinBox>
+#include <QTreeWidget>
+
+#include "database/client/validation_client.h"
+#include "database/header/screenset_data_block.h"
+#include "editors.h"
+#include "interfaces/painter/sibling_blocks.h"
+
+namespace qv::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+struct DataDefinition : Editors {
+    /// As the painter does: it catches up after each change and calls again.
+    void run() {
+        do {
+            runtime.programs.call("qvdatdef", {bytes_of(tool), bytes_of(request), bytes_of(options)});
+        } while (tool.definitions_changed == 1);
+    }
+
+    void type_field(const char* name, FieldType type, int size, int decimals = 0, const char* values = "") {
+        person.then([=] {
+            part<QLineEdit>("name").setText(name);
+            auto& types = part<QComboBox>("type");
+            types.setCurrentIndex(types.findData(number_of(type)));
+            part<QSpinBox>("size").setValue(size);
+            part<QSpinBox>("decimals").setValue(decimals);
+            part<QLineEdit>("values").setText(values);
+        });
+    }
+    void select_row(const char* name) {
+        person.then([=] {
+            auto& tree = part<QTreeWidget>("fields");
+            const auto found = tree.findItems(name, Qt::MatchExactly | Qt::MatchRecursive);
+            ASSERT_EQ(found.size(), 1);
+            tree.setCurrentItem(found.front());
+        });
+    }
+    void then_press(const char* label) {
+        person.then([=] { press(label); });
+    }
+
+    /// Each field as "name type size.decimals in-group".
+    std::vector<std::string> data_block() {
+        std::vector<std::string> described;
+        for (const MasterField& field : *fields.all()) {
+            described.push_back(field.name.str() + " " + std::to_string(number_of(field.record.type)) + " " +
+                                std::to_string(field.record.size) + "." + std::to_string(field.record.decimals) +
+                                (field.parent != 0 ? " in " + fields.read(field.parent)->name.str() : ""));
+        }
+        return described;
+    }
+
+    DataDefinitionRequest request;
+    CopybookOptionFlags options;
+};
+
+TEST_F(DataDefinition, FieldsAndGroupsAreStoredAsTheyAreTypedAndTheStampMovesOn) {
+    const std::uint8_t stamp = header.read()->data_block_stamp;
+    type_field("customer", FieldType::alphanumeric, 10);
+    then_press("Add");
+    type_field("QTY", FieldType::numeric, 3, 0, "1 to 100, 999");
+    then_press("Add");
+    then_press("Move up");  // QTY before CUSTOMER, and back down again
+    then_press("Move down");
+    type_field("ITEMS", FieldType::group, 5);
+    then_press("Add");
+    type_field("CODE", FieldType::alphanumeric, 2, 0, "AB, CD");
+    then_press("Add");  // into the group that is selected
+    type_field("PRICE", FieldType::signed_numeric, 5, 2, "0 to 99.5");
+    then_press("Add");
+    then_press("Outdent");
+    select_row("CUSTOMER");
+    type_field("CUSTOMER", FieldType::alphanumeric, 12);
+    then_press("Change");
+    person.then([] { editor()->close(); });
+    run();
+
+    EXPECT_EQ(editor(), nullptr);
+    EXPECT_THAT(data_block(),
+                ElementsAre("CUSTOMER 1 12.0", "QTY 3 3.0", "ITEMS 254 5.0", "CODE 1 2.0 in ITEMS", "PRICE 5 5.2"));
+    EXPECT_EQ(tool.screenset_changed, 1);
+    EXPECT_EQ(header.read()->data_block_stamp, stamp + 9);
+
+    ValidationClient checks(library.database());
+    const auto values = *checks.read(fields.find("PRICE")->handle, ValidationKind::values);
+    ASSERT_EQ(values.head.value_count, 1U);
+    EXPECT_EQ(load_padded<BigEndian<std::int64_t>>(values.values[0].last).value(), 9950);
+    EXPECT_EQ(checks.read(fields.find("QTY")->handle, ValidationKind::values)->head.value_count, 2U);
+}
+
+/// With short names, every column is in sight in the editor's starting size, with its heading and what it shows whole.
+TEST_F(DataDefinition, EveryColumnIsInSightWhenTheNamesAreShort) {
+    type_field("CUSTOMER", FieldType::alphanumeric, 10);
+    then_press("Add");
+    type_field("PRICE", FieldType::signed_numeric, 7, 2, "0 to 99.5");
+    then_press("Add");
+    type_field("ITEMS", FieldType::group, 12);
+    then_press("Add");
+    type_field("ORDER-CODE", FieldType::alphanumeric, 2, 0, "AB, CD");
+    then_press("Add");
+    person.then([] {
+        const auto& tree = part<QTreeWidget>("fields");
+        const QHeaderView& headings = *tree.header();
+        ASSERT_EQ(tree.topLevelItemCount(), 3);
+        EXPECT_FALSE(tree.horizontalScrollBar()->isVisible());
+        for (int column = 0; column < headings.count(); ++column) {
+            const QString heading = tree.headerItem()->text(column);
+            SCOPED_TRACE(heading.toStdString());
+            const int left = headings.sectionViewportPosition(column);
+            EXPECT_GE(left, 0);
+            EXPECT_LE(left + headings.sectionSize(column), tree.viewport()->width());
+            EXPECT_GT(headings.sectionSize(column), headings.fontMetrics().horizontalAdvance(heading));
+            for (QTreeWidgetItemIterator item(const_cast<QTreeWidget*>(&tree)); *item; ++item) {
+                const QString shown = (*item)->text(column);
+                EXPECT_GT(tree.visualRect(tree.indexFromItem(*item, column)).width(),
+                          tree.fontMetrics().horizontalAdvance(shown))
+                    << shown.toStdString();
+            }
+        }
+        editor()->close();
+    });
+    run();
+    EXPECT_EQ(editor(), nullptr);
+}
+
+TEST_F(DataDefinition, ARefusalIsShownBesideWhatWasTypedAndStoresNothing) {
+    const struct {
+        const char* name;
+        FieldType type;
+        int size;
+        int decimals;
+        const char* values;
+        const char* message;
+    } cases[] = {
+        {"EMPTY", FieldType::alphanumeric, 0, 0, "", "size of at least 1"},
+        {"BAD NAME", FieldType::alphanumeric, 4, 0, "", "blank"},
+        {"COUNT", FieldType::numeric, 4, 0, "1, two", "two is not a whole number"},
+        {"CODE", FieldType::alphanumeric, 2, 0, "ABCDEFGHIJKLMNOPQRSTUVWXYZ", "longer than 20"},
+        {"LIST", FieldType::group, 0, 0, "", "repeat at least once"},
+        {"RANGE", FieldType::numeric, 3, 0, "9 to 1", "greater than the last"},
+        {"CENTS", FieldType::numeric, 3, 1, "1.25", "not a whole number"},
+    };
+    for (const auto& each : cases) {
+        type_field(each.name, each.type, each.size, each.decimals, each.values);
+        then_press("Add");
+        person.then([&each] {
+            EXPECT_THAT(message(), HasSubstr(each.message)) << each.name;
+            EXPECT_EQ(part<QLineEdit>("name").text(), each.name);
+        });
+    }
+    person.then([] { editor()->close(); });
+    run();
+    EXPECT_THAT(data_block(), IsEmpty());
+    EXPECT_EQ(tool.screenset_changed, 0);
+}
+
+TEST_F(DataDefinition, AChangeThatTheStampCannotRecordIsStoredAndThePersonIsTold) {
+    const StoreHandle stored_header = database::read_screenset_data(store)->header;
+    ASSERT_EQ(*store.write_blob(stored_header, as_bytes("?")), stored_header);
+    type_field("ONE", FieldType::alphanumeric, 1);
+    then_press("Add");
+    person.then([this] {
+        EXPECT_THAT(message(), HasSubstr("generate the copybook again"));
+        editor()->close();
+    });
+    run();
+    EXPECT_THAT(data_block(), ElementsAre("ONE 1 1.0"));
+}
+
+TEST_F(DataDefinition, TheStampSkipsZeroWhenItComesRound) {
+    DbHeadRecord record = *header.read();
+    record.data_block_stamp = 255;
+    ASSERT_TRUE(header.write(record));
+    type_field("ONE", FieldType::alphanumeric, 1);
+    then_press("Add");
+    person.then([] { editor()->close(); });
+    run();
+    EXPECT_EQ(header.read()->data_block_stamp, 1);
+}
+
+/// A number's size is the count of its digits before the point, and its labels say so: 7 and 2 make S9(7)V9(2).
+TEST_F(DataDefinition, ANumbersSizeIsLabelledAsTheDigitsBeforeItsPoint) {
+    const auto label_of = [](const char* part_name) {
+        for (const QLabel* label : editor()->findChildren<QLabel*>()) {
+            if (label->buddy() == &part<QSpinBox>(part_name)) return label->text().remove('&').toStdString();
+        }
+        return std::string();
+    };
+    std::vector<std::string> labels, headings, tips;
+    type_field("PRICE", FieldType::signed_numeric, 7, 2);
+    person.then([&] {
+        labels = {label_of("size"), label_of("decimals")};
+        const QTreeWidgetItem& titles = *part<QTreeWidget>("fields").headerItem();
+        for (const int column : {2, 3}) {
+            headings.push_back(titles.text(column).toStdString());
+            tips.push_back(titles.toolTip(column).toStdString());
+        }
+    });
+    then_press("Add");
+    type_field("CODE", FieldType::alphanumeric, 4);
+    person.then([&] {
+        labels.push_back(label_of("size"));
+        editor()->close();
+    });
+    run();
+
+    EXPECT_THAT(labels, ElementsAre("Digits before the point:", "Digits after the point:", "Size:"));
+    // The list's columns hold the same two counts for every type, and their headings say which.
+    EXPECT_THAT(headings, ElementsAre("Size / before point", "After point"));
+    EXPECT_THAT(tips, ElementsAre(AllOf(HasSubstr("characters of a text"), HasSubstr("digits before the point")),
+                                  HasSubstr("digits after the point")));
+    EXPECT_THAT(data_block(), ElementsAre("PRICE 5 7.2"));
+}
+
+TEST_F(DataDefinition, ItsLabelsAndTitlesAreTextsOfTheEditorsMessageSet) {
+    directory.write("override/messages/editors.msg",
+                    "122 Called\n135 Fields of %1\n136 %1 repeats\n140 ~Append\n169 Set of fields\n");
+    runtime.environment.set("QVGDIR", directory.path() + "/override;" + installation_directory() + "/share/quovant");
+    type_field("ITEMS", FieldType::group, 5);
+    then_press("Append");
+    QString title, heading, type, size;
+    person.then([&] {
+        const QTreeWidget& tree = part<QTreeWidget>("fields");
+        title = editor()->windowTitle();
+        heading = tree.headerItem()->text(0);
+        type = tree.topLevelItem(0)->text(1);
+        size = tree.topLevelItem(0)->text(2);
+        editor()->close();
+    });
+    run();
+
+    EXPECT_THAT(data_block(), ElementsAre("ITEMS 254 5.0"));
+    EXPECT_TRUE(title.startsWith("Fields of ")) << title.toStdString();
+    EXPECT_EQ(heading, "Called");
+    EXPECT_EQ(type, "Set of fields");
+    EXPECT_EQ(size, "5 repeats");
+}
+
+}  // namespace
+}  // namespace qv::test

@@ -1,0 +1,123 @@
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QTreeWidget>
+
+#include "database/client/action_bar_client.h"
+#include "database/client/window_client.h"
+#include "editors.h"
+#include "interfaces/actbar_call_block.h"
+
+namespace qv::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+struct MenuEditing : Editors {
+    void run() {
+        ActbarCallBlock block{.window = window, .name = "ORDERS", .function = ActbarFunction::edit};
+        runtime.programs.call("qvactbar", {bytes_of(block), bytes_of(tool)});
+    }
+    /// Types the text into the editor that a new item opens, and Tab leads on to the name.
+    void name_new_item(const char* text, const char* name) {
+        const auto type = [](const char* typed, Qt::Key last) {
+            auto* const typing = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+            ASSERT_NE(typing, nullptr);
+            typing->setText(typed);
+            QKeyEvent key(QEvent::KeyPress, last, Qt::NoModifier);
+            QApplication::sendEvent(typing, &key);
+        };
+        person.then([=] { type(text, Qt::Key_Tab); });
+        person.then([=] { type(name, Qt::Key_Return); });
+    }
+    void then_press(const char* label) {
+        person.then([=] { press(label); });
+    }
+    std::vector<std::string> items() {
+        std::vector<std::string> described;
+        for (const MenuItem& item : *menus.items(window)) {
+            described.push_back(std::string(item.level, '.') +
+                                (item.flags.has(MenuItemFlag::separator) ? "-" : item.text) +
+                                (item.name.empty() ? "" : " " + item.name));
+        }
+        return described;
+    }
+
+    WindowClient windows{library.database()};
+    ActionBarClient menus{library.database()};
+    StoreHandle window = *windows.add({}, "ORDERS");
+    StoreHandle other = *windows.add({}, "OTHER");
+};
+
+TEST_F(MenuEditing, MenusAndItemsAreStoredWithTheirTextsAndNames) {
+    then_press("Add item");
+    name_new_item("~File", "file");
+    then_press("Add sub-item");
+    name_new_item("~Open", "OPEN");
+    then_press("Add item");
+    name_new_item("E~xit", "EXIT");
+    then_press("Add separator");
+    then_press("Move up");
+    then_press("OK");
+    run();
+    EXPECT_EQ(editor(), nullptr);
+    EXPECT_THAT(items(), ElementsAre("~File FILE", ".~Open OPEN", ".-", ".E~xit EXIT"));
+    EXPECT_TRUE(menus.find_name(window, "EXIT"));
+    EXPECT_EQ(tool.screenset_changed, 1);
+
+    person.then([] {
+        auto& tree = part<QTreeWidget>("menus");
+        tree.setCurrentItem(tree.topLevelItem(0)->child(0));
+        tree.currentItem()->setText(1, "LOAD");
+        tree.setCurrentItem(tree.topLevelItem(0)->child(2));
+    });
+    then_press("Delete");
+    then_press("OK");
+    run();
+    EXPECT_THAT(items(), ElementsAre("~File FILE", ".~Open LOAD", ".-"));
+    EXPECT_TRUE(menus.find_name(window, "LOAD"));
+    EXPECT_FALSE(menus.find_name(window, "OPEN"));
+    EXPECT_FALSE(menus.find_name(window, "EXIT"));
+}
+
+TEST_F(MenuEditing, EscapeLeavesTheItemsEditorFirstAndThenTheMenus) {
+    const auto escape = [](QWidget* widget) {
+        ASSERT_NE(widget, nullptr);
+        QKeyEvent key(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(widget, &key);
+    };
+    then_press("Add item");
+    person.then([=] { escape(qobject_cast<QLineEdit*>(QApplication::focusWidget())); });
+    person.then([=] {
+        ASSERT_NE(editor(), nullptr);
+        escape(&part<QTreeWidget>("menus"));
+    });
+    run();
+    EXPECT_EQ(editor(), nullptr);
+    EXPECT_THAT(items(), IsEmpty());
+}
+
+TEST_F(MenuEditing, AnItemWithoutTextOrWithAUsedNameStoresNothing) {
+    then_press("Add item");
+    name_new_item("", "");
+    then_press("OK");
+    person.then([] { EXPECT_THAT(message(), HasSubstr("needs a text")); });
+    person.then([] {
+        auto& tree = part<QTreeWidget>("menus");
+        tree.currentItem()->setText(0, "One");
+        tree.currentItem()->setText(1, "SAME");
+    });
+    then_press("Add item");
+    name_new_item("Two", "same");
+    then_press("OK");
+    person.then([] { EXPECT_THAT(message(), HasSubstr("SAME is given to two items")); });
+    then_press("Cancel");
+    run();
+    EXPECT_EQ(editor(), nullptr);
+    EXPECT_THAT(items(), IsEmpty());
+    EXPECT_EQ(tool.screenset_changed, 0);
+}
+
+}  // namespace
+}  // namespace qv::test
