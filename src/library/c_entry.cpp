@@ -27,13 +27,27 @@ qv::Bytes memory_at(void* data, size_t size) {
     return data ? qv::Bytes(static_cast<std::uint8_t*>(data), size) : qv::Bytes{};
 }
 
+/// The numbers of the library's own texts in the message set "qv".
+enum class Message : unsigned {
+    cannot_go_on = 20,
+};
+
+/// The reason alone where even the message set cannot be read, which may be what failed.
+std::string stop_text(const char* why) noexcept {
+    try {
+        return runtime().messages.text_as_given("qv", qv::number_of(Message::cannot_go_on), {why}).value_or(why);
+    } catch (...) {
+        return why;
+    }
+}
+
 /// An exception cannot cross into C, and no answer could make the caller's blocks trustworthy again.
 template <typename Work>
 auto guarded(Work work) noexcept {
     try {
         return work();
     } catch (const std::exception& error) {
-        qv::StandardConsole().write_line(std::string("Quovant cannot go on: ") + error.what());
+        qv::StandardConsole().write_line(stop_text(error.what()));
         std::_Exit(EXIT_FAILURE);
     }
 }

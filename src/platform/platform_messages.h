@@ -45,6 +45,7 @@ enum class Message : unsigned {
     media_cannot_play = 35,
     media_bad_window = 36,
     media_bad_name = 37,
+    insert_object_title = 60,
 };
 
 inline std::string message_text(MessageCatalogue& messages, Message message,

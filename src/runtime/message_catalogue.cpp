@@ -11,14 +11,14 @@ std::string_view unquoted(std::string_view text) {
     return quoted ? text.substr(1, text.size() - 2) : text;
 }
 
-std::string filled_in(std::string_view pattern, std::span<const std::string_view> inserts) {
+std::string filled_in(std::string_view pattern, std::span<const std::string_view> inserts, bool as_given) {
     std::string text;
     for (std::size_t i = 0; i < pattern.size(); ++i) {
         const char c = pattern[i];
         const char next = i + 1 < pattern.size() ? pattern[i + 1] : '\0';
         if (c == '%' && next >= '1' && next <= '9') {
             const auto index = static_cast<std::size_t>(next - '1');
-            if (index < inserts.size()) text += trim_right(before_nul(inserts[index]));
+            if (index < inserts.size()) text += as_given ? inserts[index] : trim_right(before_nul(inserts[index]));
         } else if (c == '\\' && next == 'n') {
             text += '\n';
         } else {
@@ -34,10 +34,20 @@ std::string filled_in(std::string_view pattern, std::span<const std::string_view
 
 std::optional<std::string> MessageCatalogue::text(std::string_view set, unsigned number,
                                                   std::initializer_list<std::string_view> inserts) {
+    const std::string* const pattern = find(set, number);
+    return pattern ? std::optional(filled_in(*pattern, inserts, false)) : std::nullopt;
+}
+
+std::optional<std::string> MessageCatalogue::text_as_given(std::string_view set, unsigned number,
+                                                           std::initializer_list<std::string_view> inserts) {
+    const std::string* const pattern = find(set, number);
+    return pattern ? std::optional(filled_in(*pattern, inserts, true)) : std::nullopt;
+}
+
+const std::string* MessageCatalogue::find(std::string_view set, unsigned number) {
     const MessageSet& messages = load(set);
     const auto found = messages.find(number);
-    if (found == messages.end()) return std::nullopt;
-    return filled_in(found->second, inserts);
+    return found != messages.end() ? &found->second : nullptr;
 }
 
 const MessageCatalogue::MessageSet& MessageCatalogue::load(std::string_view set) {

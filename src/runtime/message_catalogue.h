@@ -22,11 +22,16 @@ public:
     /// The message with its inserts filled in, less their trailing blanks. Set names ignore case and padding.
     std::optional<std::string> text(std::string_view set, unsigned number,
                                     std::initializer_list<std::string_view> inserts = {});
+    /// With the inserts as they are, blanks and all: for values that a person typed, which are not padded fields.
+    std::optional<std::string> text_as_given(std::string_view set, unsigned number,
+                                             std::initializer_list<std::string_view> inserts = {});
 
 private:
     using MessageSet = std::map<unsigned, std::string>;
 
     const MessageSet& load(std::string_view set);
+    /// The text with its %1, %2... still in it; nothing when the set has no such number.
+    const std::string* find(std::string_view set, unsigned number);
 
     FileSystem& files_;
     const FileNames& names_;

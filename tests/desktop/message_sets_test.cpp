@@ -25,6 +25,8 @@
 #include "platform/ole/ole_container.h"
 #include "platform/platform_messages.h"
 #include "support/test_runtime.h"
+#include "tools/exchange/form_faults.h"
+#include "tools/exchange/text_export.h"
 
 namespace qv {
 namespace {
@@ -111,6 +113,10 @@ const MessageEnumeration enumerations[] = {
     {"src/database/generators/progress.h", "Task", "qvdbtask", number_of(database::Task::writing_copybook)},
     {"src/tools/macro/macro_processor.h", "Message", "qvmacro", -1},
     {"src/tools/exchange/exchange_programs.h", "Message", "qvexchange", -1},
+    {"src/library/c_entry.cpp", "Message", "qv", -1},
+    {"src/auxiliary/help/help_browser.h", "Text", "help", -1},
+    {"src/tools/exchange/form_faults.h", "FormFault", "qvexchange", number_of(tools::FormFault::name_taken), {"none"}},
+    {"src/tools/exchange/text_export.h", "Kind", "qvexchange", number_of(tools::ExportChange::blob_written_empty)},
     {"src/auxiliary/editors/editor_messages.h", "EditorMessage", "editors", -1},
     {"src/controls/bars/bar_texts.h", "BarWarning", "bars", -1},
     {"src/controls/bars/bar_texts.h", "BarTitle", "bars", -1},
@@ -118,6 +124,7 @@ const MessageEnumeration enumerations[] = {
     {"src/controls/activex/activex_texts.h", "ActivexText", "activex", -1},
     {"src/auxiliary/colours/object_colors.cpp", "message", "qvcolor", -1},
     {"src/auxiliary/colours/object_colors.cpp", "title", "qvcolor-names", -1},
+    {"src/auxiliary/colours/color_dialog.cpp", "message", "qvcolor", -1},
     {"src/platform/ole/ole_container.h", "OleResult", "ole", number_of(OleResult::incomplete_data), {"done"}},
 };
 

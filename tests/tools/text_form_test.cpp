@@ -171,6 +171,25 @@ TEST_F(TextForm, ABadLineIsReportedAndChangesNothing) {
     }
 }
 
+TEST_F(TextForm, AFaultNamesTheValueAsTheLineHasIt) {
+    // Blanks at the end of a quoted value are part of it, and a NUL byte ends what the message can show.
+    const struct {
+        std::string line;
+        std::string said;
+    } cases[] = {
+        {"field \"AB  \" type=numeric size=1\nfield \"AB  \" type=numeric size=1", "the name AB   is used twice."},
+        {"field A type=\"numeric  \" size=1", "\"numeric  \" is not a type;"},
+        {"field A type=numeric size=1 in=\"NONE \"", "the group NONE  is not defined above."},
+        {"field A type=\"nu\\x00meric\" size=1", "in.txt, line 2: \"nu. Nothing"},
+    };
+    for (const auto& c : cases) {
+        Exchanging other;
+        EXPECT_EQ(other.import_file("quovant-screenset 1\n" + c.line + "\n").failed, 1);
+        ASSERT_EQ(other.console.lines.size(), 1U) << c.line;
+        EXPECT_THAT(other.console.lines.front(), HasSubstr(c.said)) << c.line;
+    }
+}
+
 TEST_F(TextForm, ADamagedScreensetIsExportedSoThatTheImportTakesItBack) {
     // What a damaged file can hold once it loads: header values out of range, names that the dialog refers to but
     // could not name, and a window whose texts no longer parse.

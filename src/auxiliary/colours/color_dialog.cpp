@@ -4,6 +4,10 @@ namespace qv {
 namespace {
 
 constexpr std::uint16_t help_topic = 552;
+/// In the message set "qvcolor".
+namespace message {
+constexpr unsigned screen_not_started = 20;  ///< Before the run-time's error code on the console.
+}  // namespace message
 
 std::optional<std::uint16_t> choice_if(DigitFlag wanted, std::uint16_t choice) {
     return wanted == DigitFlag::on ? std::optional(choice) : std::nullopt;
@@ -106,7 +110,8 @@ void ColorDialog::refresh(ColorRole role) {
 
 void ColorDialog::report_run_time_error() {
     const PntControlBlock& control = screen_.control();
-    runtime_.console.write_line(run_time_error_line("cannot initialize qvrun, error code, ", control));
+    runtime_.console.write_line(
+        run_time_error_line(runtime_.messages.text("qvcolor", message::screen_not_started).value_or(""), control));
 }
 
 void ColorDialog::close() {

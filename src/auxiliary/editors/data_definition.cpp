@@ -68,7 +68,7 @@ void DataDefinition::call(PntToolBlock& tool, const DataDefinitionRequest& reque
     if (opening) {
         heap_ = ScopedHeap(runtime_.heaps);
         if (!heap_) return;
-        data_ = {.rows = heap_.id(), .title = "Data block"};
+        data_ = {.rows = heap_.id(), .title = editors::text_of(runtime_.messages, EditorMessage::data_block_title)};
         load(0);
         if (!screen_.open()) {
             heap_ = {};

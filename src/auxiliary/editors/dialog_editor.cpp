@@ -49,8 +49,8 @@ EditorMessage message_of(dialog::LineTextFault fault) {
     }
 }
 
-std::string title_of(const DialogOwner& owner, std::string_view name) {
-    if (owner.level == DialogLevel::screenset) return "the screenset";
+std::string title_of(MessageCatalogue& messages, const DialogOwner& owner, std::string_view name) {
+    if (owner.level == DialogLevel::screenset) return editors::text_of(messages, EditorMessage::screenset_title);
     return std::string(name);
 }
 
@@ -139,7 +139,7 @@ void DialogEditor::follow(PntToolBlock& tool, const ToolObjectBlock& object) {
         if (data_.modified) {
             owner_ = owner_of(object);
             owner_name_ = object.name.str();
-            data_.title = title_of(owner_, owner_name_);
+            data_.title = title_of(runtime_.messages, owner_, owner_name_);
             return screen_.show(editor_procedure::refresh);
         }
         turn_to(object);
@@ -213,7 +213,7 @@ bool DialogEditor::store(PntToolBlock& tool) {
 void DialogEditor::turn_to(const ToolObjectBlock& object) {
     owner_ = owner_of(object);
     owner_name_ = object.name.str();
-    data_.title = title_of(owner_, owner_name_);
+    data_.title = title_of(runtime_.messages, owner_, owner_name_);
     data_.message = "";
     load();
 }

@@ -31,6 +31,9 @@ enum class EditorMessage : unsigned {
     item_without_text = 30,
     item_too_deep = 31,
     item_name_twice = 32,
+    data_block_title = 200,
+    screenset_title = 201,     ///< Of the dialog editor, for the screenset's own dialog.
+    screen_not_started = 202,  ///< Before the run-time's error code on the console.
 };
 
 inline constexpr std::string_view editor_message_set = "editors";

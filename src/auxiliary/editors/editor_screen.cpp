@@ -1,5 +1,7 @@
 #include "auxiliary/editors/editor_screen.h"
 
+#include "auxiliary/editors/editor_messages.h"
+
 namespace qv::editors {
 
 bool EditorScreen::open() {
@@ -56,7 +58,8 @@ Ending EditorScreen::hand_over(PntToolBlock& tool, std::string_view editor) {
 
 void EditorScreen::report_run_time_error() {
     const PntControlBlock& control = screen_.control();
-    runtime_.console.write_line(run_time_error_line("cannot initialize qvrun, error code, ", control));
+    runtime_.console.write_line(
+        run_time_error_line(text_of(runtime_.messages, EditorMessage::screen_not_started), control));
 }
 
 }  // namespace qv::editors

@@ -54,8 +54,9 @@ ShowHtmlStatus HelpBrowser::show(GuiHandle host, std::string_view file_name) {
     if (!styles_) styles_.emplace(gui_, scratch.handle(), fonts_);
 
     const GuiSize view = view_size_in(host_size);
+    const std::string loading_text = runtime_.messages.text("help", number_of(Text::loading)).value_or("");
     LoadingDisplay loading(gui_, host, {host_size.width, view.height}, styles_->metrics(Style::normal).char_height,
-                           runtime_.system.is_windows());
+                           runtime_.system.is_windows(), loading_text);
     const auto path = runtime_.file_names.locate(file_name);
     const auto html = read_file(runtime_.files, path.value_or(""));
     if (!html)

@@ -16,6 +16,11 @@ public:
     void handle_event(const Lat2EventRecord& event);
 
 private:
+    /// The numbers of the texts in the message set "help".
+    enum class Text : unsigned {
+        loading = 1,
+    };
+
     ShowHtmlStatus run(std::uint32_t instance, const ShowHtmlCommandBlock& block);
     ShowHtmlStatus show(GuiHandle host, std::string_view file_name);
     GuiSize view_size_in(GuiSize host);

@@ -3,7 +3,6 @@
 namespace qv::help {
 namespace {
 
-constexpr std::string_view loading_text = "Loading document - please wait.";
 constexpr int reading_share = 60;
 
 constexpr int bar_height = 100;
@@ -19,16 +18,17 @@ int share_of(int whole, std::size_t done, std::size_t total) {
 
 }  // namespace
 
-LoadingDisplay::LoadingDisplay(GuiClient& gui, GuiHandle host, GuiSize size, int char_height, bool with_progress_bar)
+LoadingDisplay::LoadingDisplay(GuiClient& gui, GuiHandle host, GuiSize size, int char_height, bool with_progress_bar,
+                               std::string_view text)
     : gui_(gui), host_(host) {
     const int bar_width = std::clamp(size.width - 2 * bar_margin, 0, widest_bar);
     const int bar_top = (size.height - bar_rise + char_height) / 2;
     if (with_progress_bar) create_progress_bar({(size.width - bar_width) / 2, bar_top, bar_width, bar_height});
 
     const int drop = progress_bar_ == GuiHandle::none ? text_drop_without_bar : 0;
-    const int text_width = gui_.texts.measure(host_, loading_text).value_or({}).width;
+    const int text_width = gui_.texts.measure(host_, text).value_or({}).width;
     text_position_ = {(size.width - text_width) / 2, bar_top + drop - text_above_bar - char_height};
-    gui_.texts.draw(host_, text_position_, loading_text);
+    gui_.texts.draw(host_, text_position_, text);
 }
 
 LoadingDisplay::~LoadingDisplay() {

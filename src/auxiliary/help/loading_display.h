@@ -8,8 +8,9 @@ namespace qv::help {
 /// It takes both away when it ends, however the loading ends.
 class LoadingDisplay {
 public:
-    /// `size` is the room that the page will have.
-    LoadingDisplay(GuiClient& gui, GuiHandle host, GuiSize size, int char_height, bool with_progress_bar);
+    /// `size` is the room that the page will have; `text` is the line shown above the bar.
+    LoadingDisplay(GuiClient& gui, GuiHandle host, GuiSize size, int char_height, bool with_progress_bar,
+                   std::string_view text);
     ~LoadingDisplay();
     LoadingDisplay(const LoadingDisplay&) = delete;
     LoadingDisplay& operator=(const LoadingDisplay&) = delete;

@@ -25,4 +25,10 @@ void BarTexts::note_not_made(Console& console, std::string_view bar, GuiHandle w
     console.write_line(catalogue_.text(warning_set, number_of(BarNote::not_made), {bar, handle}).value_or(""));
 }
 
+void BarTexts::note_unknown_function(Console& console, std::string_view function) const {
+    // The complaint fills a column of its own, so that the names line up.
+    const Text<60> complaint = catalogue_.text(warning_set, number_of(BarNote::unknown_function)).value_or("");
+    console.write_line(std::string(complaint.padded()).append(" ").append(function));
+}
+
 }  // namespace qv::controls

@@ -26,6 +26,7 @@ enum class BarTitle : std::uint16_t {
 /// What goes to the console.
 enum class BarNote : std::uint16_t {
     not_made = 9,
+    unknown_function = 10,
 };
 
 class BarTexts {
@@ -40,6 +41,9 @@ public:
 
     /// On the console, for the one who runs the screenset: the window cannot hold the bar, which is not made.
     void note_not_made(Console& console, std::string_view bar, GuiHandle window) const;
+
+    /// On the console: a status bar was asked for a function that it does not have, named as it was given.
+    void note_unknown_function(Console& console, std::string_view function) const;
 
 private:
     MessageCatalogue& catalogue_;

@@ -81,8 +81,7 @@ void StatusBarControl::call(BarCallRecord& record) {
         if (desktop_.running()) perform(function, record);
         return;
     }
-    const Text<60> complaint = "Invalid function Passed to routine";
-    runtime_.console.write_line(std::string(complaint.padded()).append(" ").append(record.function_name.padded()));
+    controls::BarTexts(runtime_.messages, "").note_unknown_function(runtime_.console, record.function_name.padded());
 }
 
 void StatusBarControl::create(BarCreateRecord& record) {

@@ -63,8 +63,8 @@ bool BatchJob::write_output_line(Action action, const FileArgument& output) {
     if (action == Action::export_screenset) return tools_.export_text(*path);
     if (action == Action::print) return optional_tools_.print(*path);
     // These forms are the exporter's own, and it has only the text form.
-    return tools_.not_available(action == Action::export_year_form ? "Exporting in the year form (-YE)"
-                                                                   : "Exporting in the third form (-E3)");
+    return tools_.not_available(action == Action::export_year_form ? Message::year_form_export
+                                                                   : Message::third_form_export);
 }
 
 bool BatchJob::save(const FileArgument& file, SaveForm form) {

@@ -37,8 +37,8 @@ bool BatchTools::convert(const Job& job) {
     return siblings_.call("QV2VXF", {bytes_of(request)});
 }
 
-bool BatchTools::not_available(std::string_view feature) {
-    messages_.report_not_available(feature);
+bool BatchTools::not_available(Message feature) {
+    messages_.report_not_available(messages_.text(feature));
     return false;
 }
 

@@ -19,8 +19,8 @@ public:
     bool generate_texts(DbSaveFunction function, const std::string& input);
     bool generate_macro_copybook(const std::string& path);
     bool convert(const Job& job);
-    /// Reports a form that no tool here writes.
-    bool not_available(std::string_view feature);
+    /// Reports a form that no tool here writes, which `feature` names.
+    bool not_available(Message feature);
 
 private:
     SiblingPrograms& siblings_;

@@ -87,7 +87,7 @@ void Screens::request(ControlCode code, std::initializer_list<Bytes> blocks) {
 
     // The lack of a display has been reported already.
     if (control_.error_code != RunError::no_display) {
-        runtime_.console.write_line(run_time_error_line("Cannot initialise QVRUN, error code ", control_));
+        runtime_.console.write_line(run_time_error_line(messages_.text(Message::screens_not_started), control_));
     }
     throw FatalStop{};
 }

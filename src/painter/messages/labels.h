@@ -116,6 +116,7 @@ enum class Label : std::uint16_t {
     texts_left_behind = 380,
     texts_not_copied = 381,
     ole_file_title = 390,
+    none_selected = 810,
 };
 
 /// For the texts that are numbered in a row.

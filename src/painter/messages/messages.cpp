@@ -43,9 +43,8 @@ void Messages::show_save_failure(const DbFailure& failure, std::string_view path
     if (!written && !failure.is(FsiStatus::bad_length)) return show(failure);
 
     const std::string because =
-        written
-            ? platform::why_not_written(catalogue_, FileStatus{static_cast<std::uint8_t>(failure.detail)})
-            : catalogue_.text(painter_message_set, number_of(Message::save_refused_screenset_too_large)).value_or("");
+        written ? platform::why_not_written(catalogue_, FileStatus{static_cast<std::uint8_t>(failure.detail)})
+                : text(Message::save_refused_screenset_too_large);
     warn(earlier_version ? Message::save_failed_earlier_kept : Message::save_failed, {std::string(path), because});
 }
 
@@ -54,6 +53,11 @@ void Messages::show_copybook_failure(ToolResult result, std::string_view path) {
         return warn(GeneralMessage::copybook_not_written, {std::string(path), *why});
     }
     warn(GeneralMessage::copybook_failed, {std::string(Digits<5>(number_of(result)).view()), std::string(path)});
+}
+
+std::string Messages::text(Message message, Inserts inserts) const {
+    inserts.resize(3);
+    return catalogue_.text(painter_message_set, number_of(message), {inserts[0], inserts[1], inserts[2]}).value_or("");
 }
 
 void Messages::report_missing_program(std::string_view name) {

@@ -138,6 +138,20 @@ enum class Message : std::uint16_t {
     bar_definition_question = 411,
     class_program_kept_question = 412,
     definition_copybook_written = 413,
+    // Why a class program was not written, inserted into class_program_failed.
+    no_class_template = 800,  ///< With the class of the control.
+    bar_definition_writer_missing = 801,
+    not_replaced = 802,
+    no_tool_bar = 803,
+    class_generator_missing = 804,
+    class_template_missing = 805,  ///< With the template's name.
+    object_server_refused = 806,
+    macro_processor_missing = 807,
+    // What this version lacks, inserted into not_available.
+    year_form_export = 808,
+    third_form_export = 809,
+    // Before the run-time's error code on the console, when the painter's own screens cannot start.
+    screens_not_started = 811,
     outside_write_question = 430,
     icon_file_not_a_list = 431,
     file_replaced_question = 432,
@@ -189,6 +203,9 @@ public:
     }
 
     void report_missing_program(std::string_view name);
+    /// The text alone, to be inserted into another message.
+    std::string text(Message message, Inserts inserts = {}) const;
+
     /// For a feature that this version lacks.
     void report_not_available(std::string_view feature);
 

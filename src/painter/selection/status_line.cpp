@@ -57,7 +57,7 @@ void StatusLine::show_help(Label label, std::initializer_list<std::string_view> 
 
 void StatusLine::describe_nothing() {
     set_help(labels_[Label::status_prefix] + (file_.untitled() ? labels_[Label::status_untitled] : file_.name));
-    clients_.screens[pnt::status_text] = "None selected";
+    clients_.screens[pnt::status_text] = labels_[Label::none_selected];
     clients_.screens[pnt::kind_label] = "";
     clients_.screens[pnt::kind_choices] = "";
     clients_.screens[pnt::kind_choices_length] = 0;

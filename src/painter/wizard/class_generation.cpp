@@ -57,109 +57,140 @@ std::string last_part(std::string_view directory) {
 }  // namespace
 
 void ClassGeneration::generate_current(bool for_server, GuiHandle control) {
-    // Only the name counts: a directory or quotes in it must not steer where the program goes.
-    const std::string program = FileNameParts::split(bare_file_name(trim(screens_[pnt::control_text].view()))).base;
-    if (program.empty()) return messages_.warn(Message::class_program_unnamed);
-    if (program.size() > longest_program_name &&
-        messages_.ask(Message::class_program_name_long, MessageButtons::yes_no, {program}) != MessageAnswer::yes) {
-        return;
-    }
-    if (file_.untitled()) {
-        if (messages_.ask(Message::class_program_needs_file, MessageButtons::yes_no) != MessageAnswer::yes) return;
-        if (saver_.save_as() != SaveOutcome::saved) return;
-    }
-
-    std::string directory;
-    bool announced = false;
-    Message written = Message::class_program_written;
-    if (for_server) {
-        const OoStatus status = server_.start();
-        // The program is still written, beside the screenset; the person hears of the server once it is.
-        if (status == OoStatus::generation_busy) written = Message::class_program_server_busy;
-        if (status != OoStatus::done && status != OoStatus::generation_busy) {
-            written = Message::class_program_without_server;
-        }
-        announced = status == OoStatus::done;
-        if (announced) directory = server_.class_directory();
-    }
-    if (directory.empty()) directory = FileNameParts::split(file_.name).directory;
-
-    const std::string path = in_directory(directory, program + ".cbl");
+    const auto program = program_name();
+    if (!program) return;
+    const Destination destination = destination_for(for_server);
+    CurrentProgram current{.name = *program,
+                           .directory = destination.directory,
+                           .path = in_directory(destination.directory, *program + ".cbl"),
+                           .announced = destination.announced};
     const bool activex = screens_[pnt::is_activex] != 0;
     const std::uint32_t kind = screens_[pnt::user_control_class].value();
     // A tool bar's definition describes either the standard set of buttons or those of the bar itself.
-    const bool tool_bar = !activex && kind == tool_bar_kind;
-    const bool own_buttons =
-        tool_bar && control != GuiHandle::none &&
-        messages_.ask(Message::bar_definition_question, MessageButtons::yes_no) == MessageAnswer::yes;
-    bool keep_program = false;
-    bool go_on = true;
-    if (runtime_.files.info(path)) {
-        if (!own_buttons) {
-            go_on = messages_.ask(Message::class_program_exists, MessageButtons::yes_no, {path}) == MessageAnswer::yes;
-        } else {
-            const MessageAnswer answer =
-                messages_.ask(Message::class_program_kept_question, MessageButtons::yes_no_cancel, {path});
-            keep_program = answer == MessageAnswer::no;
-            go_on = answer == MessageAnswer::yes || keep_program;
-        }
-    }
-    if (go_on) {
+    current.tool_bar = !activex && kind == tool_bar_kind;
+    current.own_buttons = current.tool_bar && control != GuiHandle::none &&
+                          messages_.ask(Message::bar_definition_question, MessageButtons::yes_no) == MessageAnswer::yes;
+    if (may_write(current)) {
         std::optional<Failure> failed;
         if (activex) {
-            failed = generate_activex(path, program);
-            if (!failed && announced) server_.announce(path);
+            failed = generate_activex(current.path, current.name);
+            if (!failed && current.announced) server_.announce(current.path);
         } else if (kind >= 1 && kind <= control_templates.size()) {
-            const std::string mode =
-                std::string(screens_[pnt::prefix_fields_by_id] ? "gp" : "gn") + (tool_bar ? "s" : "");
-            std::vector<Output> outputs;
-            if (!keep_program) outputs.push_back({std::string(control_templates[kind - 1]), mode, path, announced});
-            const std::string definition = in_directory(directory, program + "Defn.CPY");
-            if (tool_bar && !own_buttons) outputs.push_back({"TBARDEFN", mode, definition, false});
-            if (!outputs.empty()) failed = expand_all(outputs, values_for(program), announced ? &server_ : nullptr);
-            if (own_buttons) {
-                const std::optional<Failure> described = describe_buttons(control, definition);
-                if (!failed) failed = described;
-            }
+            failed = generate_from_templates(current, control_templates[kind - 1], control);
         } else {
-            failed = Failure{path, "there is no template for a control of class " + std::to_string(kind)};
+            failed = Failure{current.path, messages_.text(Message::no_class_template, {std::to_string(kind)})};
         }
-        if (failed) {
-            messages_.warn(Message::class_program_failed, {failed->path, failed->reason});
-        } else if (keep_program) {
-            messages_.note(Message::definition_copybook_written, {in_directory(directory, program + "Defn.CPY"), path});
-        } else if (written == Message::class_program_written) {
-            messages_.note(written, {path});
-        } else {
-            messages_.warn(written, {path});
-        }
+        report(current, destination.written, failed);
     }
-    if (announced) server_.end();
+    if (current.announced) server_.end();
+}
+
+std::optional<std::string> ClassGeneration::program_name() {
+    // Only the name counts: a directory or quotes in it must not steer where the program goes.
+    const std::string program = FileNameParts::split(bare_file_name(trim(screens_[pnt::control_text].view()))).base;
+    if (program.empty()) {
+        messages_.warn(Message::class_program_unnamed);
+        return std::nullopt;
+    }
+    if (program.size() > longest_program_name &&
+        messages_.ask(Message::class_program_name_long, MessageButtons::yes_no, {program}) != MessageAnswer::yes) {
+        return std::nullopt;
+    }
+    if (file_.untitled()) {
+        if (messages_.ask(Message::class_program_needs_file, MessageButtons::yes_no) != MessageAnswer::yes) {
+            return std::nullopt;
+        }
+        if (saver_.save_as() != SaveOutcome::saved) return std::nullopt;
+    }
+    return program;
+}
+
+auto ClassGeneration::destination_for(bool for_server) -> Destination {
+    Destination destination;
+    if (for_server) {
+        const OoStatus status = server_.start();
+        // The program is still written, beside the screenset; the person hears of the server once it is.
+        if (status == OoStatus::generation_busy) destination.written = Message::class_program_server_busy;
+        if (status != OoStatus::done && status != OoStatus::generation_busy) {
+            destination.written = Message::class_program_without_server;
+        }
+        destination.announced = status == OoStatus::done;
+        if (destination.announced) destination.directory = server_.class_directory();
+    }
+    if (destination.directory.empty()) destination.directory = FileNameParts::split(file_.name).directory;
+    return destination;
+}
+
+bool ClassGeneration::may_write(CurrentProgram& current) {
+    if (!runtime_.files.info(current.path)) return true;
+    if (!current.own_buttons) {
+        return messages_.ask(Message::class_program_exists, MessageButtons::yes_no, {current.path}) ==
+               MessageAnswer::yes;
+    }
+    const MessageAnswer answer =
+        messages_.ask(Message::class_program_kept_question, MessageButtons::yes_no_cancel, {current.path});
+    current.keep_program = answer == MessageAnswer::no;
+    return answer == MessageAnswer::yes || current.keep_program;
+}
+
+auto ClassGeneration::generate_from_templates(const CurrentProgram& current, std::string_view template_name,
+                                              GuiHandle control) -> std::optional<Failure> {
+    const std::string mode =
+        std::string(screens_[pnt::prefix_fields_by_id] ? "gp" : "gn") + (current.tool_bar ? "s" : "");
+    std::vector<Output> outputs;
+    if (!current.keep_program) outputs.push_back({std::string(template_name), mode, current.path, current.announced});
+    const std::string definition = definition_path(current);
+    if (current.tool_bar && !current.own_buttons) outputs.push_back({"TBARDEFN", mode, definition, false});
+    std::optional<Failure> failed;
+    if (!outputs.empty())
+        failed = expand_all(outputs, values_for(current.name), current.announced ? &server_ : nullptr);
+    if (current.own_buttons) {
+        const std::optional<Failure> described = describe_buttons(control, definition);
+        if (!failed) failed = described;
+    }
+    return failed;
+}
+
+void ClassGeneration::report(const CurrentProgram& current, Message written, const std::optional<Failure>& failed) {
+    if (failed) {
+        messages_.warn(Message::class_program_failed, {failed->path, failed->reason});
+    } else if (current.keep_program) {
+        messages_.note(Message::definition_copybook_written, {definition_path(current), current.path});
+    } else if (written == Message::class_program_written) {
+        messages_.note(written, {current.path});
+    } else {
+        messages_.warn(written, {current.path});
+    }
+}
+
+std::string ClassGeneration::definition_path(const CurrentProgram& current) {
+    return in_directory(current.directory, current.name + "Defn.CPY");
 }
 
 auto ClassGeneration::describe_buttons(GuiHandle control, const std::string& copybook) -> std::optional<Failure> {
     if (!siblings_.programs.require(bar_definition_writer)) {
-        return Failure{copybook, "the writer of tool-bar definitions is not installed"};
+        return Failure{copybook, messages_.text(Message::bar_definition_writer_missing)};
     }
     BarDefinitionRequest request{.control = control, .copybook = copybook};
     if (!siblings_.programs.call(bar_definition_writer, {bytes_of(request)}) || request.result == 2) {
-        return Failure{copybook, "it could not be replaced"};
+        return Failure{copybook, messages_.text(Message::not_replaced)};
     }
-    if (request.result != 0) return Failure{copybook, "the control has no tool bar"};
+    if (request.result != 0) return Failure{copybook, messages_.text(Message::no_tool_bar)};
     return std::nullopt;
 }
 
 auto ClassGeneration::generate_activex(const std::string& path, const std::string& program) -> std::optional<Failure> {
-    if (!siblings_.programs.require(class_generator)) return Failure{path, "the class generator is not installed"};
+    if (!siblings_.programs.require(class_generator))
+        return Failure{path, messages_.text(Message::class_generator_missing)};
     ClassTemplateRequest request{.template_file = activex_template,
                                  .output_file = path,
                                  .class_name = screens_[pnt::activex_class].view(),
                                  .screenset = FileNameParts::split(file_.name).base,
                                  .prefix = values_for(program).prefix};
     if (!siblings_.programs.call(class_generator, {bytes_of(request)}) || request.result == 1) {
-        return Failure{path, "the template " + std::string(activex_template) + " was not found"};
+        return Failure{path, messages_.text(Message::class_template_missing, {std::string(activex_template)})};
     }
-    if (request.result != 0) return Failure{path, "it could not be replaced"};
+    if (request.result != 0) return Failure{path, messages_.text(Message::not_replaced)};
     return std::nullopt;
 }
 
@@ -167,9 +198,24 @@ void ClassGeneration::generate_for_wizard(const WizardBlock& wizard) {
     const OoStatus status = server_.start();
     if (status == OoStatus::generation_busy) return messages_.warn(Message::generation_busy);
     if (status != OoStatus::done) {
-        return messages_.warn(Message::class_program_failed, {file_.name, "the object server refused"});
+        return messages_.warn(Message::class_program_failed,
+                              {file_.name, messages_.text(Message::object_server_refused)});
+    }
+    announce_wizard_files(wizard);
+
+    const bool data_access_classes = wizard.data_access == 1 && wizard.data_grid == 0;
+    if ((wizard.control_kinds & any_kind) != 0 || data_access_classes) {
+        const std::string id = derive_screenset_id(FileNameParts::split(file_.name).base);
+        if (const auto failed = expand_all(wizard_outputs(wizard, id, data_access_classes), values_for(id), &server_)) {
+            messages_.warn(Message::class_program_failed, {failed->path, failed->reason});
+        }
     }
 
+    const std::string compiler_directory = server_.end();
+    if (!compiler_directory.empty()) runtime_.environment.set("COBDIR", compiler_directory);
+}
+
+void ClassGeneration::announce_wizard_files(const WizardBlock& wizard) {
     const std::string target(wizard_text(wizard.target_directory));
     if (!target.empty()) {
         server_.announce(target, true);
@@ -182,36 +228,27 @@ void ClassGeneration::generate_for_wizard(const WizardBlock& wizard) {
         copy_converter();
         server_.announce_object_file(converter);
     }
+}
 
-    const std::uint32_t kinds = wizard.control_kinds;
-    const bool data_access_classes = wizard.data_access == 1 && wizard.data_grid == 0;
-    if ((kinds & any_kind) != 0 || data_access_classes) {
-        const FileNameParts screenset = FileNameParts::split(file_.name);
-        const std::string id = derive_screenset_id(screenset.base);
-        const auto output = [&](std::string_view name) {
-            return in_directory(screenset.directory, id + std::string(name));
-        };
-        std::vector<Output> outputs;
-        for (const WizardFile& each : wizard_files) {
-            if ((kinds & each.kind_bit) == 0) continue;
-            if (each.kind_bit == tool_bar_bit) {
-                const bool second_layout = wizard.layout == wizard_second_layout;
-                outputs.push_back({second_layout ? "TBMDIDFN" : "TBarDefn", second_layout ? "wmn" : "wsn",
-                                   output("TBarDefn.CPY"), false});
-            }
-            outputs.push_back({std::string(each.template_name), "wn", output(each.file), true});
+auto ClassGeneration::wizard_outputs(const WizardBlock& wizard, const std::string& id, bool data_access_classes) const
+    -> std::vector<Output> {
+    const std::string directory = FileNameParts::split(file_.name).directory;
+    const auto output = [&](std::string_view name) { return in_directory(directory, id + std::string(name)); };
+    std::vector<Output> outputs;
+    for (const WizardFile& each : wizard_files) {
+        if ((wizard.control_kinds & each.kind_bit) == 0) continue;
+        if (each.kind_bit == tool_bar_bit) {
+            const bool second_layout = wizard.layout == wizard_second_layout;
+            outputs.push_back({second_layout ? "TBMDIDFN" : "TBarDefn", second_layout ? "wmn" : "wsn",
+                               output("TBarDefn.CPY"), false});
         }
-        if (data_access_classes) {
-            outputs.push_back({"DALISTBX", "wn", output("DAListBx.CBL"), true});
-            outputs.push_back({"DAWINDOW", "wn", output("DAWindow.CBL"), true});
-        }
-        if (const auto failed = expand_all(outputs, values_for(id), &server_)) {
-            messages_.warn(Message::class_program_failed, {failed->path, failed->reason});
-        }
+        outputs.push_back({std::string(each.template_name), "wn", output(each.file), true});
     }
-
-    const std::string compiler_directory = server_.end();
-    if (!compiler_directory.empty()) runtime_.environment.set("COBDIR", compiler_directory);
+    if (data_access_classes) {
+        outputs.push_back({"DALISTBX", "wn", output("DAListBx.CBL"), true});
+        outputs.push_back({"DAWINDOW", "wn", output("DAWindow.CBL"), true});
+    }
+    return outputs;
 }
 
 /// Goes on after a failure, and reports the first.
@@ -220,7 +257,7 @@ auto ClassGeneration::expand_all(const std::vector<Output>& outputs, const Templ
     if (!expander_.start()) {
         // With nothing to write, nothing is lost.
         if (outputs.empty()) return std::nullopt;
-        return Failure{outputs.front().path, "the macro processor is not installed"};
+        return Failure{outputs.front().path, messages_.text(Message::macro_processor_missing)};
     }
     std::optional<Failure> first;
     for (const Output& each : outputs) {

@@ -3,6 +3,7 @@
 #include "platform/file_chooser_client.h"
 #include "platform/gui_client.h"
 #include "platform/ole/object_data.h"
+#include "platform/platform_messages.h"
 #include "runtime/whole_files.h"
 
 namespace qv {
@@ -95,7 +96,8 @@ Result<OleContainer::Site*, OleResult> OleContainer::object_site(GuiHandle windo
 Result<bool, OleResult> OleContainer::insert(GuiHandle window, GuiSize extents) {
     auto found = site(window);
     if (!found) return found.error();
-    const auto chosen = choose_file(runtime_.programs, {.title = "Insert Object", .extensions = {"*"}});
+    const std::string title = platform::message_text(runtime_.messages, platform::Message::insert_object_title);
+    const auto chosen = choose_file(runtime_.programs, {.title = title, .extensions = {"*"}});
     if (!chosen) return false;
     auto contents = read_file(runtime_.files, *chosen, longest_object);
     if (!contents) return OleResult::unreadable_file;

@@ -24,6 +24,14 @@ void Exchange::show(Message message, std::vector<std::string> inserts) {
     messages_.show(message_set, number_of(message), warning, std::move(inserts));
 }
 
+std::string Exchange::text_of(unsigned number, std::vector<std::string> inserts, bool as_given) {
+    inserts.resize(4);
+    const std::initializer_list<std::string_view> filled{inserts[0], inserts[1], inserts[2], inserts[3]};
+    const auto text = as_given ? runtime_.messages.text_as_given(message_set, number, filled)
+                               : runtime_.messages.text(message_set, number, filled);
+    return text.value_or(std::to_string(number));
+}
+
 std::optional<std::string> Exchange::file_for(ChooserMode mode, const ToolFileName& file_name) {
     const std::string given = file_name.str();
     if (!given.empty() && given.find('*') == std::string::npos) {
@@ -32,10 +40,12 @@ std::optional<std::string> Exchange::file_for(ChooserMode mode, const ToolFileNa
         if (!path) return given;
         return *path;
     }
-    return choose_file(runtime_.programs, {.mode = mode,
-                                           .title = mode == ChooserMode::read ? "Import" : "Export",
-                                           .proposal = given.empty() ? "*.txt" : given,
-                                           .extensions = {std::string(text_extension), "imp"}});
+    return choose_file(
+        runtime_.programs,
+        {.mode = mode,
+         .title = text_of(number_of(mode == ChooserMode::read ? Message::import_title : Message::export_title)),
+         .proposal = given.empty() ? "*.txt" : given,
+         .extensions = {std::string(text_extension), "imp"}});
 }
 
 void Exchange::export_text(ExportBlock& block, const ToolObjectBlock& object, const ToolFileName& file_name) {
@@ -59,12 +69,8 @@ void Exchange::export_text(ExportBlock& block, const ToolObjectBlock& object, co
 
 void Exchange::report_changes(const std::string& path, const std::vector<tools::ExportChange>& changes) {
     std::string list;
-    for (const tools::ExportChange& change : changes) {
-        std::vector<std::string_view> inserts(change.inserts.begin(), change.inserts.end());
-        inserts.resize(3);
-        const auto text = runtime_.messages.text(message_set, change.kind, {inserts[0], inserts[1], inserts[2]});
-        list += "\n- " + text.value_or(std::to_string(change.kind));
-    }
+    for (const tools::ExportChange& change : changes)
+        list += "\n- " + text_of(number_of(change.kind), change.inserts, change.as_given);
     show(Message::exported_with_changes, {path, list});
 }
 
@@ -110,43 +116,26 @@ void Exchange::import_text(ImportBlock& block, const ToolObjectBlock& object, co
     block.failed = 1;
     block.changed = 0;
     block.failure = 0;
-    // The text is read where it lies, so that a long file is held once.
-    ByteBuffer file;
-    std::string_view text;
-    std::string source = "the copied object";
     // A wizard leaves its screenset in the text form in a file, and passes no copied object.
     const bool from_file = block.object_import == 0 || block.listed == 0;
     const bool object_import = block.object_import == 1 && !from_file;
-    if (object_import) {
-        const VirtualHeap* const clip = runtime_.heaps.find(static_cast<HeapId>(block.listed.value()));
-        if (!clip) return;
-        text = as_text(clip->contents());
-    } else {
-        const auto path = file_for(ChooserMode::read, file_name);
-        if (!path) return;
-        auto contents = read_file(runtime_.files, *path);
-        if (!contents) {
-            block.failure = 1;
-            return show(Message::not_read, {*path});
-        }
-        file = std::move(*contents);
-        text = as_text(file);
-        source = *path;
-    }
+    // The text is read where it lies, so that a long file is held once.
+    ByteBuffer file;
+    const auto source = object_import ? copied_text(block) : file_text(block, file_name, file);
+    if (!source) return;
 
     const StoreHandle window = object.window_record != 0 ? object.window_record.value() : block.window.value();
     const bool measuring = object_import && block.measure_only == 1;
     const auto imported =
         object_import
             ? tools::import_object(
-                  database_, text,
+                  database_, source->text,
                   {.measure_only = measuring, .window = window, .move_x = block.outline.x, .move_y = block.outline.y})
-            : tools::import_screenset(database_, text);
+            : tools::import_screenset(database_, source->text);
     if (!imported) {
         block.failure = static_cast<std::uint32_t>(std::max<std::size_t>(imported.error().line, 1));
-        if (measuring) return;
-        if (imported.error().line == 0) return show(Message::refused, {source, imported.error().reason});
-        return show(Message::bad_line, {source, std::to_string(imported.error().line), imported.error().reason});
+        if (!measuring) report_fault(source->name, imported.error());
+        return;
     }
     block.failed = 0;
     if (measuring) {
@@ -156,6 +145,33 @@ void Exchange::import_text(ImportBlock& block, const ToolObjectBlock& object, co
     }
     block.changed = 1;
     list_windows(block, imported->windows);
+}
+
+auto Exchange::copied_text(const ImportBlock& block) -> std::optional<Source> {
+    const VirtualHeap* const clip = runtime_.heaps.find(static_cast<HeapId>(block.listed.value()));
+    if (!clip) return std::nullopt;
+    return Source{text_of(number_of(Message::copied_object)), as_text(clip->contents())};
+}
+
+auto Exchange::file_text(ImportBlock& block, const ToolFileName& file_name, ByteBuffer& file) -> std::optional<Source> {
+    const auto path = file_for(ChooserMode::read, file_name);
+    if (!path) return std::nullopt;
+    auto contents = read_file(runtime_.files, *path);
+    if (!contents) {
+        block.failure = 1;
+        show(Message::not_read, {*path});
+        return std::nullopt;
+    }
+    file = std::move(*contents);
+    return Source{*path, as_text(file)};
+}
+
+void Exchange::report_fault(const std::string& source, const tools::ImportFault& fault) {
+    const tools::FaultText& why = fault.reason;
+    const std::string reason =
+        why.fault == tools::FormFault::none ? "" : text_of(number_of(why.fault), why.inserts, true);
+    if (fault.line == 0) return show(Message::refused, {source, reason});
+    show(Message::bad_line, {source, std::to_string(fault.line), reason});
 }
 
 }  // namespace qv

@@ -85,10 +85,12 @@ void ExportRescue::survey(const std::vector<StoredObject>& windows) {
     }
 }
 
-std::int64_t ExportRescue::within(std::string_view what, std::int64_t value, std::int64_t lowest, std::int64_t highest,
-                                  std::int64_t otherwise) {
+std::int64_t ExportRescue::within(ExportChange::Kind kind, std::vector<std::string> what, std::int64_t value,
+                                  std::int64_t lowest, std::int64_t highest, std::int64_t otherwise) {
     if ((value >= lowest && value <= highest)) return value;
-    change(ExportChange::value_out_of_range, {std::string(what), std::to_string(value), std::to_string(otherwise)});
+    what.push_back(std::to_string(value));
+    what.push_back(std::to_string(otherwise));
+    changes_.push_back({kind, std::move(what), true});
     return otherwise;
 }
 

@@ -22,9 +22,10 @@ public:
     /// Looks at every window before any is written: a dialog may refer to a control or a menu item of a window that
     /// comes after it, and the import refuses a reference to one that the text leaves out.
     void survey(const std::vector<StoredObject>& windows);
-    /// The value, or what the import takes in its place when it is out of the range that the import reads.
-    std::int64_t within(std::string_view what, std::int64_t value, std::int64_t lowest, std::int64_t highest,
-                        std::int64_t otherwise);
+    /// The value, or what the import takes in its place when it is out of the range that the import reads; `kind`
+    /// says so with `what` for its first inserts, which name the value.
+    std::int64_t within(ExportChange::Kind kind, std::vector<std::string> what, std::int64_t value, std::int64_t lowest,
+                        std::int64_t highest, std::int64_t otherwise);
     /// The name, or a usable one in its place when a dialog could not refer to it.
     std::string usable(std::string name);
     /// A line that the screenset would refuse is kept as a comment, and so are the statements of a refused event;

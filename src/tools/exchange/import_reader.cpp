@@ -17,35 +17,32 @@ struct Bounds {
     std::string_view key;
     std::int64_t lowest;
     std::int64_t highest;
-    std::string_view outside = {};
+    FormFault outside = FormFault::none;
 };
 
-constexpr std::string_view name_outside = "a name must have 1 to 30 characters";
-constexpr std::string_view font_text_outside = "the style or face of the font is too long";
-constexpr std::string_view box_text_outside = "a message box's title and its message have at most 255 characters each";
 constexpr std::int64_t most_characters = 255;
 constexpr std::int64_t name_length = static_cast<std::int64_t>(longest_name);
 
 constexpr Bounds screenset_bounds[] = {
-    {"currency", 1, 1, "the value of currency must be one character"},
-    {"decimal-point", 1, 1, "the value of decimal-point must be one character"},
-    {"thousands", 1, 1, "the value of thousands must be one character"},
-    {"id", 0, 8, "the value of id is too long"},
-    {"first-window", 0, name_length, "the value of first-window is too long"},
-    {"run-time-field", 0, name_length, "the value of run-time-field is too long"},
-    {"ole-prefix", 0, 5, "the value of ole-prefix is too long"},
+    {"currency", 1, 1, FormFault::not_one_character},
+    {"decimal-point", 1, 1, FormFault::not_one_character},
+    {"thousands", 1, 1, FormFault::not_one_character},
+    {"id", 0, 8, FormFault::value_too_long},
+    {"first-window", 0, name_length, FormFault::value_too_long},
+    {"run-time-field", 0, name_length, FormFault::value_too_long},
+    {"ole-prefix", 0, 5, FormFault::value_too_long},
     {"copybook-options-set", 0, 1},
     {"default-font", 0, UINT8_MAX},
     {"shift", 0, 2},
     {"texts-written", 0, 1},
 };
 constexpr Bounds resource_bounds[] = {
-    {"file", 1, most_characters, "the file of a resource must have 1 to 255 characters"},
+    {"file", 1, most_characters, FormFault::resource_file_length},
 };
 constexpr Bounds font_bounds[] = {
     {"index", first_font_style, UINT8_MAX},
-    {"style", 0, 16, font_text_outside},
-    {"face", 0, most_characters, font_text_outside},
+    {"style", 0, 16, FormFault::font_text_too_long},
+    {"face", 0, most_characters, FormFault::font_text_too_long},
     {"size", 0, UINT16_MAX},
     {"attributes", 0, UINT32_MAX},
     {"platform", 0, UINT8_MAX},
@@ -53,7 +50,7 @@ constexpr Bounds font_bounds[] = {
 };
 constexpr Bounds color_bounds[] = {
     {"index", 1, UINT8_MAX},
-    {"name", 0, most_characters, "the name of the colour is too long"},
+    {"name", 0, most_characters, FormFault::colour_name_too_long},
     {"value", 0, UINT32_MAX},
     {"attributes", 0, UINT16_MAX},
 };
@@ -65,14 +62,14 @@ constexpr Bounds field_bounds[] = {
     {"decimals", 0, UINT8_MAX},
 };
 constexpr Bounds window_bounds[] = {
-    {"title", 0, most_characters, "a title has at most 255 characters"},
-    {"message-title", 0, most_characters, box_text_outside},
-    {"message", 0, most_characters, box_text_outside},
+    {"title", 0, most_characters, FormFault::title_too_long},
+    {"message-title", 0, most_characters, FormFault::box_text_too_long},
+    {"message", 0, most_characters, FormFault::box_text_too_long},
     {"blobs", 0, UINT8_MAX},
     {"number", 0, UINT16_MAX},
 };
 constexpr Bounds control_bounds[] = {
-    {"name", 1, name_length, name_outside},
+    {"name", 1, name_length, FormFault::name_length},
     {"blobs", 0, UINT8_MAX},
     {"number", 0, UINT16_MAX},
 };
@@ -81,11 +78,11 @@ constexpr Bounds text_bounds[] = {
     {"y", INT16_MIN, INT16_MAX},
     {"font", 0, UINT8_MAX},
     {"text-number", 0, UINT16_MAX},
-    {"value", 0, most_characters, "a text has at most 255 characters"},
+    {"value", 0, most_characters, FormFault::text_too_long},
 };
 constexpr Bounds menu_bounds[] = {
     {"level", 0, UINT8_MAX},
-    {"name", 0, name_length, name_outside},
+    {"name", 0, name_length, FormFault::name_length},
     {"flags", 0, UINT8_MAX},
     {"text-number", 0, UINT16_MAX},
 };
@@ -110,11 +107,11 @@ const Bounds& bounds_of(const TextLine& line, std::string_view key) {
 
 /// The screenset keeps a name up to its first NUL byte, so a name that holds one would not come back as it was.
 void refuse_nul(const TextLine& line, const std::string& name) {
-    if (name.find('\0') != std::string::npos) line.fail("a name cannot hold a NUL byte (\\x00)");
+    if (name.find('\0') != std::string::npos) line.fail(FormFault::name_holds_nul);
 }
 
 std::string checked_name(const TextLine& line, const std::string& name) {
-    if (name.empty() || name.size() > longest_name) line.fail(std::string(name_outside));
+    if (name.empty() || name.size() > longest_name) line.fail(FormFault::name_length);
     refuse_nul(line, name);
     return to_upper(name);
 }
@@ -155,7 +152,7 @@ private:
         return plan_.windows.empty() ? plan_.controls : plan_.windows.back().controls;
     }
     void need_window(const TextLine& line) const {
-        if (plan_.windows.empty()) line.fail("a " + line.keyword() + " line must follow the line of its window");
+        if (plan_.windows.empty()) line.fail(FormFault::needs_window_above, {line.keyword()});
     }
 
     Plan plan_;
@@ -195,11 +192,11 @@ void Reader::take(const TextLine& line) {
     } else if (k == "menu") {
         menu(line);
     } else {
-        line.fail("a line \"" + k + "\" does not belong here");
+        line.fail(FormFault::line_out_of_place, {k});
     }
-    if (const auto unused = line.unused_key()) line.fail("the key " + *unused + " has no meaning here");
+    if (const auto unused = line.unused_key()) line.fail(FormFault::key_out_of_place, {*unused});
     if (k != "dialog" && k != "window" && k != "screenset" && !line.words().empty() && k != "field" && k != "group") {
-        line.fail("the word \"" + line.words().front() + "\" has no meaning here");
+        line.fail(FormFault::word_out_of_place, {line.words().front()});
     }
 }
 
@@ -207,7 +204,7 @@ Plan Reader::finish() {
     for (const WindowPlan& window : plan_.windows) {
         const auto is_parent = [&](const WindowPlan& other) { return other.name == window.parent; };
         if (!window.parent.empty() && std::none_of(plan_.windows.begin(), plan_.windows.end(), is_parent)) {
-            throw LineFault{window.line, "the parent " + window.parent + " is not among the windows"};
+            throw LineFault{window.line, {FormFault::parent_missing, {window.parent}}};
         }
     }
     return std::move(plan_);
@@ -238,7 +235,7 @@ void Reader::font(const TextLine& line) {
     FontPlan font{.line = line.number()};
     DbFontRecord& r = font.record;
     r.index = static_cast<std::uint8_t>(bounded_number(line, "index"));
-    if (r.index == 0) line.fail("a font needs its index, from 3");
+    if (r.index == 0) line.fail(FormFault::font_index_missing);
     r.style_name = bounded_text(line, "style");
     font.face = bounded_text(line, "face");
     r.point_size = static_cast<std::uint16_t>(bounded_number(line, "size"));
@@ -251,7 +248,7 @@ void Reader::font(const TextLine& line) {
 void Reader::color(const TextLine& line) {
     ColorPlan color{.line = line.number()};
     color.index = static_cast<std::uint8_t>(bounded_number(line, "index"));
-    if (color.index == 0) line.fail("a colour needs its index, from 1");
+    if (color.index == 0) line.fail(FormFault::colour_index_missing);
     color.name = bounded_text(line, "name");
     color.record.value = static_cast<std::uint32_t>(bounded_number(line, "value"));
     color.record.attributes = static_cast<std::uint16_t>(bounded_number(line, "attributes"));
@@ -265,7 +262,7 @@ void Reader::field(const TextLine& line, FieldType type) {
         const auto group = std::find_if(plan_.fields.begin(), plan_.fields.end(), [&](const FieldPlan& f) {
             return f.name == field.group && f.record.type == FieldType::group;
         });
-        if (group == plan_.fields.end()) line.fail("the group " + field.group + " is not defined above");
+        if (group == plan_.fields.end()) line.fail(FormFault::group_not_above, {field.group});
     }
     const auto words = line.words();
     if (type == FieldType::data_only) {
@@ -274,9 +271,9 @@ void Reader::field(const TextLine& line, FieldType type) {
         plan_.fields.push_back(std::move(field));
         return;
     }
-    if (words.size() != 1) line.fail("a " + line.keyword() + " line names one " + line.keyword());
+    if (words.size() != 1) line.fail(FormFault::names_one, {line.keyword()});
     field.name = checked_name(line, words.front());
-    if (!names_.insert(field.name).second) line.fail("the name " + field.name + " is used twice");
+    if (!names_.insert(field.name).second) line.fail(FormFault::name_twice, {field.name});
     if (type == FieldType::group) {
         field.record.type = type;
         field.record.size = static_cast<std::uint16_t>(bounded_number(line, "repeats", 1));
@@ -291,21 +288,21 @@ void Reader::field(const TextLine& line, FieldType type) {
 void Reader::check(const TextLine& line) {
     if (plan_.fields.empty() || plan_.fields.back().name.empty() ||
         plan_.fields.back().record.type == FieldType::group) {
-        line.fail("a check must follow the line of its field");
+        line.fail(FormFault::check_not_after_field);
     }
     const ValidationKind kind = value_of(check_words, line, "kind");
     DbPvaRecord record;
     const auto data = line.bytes("data", sizeof record).value_or(ByteBuffer{});
     std::copy(data.begin(), data.end(), bytes_of(record).begin());
-    if (record.head.kind != kind) line.fail("the data of the check is not of its kind");
+    if (record.head.kind != kind) line.fail(FormFault::check_of_other_kind);
     plan_.fields.back().checks.push_back(record);
 }
 
 void Reader::dialog(const TextLine& line) {
     const auto words = line.words();
-    if (words.size() != 1) line.fail("a dialog line holds one text in quotation marks");
+    if (words.size() != 1) line.fail(FormFault::dialog_not_one_text);
     const auto split = dialog::split_line(words.front());
-    if (!split) line.fail("the dialog line cannot be stored as it stands");
+    if (!split) line.fail(FormFault::dialog_line_refused);
     dialog_->lines.push_back(*split);
     dialog_->numbers.push_back(line.number());
 }
@@ -314,7 +311,7 @@ ByteBuffer Reader::sized(const TextLine& line, std::string_view key, std::string
     ByteBuffer bytes = line.bytes(key, longest).value_or(ByteBuffer{});
     const auto length = line.number(length_key, 0, static_cast<std::int64_t>(longest));
     if (length && static_cast<std::size_t>(*length) < bytes.size()) {
-        line.fail("the bytes of " + std::string(key) + " are more than its " + std::string(length_key));
+        line.fail(FormFault::bytes_over_length, {std::string(key), std::string(length_key)});
     }
     bytes.resize(length.value_or(static_cast<std::int64_t>(bytes.size())));
     return bytes;
@@ -326,8 +323,7 @@ DataPlan Reader::data(const TextLine& line) {
     if (!blobs) {
         for (const char* key : {"number", "label", "items", "pages", "dimensions"}) {
             if (line.text(key)) {
-                line.fail(std::string("the key ") + key +
-                          " needs blobs=1 on its line, or one more for each blob line that follows it");
+                line.fail(FormFault::data_without_blobs, {key});
             }
         }
         return data;
@@ -347,7 +343,7 @@ DataPlan Reader::data(const TextLine& line) {
             if (end > 0) names.push_back(to_upper(rest.substr(0, end)));
             rest.remove_prefix(std::min(end + 1, rest.size()));
         }
-        if (names.size() > NotebookItems::most_pages) line.fail("a notebook has at most 128 pages");
+        if (names.size() > NotebookItems::most_pages) line.fail(FormFault::too_many_pages);
         data.pages = std::move(names);
     } else {
         data.items = sized(line, "items", "items-length", longest_blob);
@@ -358,19 +354,19 @@ DataPlan Reader::data(const TextLine& line) {
 void Reader::window(const TextLine& line) {
     WindowPlan window{.line = line.number()};
     const auto words = line.words();
-    if (words.size() != 1) line.fail("a window line names one window");
+    if (words.size() != 1) line.fail(FormFault::names_one, {line.keyword()});
     window.name = checked_name(line, words.front());
-    if (!names_.insert(window.name).second) line.fail("the name " + window.name + " is used twice");
+    if (!names_.insert(window.name).second) line.fail(FormFault::name_twice, {window.name});
     window.parent = to_upper(line.text_or("parent", ""));
     window.title = bounded_text(line, "title");
     read_members(line, window.block, window_members());
     window.block.set_object_class(value_of(object_class_words, line, "class"));
     window.data = data(line);
-    if (window.data.pages) line.fail("only a notebook has pages");
+    if (window.data.pages) line.fail(FormFault::pages_outside_notebook);
     // A message on a window of another class is refused as such, whatever its length.
     const bool message_box = window.block.object_class() == ObjectClass::message_box;
     const MessageBoxTexts given{line.text_or("message-title", ""), line.text_or("message", "")};
-    if (!message_box && !given.encode().empty()) line.fail("only a message box has a message");
+    if (!message_box && !given.encode().empty()) line.fail(FormFault::message_outside_box);
     window.box_texts = {bounded_text(line, "message-title"), bounded_text(line, "message")};
     plan_.windows.push_back(std::move(window));
     dialog_ = &plan_.windows.back().dialog;
@@ -380,27 +376,28 @@ void Reader::window(const TextLine& line) {
 void Reader::control(const TextLine& line) {
     if (plan_.whole) need_window(line);
     if (!plan_.windows.empty() && plan_.windows.back().block.object_class() == ObjectClass::message_box) {
-        line.fail("a message box has no controls");
+        line.fail(FormFault::controls_in_box);
     }
     ControlPlan control{.line = line.number()};
     control.record.kind = value_of(control_kind_words, line, "kind");
     if (line.text("name")) {
         control.name = name_value(line, "name");
-        if (!names_.insert(control.name).second) line.fail("the name " + control.name + " is used twice");
+        if (!names_.insert(control.name).second) line.fail(FormFault::name_twice, {control.name});
     }
     control.field = to_upper(line.text_or("field", ""));
     read_members(line, control.record, control_members());
     if (const auto sample = line.text("sample")) {
-        if (sample->size() != 2) line.fail("a sample has two characters");
+        if (sample->size() != 2) line.fail(FormFault::sample_length);
         control.record.sample_character = {(*sample)[0], (*sample)[1]};
     }
     std::vector<ControlPlan>& siblings = controls();
     control.container = static_cast<std::size_t>(line.number_or("in", 1, static_cast<std::int64_t>(siblings.size())));
     if (control.container != 0 && siblings[control.container - 1].record.kind != ControlKind::control_group) {
-        line.fail("control " + std::to_string(control.container) + " of the window is not a group");
+        line.fail(FormFault::container_not_group, {std::to_string(control.container)});
     }
     control.data = data(line);
-    if (control.data.pages && control.record.kind != ControlKind::notebook) line.fail("only a notebook has pages");
+    if (control.data.pages && control.record.kind != ControlKind::notebook)
+        line.fail(FormFault::pages_outside_notebook);
     siblings.push_back(std::move(control));
     dialog_ = &siblings.back().dialog;
     blobs_ = &siblings.back().data;
@@ -408,7 +405,7 @@ void Reader::control(const TextLine& line) {
 
 void Reader::blob(const TextLine& line) {
     if (!blobs_ || blobs_->blobs.size() + 1 >= blobs_->blob_count) {
-        line.fail("a blob line must follow the line of its window or control, and no more of them than it counts");
+        line.fail(FormFault::blob_out_of_place);
     }
     blobs_->blobs.push_back(sized(line, "data", "length", longest_blob));
 }
@@ -416,7 +413,7 @@ void Reader::blob(const TextLine& line) {
 void Reader::text(const TextLine& line) {
     need_window(line);
     if (plan_.windows.back().block.object_class() == ObjectClass::message_box) {
-        line.fail("a message box has no texts");
+        line.fail(FormFault::texts_in_box);
     }
     TextItem item;
     item.header.x = static_cast<std::int16_t>(bounded_number(line, "x"));
@@ -431,7 +428,7 @@ void Reader::menu(const TextLine& line) {
     need_window(line);
     // Without the flag the window would keep its menus where nothing shows or exports them.
     if (!plan_.windows.back().block.flags.has(ObjectFlag::action_bar)) {
-        line.fail("a menu belongs to a window whose flags include the action bar, 4");
+        line.fail(FormFault::menu_without_action_bar);
     }
     MenuItem item;
     item.level = static_cast<std::uint8_t>(bounded_number(line, "level"));
@@ -441,10 +438,9 @@ void Reader::menu(const TextLine& line) {
     item.flags = Flags<MenuItemFlag>::from_bits(static_cast<std::uint8_t>(bounded_number(line, "flags")));
     item.text_number = static_cast<std::uint16_t>(bounded_number(line, "text-number"));
     std::vector<MenuItem>& menus = plan_.windows.back().menus;
-    if (item.level > (menus.empty() ? 0 : menus.back().level + 1))
-        line.fail("a menu item is more than one level deeper than the one above");
+    if (item.level > (menus.empty() ? 0 : menus.back().level + 1)) line.fail(FormFault::menu_level_skipped);
     menus.push_back(std::move(item));
-    if (!write_action_bar(menus)) line.fail("the menus are too long to be stored");
+    if (!write_action_bar(menus)) line.fail(FormFault::menus_too_long);
 }
 
 }  // namespace
@@ -461,14 +457,13 @@ Plan read_plan(std::string_view text, bool whole) {
         if (!line) continue;
         if (!started) {
             const std::string_view expected = whole ? screenset_form_line : object_form_line;
-            if (trim(raw) != expected)
-                throw LineFault{number, "the text does not begin with \"" + std::string(expected) + "\""};
+            if (trim(raw) != expected) throw LineFault{number, {FormFault::wrong_first_line, {std::string(expected)}}};
             started = true;
             continue;
         }
         reader.take(*line);
     }
-    if (!started) throw LineFault{number, "the text is empty"};
+    if (!started) throw LineFault{number, {FormFault::empty_text}};
     return reader.finish();
 }
 std::int64_t bounded_number(const TextLine& line, std::string_view key, std::int64_t otherwise) {
@@ -484,7 +479,7 @@ std::string bounded_text(const TextLine& line, std::string_view key, std::string
     const Bounds& b = bounds_of(line, key);
     std::string text = line.text_or(key, otherwise);
     const auto length = static_cast<std::int64_t>(text.size());
-    if (length < b.lowest || length > b.highest) line.fail(std::string(b.outside));
+    if (length < b.lowest || length > b.highest) line.fail(b.outside, {std::string(key)});
     return text;
 }
 

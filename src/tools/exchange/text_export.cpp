@@ -59,9 +59,14 @@ public:
     }
 
 private:
-    std::int64_t within(std::string_view what, std::int64_t value, std::int64_t lowest, std::int64_t highest,
+    std::int64_t within(ExportChange::Kind kind, std::vector<std::string> what, std::int64_t value, std::int64_t lowest,
+                        std::int64_t highest, std::int64_t otherwise) {
+        return rescue_ ? rescue_->within(kind, std::move(what), value, lowest, highest, otherwise) : value;
+    }
+    /// A value of the header, named by its key.
+    std::int64_t within(std::string_view key, std::int64_t value, std::int64_t lowest, std::int64_t highest,
                         std::int64_t otherwise) {
-        return rescue_ ? rescue_->within(what, value, lowest, highest, otherwise) : value;
+        return within(ExportChange::value_out_of_range, {std::string(key)}, value, lowest, highest, otherwise);
     }
     std::string usable(std::string name) { return rescue_ ? rescue_->usable(std::move(name)) : name; }
     /// Whether a record that cannot be read may be left out, which only a rescue does.
@@ -71,7 +76,21 @@ private:
         return true;
     }
 
+    DbOutcome field(const MasterField& field);
+    void checks(StoreHandle field, const std::string& name);
     DbOutcome data(LineWriter& line, ConstBytes bytes, ControlKind kind, std::vector<ByteBuffer>& blobs);
+    /// The items of the data on its line: a label or a notebook's pages in words where they are, else as bytes.
+    DbOutcome items(LineWriter& line, const VariableData& data, ControlKind kind);
+    /// The data's blobs, each empty where it has none.
+    DbOutcome read_blobs(const VariableData& data, std::vector<ByteBuffer>& blobs);
+    DbOutcome box_texts(LineWriter& line, const StoredObject& box, const std::string& name);
+    /// What follows a window's line: its texts, menus, dialog and controls.
+    DbOutcome window_contents(const StoredObject& object, bool message_box);
+    /// A control's data on its line; one without data is given some, which the screenset needs to save it.
+    DbOutcome control_data(LineWriter& line, const StoredControl& control, std::vector<ByteBuffer>& blobs);
+    void add_blobs(const std::vector<ByteBuffer>& blobs) {
+        for (const ByteBuffer& blob : blobs) add(LineWriter("blob").bytes("data", blob).number("length", blob.size()));
+    }
     DbOutcome texts(StoreHandle window);
     DbOutcome menus(const StoredObject& window);
     DbOutcome controls_of(StoreHandle window);
@@ -161,45 +180,54 @@ DbOutcome Exporter::fonts_and_colors() {
 DbOutcome Exporter::fields() {
     const auto all = FieldClient(database_).all();
     if (!all) return all.error();
-    ValidationClient checks(database_);
     for (const MasterField& field : *all) {
-        const std::string name = usable(name_of(field.name));
-        field_names_[field.handle] = name;
-        const std::string group = field.parent != 0 ? field_name(field.parent) : "";
-        const DbPmfaRecord& r = field.record;
-        if (r.type == FieldType::group) {
-            LineWriter line("group");
-            line.word(name).number("repeats", within("group " + name + " repeats", r.size, 1, UINT16_MAX, 1));
-            if (!group.empty()) line.text("in", group);
-            add(line);
-            continue;
-        }
-        if (r.type == FieldType::data_only) {
-            LineWriter line("data-only");
-            if (!group.empty()) line.text("in", group);
-            add(line.bytes("bytes", field.data).number("length", static_cast<std::int64_t>(field.data.size())));
-            continue;
-        }
-        const auto type = word_of(field_type_words, r.type);
-        if (!type) return DbFailure{DbError::bad_field_type};
-        LineWriter line("field");
-        line.word(name).choice("type", *type).number("size", r.size);
-        if (r.decimals != 0) line.number("decimals", r.decimals);
-        if (!group.empty()) line.text("in", group);
-        add(line);
-        if (r.has_validation == 0) continue;
-        for (const Word<ValidationKind>& kind : check_words) {
-            auto check = checks.read(field.handle, kind.value);
-            if (!check) continue;
-            // The kind is known from where the check is stored; the copy in its data can be damaged on its own.
-            const std::int64_t own_kind = number_of(kind.value);
-            check->head.kind = static_cast<ValidationKind>(
-                within("the kind that the " + std::string(kind.word) + " check of " + name + " holds",
-                       number_of(check->head.kind), own_kind, own_kind, own_kind));
-            add(LineWriter("check").choice("kind", kind.word).bytes("data", bytes_of(*check)));
-        }
+        if (auto outcome = this->field(field); !outcome) return outcome;
     }
     return Done{};
+}
+
+DbOutcome Exporter::field(const MasterField& field) {
+    const std::string name = usable(name_of(field.name));
+    field_names_[field.handle] = name;
+    const std::string group = field.parent != 0 ? field_name(field.parent) : "";
+    const DbPmfaRecord& r = field.record;
+    if (r.type == FieldType::group) {
+        LineWriter line("group");
+        line.word(name).number("repeats",
+                               within(ExportChange::group_repeats_out_of_range, {name}, r.size, 1, UINT16_MAX, 1));
+        if (!group.empty()) line.text("in", group);
+        add(line);
+        return Done{};
+    }
+    if (r.type == FieldType::data_only) {
+        LineWriter line("data-only");
+        if (!group.empty()) line.text("in", group);
+        add(line.bytes("bytes", field.data).number("length", static_cast<std::int64_t>(field.data.size())));
+        return Done{};
+    }
+    const auto type = word_of(field_type_words, r.type);
+    if (!type) return DbFailure{DbError::bad_field_type};
+    LineWriter line("field");
+    line.word(name).choice("type", *type).number("size", r.size);
+    if (r.decimals != 0) line.number("decimals", r.decimals);
+    if (!group.empty()) line.text("in", group);
+    add(line);
+    if (r.has_validation != 0) checks(field.handle, name);
+    return Done{};
+}
+
+void Exporter::checks(StoreHandle field, const std::string& name) {
+    ValidationClient checks(database_);
+    for (const Word<ValidationKind>& kind : check_words) {
+        auto check = checks.read(field, kind.value);
+        if (!check) continue;
+        // The kind is known from where the check is stored; the copy in its data can be damaged on its own.
+        const std::int64_t own_kind = number_of(kind.value);
+        check->head.kind =
+            static_cast<ValidationKind>(within(ExportChange::check_kind_out_of_range, {std::string(kind.word), name},
+                                               number_of(check->head.kind), own_kind, own_kind, own_kind));
+        add(LineWriter("check").choice("kind", kind.word).bytes("data", bytes_of(*check)));
+    }
 }
 
 /// Looking a slot up must not count it among those written, which number the next.
@@ -244,15 +272,19 @@ DbOutcome Exporter::data(LineWriter& line, ConstBytes bytes, ControlKind kind, s
     data_written_ = true;
     line.number("blobs", static_cast<std::int64_t>(data->blobs.size()));
     if (data->number != 0) line.number("number", data->number);
+    if (auto outcome = items(line, *data, kind); !outcome) return outcome;
+    return read_blobs(*data, blobs);
+}
 
+DbOutcome Exporter::items(LineWriter& line, const VariableData& data, ControlKind kind) {
     const bool labelled = kind == ControlKind::push_button || kind == ControlKind::radio_button ||
                           kind == ControlKind::check_box || kind == ControlKind::user_control ||
                           kind == ControlKind::bitmap || kind == ControlKind::ole_object;
-    const auto label = labelled ? LabelItem::parse(data->items) : std::nullopt;
-    const auto notebook = kind == ControlKind::notebook ? NotebookItems::parse(data->items) : std::nullopt;
-    if (label && label->encode() == data->items) {
+    const auto label = labelled ? LabelItem::parse(data.items) : std::nullopt;
+    const auto notebook = kind == ControlKind::notebook ? NotebookItems::parse(data.items) : std::nullopt;
+    if (label && label->encode() == data.items) {
         line.text("label", label->text);
-    } else if (notebook && notebook->encode() == data->items) {
+    } else if (notebook && notebook->encode() == data.items) {
         std::string pages;
         for (const RecordHandle& page : notebook->pages) {
             const auto name = name_at(page);
@@ -263,18 +295,21 @@ DbOutcome Exporter::data(LineWriter& line, ConstBytes bytes, ControlKind kind, s
             pages += (pages.empty() ? "" : " ") + *name;
         }
         line.bytes("dimensions", bytes_of(notebook->dimensions)).text("pages", pages);
-    } else if (!data->items.empty()) {
-        line.bytes("items", data->items).number("items-length", static_cast<std::int64_t>(data->items.size()));
+    } else if (!data.items.empty()) {
+        line.bytes("items", data.items).number("items-length", static_cast<std::int64_t>(data.items.size()));
     }
+    return Done{};
+}
 
+DbOutcome Exporter::read_blobs(const VariableData& data, std::vector<ByteBuffer>& blobs) {
     BlobClient reader(database_);
-    for (std::size_t i = 1; i < data->blobs.size(); ++i) {
-        if (data->blobs[i] == 0) {
+    for (std::size_t i = 1; i < data.blobs.size(); ++i) {
+        if (data.blobs[i] == 0) {
             blobs.emplace_back();
             continue;
         }
         // A blob that cannot be read is written empty in its place, so that the data keeps its other blobs.
-        const auto blob = reader.read(data->blobs[i]);
+        const auto blob = reader.read(data.blobs[i]);
         if (!blob) {
             if (!leave_out(ExportChange::blob_written_empty, writing_, std::to_string(i))) return blob.error();
             blobs.emplace_back();
@@ -307,22 +342,30 @@ DbOutcome Exporter::window(const StoredObject& object, bool with_parent) {
     if (data) {
         if (auto outcome = this->data(line, *data, ControlKind::any, blobs); !outcome) return outcome;
     }
-    // A message box keeps its title and message where other windows keep their texts.
     const bool message_box = object.block.object_class() == ObjectClass::message_box;
     if (message_box) {
-        const auto text_list = windows.text_list(object.handle);
-        if (!text_list) return text_list.error();
-        const auto box = MessageBoxTexts::parse(*text_list);
-        if (box) {
-            if (!box->title.empty()) line.text("message-title", box->title);
-            if (!box->message.empty()) line.text("message", box->message);
-        } else if (!leave_out(ExportChange::texts_left_out, name)) {
-            return DbFailure{DbError::bad_count};
-        }
+        if (auto outcome = box_texts(line, object, name); !outcome) return outcome;
     }
     add(line);
-    for (const ByteBuffer& blob : blobs) add(LineWriter("blob").bytes("data", blob).number("length", blob.size()));
+    add_blobs(blobs);
+    return window_contents(object, message_box);
+}
 
+/// A message box keeps its title and message where other windows keep their texts.
+DbOutcome Exporter::box_texts(LineWriter& line, const StoredObject& box, const std::string& name) {
+    const auto text_list = WindowClient(database_).text_list(box.handle);
+    if (!text_list) return text_list.error();
+    const auto texts = MessageBoxTexts::parse(*text_list);
+    if (texts) {
+        if (!texts->title.empty()) line.text("message-title", texts->title);
+        if (!texts->message.empty()) line.text("message", texts->message);
+    } else if (!leave_out(ExportChange::texts_left_out, name)) {
+        return DbFailure{DbError::bad_count};
+    }
+    return Done{};
+}
+
+DbOutcome Exporter::window_contents(const StoredObject& object, bool message_box) {
     if (!message_box) {
         if (auto outcome = texts(object.handle); !outcome) return outcome;
     }
@@ -366,11 +409,10 @@ DbOutcome Exporter::menus(const StoredObject& window) {
     for (std::size_t i = 0; i < menus->size(); ++i) {
         MenuItem& item = (*menus)[i];
         const std::int64_t deepest = above + 1;
-        const std::string item_name = !item.name.empty()   ? item.name
-                                      : !item.text.empty() ? item.text
-                                                           : "number " + std::to_string(i + 1);
-        const std::string what = "the level of the menu item " + item_name + " of " + window_;
-        item.level = static_cast<std::uint8_t>(within(what, item.level, 0, deepest, deepest));
+        const bool named = !item.name.empty() || !item.text.empty();
+        const std::string item_name = !item.name.empty() ? item.name : named ? item.text : std::to_string(i + 1);
+        const auto said = named ? ExportChange::menu_level_out_of_range : ExportChange::unnamed_menu_level_out_of_range;
+        item.level = static_cast<std::uint8_t>(within(said, {item_name, window_}, item.level, 0, deepest, deepest));
         above = item.level;
         LineWriter menu("menu");
         menu.number("level", item.level).text("text", item.text);
@@ -447,24 +489,28 @@ DbOutcome Exporter::control(StoreHandle window, const StoredControl& control, co
     }
 
     std::vector<ByteBuffer> blobs;
-    if (r.kind != ControlKind::control_group) {
-        const auto data = ControlClient(database_).data(control.slot);
-        if (!data && !data.error().is(FsiStatus::no_data)) return data.error();
-        data_written_ = false;
-        if (data) {
-            if (auto outcome = this->data(line, *data, r.kind, blobs); !outcome) return outcome;
-        }
-        // The screenset is not saved with a control that has no data, so the import would give back one that
-        // cannot be saved.
-        if (!data_written_ && rescue_) {
-            rescue_->leave_out(ExportChange::data_written_empty, writing_, {});
-            line.number("blobs", 1);
-        }
-    }
+    if (auto outcome = control_data(line, control, blobs); !outcome) return outcome;
     add(line);
-    for (const ByteBuffer& blob : blobs) add(LineWriter("blob").bytes("data", blob).number("length", blob.size()));
+    add_blobs(blobs);
     if (r.kind == ControlKind::control_group || r.kind == ControlKind::group_field) return Done{};
     return dialog({DialogLevel::control, window, control.slot});
+}
+
+DbOutcome Exporter::control_data(LineWriter& line, const StoredControl& control, std::vector<ByteBuffer>& blobs) {
+    if (control.record.kind == ControlKind::control_group) return Done{};
+    const auto data = ControlClient(database_).data(control.slot);
+    if (!data && !data.error().is(FsiStatus::no_data)) return data.error();
+    data_written_ = false;
+    if (data) {
+        if (auto outcome = this->data(line, *data, control.record.kind, blobs); !outcome) return outcome;
+    }
+    // The screenset is not saved with a control that has no data, so the import would give back one that cannot be
+    // saved.
+    if (!data_written_ && rescue_) {
+        rescue_->leave_out(ExportChange::data_written_empty, writing_, {});
+        line.number("blobs", 1);
+    }
+    return Done{};
 }
 
 DbOutcome Exporter::control_tree(StoreHandle window, const std::vector<StoredControl>& all, const StoredControl& top) {

@@ -18,28 +18,34 @@ inline constexpr std::string_view object_form_line = "quovant-object 1";
 /// line that the screenset would refuse is kept as a comment, and a record that cannot be read is left out.
 struct ExportChange {
     /// The numbers of these texts in the message set "qvexchange".
-    enum Kind : unsigned {
-        value_out_of_range = 7,  ///< what, its value, the value written
+    enum class Kind : unsigned {
+        value_out_of_range = 7,  ///< the key, its value, the value written
         name_renamed = 8,        ///< old name, new name
         data_left_out = 9,       ///< whose
         texts_left_out = 10,     ///< whose
         dialog_left_out = 11,    ///< whose
         screenset_dialog_left_out = 12,
-        dialog_line_commented = 13,            ///< whose, the line
-        screenset_dialog_line_commented = 14,  ///< the line
-        control_left_out = 15,                 ///< the window, the kind
-        field_left_out = 16,                   ///< whose
-        page_left_out = 17,                    ///< whose
-        menu_item_renamed = 18,                ///< the window, the item's name, the name written
-        container_left_out = 19,               ///< the window, the control
-        data_written_empty = 20,               ///< whose
-        column_left_out = 21,                  ///< the window, the column
-        unnamed_window = 22,                   ///< the name written
-        menus_left_out = 23,                   ///< whose
-        blob_written_empty = 25,               ///< whose, which of its blobs
+        dialog_line_commented = 13,             ///< whose, the line
+        screenset_dialog_line_commented = 14,   ///< the line
+        control_left_out = 15,                  ///< the window, the kind
+        field_left_out = 16,                    ///< whose
+        page_left_out = 17,                     ///< whose
+        menu_item_renamed = 18,                 ///< the window, the item's name, the name written
+        container_left_out = 19,                ///< the window, the control
+        data_written_empty = 20,                ///< whose
+        column_left_out = 21,                   ///< the window, the column
+        unnamed_window = 22,                    ///< the name written
+        menus_left_out = 23,                    ///< whose
+        blob_written_empty = 25,                ///< whose, which of its blobs
+        group_repeats_out_of_range = 170,       ///< the group, its value, the value written
+        check_kind_out_of_range = 171,          ///< the check's kind, the field, its value, the value written
+        menu_level_out_of_range = 172,          ///< the item, the window, its value, the value written
+        unnamed_menu_level_out_of_range = 173,  ///< the item's number, the window, its value, the value written
     };
+    using enum Kind;
     Kind kind;
     std::vector<std::string> inserts;
+    bool as_given = false;  ///< The inserts are parts of a phrase, whose blanks count.
 };
 
 struct ExportedText {

@@ -63,7 +63,7 @@ public:
         if (end < rest_.size() && rest_[end] == '=') ++end;
         Token token{std::string(rest_.substr(0, end))};
         rest_.remove_prefix(end);
-        if (token.text.empty()) fail("a quotation mark inside a word");
+        if (token.text.empty()) fail(FormFault::quote_inside_word);
         return token;
     }
 
@@ -72,11 +72,13 @@ public:
         if (rest_.empty() || rest_.front() == ' ' || rest_.front() == '\t') return {};
         if (rest_.front() == '"') return {quoted(), true};
         Token token = next();
-        if (token.text.back() == '=') fail("a second \"=\" in \"" + token.text + "\"");
+        if (token.text.back() == '=') fail(FormFault::second_equals, {token.text});
         return token;
     }
 
-    [[noreturn]] void fail(const std::string& reason) const { throw LineFault{number_, reason}; }
+    [[noreturn]] void fail(FormFault fault, std::vector<std::string> inserts = {}) const {
+        throw LineFault{number_, {fault, std::move(inserts)}};
+    }
 
 private:
     std::string quoted() {
@@ -88,20 +90,19 @@ private:
             if (c == '\\') c = escaped();
             text += c;
         }
-        if (rest_.empty()) fail("a text without its closing quotation mark");
+        if (rest_.empty()) fail(FormFault::text_not_closed);
         rest_.remove_prefix(1);
-        if (!rest_.empty() && rest_.front() != ' ' && rest_.front() != '\t')
-            fail("no blank after a closing quotation mark");
+        if (!rest_.empty() && rest_.front() != ' ' && rest_.front() != '\t') fail(FormFault::no_blank_after_text);
         return text;
     }
 
     char escaped() {
-        if (rest_.empty()) fail("a backslash at the end of the line");
+        if (rest_.empty()) fail(FormFault::backslash_at_end);
         const char c = rest_.front();
         rest_.remove_prefix(1);
         if (c == '"' || c == '\\') return c;
         if (c != 'x' || rest_.size() < 2 || hex_value(rest_[0]) < 0 || hex_value(rest_[1]) < 0) {
-            fail("a backslash that is followed neither by \\, \" nor x and two hexadecimal digits");
+            fail(FormFault::bad_escape);
         }
         const int value = hex_value(rest_[0]) * 16 + hex_value(rest_[1]);
         rest_.remove_prefix(2);
@@ -152,7 +153,7 @@ std::optional<TextLine> TextLine::parse(std::string_view text, std::size_t numbe
     line.number_ = number;
     const Token keyword = scanner.next();
     if (keyword.text.starts_with('#')) return std::nullopt;
-    if (keyword.quoted || keyword.text.back() == '=') scanner.fail("the line does not begin with a keyword");
+    if (keyword.quoted || keyword.text.back() == '=') scanner.fail(FormFault::no_keyword);
     line.keyword_ = keyword.text;
     while (!scanner.at_end()) {
         Token token = scanner.next();
@@ -161,8 +162,8 @@ std::optional<TextLine> TextLine::parse(std::string_view text, std::size_t numbe
             continue;
         }
         std::string key = token.text.substr(0, token.text.size() - 1);
-        if (key.empty()) scanner.fail("an \"=\" without a key before it");
-        if (line.find(key)) scanner.fail("the key " + key + " twice");
+        if (key.empty()) scanner.fail(FormFault::equals_without_key);
+        if (line.find(key)) scanner.fail(FormFault::key_twice, {key});
         line.values_.push_back({.key = std::move(key), .text = scanner.value().text});
     }
     return line;
@@ -196,10 +197,9 @@ std::optional<std::int64_t> TextLine::number(std::string_view key, std::int64_t 
     std::int64_t value = 0;
     const char* const end = text->data() + text->size();
     const auto [at, error] = std::from_chars(text->data(), end, value);
-    if (error != std::errc{} || at != end) fail("the value of " + std::string(key) + " is not a whole number");
+    if (error != std::errc{} || at != end) fail(FormFault::not_whole_number, {std::string(key)});
     if (value < lowest || value > highest) {
-        fail("the value of " + std::string(key) + " is not between " + std::to_string(lowest) + " and " +
-             std::to_string(highest));
+        fail(FormFault::number_out_of_range, {std::string(key), std::to_string(lowest), std::to_string(highest)});
     }
     return value;
 }
@@ -208,17 +208,17 @@ std::optional<ByteBuffer> TextLine::bytes(std::string_view key, std::size_t long
     const auto text = this->text(key);
     if (!text) return std::nullopt;
     if (!text->starts_with('#') || text->size() % 2 != 1) {
-        fail("the value of " + std::string(key) + " is not # and pairs of hexadecimal digits");
+        fail(FormFault::not_bytes, {std::string(key)});
     }
     ByteBuffer bytes;
     for (std::size_t i = 1; i < text->size(); i += 2) {
         const int high = hex_value((*text)[i]);
         const int low = hex_value((*text)[i + 1]);
-        if (high < 0 || low < 0) fail("the value of " + std::string(key) + " has a character that is not hexadecimal");
+        if (high < 0 || low < 0) fail(FormFault::not_hexadecimal, {std::string(key)});
         bytes.push_back(static_cast<std::uint8_t>(high * 16 + low));
     }
     if (bytes.size() > longest) {
-        fail("the value of " + std::string(key) + " is longer than " + std::to_string(longest) + " bytes");
+        fail(FormFault::bytes_too_long, {std::string(key), std::to_string(longest)});
     }
     return bytes;
 }
@@ -230,8 +230,8 @@ std::optional<std::string> TextLine::unused_key() const {
     return std::nullopt;
 }
 
-void TextLine::fail(const std::string& reason) const {
-    throw LineFault{number_, reason};
+void TextLine::fail(FormFault fault, std::vector<std::string> inserts) const {
+    throw LineFault{number_, {fault, std::move(inserts)}};
 }
 
 std::optional<std::string_view> LineCursor::next() {

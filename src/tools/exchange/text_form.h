@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "interfaces/fields.h"
+#include "tools/exchange/form_faults.h"
 
 namespace qv::tools {
 
@@ -28,10 +29,10 @@ private:
     std::string line_;
 };
 
-/// What went wrong on a line, in words for the person.
+/// What went wrong on a line.
 struct LineFault {
     std::size_t line = 0;
-    std::string reason;
+    FaultText reason;
 };
 
 class TextLine {
@@ -68,7 +69,7 @@ public:
     /// The first key that nobody asked for, so that a misspelt one is not passed over.
     std::optional<std::string> unused_key() const;
 
-    [[noreturn]] void fail(const std::string& reason) const;
+    [[noreturn]] void fail(FormFault fault, std::vector<std::string> inserts = {}) const;
 
 private:
     const Value* find(std::string_view key) const;

@@ -104,10 +104,13 @@ void Writer::count_font_uses(const std::vector<TextItem>& texts) {
 }
 
 ImportFault Writer::fault_of(const Refused& refused) const {
-    std::string reason = "the screenset refused it (error " + std::to_string(number_of(refused.failure.code));
-    if (refused.failure.detail != 0) reason += ", detail " + std::to_string(refused.failure.detail);
-    if (!refused.failure.name.empty()) reason += ", at " + refused.failure.name;
-    return {refused.line, reason + ")"};
+    const DbFailure& failure = refused.failure;
+    const std::string error = std::to_string(number_of(failure.code));
+    const std::string detail = std::to_string(failure.detail);
+    if (failure.detail == 0 && failure.name.empty()) return {refused.line, {FormFault::refused, {error}}};
+    if (failure.name.empty()) return {refused.line, {FormFault::refused_with_detail, {error, detail}}};
+    if (failure.detail == 0) return {refused.line, {FormFault::refused_at, {error, failure.name}}};
+    return {refused.line, {FormFault::refused_with_detail_at, {error, detail, failure.name}}};
 }
 
 std::string Writer::free_name(const std::string& name) {
@@ -134,7 +137,7 @@ void Writer::reserve_names(Plan& plan) {
     NameClient names(database_);
     const auto take = [&](std::string& name, std::size_t line) {
         if (name.empty()) return;
-        if (!new_names_ && names.find(DbName(name))) throw LineFault{line, "the screenset has a " + name + " already"};
+        if (!new_names_ && names.find(DbName(name))) throw LineFault{line, {FormFault::name_taken, {name}}};
         name = free_name(name);
     };
     for (FieldPlan& field : plan.fields) take(field.name, field.line);
@@ -336,7 +339,7 @@ void Writer::add_controls(StoreHandle window, std::vector<ControlPlan>& controls
             // A group is made around its first member, which therefore goes in on its own first.
             const auto first = std::find_if(controls.begin(), controls.end(),
                                             [&](const ControlPlan& c) { return c.container == i + 1; });
-            if (first == controls.end()) throw LineFault{control.line, "a control group needs a member"};
+            if (first == controls.end()) throw LineFault{control.line, {FormFault::group_without_member}};
             const std::size_t member = static_cast<std::size_t>(first - controls.begin());
             first->container = control.container;
             add_control(window, controls, member);

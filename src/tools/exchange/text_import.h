@@ -13,7 +13,7 @@ namespace qv::tools {
 /// Why an import changed nothing: a line of the text, or the database with the line that it refused.
 struct ImportFault {
     std::size_t line = 0;  ///< 0 when no line is to blame.
-    std::string reason;
+    FaultText reason;
 };
 
 struct ImportedObjects {

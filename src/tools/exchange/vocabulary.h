@@ -85,13 +85,13 @@ std::optional<std::string_view> word_of(const std::array<Word<E>, N>& words, E v
 template <typename E, std::size_t N>
 E value_of(const std::array<Word<E>, N>& words, const TextLine& line, std::string_view key) {
     const auto text = line.text(key);
-    if (!text) line.fail("the key " + std::string(key) + " is missing");
+    if (!text) line.fail(FormFault::key_missing, {std::string(key)});
     for (const Word<E>& word : words) {
         if (word.word == *text) return word.value;
     }
     std::string known;
     for (const Word<E>& word : words) known += (known.empty() ? "" : ", ") + std::string(word.word);
-    line.fail("\"" + *text + "\" is not a " + std::string(key) + "; it can be " + known);
+    line.fail(FormFault::not_a_word_of, {*text, std::string(key), known});
 }
 
 }  // namespace qv::tools
