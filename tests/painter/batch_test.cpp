@@ -109,6 +109,14 @@ TEST_F(Batch, TheUsageNamesEverySwitchAndSaysWhichAreNotAvailable) {
     for (const char* each : {"-E3", "-YE", "-YB"}) EXPECT_THAT(line_of(each), HasSubstr("not available")) << each;
 }
 
+/// A batch run has nothing unsaved, so the report of a missing program does not offer to save.
+TEST_F(Batch, AMissingProgramIsReportedWithoutOfferingToSave) {
+    for (const Names& arguments : {Names{"-p", "a"}, Names{"-vxf", "a"}}) {
+        EXPECT_EQ(qvpaint(arguments), 1) << arguments[0];
+        EXPECT_THAT(report(), AllOf(HasSubstr("is not installed"), Not(HasSubstr("unsaved")))) << arguments[0];
+    }
+}
+
 TEST_F(Batch, AnnouncesEachLoadOnlyWhereTheSystemHasNoGraphicalSession) {
     EXPECT_EQ(qvpaint({"-s", "a", "b"}), 0);
     EXPECT_THAT(console.lines, IsEmpty());
