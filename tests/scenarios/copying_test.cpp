@@ -21,8 +21,8 @@ TEST_F(Copying, APastedListBoxIsPlacedByThePersonAndHasANameOfItsOwn) {
     start();
     draw_window({10, 10, 520, 380});
     draw("List box", "WINDOW1", {20, 20}, {120, 60});
-    choose("Edit", "Paste");
-    EXPECT_THAT(answer(QMessageBox::Ok), HasSubstr("nothing to paste"));
+    // Nothing has been copied, so Paste is not offered.
+    EXPECT_THROW(choose("Edit", "Paste"), std::logic_error);
 
     click("LIST1", {10, 10});
     choose("Edit", "Copy");

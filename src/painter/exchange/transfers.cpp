@@ -24,7 +24,10 @@ void Transfers::copy() {
         return selection_.status_line.show_help(Label::texts_not_copied);
     const FemGeometry seen = seen_of(clients_.editor.geometry());
     copied_ = export_current(clip_.id());
-    if (copied_) copied_seen_ = seen;
+    if (copied_) {
+        copied_seen_ = seen;
+        clients_.screens.run(procedure::enable_paste);
+    }
     if (copied_ && texts.drawn > 0)
         selection_.status_line.show_help(Label::texts_left_behind, {std::to_string(texts.drawn)});
 }
