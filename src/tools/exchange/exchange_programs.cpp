@@ -2,6 +2,7 @@
 
 #include "interfaces/fem_records.h"
 #include "interfaces/painter/object_kind.h"
+#include "interfaces/pic_parse_block.h"
 #include "platform/file_chooser_client.h"
 #include "platform/write_failure.h"
 #include "runtime/whole_files.h"
@@ -134,14 +135,26 @@ void Exchange::import_text(ImportBlock& block, const ToolObjectBlock& object, co
         source = *path;
     }
 
+    // As the painter reads a picture: an operational sign takes a character of its own.
+    const tools::PictureReader pictures = [this](std::string_view picture) -> std::optional<FieldFormat> {
+        PicParseBlock parsed{.sign_options = PicSignOption::separate, .string = picture};
+        if (runtime_.programs.call("picparse", {bytes_of(parsed)}) != CallOutcome::called ||
+            parsed.error_code != PicError::none) {
+            return std::nullopt;
+        }
+        return FieldFormat{.picture_class = number_of(parsed.item_type),
+                           .descriptor = std::string(as_text(parsed.descriptor).substr(0, parsed.descriptor_length)),
+                           .picture = std::string(picture)};
+    };
     const StoreHandle window = object.window_record != 0 ? object.window_record.value() : block.window.value();
     const bool measuring = object_import && block.measure_only == 1;
     const auto imported =
         object_import
             ? tools::import_object(
                   database_, text,
-                  {.measure_only = measuring, .window = window, .move_x = block.outline.x, .move_y = block.outline.y})
-            : tools::import_screenset(database_, text);
+                  {.measure_only = measuring, .window = window, .move_x = block.outline.x, .move_y = block.outline.y},
+                  pictures)
+            : tools::import_screenset(database_, text, pictures);
     if (!imported) {
         block.failure = static_cast<std::uint32_t>(std::max<std::size_t>(imported.error().line, 1));
         if (measuring) return;
