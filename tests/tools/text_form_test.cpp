@@ -172,6 +172,21 @@ TEST_F(TextForm, ABadLineIsReportedAndChangesNothing) {
     }
 }
 
+/// A dialog line that the screenset refuses is told in the words of the dialog editor, not as a number. SHOW takes
+/// a window or a control, and a message box is neither.
+TEST_F(TextForm, ARefusedDialogLineIsToldInWords) {
+    fill();
+    std::string text = export_all();
+    const std::string statement = "dialog \"    FOCUS AMT\"";
+    ASSERT_NE(text.find(statement), std::string::npos);
+    text.replace(text.find(statement), statement.size(), "dialog \"    SHOW ASK\"");
+    Exchanging other;
+    EXPECT_EQ(other.import_file(text).failed, 1);
+    EXPECT_THAT(testing::PrintToString(other.console.lines),
+                testing::AllOf(HasSubstr("line 26"), HasSubstr("refused"), HasSubstr("cannot take ASK in this place"),
+                               testing::Not(HasSubstr("error 1006"))));
+}
+
 TEST_F(TextForm, ADamagedScreensetIsExportedSoThatTheImportTakesItBack) {
     // What a damaged file can hold once it loads: header values out of range, names that the dialog refers to but
     // could not name, and a window whose texts no longer parse.

@@ -15,6 +15,18 @@ constexpr std::string_view message_set = "qvexchange";
 constexpr std::string_view text_extension = "txt";
 constexpr MessageStyle warning{.icon = MessageIcon::warning};
 
+/// The screenset's own words for a refusal, as the painter shows them, in the middle of a sentence.
+std::optional<std::string> words_for(MessageCatalogue& messages, const DbFailure& failure) {
+    const auto text =
+        messages.text(db_message_set, number_of(failure.code), {std::to_string(failure.detail), failure.name});
+    const auto lines = text ? split_lines(*text) : std::vector<std::string_view>{};
+    if (lines.empty() || lines.front().empty()) return std::nullopt;
+    std::string words(lines.front());
+    if (words.ends_with('.')) words.pop_back();
+    words.front() = static_cast<char>(std::tolower(static_cast<unsigned char>(words.front())));
+    return words;
+}
+
 bool is_window(ObjectKind kind) {
     return kind == ObjectKind::window || kind == ObjectKind::dialog_box || kind == ObjectKind::message_box;
 }
@@ -158,8 +170,14 @@ void Exchange::import_text(ImportBlock& block, const ToolObjectBlock& object, co
     if (!imported) {
         block.failure = static_cast<std::uint32_t>(std::max<std::size_t>(imported.error().line, 1));
         if (measuring) return;
-        if (imported.error().line == 0) return show(Message::refused, {source, imported.error().reason});
-        return show(Message::bad_line, {source, std::to_string(imported.error().line), imported.error().reason});
+        const tools::ImportFault& fault = imported.error();
+        const auto words = fault.refusal ? words_for(runtime_.messages, *fault.refusal) : std::nullopt;
+        const std::string reason =
+            words ? runtime_.messages.text(message_set, number_of(Message::refused_in_words), {*words})
+                        .value_or(fault.reason)
+                  : fault.reason;
+        if (fault.line == 0) return show(Message::refused, {source, reason});
+        return show(Message::bad_line, {source, std::to_string(fault.line), reason});
     }
     block.failed = 0;
     if (measuring) {

@@ -28,6 +28,7 @@ private:
         not_exported = 5,
         exported_with_changes = 6,
         not_written_earlier_kept = 24,
+        refused_in_words = 26,
     };
 
     /// The name as given, or the one that the person chooses when it is a pattern or blank.

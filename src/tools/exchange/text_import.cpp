@@ -112,7 +112,7 @@ ImportFault Writer::fault_of(const Refused& refused) const {
     std::string reason = "the screenset refused it (error " + std::to_string(number_of(refused.failure.code));
     if (refused.failure.detail != 0) reason += ", detail " + std::to_string(refused.failure.detail);
     if (!refused.failure.name.empty()) reason += ", at " + refused.failure.name;
-    return {refused.line, reason + ")"};
+    return {refused.line, reason + ")", refused.failure};
 }
 
 std::string Writer::free_name(const std::string& name) {

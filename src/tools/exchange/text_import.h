@@ -6,6 +6,7 @@
 #include <variant>
 
 #include "database/database.h"
+#include "interfaces/db_failure.h"
 #include "interfaces/painter/exchange_blocks.h"
 #include "interfaces/stored_items.h"
 #include "tools/exchange/text_form.h"
@@ -16,6 +17,7 @@ namespace qv::tools {
 struct ImportFault {
     std::size_t line = 0;  ///< 0 when no line is to blame.
     std::string reason;
+    std::optional<DbFailure> refusal;  ///< Of the screenset, which has words of its own for it.
 };
 
 struct ImportedObjects {
