@@ -130,6 +130,23 @@ TEST_F(Browsing, TheKeysPageSaysWhatUndoTakesBack) {
                                              ::testing::HasSubstr("move or size of several objects")));
 }
 
+/// A narrow help window, as at twice the scale on a small screen, still shows each page whole from side to side.
+TEST_F(Browsing, EveryHelpPageWrapsToANarrowWindow) {
+    gui.windows.resize(host, {1600, 1600});
+    for (const desktop::HelpPage& each : desktop::read_help_pages(runtime)) {
+        SCOPED_TRACE(each.title);
+        ASSERT_EQ(send("SHOW", each.file_name), ShowHtmlStatus::done);
+        const Lat2ObjectRecord shown = *gui.windows.read(page());
+        EXPECT_LE(shown.virtual_width, static_cast<std::uint32_t>(shown.bounds.width));
+    }
+}
+
+/// An item of a list is marked with a bullet (the one that single-byte texts have), not with a letter.
+TEST_F(Browsing, ListItemsAreMarkedWithABullet) {
+    show("<ul><li>one<ul><li>two<ul><li>three<ul><li>four</ul></ul></ul></ul>");
+    EXPECT_THAT(spy.words(), ElementsAre("\xB7", "one", "*", "two", "-", "three", "\xB7", "four"));
+}
+
 TEST(HelpStyles, HeadingsTakeTheSizesThatTheFaceHas) {
     EXPECT_THAT(help::heading_sizes(12, {}), ElementsAre(26, 20, 16, 14, 12, 10));
     EXPECT_EQ(help::heading_sizes(2, {}).back(), 1);

@@ -89,6 +89,34 @@ TEST_F(Batch, AsksForTheUsageOrTheVersionAreAnsweredOnStandardOutput) {
     EXPECT_THAT(report(), AllOf(HasSubstr("not understood"), HasSubstr("qvpaint --help"), Not(HasSubstr("docs/"))));
 }
 
+/// Every switch that the painter knows is in the usage; those that do nothing in this version say so on their line.
+TEST_F(Batch, TheUsageNamesEverySwitchAndSaysWhichAreNotAvailable) {
+    EXPECT_EQ(qvpaint({"--help"}), 0);
+    const auto line_of = [&](const std::string& name) -> std::string {
+        for (const std::string& line : console.output) {
+            for (std::size_t at = line.find(name); at != std::string::npos; at = line.find(name, at + 1)) {
+                const std::size_t end = at + name.size();
+                if (end == line.size() || line[end] == ' ' || line[end] == ',') return line;
+            }
+        }
+        return {};
+    };
+    for (const char* each : {"-E", "-G",  "-I",  "-IN", "-IO", "-VXF", "-NI", "-NN", "-NE", "-VO", "-P", "-RS",
+                             "-S", "-EB", "-GB", "-IB", "-RB", "-VOB", "-T",  "-X",  "-PB", "-NS", "-NR"}) {
+        EXPECT_THAT(line_of(each), Not(IsEmpty())) << each;
+        EXPECT_THAT(line_of(each), Not(HasSubstr("not available"))) << each;
+    }
+    for (const char* each : {"-E3", "-YE", "-YB"}) EXPECT_THAT(line_of(each), HasSubstr("not available")) << each;
+}
+
+/// A batch run has nothing unsaved, so the report of a missing program does not offer to save.
+TEST_F(Batch, AMissingProgramIsReportedWithoutOfferingToSave) {
+    for (const Names& arguments : {Names{"-p", "a"}, Names{"-vxf", "a"}}) {
+        EXPECT_EQ(qvpaint(arguments), 1) << arguments[0];
+        EXPECT_THAT(report(), AllOf(HasSubstr("is not installed"), Not(HasSubstr("unsaved")))) << arguments[0];
+    }
+}
+
 TEST_F(Batch, AnnouncesEachLoadOnlyWhereTheSystemHasNoGraphicalSession) {
     EXPECT_EQ(qvpaint({"-s", "a", "b"}), 0);
     EXPECT_THAT(console.lines, IsEmpty());

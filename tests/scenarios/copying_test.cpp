@@ -21,8 +21,8 @@ TEST_F(Copying, APastedListBoxIsPlacedByThePersonAndHasANameOfItsOwn) {
     start();
     draw_window({10, 10, 520, 380});
     draw("List box", "WINDOW1", {20, 20}, {120, 60});
-    choose("Edit", "Paste");
-    EXPECT_THAT(answer(QMessageBox::Ok), HasSubstr("nothing to paste"));
+    // Nothing has been copied, so Paste is not offered.
+    EXPECT_THROW(choose("Edit", "Paste"), std::logic_error);
 
     click("LIST1", {10, 10});
     choose("Edit", "Copy");
@@ -246,6 +246,43 @@ TEST_F(Copying, APastedControlLandsWhereItsOutlineWasPlaced) {
         ASSERT_TRUE(outline.isValid());
         EXPECT_EQ(pasted.mapToGlobal(QPoint()), outline.topLeft());
     }
+}
+
+/// Several controls stand on base lines, but their outline is drawn round what can be seen of them: the pasted
+/// controls begin where the outline was at the click.
+TEST_F(Copying, SeveralPastedControlsBeginWhereTheirOutlineWasPlaced) {
+    start();
+    draw_window({10, 10, 460, 340});
+    draw("Entry field", "WINDOW1", {20, 20});
+    draw("Entry field", "WINDOW1", {20, 60});
+    draw("Check box", "WINDOW1", {20, 100});
+    choose("Edit", "Select All");
+    choose("Edit", "Copy");
+
+    QRect outline;
+    const QPoint drop = at(handle_of("WINDOW1"), 200, 180);
+    choose("Edit", "Paste");
+    person.move_to(drop).then([&] {
+        for (QWidget* const widget : QApplication::allWidgets()) {
+            if (dynamic_cast<desktop::RubberBand*>(widget) && widget->isVisible()) {
+                outline = QRect(widget->mapToGlobal(QPoint()), widget->size());
+            }
+        }
+    });
+    person.click(drop);
+    settle();
+    ASSERT_TRUE(outline.isValid());
+    const auto around = [&](const std::vector<std::string>& names) {
+        QRect united;
+        for (const std::string& name : names) {
+            const QWidget& control = widget(handle_of(name));
+            united |= QRect(control.mapToGlobal(QPoint()), control.size());
+        }
+        return united;
+    };
+    const QRect pasted = around({"ENTRY3", "ENTRY4", "CHECK2"});
+    EXPECT_EQ(pasted.topLeft(), outline.topLeft());
+    EXPECT_EQ(pasted.size(), around({"ENTRY1", "ENTRY2", "CHECK1"}).size());
 }
 
 TEST_F(Copying, ACopyThatLeavesTextsBehindSaysSoAndTextsAloneAreNotCopied) {

@@ -138,6 +138,9 @@ TEST_F(Editing, AQuestionShowsTheQuestionIconAndAWarningTheWarningIcon) {
     choose("Edit", "Delete");
     EXPECT_EQ(icon_of_box(), QMessageBox::Question);
     answer(QMessageBox::Cancel);
+    // A copy with no window to take it.
+    choose("Edit", "Copy");
+    choose("File", "New");
     choose("Edit", "Paste");
     EXPECT_EQ(icon_of_box(), QMessageBox::Warning);
     answer(QMessageBox::Ok);

@@ -234,10 +234,10 @@ TEST_F(HandOver, AWizardThatCannotBeTrustedOrReachedIsNotUsed) {
         bool names_process;
         const char* process_switch = "/PID";
     };
-    for (const Row& row : {Row{"no process number", {}, false}, Row{"a short block", {.size = 780}, true},
-                           Row{"another process", {.claimed_process = 999'999'999}, true},
-                           Row{"a switch in other letters", {}, true, "/pid"},
-                           Row{"an event that is no semaphore", {.event_size = 8}, true}}) {
+    for (const Row& row :
+         {Row{"a short block", {.size = 780}, true}, Row{"another process", {.claimed_process = 999'999'999}, true},
+          Row{"a switch in other letters", {}, true, "/pid"},
+          Row{"an event that is no semaphore", {.event_size = 8}, true}}) {
         SCOPED_TRACE(row.what);
         Wizard wizard(row.block);
         start(wizard.command_line(row.names_process, row.process_switch));
@@ -249,6 +249,23 @@ TEST_F(HandOver, AWizardThatCannotBeTrustedOrReachedIsNotUsed) {
         EXPECT_THAT(class_programs(), IsEmpty());
         choose("File", "Exit");
         EXPECT_FALSE(running()) << "The fresh screenset was changed";
+        if (running()) answer(QMessageBox::No);
+    }
+}
+
+/// The switch names the wizard's block and its process; without both the line is ignored and the wizard is not used.
+TEST_F(HandOver, ASwitchThatLacksANumberIsIgnoredAndThePainterStartsAsUsual) {
+    Wizard wizard({});
+    for (const std::vector<std::string>& line : {std::vector<std::string>{"-NS"}, wizard.command_line(false)}) {
+        SCOPED_TRACE(line.size());
+        start(line);
+        EXPECT_THAT(answer(QMessageBox::Ok), HasSubstr("The command line was not understood and is ignored."));
+        ASSERT_TRUE(running());
+        EXPECT_FALSE(dialog_is_up()) << "The wizard was looked for";
+        EXPECT_EQ(title(), "Quovant - Untitled");
+        EXPECT_FALSE(NameClient(library.database()).find("WIN-01"));
+        choose("File", "Exit");
+        EXPECT_FALSE(running());
         if (running()) answer(QMessageBox::No);
     }
 }

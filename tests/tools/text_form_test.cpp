@@ -4,6 +4,7 @@
 
 #include "../database/built_image.h"
 #include "database/client/color_client.h"
+#include "database/client/control_client.h"
 #include "database/client/field_client.h"
 #include "database/client/font_client.h"
 #include "database/client/validation_client.h"
@@ -190,6 +191,21 @@ TEST_F(TextForm, AFaultNamesTheValueAsTheLineHasIt) {
     }
 }
 
+/// A dialog line that the screenset refuses is told in the words of the dialog editor, not as a number. SHOW takes
+/// a window or a control, and a message box is neither.
+TEST_F(TextForm, ARefusedDialogLineIsToldInWords) {
+    fill();
+    std::string text = export_all();
+    const std::string statement = "dialog \"    FOCUS AMT\"";
+    ASSERT_NE(text.find(statement), std::string::npos);
+    text.replace(text.find(statement), statement.size(), "dialog \"    SHOW ASK\"");
+    Exchanging other;
+    EXPECT_EQ(other.import_file(text).failed, 1);
+    EXPECT_THAT(testing::PrintToString(other.console.lines),
+                testing::AllOf(HasSubstr("line 26"), HasSubstr("refused"), HasSubstr("cannot take ASK in this place"),
+                               testing::Not(HasSubstr("error 1006"))));
+}
+
 TEST_F(TextForm, ADamagedScreensetIsExportedSoThatTheImportTakesItBack) {
     // What a damaged file can hold once it loads: header values out of range, names that the dialog refers to but
     // could not name, and a window whose texts no longer parse.
@@ -368,6 +384,40 @@ TEST_F(TextForm, DamageThatTheImportWouldStillRefuseIsMendedAndListed) {
         other.console.lines.clear();
         EXPECT_EQ(other.export_all(), text);
         EXPECT_THAT(other.console.lines, IsEmpty());
+    }
+}
+
+/// A field written by hand names its master field and nothing more; it shows the field as choosing it in its
+/// properties would. One that brings its own picture keeps it.
+TEST_F(TextForm, AFieldWithoutAPictureTakesThePictureOfItsMasterField) {
+    std::string own = "items=#";
+    for (const std::uint8_t byte : FieldFormat{0, 1, 0, "", "Z(6)9.99", ""}.encode()) {
+        constexpr std::string_view digits = "0123456789ABCDEF";
+        own += {digits[byte >> 4], digits[byte & 0xF]};
+    }
+    const ImportBlock imported = import_file(
+        "quovant-screenset 1\n"
+        "field CUST-BAL type=signed-numeric size=7 decimals=2\n"
+        "field CUST-NAME type=alphanumeric size=20\n"
+        "window MAIN class=window x=0 y=0 width=800 height=400\n"
+        "control kind=entry-field name=EF-BALANCE field=CUST-BAL x=40 y=40 width=400 height=96\n"
+        "control kind=entry-field name=EF-NAME field=cust-name x=40 y=200 width=400 height=96 blobs=1\n"
+        "control kind=entry-field name=EF-OWN field=CUST-BAL x=40 y=300 width=400 height=96 options=16 blobs=1 " +
+        own + "\n");
+    ASSERT_EQ(imported.failed, 0) << testing::PrintToString(console.lines);
+    ASSERT_TRUE(windows.select(windows.find("MAIN")->handle));
+    ControlClient stored(library.database());
+    for (const auto& [name, picture] :
+         {std::pair{"EF-BALANCE", "-9(7).9(2)"}, {"EF-NAME", "X(20)"}, {"EF-OWN", "Z(6)9.99"}}) {
+        SCOPED_TRACE(name);
+        const auto control = stored.find(DbName(name));
+        ASSERT_TRUE(control);
+        EXPECT_TRUE(control->record.options & 0x10) << "no picture is said to be there";
+        const auto bytes = stored.data(control->slot);
+        ASSERT_TRUE(bytes);
+        const auto data = VariableData::parse(*bytes);
+        ASSERT_TRUE(data);
+        EXPECT_EQ(FieldFormat::parse(data->items, false).value_or(FieldFormat{}).picture, picture);
     }
 }
 

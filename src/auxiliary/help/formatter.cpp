@@ -143,12 +143,13 @@ void Formatter::list_item() {
     if (lists_.empty() || lists_.back().kind == ListKind::definition) return;
     ensure_new_line();
 
-    constexpr std::string_view bullets = "o*-";
+    // The first is the bullet of single-byte texts, the middle dot, which shows best in bold.
+    constexpr std::string_view bullets = "\xB7*-";
     List& list = lists_.back();
-    const std::string marker = list.kind == ListKind::numbered
-                                   ? std::to_string(++list.items) + '.'
-                                   : std::string(1, bullets[(lists_.size() - 1) % bullets.size()]);
-    LineRecord record = text_record(marker, Style::normal);
+    const bool numbered = list.kind == ListKind::numbered;
+    const std::string marker =
+        numbered ? std::to_string(++list.items) + '.' : std::string(1, bullets[(lists_.size() - 1) % bullets.size()]);
+    LineRecord record = text_record(marker, numbered ? Style::normal : Style::bold);
     record.underlined = false;
     page_.hang(std::move(record), marker_offset * typesetter_.metrics(Style::normal).char_width);
 }

@@ -3,6 +3,18 @@
 #include <algorithm>
 
 namespace qv::painter {
+namespace {
+
+/// A control's box hangs from its base line; several controls are seen as the rectangle round them, which has none.
+FemGeometry seen_of(const FemGeometry& geometry) {
+    return {.x = geometry.x,
+            .y = static_cast<std::int16_t>(geometry.y - geometry.offset),
+            .width = geometry.width,
+            .height = geometry.height,
+            .offset = 0};
+}
+
+}  // namespace
 
 void Transfers::copy() {
     if (selection_.current.kind == ObjectKind::nothing || !siblings_.programs.require(ToolLibrary::exporters)) return;
@@ -10,9 +22,12 @@ void Transfers::copy() {
     // What Copy took before stays for Paste.
     if (texts.drawn > 0 && texts.drawn == texts.members)
         return selection_.status_line.show_help(Label::texts_not_copied);
-    const std::int16_t offset = clients_.editor.geometry().offset;
+    const FemGeometry seen = seen_of(clients_.editor.geometry());
     copied_ = export_current(clip_.id());
-    if (copied_) copied_offset_ = offset;
+    if (copied_) {
+        copied_seen_ = seen;
+        clients_.screens.run(procedure::enable_paste);
+    }
     if (copied_ && texts.drawn > 0)
         selection_.status_line.show_help(Label::texts_left_behind, {std::to_string(texts.drawn)});
 }
@@ -124,12 +139,15 @@ std::optional<GuiPoint> Transfers::place(const ImportBlock& block) {
     // A message box is never on the surface, and an object of a fixed place is not moved.
     if (block.place == PastePlace::unseen || block.place == PastePlace::fixed) return GuiPoint{};
     const GuiHandle window = block.place == PastePlace::in_window ? selection_.current.window.handle : GuiHandle::none;
-    // The outline stands on the copy's base line, and its top is drawn where the copy's top will be.
-    const FemGeometry outline{.x = block.outline.x,
-                              .y = block.outline.y,
-                              .width = static_cast<std::int16_t>(block.outline.width.value()),
-                              .height = static_cast<std::int16_t>(block.outline.height.value()),
-                              .offset = copied_offset_};
+    // The importer measures controls from their base lines; the outline is drawn round what was seen copied, and what
+    // is pasted moves as far as the outline does.
+    const FemGeometry outline = block.place == PastePlace::in_window
+                                    ? copied_seen_
+                                    : FemGeometry{.x = block.outline.x,
+                                                  .y = block.outline.y,
+                                                  .width = static_cast<std::int16_t>(block.outline.width.value()),
+                                                  .height = static_cast<std::int16_t>(block.outline.height.value()),
+                                                  .offset = 0};
     selection_.status_line.show_help(Label::pasting);
     const auto dragged = clients_.editor.drag_copy(window, outline);
     selection_.status_line.refresh();

@@ -58,8 +58,8 @@ private:
     ScopedHeap clip_{runtime_.heaps};
     ScopedHeap windows_{runtime_.heaps};
     bool copied_ = false;
-    /// How far the copied object's top lies above its base line.
-    std::int16_t copied_offset_ = 0;
+    /// What the person saw of the copy where it was copied.
+    FemGeometry copied_seen_{};
 };
 
 }  // namespace qv::painter

@@ -61,8 +61,9 @@ std::string Messages::text(Message message, Inserts inserts) const {
 }
 
 void Messages::report_missing_program(std::string_view name) {
-    client_.show(general_message_set, number_of(GeneralMessage::program_missing), {.icon = MessageIcon::error},
-                 {std::string(name)});
+    const GeneralMessage message =
+        batch_run_ ? GeneralMessage::program_missing_in_batch : GeneralMessage::program_missing;
+    client_.show(general_message_set, number_of(message), {.icon = MessageIcon::error}, {std::string(name)});
 }
 
 void Messages::report_not_available(std::string_view feature) {

@@ -168,6 +168,7 @@ enum class GeneralMessage : std::uint16_t {
     copybook_failed = 4,
     copybook_not_written = 6,
     program_not_started = 5,
+    program_missing_in_batch = 7,  ///< Where nothing is unsaved.
 };
 
 /// Thrown when the painter cannot go on, after the reason has been given. It ends in order, with a failure status.
@@ -202,6 +203,8 @@ public:
         return static_cast<bool>(result);
     }
 
+    /// A batch run has nothing that the person might save before the painter ends.
+    void set_batch_run() { batch_run_ = true; }
     void report_missing_program(std::string_view name);
     /// The text alone, to be inserted into another message.
     std::string text(Message message, Inserts inserts = {}) const;
@@ -212,6 +215,7 @@ public:
 private:
     MessageCatalogue& catalogue_;
     MessageClient client_;
+    bool batch_run_ = false;
 };
 
 }  // namespace qv::painter

@@ -37,7 +37,7 @@ constexpr Switch switches[] = {
     {"T", Action::test, 1, 0, {"GS"}},
     {"X", Action::open_marked, 1, 0, {"GS"}},
     {"PB", Action::add_directory, 1, 1, {"", "GS"}},
-    {"NS", Action::wizard, 0, 2, {}},
+    {"NS", Action::wizard, 2, 0, {}},
     {"NR", Action::no_restart, 0, 0, {}},
 };
 constexpr Switch no_switch{"", Action::open, 0, 1, {"gs"}};

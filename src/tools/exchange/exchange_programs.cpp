@@ -2,6 +2,7 @@
 
 #include "interfaces/fem_records.h"
 #include "interfaces/painter/object_kind.h"
+#include "interfaces/pic_parse_block.h"
 #include "platform/file_chooser_client.h"
 #include "platform/write_failure.h"
 #include "runtime/whole_files.h"
@@ -13,6 +14,18 @@ namespace {
 constexpr std::string_view message_set = "qvexchange";
 constexpr std::string_view text_extension = "txt";
 constexpr MessageStyle warning{.icon = MessageIcon::warning};
+
+/// The screenset's own words for a refusal, as the painter shows them, in the middle of a sentence.
+std::optional<std::string> words_for(MessageCatalogue& messages, const DbFailure& failure) {
+    const auto text =
+        messages.text(db_message_set, number_of(failure.code), {std::to_string(failure.detail), failure.name});
+    const auto lines = text ? split_lines(*text) : std::vector<std::string_view>{};
+    if (lines.empty() || lines.front().empty()) return std::nullopt;
+    std::string words(lines.front());
+    if (words.ends_with('.')) words.pop_back();
+    words.front() = static_cast<char>(std::tolower(static_cast<unsigned char>(words.front())));
+    return words;
+}
 
 bool is_window(ObjectKind kind) {
     return kind == ObjectKind::window || kind == ObjectKind::dialog_box || kind == ObjectKind::message_box;
@@ -124,14 +137,26 @@ void Exchange::import_text(ImportBlock& block, const ToolObjectBlock& object, co
     const auto source = object_import ? copied_text(block) : file_text(block, file_name, file);
     if (!source) return;
 
+    // As the painter reads a picture: an operational sign takes a character of its own.
+    const tools::PictureReader pictures = [this](std::string_view picture) -> std::optional<FieldFormat> {
+        PicParseBlock parsed{.sign_options = PicSignOption::separate, .string = picture};
+        if (runtime_.programs.call("picparse", {bytes_of(parsed)}) != CallOutcome::called ||
+            parsed.error_code != PicError::none) {
+            return std::nullopt;
+        }
+        return FieldFormat{.picture_class = number_of(parsed.item_type),
+                           .descriptor = std::string(as_text(parsed.descriptor).substr(0, parsed.descriptor_length)),
+                           .picture = std::string(picture)};
+    };
     const StoreHandle window = object.window_record != 0 ? object.window_record.value() : block.window.value();
     const bool measuring = object_import && block.measure_only == 1;
     const auto imported =
         object_import
             ? tools::import_object(
                   database_, source->text,
-                  {.measure_only = measuring, .window = window, .move_x = block.outline.x, .move_y = block.outline.y})
-            : tools::import_screenset(database_, source->text);
+                  {.measure_only = measuring, .window = window, .move_x = block.outline.x, .move_y = block.outline.y},
+                  pictures)
+            : tools::import_screenset(database_, source->text, pictures);
     if (!imported) {
         block.failure = static_cast<std::uint32_t>(std::max<std::size_t>(imported.error().line, 1));
         if (!measuring) report_fault(source->name, imported.error());
@@ -168,8 +193,11 @@ auto Exchange::file_text(ImportBlock& block, const ToolFileName& file_name, Byte
 
 void Exchange::report_fault(const std::string& source, const tools::ImportFault& fault) {
     const tools::FaultText& why = fault.reason;
-    const std::string reason =
-        why.fault == tools::FormFault::none ? "" : text_of(number_of(why.fault), why.inserts, true);
+    // The screenset has words of its own for what it refuses, as the dialog editor says them.
+    const auto words = fault.refusal ? words_for(runtime_.messages, *fault.refusal) : std::nullopt;
+    const std::string reason = words ? text_of(number_of(Message::refused_in_words), {*words}, true)
+                               : why.fault == tools::FormFault::none ? ""
+                                                                     : text_of(number_of(why.fault), why.inserts, true);
     if (fault.line == 0) return show(Message::refused, {source, reason});
     show(Message::bad_line, {source, std::to_string(fault.line), reason});
 }

@@ -29,6 +29,7 @@ private:
         not_exported = 5,
         exported_with_changes = 6,
         not_written_earlier_kept = 24,
+        refused_in_words = 26,
         import_title = 180,
         export_title = 181,
         copied_object = 182,  ///< Where an import read its text, when not from a file.

@@ -14,6 +14,8 @@
 #include "database/client/name_client.h"
 #include "database/client/validation_client.h"
 #include "database/client/window_client.h"
+#include "interfaces/fem_kind_areas.h"
+#include "interfaces/field_pictures.h"
 #include "tools/exchange/import_plan.h"
 
 namespace qv::tools {
@@ -22,7 +24,8 @@ namespace {
 /// Carries out a plan and, when the database refuses a step, takes back the steps before it.
 class Writer {
 public:
-    Writer(Loadable<Database>& database, bool new_names) : database_(database), new_names_(new_names) {}
+    Writer(Loadable<Database>& database, bool new_names, const PictureReader& pictures)
+        : database_(database), new_names_(new_names), pictures_(pictures) {}
 
     Result<ImportedObjects, ImportFault> whole(Plan& plan);
     Result<ImportedObjects, ImportFault> object(Plan& plan, const ObjectPaste& paste);
@@ -51,6 +54,7 @@ private:
     void add_controls(StoreHandle window, std::vector<ControlPlan>& controls, std::int32_t move_x, std::int32_t move_y);
     void add_control(StoreHandle window, std::vector<ControlPlan>& controls, std::size_t index);
     void put_control_data(StoreHandle window, ControlPlan& control);
+    void give_field_picture(ControlPlan& control, ControlRecord& record, const std::string& field);
     ByteBuffer encode(const DataPlan& data, std::size_t line);
     void store_dialog(const DialogOwner& owner, const Dialog& dialog);
     std::uint8_t font(std::uint8_t index) const;
@@ -76,6 +80,7 @@ private:
 
     Loadable<Database>& database_;
     bool new_names_;
+    const PictureReader& pictures_;
     std::map<std::string, std::string> renamed_;
     std::set<std::string> taken_;
     std::map<std::uint8_t, std::uint8_t> fonts_;
@@ -107,10 +112,10 @@ ImportFault Writer::fault_of(const Refused& refused) const {
     const DbFailure& failure = refused.failure;
     const std::string error = std::to_string(number_of(failure.code));
     const std::string detail = std::to_string(failure.detail);
-    if (failure.detail == 0 && failure.name.empty()) return {refused.line, {FormFault::refused, {error}}};
-    if (failure.name.empty()) return {refused.line, {FormFault::refused_with_detail, {error, detail}}};
-    if (failure.detail == 0) return {refused.line, {FormFault::refused_at, {error, failure.name}}};
-    return {refused.line, {FormFault::refused_with_detail_at, {error, detail, failure.name}}};
+    if (failure.detail == 0 && failure.name.empty()) return {refused.line, {FormFault::refused, {error}}, failure};
+    if (failure.name.empty()) return {refused.line, {FormFault::refused_with_detail, {error, detail}}, failure};
+    if (failure.detail == 0) return {refused.line, {FormFault::refused_at, {error, failure.name}}, failure};
+    return {refused.line, {FormFault::refused_with_detail_at, {error, detail, failure.name}}, failure};
 }
 
 std::string Writer::free_name(const std::string& name) {
@@ -298,6 +303,7 @@ void Writer::add_control(StoreHandle window, std::vector<ControlPlan>& controls,
             throw Refused{control.line, DbFailure{DbError::name_not_found, 0, field}};
         }
         record.bound_field = name->handle;
+        give_field_picture(control, record, field);
     }
     const StoreHandle group = control.container != 0 ? controls[control.container - 1].slot : 0;
     if (record.kind == ControlKind::control_group) {
@@ -312,6 +318,24 @@ void Writer::add_control(StoreHandle window, std::vector<ControlPlan>& controls,
     new_controls_.emplace_back(window, control.slot);
     if (foreground != 0) check(client.set_color(control.slot, ColorRole::foreground, foreground), control.line);
     if (background != 0) check(client.set_color(control.slot, ColorRole::background, background), control.line);
+}
+
+/// A field written by hand may name its master field and nothing more. It then shows the master field as choosing
+/// that field in its properties would.
+void Writer::give_field_picture(ControlPlan& control, ControlRecord& record, const std::string& field) {
+    if (!pictures_ || (record.kind != ControlKind::entry_field && record.kind != ControlKind::selection_box)) return;
+    FieldFormat format = FieldFormat::parse(control.data.items, false).value_or(FieldFormat{});
+    if (!format.picture.empty()) return;
+    const auto master = FieldClient(database_).find(DbName(field));
+    const auto given = master ? pictures_(picture_for(master->record)) : std::nullopt;
+    if (!given) return;
+    format.picture_class = given->picture_class;
+    format.descriptor = given->descriptor;
+    format.picture = given->picture;
+    control.data.items = format.encode();
+    control.data.present = true;
+    control.data.blob_count = std::max<std::size_t>(control.data.blob_count, 1);
+    record.options = static_cast<std::uint16_t>(record.options | FieldArea::has_picture);
 }
 
 void Writer::put_control_data(StoreHandle, ControlPlan& control) {
@@ -491,25 +515,26 @@ Result<ImportedObjects, ImportFault> Writer::object(Plan& plan, const ObjectPast
 
 }  // namespace
 
-Result<ImportedObjects, ImportFault> import_screenset(Loadable<Database>& database, std::string_view text) {
+Result<ImportedObjects, ImportFault> import_screenset(Loadable<Database>& database, std::string_view text,
+                                                      const PictureReader& pictures) {
     Plan plan;
     try {
         plan = read_plan(text, true);
     } catch (const LineFault& fault) {
         return ImportFault{fault.line, fault.reason};
     }
-    return Writer(database, false).whole(plan);
+    return Writer(database, false, pictures).whole(plan);
 }
 
 Result<ImportedObjects, ImportFault> import_object(Loadable<Database>& database, std::string_view text,
-                                                   const ObjectPaste& paste) {
+                                                   const ObjectPaste& paste, const PictureReader& pictures) {
     Plan plan;
     try {
         plan = read_plan(text, false);
     } catch (const LineFault& fault) {
         return ImportFault{fault.line, fault.reason};
     }
-    return Writer(database, true).object(plan, paste);
+    return Writer(database, true, pictures).object(plan, paste);
 }
 
 }  // namespace qv::tools

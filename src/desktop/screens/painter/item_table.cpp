@@ -57,7 +57,7 @@ constexpr ItemRow rows[] = {
 
     {Item::undo, {Command::undo}, Need::undo, "undo", "Ctrl+Z"},
     {Item::copy, {Command::copy}, Need::copyable, "copy", "Ctrl+C", "qvexport"},
-    {Item::paste, {Command::paste}, Need::nothing, "paste", "Ctrl+V", "qvimport"},
+    {Item::paste, {Command::paste}, Need::copy, "paste", "Ctrl+V", "qvimport"},
     {Item::delete_object, {Command::delete_object}, Need::object, "delete", "Del"},
     {Item::clear_window, {Command::clear_window}, Need::window},
     {Item::select_all, {Command::select_all}, Need::window, "", "Ctrl+A"},

@@ -28,6 +28,7 @@ Situation::Situation(const PntDataBlock& data, Procedures& procedures) : data_(d
     sets(procedure::disable_font_res, names_font_file_, false);
     sets(procedure::enable_undo, can_undo_, true);
     sets(procedure::disable_undo, can_undo_, false);
+    sets(procedure::enable_paste, has_copy_, true);
     sets(procedure::enable_object_menu, has_object_, true);
     sets(procedure::disable_noobj, has_object_, false);
 
@@ -49,6 +50,7 @@ bool Situation::meets(Need need) const {
     case Need::windows: return has_windows_;
     case Need::font_file: return names_font_file_;
     case Need::undo: return can_undo_;
+    case Need::copy: return has_copy_;
     case Need::object: return has_object_;
     case Need::copyable: return has_object_ && kind != ObjectKind::text;
     case Need::single: return has_object_ && !is_group(kind);

@@ -11,6 +11,7 @@ enum class Need {
     windows,    ///< The screenset has one.
     font_file,  ///< It names one.
     undo,
+    copy,  ///< Something was copied.
     object,
     copyable,  ///< An object that Copy can take: a drawn text belongs to its window.
     single,    ///< An object that is not a group.
@@ -41,6 +42,7 @@ private:
     bool has_windows_ = false;
     bool has_object_ = false;
     bool can_undo_ = false;
+    bool has_copy_ = false;
     bool names_font_file_ = false;
 };
 

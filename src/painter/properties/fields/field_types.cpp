@@ -5,32 +5,8 @@ namespace {
 
 constexpr std::uint16_t object_reference_size = 4;
 
-struct TypeRow {
-    FieldType type;
-    std::string_view code;
-    std::string_view symbol;
-    unsigned bytes_per_character = 1;
-};
-
-constexpr TypeRow types[] = {
-    {FieldType::alphanumeric, "X", "X"},
-    {FieldType::alphabetic, "A", "A"},
-    {FieldType::numeric, "9", "9"},
-    {FieldType::binary, "C", "9"},
-    {FieldType::signed_numeric, "S", "9"},
-    {FieldType::native_binary, "C5", "9"},
-    {FieldType::national, "N", "N", 2},
-    {FieldType::double_byte, "G", "G", 2},
-    {FieldType::object_reference, "OBJ-REF", "9"},
-};
-
-const TypeRow* row_of(FieldType type) {
-    const auto row = std::ranges::find(types, type, &TypeRow::type);
-    return row == std::end(types) ? nullptr : &*row;
-}
-
-std::string repeated(std::string_view symbol, unsigned count) {
-    return std::string(symbol) + '(' + std::to_string(count) + ')';
+std::string subscripted(std::string_view name, std::uint32_t subscript) {
+    return std::string(name) + '(' + std::to_string(subscript) + ')';
 }
 
 }  // namespace
@@ -64,17 +40,8 @@ bool fits(PicItemType picture, FieldType field) {
     return false;
 }
 
-std::string picture_for(const DbPmfaRecord& field, char decimal_point) {
-    const TypeRow* const row = row_of(field.type);
-    if (!row) return {};
-    std::string picture = field.type == FieldType::signed_numeric ? "-" : "";
-    if (const unsigned length = field.size / row->bytes_per_character) picture += repeated(row->symbol, length);
-    if (is_decimal(field.type) && field.decimals != 0) picture += decimal_point + repeated("9", field.decimals);
-    return picture;
-}
-
 std::string list_line(const MasterField& field) {
-    const TypeRow* const row = row_of(field.record.type);
+    const FieldTypeRow* const row = field_type_row(field.record.type);
     std::string line = std::string(field.name.first(longest_name)) + ' ';
     if (!row || row->type == FieldType::object_reference) return line.append(row ? row->code : "");
 
@@ -92,7 +59,7 @@ FieldReference FieldReference::parse(std::string_view text) {
 }
 
 std::string FieldReference::text() const {
-    return subscript == 0 ? name : repeated(name, subscript);
+    return subscript == 0 ? name : subscripted(name, subscript);
 }
 
 }  // namespace qv::painter

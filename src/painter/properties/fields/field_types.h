@@ -1,6 +1,7 @@
 // What the type of a master field means to a control that shows it.
 #pragma once
 
+#include "interfaces/field_pictures.h"
 #include "interfaces/master_field.h"
 #include "interfaces/pic_parse_block.h"
 
@@ -11,9 +12,6 @@ enum class FieldFilter { with_picture, numeric, alphanumeric, object_reference }
 
 bool passes(const DbPmfaRecord& field, FieldFilter filter);
 bool fits(PicItemType picture, FieldType field);
-
-/// The picture that shows all of the field: "X(30)", "-9(7).9(2)". Empty for a group.
-std::string picture_for(const DbPmfaRecord& field, char decimal_point = '.');
 
 /// Its name, type and length, in columns.
 std::string list_line(const MasterField& field);
