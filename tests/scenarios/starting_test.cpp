@@ -1,3 +1,5 @@
+#include <filesystem>
+#include <functional>
 #include <iterator>
 #include <sstream>
 
@@ -9,6 +11,7 @@
 
 #include "interfaces/winx_parm_block.h"
 #include "painting.h"
+#include "runtime/whole_files.h"
 
 namespace qv::test {
 namespace {
@@ -108,6 +111,53 @@ TEST_F(Starting, TheMainWindowsSavedPlaceKeepsItsOtherDigitAsItWasRead) {
     const std::vector<std::string> words{std::istream_iterator<std::string>(line), {}};
     ASSERT_EQ(words.size(), 7U);
     EXPECT_EQ(words[5], "0");
+}
+
+/// The product's settings are those that everybody starts from: one person's never go into them.
+TEST_F(Starting, WhenItsOwnSettingsFileCannotBeMadeThePainterLeavesTheProductsAsTheyAreAndSaysSo) {
+    struct Row {
+        std::string case_name;
+        std::function<void(const std::string& home)> set_home;
+        std::string settings_file;  ///< Where the person's settings would have gone.
+        std::string why;
+    };
+    const std::string installed = *runtime.environment.get("QVGDIR");
+    const auto platform_text = [&](unsigned number) { return runtime.messages.text("platform", number).value(); };
+    const Row rows[] = {
+        {"missing", [&](const std::string& home) { runtime.environment.set("HOME", home); },
+         directory / "missing/.qv.cfg", platform_text(42)},
+        {"read-only",
+         [&](const std::string& home) {
+             std::filesystem::create_directory(home);
+             runtime.environment.set("HOME", home);
+             files.fail_when([home](std::string_view operation, const std::string& path) {
+                 return operation == "open" && path.starts_with(home + '/') ? FileStatus::denied : FileStatus::ok;
+             });
+         },
+         directory / "read-only/.qv.cfg", platform_text(40)},
+        {"unset", [&](const std::string&) { runtime.environment = Environment{}; }, "$HOME/.qv.cfg",
+         runtime.messages.text("qvpaint", 705).value()},
+    };
+    write_screenset(directory / "a.gs", {{"ORDERS", {"OK"}}});
+    const std::string shipped(as_text(*read_file(files, installed + "/qv.cfg")));
+
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.case_name);
+        // The product's other files are the installed ones.
+        directory.write(row.case_name + "-product/qv.cfg", shipped);
+        row.set_home(directory / row.case_name);
+        runtime.environment.set("QVGDIR", directory / (row.case_name + "-product;") + installed);
+
+        start();
+        open("a.gs");
+        ASSERT_EQ(title(), "Quovant - a.gs");
+        choose("File", "Exit");
+        EXPECT_EQ(answer(QMessageBox::Ok), runtime.messages.text("qvpaint", 704, {row.settings_file, row.why}).value());
+        EXPECT_TRUE(succeeded());
+        EXPECT_EQ(directory.read(row.case_name + "-product/qv.cfg"), shipped);
+        EXPECT_FALSE(std::filesystem::exists(directory / (row.case_name + "/.qv.cfg")));
+        files.mend();
+    }
 }
 
 }  // namespace

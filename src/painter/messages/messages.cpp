@@ -48,6 +48,13 @@ void Messages::show_save_failure(const DbFailure& failure, std::string_view path
     warn(earlier_version ? Message::save_failed_earlier_kept : Message::save_failed, {std::string(path), because});
 }
 
+void Messages::show_settings_not_kept(std::string_view name, std::optional<FileStatus> status) {
+    const std::string because =
+        status ? platform::why_not_written(catalogue_, *status)
+               : catalogue_.text(painter_message_set, number_of(Message::home_not_set)).value_or("");
+    warn(Message::settings_not_kept, {std::string(name), because});
+}
+
 void Messages::show_copybook_failure(ToolResult result, std::string_view path) {
     if (const auto why = platform::why_not_written(catalogue_, result)) {
         return warn(GeneralMessage::copybook_not_written, {std::string(path), *why});

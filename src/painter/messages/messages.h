@@ -20,6 +20,8 @@ enum class Message : std::uint16_t {
     save_question = 54,
     font_file_not_written = 62,
     settings_not_copied = 68,
+    settings_not_kept = 704,
+    home_not_set = 705,  ///< Why, inserted into the one above.
     no_field_for_user_control = 72,
     not_available = 80,
     list_unreadable = 101,
@@ -194,6 +196,8 @@ public:
     void show(const DbFailure& failure);
     /// Says why the screenset could not be written to `path`, and whether the file that was there is unchanged.
     void show_save_failure(const DbFailure& failure, std::string_view path, bool earlier_version);
+    /// Says why the person's own settings file `name` could not be made; without a status, HOME is not set.
+    void show_settings_not_kept(std::string_view name, std::optional<FileStatus> status);
     /// Says why the copybook generator did not write `path`: in words where its file could not be written.
     void show_copybook_failure(ToolResult result, std::string_view path);
     /// Shows the failure, if it is one.

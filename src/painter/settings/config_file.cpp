@@ -18,12 +18,15 @@ ByteBuffer list_buffer(const ConfigEntries& list) {
 }  // namespace
 
 bool ConfigFile::locate() {
+    product_file_in_use_ = false;
+    home_failure_.reset();
     for (const std::string_view name : {local_file, home_file}) {
         name_ = name;
         if (runtime_.file_names.locate(name)) return true;
     }
     if (copy_to_home()) return true;
     name_ = product_file;
+    product_file_in_use_ = true;
     return false;
 }
 
@@ -39,6 +42,7 @@ ConfigEntries ConfigFile::read(std::string_view section) {
 }
 
 bool ConfigFile::rewrite(std::string_view section, const ConfigEntries& list, std::string_view first_key) {
+    if (product_file_in_use_) return false;
     ConfigValue entry;
     ConfigStatus status = call(ConfigFunction::open, section, bytes_of(entry));
     while (status == ConfigStatus::ok && !first_key.empty() && entry.key != first_key) {
@@ -58,10 +62,17 @@ ConfigStatus ConfigFile::call(ConfigFunction function, std::string_view section,
 
 bool ConfigFile::copy_to_home() {
     const auto source = runtime_.file_names.locate(product_file);
+    const auto contents = source ? read_file(runtime_.files, *source) : FileStatus::not_found;
+    if (!contents) return false;
+
+    if (!runtime_.environment.get("HOME")) {
+        home_failure_ = HomeFileFailure{std::string(home_file), std::nullopt};
+        return false;
+    }
     const auto target = runtime_.file_names.for_writing(home_file);
-    if (!source || !target) return false;
-    const auto contents = read_file(runtime_.files, *source);
-    return contents && replace_file(runtime_.files, *target, *contents);
+    const FileStatus status = target ? replace_file(runtime_.files, *target, *contents).status : target.error();
+    if (status != FileStatus::ok) home_failure_ = HomeFileFailure{target.value_or(std::string(home_file)), status};
+    return status == FileStatus::ok;
 }
 
 }  // namespace qv::painter

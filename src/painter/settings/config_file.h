@@ -21,18 +21,28 @@ struct ConfigEntry {
 
 using ConfigEntries = std::vector<ConfigEntry>;
 
+/// Where the person's own settings file would have been, and why it could not be made.
+struct HomeFileFailure {
+    std::string name;                  ///< As written, while HOME is not set.
+    std::optional<FileStatus> status;  ///< None while HOME is not set.
+};
+
 class ConfigFile {
 public:
     ConfigFile(Runtime& runtime, Loadable<VxConfig>& service) : runtime_(runtime), service_(service) {}
 
     /// Settles on the file in the current directory, or else on the person's own, which starts as a copy of the
-    /// product's. False when that copy cannot be made; the product's file is then read where it is.
+    /// product's. False when that copy cannot be made; the product's file is then read where it is, and never
+    /// written, as it holds the settings that everybody starts from.
     bool locate();
     std::string name() const { return name_.str(); }
+    /// Once `locate` has settled on the product's file, when it could read that but could not copy it.
+    const std::optional<HomeFileFailure>& home_failure() const { return home_failure_; }
 
     ConfigEntries read(std::string_view section);
 
     /// The entries before the one with `first_key` stay, unless the list has their key; with no such key, none does.
+    /// False when the file could not be written, or is the product's.
     [[nodiscard]] bool rewrite(std::string_view section, const ConfigEntries& list, std::string_view first_key = {});
 
 private:
@@ -42,6 +52,8 @@ private:
     Runtime& runtime_;
     Loadable<VxConfig>& service_;
     ConfigFileName name_;
+    bool product_file_in_use_ = false;
+    std::optional<HomeFileFailure> home_failure_;
 };
 
 }  // namespace qv::painter

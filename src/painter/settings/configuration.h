@@ -24,7 +24,7 @@ public:
     /// Empty unless the desktop is to be restored.
     const DesktopLayout& layout() const { return layout_; }
 
-    /// False when the file could not be written.
+    /// False when the file could not be written, or is the product's, which is never written.
     [[nodiscard]] bool save(const DesktopLayout& layout);
 
 private:

@@ -45,7 +45,11 @@ void InteractiveRun::start_up_and_work(const Job& job) {
 void InteractiveRun::shut_down() {
     if (fully_started_) {
         const bool saved = painter_.configuration.save(painter_.desktop.capture());
-        if (!saved) painter_.messages.warn(Message::settings_not_written, {painter_.config_file.name()});
+        if (const auto& home = painter_.config_file.home_failure()) {
+            painter_.messages.show_settings_not_kept(home->name, home->status);
+        } else if (!saved) {
+            painter_.messages.warn(Message::settings_not_written, {painter_.config_file.name()});
+        }
         painter_.notices.send(Notice::ending);
     }
     if (extensions_started_) painter_.winx.finish();
