@@ -91,14 +91,7 @@ bool TestPlayer::run() {
     if (!first) return false;
     first_window_ = first->number;
 
-    // The windows that were there before belong to whoever started the test: they take no input until it ends.
-    std::vector<QPointer<QWidget>> paused;
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-        if (widget->isVisible() && widget->isEnabled()) {
-            paused.emplace_back(widget);
-            widget->setEnabled(false);
-        }
-    }
+    const std::vector<QPointer<QWidget>> paused = pause_other_windows();
 
     loop_ = std::make_unique<QEventLoop>();
     const WindowLoss loss(played_, [this](std::size_t number) {
@@ -128,6 +121,18 @@ bool TestPlayer::run() {
         if (widget) widget->setEnabled(true);
     }
     return true;
+}
+
+/// The windows that were there before belong to whoever started the test: they take no input until it ends.
+std::vector<QPointer<QWidget>> TestPlayer::pause_other_windows() {
+    std::vector<QPointer<QWidget>> paused;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (widget->isVisible() && widget->isEnabled()) {
+            paused.emplace_back(widget);
+            widget->setEnabled(false);
+        }
+    }
+    return paused;
 }
 
 void TestPlayer::stop() {

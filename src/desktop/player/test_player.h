@@ -52,6 +52,7 @@ public:
     const std::vector<std::string>& reports() const { return reports_; }
 
 private:
+    static std::vector<QPointer<QWidget>> pause_other_windows();
     void show_window(const ImageObject& window) override;
     std::size_t ask(const ImageObject& box) override;
     void refresh(const ImageObject& thing) override;

@@ -137,17 +137,7 @@ void Exchange::import_text(ImportBlock& block, const ToolObjectBlock& object, co
     const auto source = object_import ? copied_text(block) : file_text(block, file_name, file);
     if (!source) return;
 
-    // As the painter reads a picture: an operational sign takes a character of its own.
-    const tools::PictureReader pictures = [this](std::string_view picture) -> std::optional<FieldFormat> {
-        PicParseBlock parsed{.sign_options = PicSignOption::separate, .string = picture};
-        if (runtime_.programs.call("picparse", {bytes_of(parsed)}) != CallOutcome::called ||
-            parsed.error_code != PicError::none) {
-            return std::nullopt;
-        }
-        return FieldFormat{.picture_class = number_of(parsed.item_type),
-                           .descriptor = std::string(as_text(parsed.descriptor).substr(0, parsed.descriptor_length)),
-                           .picture = std::string(picture)};
-    };
+    const tools::PictureReader pictures = [this](std::string_view picture) { return read_picture(picture); };
     const StoreHandle window = object.window_record != 0 ? object.window_record.value() : block.window.value();
     const bool measuring = object_import && block.measure_only == 1;
     const auto imported =
@@ -170,6 +160,18 @@ void Exchange::import_text(ImportBlock& block, const ToolObjectBlock& object, co
     }
     block.changed = 1;
     list_windows(block, imported->windows);
+}
+
+/// As the painter reads a picture: an operational sign takes a character of its own.
+std::optional<FieldFormat> Exchange::read_picture(std::string_view picture) {
+    PicParseBlock parsed{.sign_options = PicSignOption::separate, .string = picture};
+    if (runtime_.programs.call("picparse", {bytes_of(parsed)}) != CallOutcome::called ||
+        parsed.error_code != PicError::none) {
+        return std::nullopt;
+    }
+    return FieldFormat{.picture_class = number_of(parsed.item_type),
+                       .descriptor = std::string(as_text(parsed.descriptor).substr(0, parsed.descriptor_length)),
+                       .picture = std::string(picture)};
 }
 
 auto Exchange::copied_text(const ImportBlock& block) -> std::optional<Source> {

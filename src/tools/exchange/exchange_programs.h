@@ -42,6 +42,7 @@ private:
     };
 
     std::optional<Source> copied_text(const ImportBlock& block);
+    std::optional<FieldFormat> read_picture(std::string_view picture);
     /// The text of the file that the person names or chooses, read into `file`.
     std::optional<Source> file_text(ImportBlock& block, const ToolFileName& file_name, ByteBuffer& file);
     void report_fault(const std::string& source, const tools::ImportFault& fault);
