@@ -1,5 +1,7 @@
 #include <fstream>
 
+#include <QApplication>
+#include <QClipboard>
 #include <QLabel>
 
 #include "interfaces/painter/control_block.h"
@@ -126,6 +128,21 @@ TEST_F(Filing, ASaveReadsAndWritesTheHeaderNoMoreThanItNeeds) {
         EXPECT_EQ(traffic.writes, writes) << which;
     }
     EXPECT_EQ(saved("x.gs").id, "X");
+}
+
+TEST_F(Filing, AnImportThatTakesTheIdentifierAwayHasTheNextSaveGiveOneAgain) {
+    // Exported from a screenset that has no identifier, the definitions leave the one they go into without one.
+    start({"x"});
+    choose("File", "Export");
+    choose("File", "New");
+    if (dialog_is_up()) cancel_dialog();
+    save_as("orders");
+    ASSERT_EQ(saved("orders.gs").id, "ORDERS");
+
+    QApplication::clipboard()->setText(QString::fromStdString(directory / "x.imp"));
+    choose("File", "Definitions from the Clipboard's File");
+    choose("File", "Save");
+    EXPECT_EQ(saved("orders.gs").id, "ORDERS");
 }
 
 TEST_F(Filing, ACopybookThatCannotBeWrittenSaysWhyAsASaveDoes) {
