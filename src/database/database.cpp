@@ -128,8 +128,8 @@ void Database::names(DbControlBlock& block, DbNameRecord& record) {
     serve(block, [&] { return entries_->names.call(block, record); });
 }
 
-void Database::save(DbControlBlock& block, const DbSaveRecord& record) {
-    serve(block, [&] { return entries_->save.call(block, record); });
+void Database::save(DbControlBlock& block, const DbSaveRecord& record, Bytes saved_header) {
+    serve(block, [&] { return entries_->save.call(block, record, saved_header); });
 }
 
 void Database::dependencies(DbControlBlock& block, const DbDpndRecord& record) {

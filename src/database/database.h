@@ -35,12 +35,13 @@ public:
     void controls(DbControlBlock& block, Bytes record);                           ///< `db-gadg`
     void action_bars(DbControlBlock& block, DbAbarRecord& record);                ///< `db-abar`
     void names(DbControlBlock& block, DbNameRecord& record);                      ///< `db-name`
-    void save(DbControlBlock& block, const DbSaveRecord& record);                 ///< `db-save`
-    void dependencies(DbControlBlock& block, const DbDpndRecord& record);         ///< `db-dpnd`
-    void blobs(DbControlBlock& block);                                            ///< `db-vd`
-    void fonts(DbControlBlock& block, DbFontRecord& record, Bytes face);          ///< `db-font`
-    void colors(DbControlBlock& block, DbColorRecord& record, Bytes name);        ///< `db-color`
-    void dialog(DbControlBlock& block, DbPdaRecord& line, Bytes description);     ///< `db-pda`
+    /// `db-save`. A save to a file answers in `saved_header` the header record as the file has it.
+    void save(DbControlBlock& block, const DbSaveRecord& record, Bytes saved_header = {});
+    void dependencies(DbControlBlock& block, const DbDpndRecord& record);      ///< `db-dpnd`
+    void blobs(DbControlBlock& block);                                         ///< `db-vd`
+    void fonts(DbControlBlock& block, DbFontRecord& record, Bytes face);       ///< `db-font`
+    void colors(DbControlBlock& block, DbColorRecord& record, Bytes name);     ///< `db-color`
+    void dialog(DbControlBlock& block, DbPdaRecord& line, Bytes description);  ///< `db-pda`
 
     /// `qvdbdpnd`: the store calls this in the middle of another entry.
     void dependency_released(const FsiNotify& notice, Bytes record, const FsiNotifyStatus& status);

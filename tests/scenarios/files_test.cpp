@@ -1,5 +1,7 @@
 #include <fstream>
 
+#include <QApplication>
+#include <QClipboard>
 #include <QLabel>
 
 #include "interfaces/painter/control_block.h"
@@ -109,22 +111,38 @@ TEST_F(Filing, SavesBesideTheFileThatItOpenedThoughTheFoldersNameHasABackslash) 
 }
 
 TEST_F(Filing, ASaveReadsAndWritesTheHeaderNoMoreThanItNeeds) {
-    // The painter reads the header to see its identifier and again to show the new save counter; in between the
-    // database reads it and writes it once. A screenset without an identifier gets one first, and the database keeps
-    // the header's texts through that write by reading them.
+    // The database reads the header and writes it once; the painter shows the new save counter from what the save
+    // answers, and knows from what it last saw that the screenset has an identifier. A screenset without one gets it
+    // first: the painter reads the header to write it whole, and the database keeps the header's texts through that
+    // write by reading them.
     struct Save {
         const char* which;
         int reads;
         int writes;
     };
     start_and_change();
-    for (const auto& [which, reads, writes] : {Save{"the first, which names it", 4, 2}, Save{"the next", 3, 1}}) {
+    for (const auto& [which, reads, writes] : {Save{"the first, which names it", 3, 2}, Save{"the next", 1, 1}}) {
         const HeaderTraffic traffic(library.store());
         choose("File", "Save");
         EXPECT_EQ(traffic.reads, reads) << which;
         EXPECT_EQ(traffic.writes, writes) << which;
     }
     EXPECT_EQ(saved("x.gs").id, "X");
+}
+
+TEST_F(Filing, AnImportThatTakesTheIdentifierAwayHasTheNextSaveGiveOneAgain) {
+    // Exported from a screenset that has no identifier, the definitions leave the one they go into without one.
+    start({"x"});
+    choose("File", "Export");
+    choose("File", "New");
+    if (dialog_is_up()) cancel_dialog();
+    save_as("orders");
+    ASSERT_EQ(saved("orders.gs").id, "ORDERS");
+
+    QApplication::clipboard()->setText(QString::fromStdString(directory / "x.imp"));
+    choose("File", "Definitions from the Clipboard's File");
+    choose("File", "Save");
+    EXPECT_EQ(saved("orders.gs").id, "ORDERS");
 }
 
 TEST_F(Filing, ACopybookThatCannotBeWrittenSaysWhyAsASaveDoes) {

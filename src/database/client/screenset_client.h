@@ -23,6 +23,8 @@ public:
     /// Like building and generating, it stores the current object's controls first. A save also changes the handles of
     /// all objects and fields and leaves no object current, even when the file cannot be written.
     DbOutcome save(std::string_view file_name, bool run_time_only = false);
+    /// Like `save`, and answers the header as the file now has it, its new save counter among the rest.
+    DbResult<DbHeadRecord> save_answering_header(std::string_view file_name);
     /// Like `save`, but the file that was loaded or saved last stays the one that is held.
     DbOutcome save_copy(std::string_view file_name, bool run_time_only = false);
     /// Lets other painters have the file that was loaded or saved last.
@@ -35,7 +37,8 @@ public:
     DbOutcome generate(DbSaveFunction function, std::string_view file_name = {});
 
 private:
-    DbOutcome call(DbSaveFunction function, std::string_view file_name, DbSaveRecord record = {});
+    DbOutcome call(DbSaveFunction function, std::string_view file_name, DbSaveRecord record = {},
+                   Bytes saved_header = {});
 
     Loadable<Database>& database_;
 };

@@ -71,12 +71,12 @@ DbOutcome SaveEntry::keeping_current_object(Work work) {
     return outcome;
 }
 
-DbOutcome SaveEntry::call(const DbControlBlock& block, const DbSaveRecord& record) {
+DbOutcome SaveEntry::call(const DbControlBlock& block, const DbSaveRecord& record, Bytes saved_header) {
     const std::string_view file_name = trim_right(before_nul(as_text(runtime_.addresses.resolve(record.file_name))));
     const auto function = block.function_as<Function>();
     switch (function) {
     case Function::build_image: return deliver_image(record);
-    case Function::save: return save(file_name, record);
+    case Function::save: return save(file_name, record, saved_header);
     case Function::load: return load(file_name);
     case Function::release_file: hold_.release(); return Done{};
     case Function::write_font_file: return write_font_file(runtime_, store_, file_name);
@@ -100,8 +100,9 @@ DbOutcome SaveEntry::load(std::string_view file_name) {
 }
 
 /// The header is read and decoded once, for the image, and written once: with the new save counter just before the
-/// file, or, when the save goes no further, with only the version and the font that the build put right.
-DbOutcome SaveEntry::save(std::string_view file_name, const DbSaveRecord& record) {
+/// file, or, when the save goes no further, with only the version and the font that the build put right. What was
+/// written is what a read of the header would now give, so the caller gets it without one.
+DbOutcome SaveEntry::save(std::string_view file_name, const DbSaveRecord& record, Bytes saved_header) {
     const bool run_time_only = record.run_time_only == FileDescriptorBlock::run_time_only;
     if (bare_file_name(file_name).empty() || hold_.refuses(file_name)) return DbFailure{DbError::target_held_elsewhere};
     const ScopedHeap heap(runtime_.heaps);
@@ -130,8 +131,9 @@ DbOutcome SaveEntry::save(std::string_view file_name, const DbSaveRecord& record
                            {heap.id(), static_cast<std::uint32_t>(heap->size()), version, run_time_only}, &file_status);
     };
     const FsiStatus status = record.copy == 1 ? write() : hold_.move_to(file_name, write);
-    if (status == FsiStatus::ok) return Done{};
-    return DbFailure{db_error(status), file_status};
+    if (status != FsiStatus::ok) return DbFailure{db_error(status), file_status};
+    if (auto* answer = view_as<DbHeadRecord>(saved_header)) *answer = header->image.record();
+    return Done{};
 }
 
 /// A test run's image is built from the header as it is stored, so the version that it fixes is written back.

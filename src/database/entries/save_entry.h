@@ -15,11 +15,12 @@ public:
     /// That of the running painter, which each save records.
     void set_version(const VersionText& version) { version_ = version; }
 
-    DbOutcome call(const DbControlBlock& block, const DbSaveRecord& record);
+    /// A save to a file that succeeds answers in `saved_header`, when it holds a record, the header as the file has it.
+    DbOutcome call(const DbControlBlock& block, const DbSaveRecord& record, Bytes saved_header = {});
 
 private:
     DbOutcome load(std::string_view file_name);
-    DbOutcome save(std::string_view file_name, const DbSaveRecord& record);
+    DbOutcome save(std::string_view file_name, const DbSaveRecord& record, Bytes saved_header);
     DbOutcome deliver_image(const DbSaveRecord& record);
     DbOutcome generate(DbSaveFunction function, std::string_view file_name);
 

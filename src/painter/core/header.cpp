@@ -25,6 +25,7 @@ bool Header::update(const std::function<void(DbHeadRecord&)>& change) {
 }
 
 void Header::ensure_id(std::string_view base_name) {
+    if (has_id_) return;
     auto header = read();
     const std::string id = derive_screenset_id(base_name);
     if (!header || !header->screenset_id.blank() || id.empty() || !check_id(id)) return;
@@ -39,6 +40,7 @@ void Header::show(const DbHeadRecord& header) {
     data_[pnt::decimal_point] = header.decimal_point;
     data_[pnt::thousands_separator] = header.thousands_separator;
     data_[pnt::screenset_id] = header.screenset_id;
+    has_id_ = !header.screenset_id.blank();
     data_[pnt::prefix_fields_by_id] = header.copybook.prefix_field_names != 0;
     data_[pnt::ole_prefix] = header.ole_prefix;
 

@@ -20,8 +20,13 @@ public:
     /// Writes nothing when the header cannot be read.
     bool update(const std::function<void(DbHeadRecord&)>& change);
 
-    /// A screenset without an identifier gets one from the name of its file.
+    /// A screenset without an identifier gets one from the name of its file. The header is read only when the
+    /// painter has not seen an identifier in it since it last read or wrote it, or a save answered it.
     void ensure_id(std::string_view base_name);
+    /// The header as a save has just written it: the data block shows its new save counter.
+    void take_saved(const DbHeadRecord& header) { show(header); }
+    /// Another program may have changed the header, its identifier too.
+    void forget_id() { has_id_ = false; }
     bool check_id(std::string_view id);
 
     /// A screenset that has copybook options of its own overrides the painter's.
@@ -44,6 +49,10 @@ private:
     PntDataBlock& data_;
     Messages& messages_;
     std::string emulation_;
+    /// Whether the header had an identifier when the painter last saw it. Of the programs that the painter hands the
+    /// screenset to, the import can change the identifier, and so can a tool of the person's own: after those the
+    /// painter forgets it.
+    bool has_id_ = false;
 };
 
 }  // namespace qv::painter

@@ -73,6 +73,7 @@ void ScreensetExchange::generate_screenset() {
 }
 
 void ScreensetExchange::apply(const ImportBlock& block) {
+    document_.header.forget_id();
     if (block.failed == 1 || block.changed == 0) return;
     document_.file.mark_changed();
     view_.open();

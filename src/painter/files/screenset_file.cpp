@@ -105,16 +105,21 @@ bool ScreensetFile::save(const std::string& path, SaveForm form) {
     }
     document_.header.ensure_id(FileNameParts::split(path).base);
     const bool earlier_version = names_.locate(path).has_value();
-    const auto saved =
-        form == SaveForm::run_time ? database_.screenset.save_copy(path, true) : database_.screenset.save(path);
-    if (!saved) {
-        messages_.show_save_failure(saved.error(), path, earlier_version);
+    const auto failed = [&](const DbFailure& failure) {
+        messages_.show_save_failure(failure, path, earlier_version);
         return false;
-    }
+    };
     // The painter cannot load a run-time screenset, so that leaves the work as unsaved as it was.
-    if (form == SaveForm::run_time) return true;
+    if (form == SaveForm::run_time) {
+        const DbOutcome saved = database_.screenset.save_copy(path, true);
+        return saved || failed(saved.error());
+    }
+
+    const auto saved = database_.screenset.save_answering_header(path);
+    if (!saved) return failed(saved.error());
     document_.file.mark_saved();
-    if (const auto header = document_.header.read()) document_.file.stamps.at_save = header->data_block_stamp;
+    document_.header.take_saved(*saved);
+    document_.file.stamps.at_save = saved->data_block_stamp;
     take_version(path);
     return true;
 }

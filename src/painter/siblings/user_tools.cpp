@@ -123,6 +123,8 @@ void UserTools::call_by_name(std::string_view name) {
                         .screenset_file = document_.file.name};
     siblings_.programs.call(name, {bytes_of(block)});
     if (block.result.value() == 1) document_.header.read();
+    // Saying so is the tool's choice, so the next save looks for itself.
+    document_.header.forget_id();
 }
 
 }  // namespace qv::painter

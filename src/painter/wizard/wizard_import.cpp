@@ -12,6 +12,7 @@ bool WizardImport::import(const std::string& source) {
     const bool called =
         siblings_.programs.require(ToolLibrary::importers) &&
         siblings_.tools.call("qvimport", {bytes_of(document_.tool), bytes_of(block), bytes_of(object), bytes_of(name)});
+    document_.header.forget_id();
     if (!called || block.failure != 0) {
         messages_.warn(Message::wizard_not_imported, {source});
         return false;
