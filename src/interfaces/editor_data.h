@@ -45,7 +45,8 @@ inline constexpr std::size_t editor_message_length = 160;
 inline constexpr std::string_view data_definition_screenset = "qvdatdef";
 inline constexpr std::uint32_t data_definition_data_version = 1;
 
-/// A field or a group as the list shows it. For a group the size is its repeat count.
+/// A field or a group as the list shows it. For a group the size is its repeat count; for a national or double-byte
+/// field, its characters, where the field itself counts two bytes for each.
 struct FieldRow {
     Text<30> name;
     FieldType type = FieldType::none;

@@ -8,12 +8,16 @@
 #include "database/client/validation_client.h"
 #include "database/header/screenset_data_block.h"
 #include "editors.h"
+#include "interfaces/field_pictures.h"
+#include "interfaces/painter/exchange_blocks.h"
 #include "interfaces/painter/sibling_blocks.h"
+#include "painter/properties/fields/field_types.h"
 
 namespace qv::test {
 namespace {
 
 using testing::ElementsAre;
+using testing::EndsWith;
 using testing::HasSubstr;
 using testing::IsEmpty;
 
@@ -56,6 +60,14 @@ struct DataDefinition : Editors {
                                 (field.parent != 0 ? " in " + fields.read(field.parent)->name.str() : ""));
         }
         return described;
+    }
+
+    /// The text of the label that goes with the form's part.
+    static std::string label_of(const char* part_name) {
+        for (const QLabel* label : editor()->findChildren<QLabel*>()) {
+            if (label->buddy() == &part<QSpinBox>(part_name)) return label->text().remove('&').toStdString();
+        }
+        return std::string();
     }
 
     DataDefinitionRequest request;
@@ -188,12 +200,6 @@ TEST_F(DataDefinition, TheStampSkipsZeroWhenItComesRound) {
 
 /// A number's size is the count of its digits before the point, and its labels say so: 7 and 2 make S9(7)V9(2).
 TEST_F(DataDefinition, ANumbersSizeIsLabelledAsTheDigitsBeforeItsPoint) {
-    const auto label_of = [](const char* part_name) {
-        for (const QLabel* label : editor()->findChildren<QLabel*>()) {
-            if (label->buddy() == &part<QSpinBox>(part_name)) return label->text().remove('&').toStdString();
-        }
-        return std::string();
-    };
     std::vector<std::string> labels, headings, tips;
     type_field("PRICE", FieldType::signed_numeric, 7, 2);
     person.then([&] {
@@ -218,6 +224,51 @@ TEST_F(DataDefinition, ANumbersSizeIsLabelledAsTheDigitsBeforeItsPoint) {
     EXPECT_THAT(tips, ElementsAre(AllOf(HasSubstr("characters of a text"), HasSubstr("digits before the point")),
                                   HasSubstr("digits after the point")));
     EXPECT_THAT(data_block(), ElementsAre("PRICE 5 7.2"));
+}
+
+/// A national or double-byte field is typed and shown in characters and holds two bytes for each, so that the editor
+/// counts as the field chooser, the picture and the copybook do, and no field of half a character can be made.
+TEST_F(DataDefinition, ANationalFieldIsTypedInCharactersAndHoldsTwoBytesForEach) {
+    std::string label;
+    type_field("NAME", FieldType::national, 5);
+    person.then([&] { label = label_of("size"); });
+    then_press("Add");
+    type_field("KANJI", FieldType::double_byte, 3);
+    then_press("Add");
+    type_field("HUGE", FieldType::national, 40000);
+    then_press("Add");
+    person.then([] {
+        EXPECT_THAT(message(), HasSubstr("at most 32767 characters"));
+        editor()->close();
+    });
+    run();
+    EXPECT_THAT(label, HasSubstr("Characters"));
+    EXPECT_THAT(data_block(), ElementsAre("NAME 10 10.0", "KANJI 11 6.0"));
+
+    const MasterField name = *fields.find("NAME");
+    EXPECT_THAT(painter::list_line(name), EndsWith("N  5"));
+    EXPECT_EQ(picture_for(name.record), "N(5)");
+    PntToolBlock generator;
+    ToolResult result = ToolResult::given_up;
+    ToolFileName file = directory / "block.cpb";
+    runtime.programs.call("qvcobgen", {bytes_of(generator), bytes_of(options), {}, bytes_of(result), bytes_of(file)});
+    EXPECT_EQ(result, ToolResult::done);
+    EXPECT_THAT(directory.read("block.cpb"), HasSubstr("PIC N(5)"));
+
+    // Opened again, it shows the characters, and a change that keeps them keeps the bytes.
+    std::vector<std::string> shown;
+    select_row("KANJI");
+    person.then([&] {
+        const QTreeWidget& tree = part<QTreeWidget>("fields");
+        for (int row = 0; row < tree.topLevelItemCount(); ++row)
+            shown.push_back(tree.topLevelItem(row)->text(2).toStdString());
+        shown.push_back(std::to_string(part<QSpinBox>("size").value()));
+        press("Change");
+    });
+    person.then([] { editor()->close(); });
+    run();
+    EXPECT_THAT(shown, ElementsAre("5", "3", "3"));
+    EXPECT_THAT(data_block(), ElementsAre("NAME 10 10.0", "KANJI 11 6.0"));
 }
 
 TEST_F(DataDefinition, ItsLabelsAndTitlesAreTextsOfTheEditorsMessageSet) {

@@ -1,13 +1,27 @@
 #include "auxiliary/editors/data_definition.h"
 
 #include <charconv>
+#include <limits>
 #include <map>
+
+#include "interfaces/field_pictures.h"
 
 namespace qv {
 namespace {
 
 constexpr std::uint16_t help_topic = 560;
 constexpr std::string_view range_word = " to ";
+
+/// The person counts a national or double-byte field in characters; the field holds two bytes for each.
+unsigned bytes_per_character(FieldType type) {
+    const FieldTypeRow* const row = field_type_row(type);
+    return row ? row->bytes_per_character : 1;
+}
+
+/// The size as stored, of the size as typed; a group's is its repeat count either way.
+std::uint16_t stored_size(const FieldRow& entry) {
+    return static_cast<std::uint16_t>(entry.size.value() * bytes_per_character(entry.type));
+}
 
 std::string trimmed(std::string_view text) {
     const auto first = text.find_first_not_of(' ');
@@ -126,7 +140,7 @@ DataDefinition::Next DataDefinition::add() {
         entry.type == FieldType::group
             ? (before != 0 ? fields_.add_group(entry.size, name, before)
                            : fields_.add_group(entry.size, name, 0, group))
-            : fields_.add({entry.type, entry.size.value(), entry.decimals}, name, before, group);
+            : fields_.add({entry.type, stored_size(entry), entry.decimals}, name, before, group);
     if (!added) return refuse(editors::text_of(runtime_.messages, added.error()));
     if (entry.type != FieldType::group) {
         if (auto refusal = store_values(*added, values)) {
@@ -151,7 +165,7 @@ DataDefinition::Next DataDefinition::change() {
 
     MasterField updated = *field;
     updated.name = name;
-    updated.record = {entry.type, entry.size.value(), entry.decimals};
+    updated.record = {entry.type, stored_size(entry), entry.decimals};
     if (const auto done = fields_.update(updated); !done)
         return refuse(editors::text_of(runtime_.messages, done.error()));
     if (!was_group) {
@@ -245,11 +259,14 @@ std::optional<std::string> DataDefinition::judge_entry(DbName& stored_name) cons
         if (!entry.valid_values.blank()) return editors::text_of(runtime_.messages, EditorMessage::group_has_no_values);
     } else if (entry.size == 0) {
         return editors::text_of(runtime_.messages, EditorMessage::no_size);
+    } else if (const unsigned most = std::numeric_limits<std::uint16_t>::max() / bytes_per_character(entry.type);
+               entry.size > most) {
+        return editors::text_of(runtime_.messages, EditorMessage::too_many_characters, {std::to_string(most)});
     } else if (entry.decimals > 0 && (!is_decimal(entry.type) || entry.decimals > 18)) {
         return editors::text_of(runtime_.messages, EditorMessage::too_many_decimals,
                                 {is_decimal(entry.type) ? "18" : "0", std::to_string(entry.size.value())});
     }
-    const DbPmfaRecord record{entry.type, entry.size.value(), entry.decimals};
+    const DbPmfaRecord record{entry.type, stored_size(entry), entry.decimals};
     const auto checked = fields_.check(record, entry.name.view());
     if (!checked) return editors::text_of(runtime_.messages, checked.error());
     stored_name = *checked;
@@ -335,12 +352,13 @@ void DataDefinition::load(StoreHandle select) {
         const auto parent = levels.find(field.parent);
         const std::uint8_t level = parent == levels.end() ? 0 : static_cast<std::uint8_t>(parent->second + 1);
         levels[field.handle] = level;
-        const FieldRow row{.name = field.name.view(),
-                           .type = field.record.type,
-                           .size = field.record.size,
-                           .decimals = field.record.decimals,
-                           .level = level,
-                           .valid_values = values_of(field)};
+        const FieldRow row{
+            .name = field.name.view(),
+            .type = field.record.type,
+            .size = static_cast<std::uint16_t>(field.record.size / bytes_per_character(field.record.type)),
+            .decimals = field.record.decimals,
+            .level = level,
+            .valid_values = values_of(field)};
         static_cast<void>(heap_->put(i * sizeof row, row));
         if (field.handle == select) data_.selected = static_cast<std::uint16_t>(i + 1);
     }

@@ -23,6 +23,7 @@ enum class EditorMessage : unsigned {
     last_already = 12,
     group_has_no_values = 13,
     stamp_not_written = 14,
+    too_many_characters = 15,
     line_refused = 20,
     word_too_long = 21,
     literal_not_closed = 22,

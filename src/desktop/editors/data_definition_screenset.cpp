@@ -250,8 +250,11 @@ void DataDefinitionScreenset::follow_type() {
     const bool group = type == FieldType::group;
     // A number's size counts only the digits before its point: 7 with 2 decimals is 9(7)V9(2).
     const bool number = is_decimal(type);
+    // A national or double-byte field is typed in characters, each of which it holds in two bytes.
+    const bool wide = type == FieldType::national || type == FieldType::double_byte;
     size_label_->setText(editor_label(run_.gui, group    ? EditorText::repeats_label
                                                 : number ? EditorText::digits_before_label
+                                                : wide   ? EditorText::characters_label
                                                          : EditorText::size_label));
     decimals_label_->setText(
         editor_label(run_.gui, number ? EditorText::digits_after_label : EditorText::decimals_label));

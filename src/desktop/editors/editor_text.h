@@ -43,6 +43,7 @@ enum class EditorText : std::uint16_t {
     repeats = 136,             ///< %1: how often a group repeats.
     digits_before_label = 137,
     digits_after_label = 138,
+    characters_label = 139,  ///< Of a national or double-byte field.
 
     add_field = 140,
     add_field_tip = 141,
