@@ -100,7 +100,7 @@ struct Features {
     UndoState undo{screens};
     StatusLine status_line{clients, labels, current, file, undo};
     WindowSelection windows{clients, current, status_line, notices};
-    ControlSelection controls{editor, current, windows};
+    ControlSelection controls{editor, screens, runtime.heaps, current, windows};
     Selection selection{current, windows, controls, undo, status_line};
 
     // The surface.

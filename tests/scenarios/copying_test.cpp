@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QClipboard>
+#include <QToolButton>
 
 #include "database/client/control_client.h"
 #include "database/client/window_client.h"
@@ -312,12 +313,47 @@ TEST_F(Copying, ASelectionOfTextsAloneIsNotCopiedAndWhatWasCopiedBeforeStays) {
     draw("Text", "WINDOW2", {20, 20});
     draw("Text", "WINDOW2", {20, 100});
     choose("Edit", "Select All");
-    choose("Edit", "Copy");
-    EXPECT_THAT(status(), HasSubstr("Texts alone are not copied"));
+    EXPECT_THROW(choose("Edit", "Copy"), std::logic_error);
 
     click("WINDOW1", {200, 150});
     choose("Edit", "Paste");
     click("WINDOW1", {120, 120});
+    save_as("copied");
+    EXPECT_THAT(saved("copied.gs").controls_of("WINDOW1"), testing::ElementsAre("BUTTON1", "BUTTON2"));
+}
+
+TEST_F(Copying, CopyIsOfferedForASelectionOnlyWhileItHoldsAControl) {
+    start();
+    draw_window({10, 10, 420, 300});
+    draw("Text", "WINDOW1", {20, 20});
+    draw("Text", "WINDOW1", {20, 100});
+    draw("Push button", "WINDOW1", {200, 150});
+    const auto copy_tool = [&] {
+        for (QToolButton* const tool : main_window().findChildren<QToolButton*>()) {
+            if (tool->toolTip().startsWith("Copy")) return tool;
+        }
+        throw std::logic_error("The tool bar has no Copy");
+    };
+
+    click("WINDOW1", {24, 24});
+    person.hold(Qt::ShiftModifier);
+    click("WINDOW1", {24, 104});
+    person.hold({});
+    EXPECT_THROW(choose("Edit", "Copy"), std::logic_error);
+    EXPECT_FALSE(copy_tool()->isEnabled());
+    main_window().activateWindow();
+    person.hold(Qt::ControlModifier).type(Qt::Key_C).hold({});
+    settle();
+    EXPECT_THROW(choose("Edit", "Paste"), std::logic_error);
+
+    person.hold(Qt::ShiftModifier);
+    click("BUTTON1");
+    person.hold({});
+    EXPECT_TRUE(copy_tool()->isEnabled());
+    choose("Edit", "Copy");
+    EXPECT_THAT(status(), HasSubstr("texts stay behind: 2"));
+    choose("Edit", "Paste");
+    click("WINDOW1", {200, 240});
     save_as("copied");
     EXPECT_THAT(saved("copied.gs").controls_of("WINDOW1"), testing::ElementsAre("BUTTON1", "BUTTON2"));
 }

@@ -40,7 +40,10 @@ inline constexpr Procedure enable_object_menu{"ENABLE-OBJECT-MENU"};
 inline constexpr Procedure enable_act{"ENABLE-ACT"};  ///< Offer the menu editor if `pnt::window_has_menu_bar`.
 inline constexpr Procedure enable_undo{"ENABLE-UNDO"};
 inline constexpr Procedure disable_undo{"DISABLE-UNDO"};
-inline constexpr Procedure enable_paste{"ENABLE-PASTE"};              ///< Something was copied; it stays for Paste.
+inline constexpr Procedure enable_paste{"ENABLE-PASTE"};  ///< Something was copied; it stays for Paste.
+/// The selection of several objects that became current holds a control, which Copy can take.
+inline constexpr Procedure enable_copy{"ENABLE-COPY"};
+inline constexpr Procedure disable_copy{"DISABLE-COPY"};  ///< It holds drawn texts alone, which Copy leaves behind.
 inline constexpr Procedure set_group_mode_off{"SET-GROUP-MODE-OFF"};  ///< Clear `pnt::select_whole_groups`.
 
 // The end of the File menu. The text is a `MenuItemText` in `pnt::menu_item_text`, the handle `pnt::menu_item`.

@@ -18,33 +18,22 @@ FemGeometry seen_of(const FemGeometry& geometry) {
 
 void Transfers::copy() {
     if (selection_.current.kind == ObjectKind::nothing || !siblings_.programs.require(ToolLibrary::exporters)) return;
-    const SelectedTexts texts = selected_texts();
+    const SelectionMembers members = selected_members();
     // What Copy took before stays for Paste.
-    if (texts.drawn > 0 && texts.drawn == texts.members)
-        return selection_.status_line.show_help(Label::texts_not_copied);
+    if (members.texts_alone()) return selection_.status_line.show_help(Label::texts_not_copied);
     const FemGeometry seen = seen_of(clients_.editor.geometry());
     copied_ = export_current(clip_.id());
     if (copied_) {
         copied_seen_ = seen;
         clients_.screens.run(procedure::enable_paste);
     }
-    if (copied_ && texts.drawn > 0)
-        selection_.status_line.show_help(Label::texts_left_behind, {std::to_string(texts.drawn)});
+    if (copied_ && members.drawn_texts > 0)
+        selection_.status_line.show_help(Label::texts_left_behind, {std::to_string(members.drawn_texts)});
 }
 
-/// The drawn texts of a selection belong to its window, and the text form carries only controls.
-Transfers::SelectedTexts Transfers::selected_texts() const {
-    SelectedTexts texts;
-    if (!is_group(selection_.current.kind)) return texts;
-    const SelectionHeaps& heaps = selection_.current.heaps;
-    for (std::size_t i = 0; i < heaps.member_count; ++i) {
-        SelectionEntry member;
-        if (!runtime_.heaps.read(heaps.members, i * sizeof member, bytes_of(member))) break;
-        if (member.window == GuiHandle::none) continue;
-        ++texts.members;
-        if (member.kind == SelectionEntry::drawn_text) ++texts.drawn;
-    }
-    return texts;
+SelectionMembers Transfers::selected_members() const {
+    if (!is_group(selection_.current.kind)) return {};
+    return count_members(runtime_.heaps, selection_.current.heaps);
 }
 
 void Transfers::paste() {

@@ -12,6 +12,7 @@
 #include "painter/core/messaging.h"
 #include "painter/core/selection.h"
 #include "painter/core/siblings.h"
+#include "painter/selection/selection_members.h"
 
 namespace qv::painter {
 
@@ -34,12 +35,8 @@ public:
     bool has_copy() const { return copied_; }
 
 private:
-    struct SelectedTexts {
-        std::size_t members = 0;
-        std::size_t drawn = 0;
-    };
-
-    SelectedTexts selected_texts() const;
+    /// None when a single object is current.
+    SelectionMembers selected_members() const;
     ExchangeOutline outline_of_current();
     /// Writes the text form of what is current into `heap`.
     bool export_current(HeapId heap);

@@ -113,6 +113,8 @@ void ControlSelection::take_several(ObjectKind kind, const EditorObject& selecti
                 .font_index = selection.font_index,
                 .heaps = selection.heaps,
                 .window = current_.window};
+    const bool texts_alone = count_members(heaps_, selection.heaps).texts_alone();
+    screens_.run(texts_alone ? procedure::disable_copy : procedure::enable_copy);
     windows_.announce();
 }
 

@@ -1,6 +1,7 @@
 // Makes a control or a text current, or several of them.
 #pragma once
 
+#include "painter/selection/selection_members.h"
 #include "painter/selection/window_selection.h"
 
 namespace qv::painter {
@@ -15,8 +16,9 @@ struct Target {
 
 class ControlSelection {
 public:
-    ControlSelection(FormEditorClient& editor, CurrentObject& current, WindowSelection& windows)
-        : editor_(editor), current_(current), windows_(windows) {}
+    ControlSelection(FormEditorClient& editor, Screens& screens, HeapService& heaps, CurrentObject& current,
+                     WindowSelection& windows)
+        : editor_(editor), screens_(screens), heaps_(heaps), current_(current), windows_(windows) {}
 
     /// The GUI interface tells less than the kind. `ObjectKind::unknown` for what is no painted control.
     Target identify(GuiObjectType type, GuiHandle handle, GuiHandle window);
@@ -36,11 +38,13 @@ public:
     /// An empty rectangle changes nothing.
     void select_area(GuiHandle window, RectangleMode mode, GuiPoint start = {},
                      DragCorner corner = DragCorner::bottom_right);
-    /// Makes current what the form editor has selected.
+    /// Makes current what the form editor has selected, and offers Copy only while it holds a control.
     void take_several(ObjectKind kind, const EditorObject& selection, GuiHandle window);
 
 private:
     FormEditorClient& editor_;
+    Screens& screens_;
+    HeapService& heaps_;
     CurrentObject& current_;
     WindowSelection& windows_;
 };

@@ -29,6 +29,8 @@ Situation::Situation(const PntDataBlock& data, Procedures& procedures) : data_(d
     sets(procedure::enable_undo, can_undo_, true);
     sets(procedure::disable_undo, can_undo_, false);
     sets(procedure::enable_paste, has_copy_, true);
+    sets(procedure::enable_copy, group_copyable_, true);
+    sets(procedure::disable_copy, group_copyable_, false);
     sets(procedure::enable_object_menu, has_object_, true);
     sets(procedure::disable_noobj, has_object_, false);
 
@@ -52,7 +54,7 @@ bool Situation::meets(Need need) const {
     case Need::undo: return can_undo_;
     case Need::copy: return has_copy_;
     case Need::object: return has_object_;
-    case Need::copyable: return has_object_ && kind != ObjectKind::text;
+    case Need::copyable: return has_object_ && kind != ObjectKind::text && (!is_group(kind) || group_copyable_);
     case Need::single: return has_object_ && !is_group(kind);
     case Need::placed: return placed;
     case Need::control: return placed && !is_top_level(kind) && kind != ObjectKind::notebook_page;

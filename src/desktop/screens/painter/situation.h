@@ -13,7 +13,7 @@ enum class Need {
     undo,
     copy,  ///< Something was copied.
     object,
-    copyable,  ///< An object that Copy can take: a drawn text belongs to its window.
+    copyable,  ///< An object that Copy can take: a drawn text belongs to its window, and so do several alone.
     single,    ///< An object that is not a group.
     placed,    ///< One that is on the surface.
     control,
@@ -43,6 +43,7 @@ private:
     bool has_object_ = false;
     bool can_undo_ = false;
     bool has_copy_ = false;
+    bool group_copyable_ = true;  ///< What the painter said of the last selection of several objects.
     bool names_font_file_ = false;
 };
 
