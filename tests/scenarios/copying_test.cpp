@@ -344,6 +344,7 @@ TEST_F(Copying, CopyIsOfferedForASelectionOnlyWhileItHoldsAControl) {
     main_window().activateWindow();
     person.hold(Qt::ControlModifier).type(Qt::Key_C).hold({});
     settle();
+    EXPECT_THAT(status(), HasSubstr("Texts alone are not copied"));
     EXPECT_THROW(choose("Edit", "Paste"), std::logic_error);
 
     person.hold(Qt::ShiftModifier);

@@ -15,6 +15,9 @@ Actions::Actions(ScreensetRun& run, QWidget& window)
     for (const ItemRow& row : item_table()) add(row, window);
     nothing_to_undo_ = new QShortcut(entries_.at(Item::undo).action->shortcut(), &window);
     QObject::connect(nothing_to_undo_, &QShortcut::activated, &window, [this] { post(Command::undo); });
+    // Drawn texts alone cannot be copied; the keys still say so, in the status line.
+    texts_alone_ = new QShortcut(entries_.at(Item::copy).action->shortcut(), &window);
+    QObject::connect(texts_alone_, &QShortcut::activated, &window, [this] { post(Command::copy); });
     run.gui.shared_keys.lend_from(window);
     run.procedures.add(procedure::chk_secondary, [this] { locked_ = true; });
     run.procedures.add(procedure::unchk_secondary, [this] { locked_ = false; });
@@ -65,6 +68,7 @@ void Actions::refresh() {
     }
     // One of the two has the keys at a time; both at once would make them ambiguous.
     nothing_to_undo_->setEnabled(!entries_.at(Item::undo).action->isEnabled());
+    texts_alone_->setEnabled(situation_.meets(Need::several) && !entries_.at(Item::copy).action->isEnabled());
 }
 
 /// Keys can be quicker than the painter, so what was possible when it was chosen may no longer be.

@@ -48,6 +48,7 @@ private:
     std::map<Item, Entry> entries_;
     /// The keys of Undo while it has nothing to take back, so that the painter can say so.
     QShortcut* nothing_to_undo_ = nullptr;
+    QShortcut* texts_alone_ = nullptr;
     bool locked_ = false;
 };
 
