@@ -112,16 +112,16 @@ SharingError SharedBlocks::open_event(SharedId id) {
 }
 
 SharingError SharedBlocks::close_orphaned_event(SharedId id) {
-    const SharingError closed = close(id, false);
-    SharedMemory::remove(event_name(id));
-    return closed;
+    if (const auto entry = find(id, false); entry != entries_.end()) entry->signal.remove_orphaned_name();
+    return close(id, false);
 }
 
 SharingError SharedBlocks::close_orphaned_block(SharedId id) {
-    const SharingError closed = close(id, true);
-    SharedMemory::remove(memory_name(id));
-    SharedMemory::remove(lock_name(id));
-    return closed;
+    if (const auto entry = find(id, true); entry != entries_.end()) {
+        entry->memory->remove_orphaned_name();
+        entry->signal.remove_orphaned_name();
+    }
+    return close(id, true);
 }
 
 SharedSignal* SharedBlocks::signal(SharedId id) {

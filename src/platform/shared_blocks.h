@@ -45,13 +45,14 @@ public:
     Result<Block, SharingError> open_block(SharedId id);
     /// The entry is freed even when a step fails.
     SharingError close_block(SharedId id) { return close(id, true); }
-    /// Closes a block whose creator has died, and removes its names, which nobody else would.
+    /// Closes a block whose creator may have died, and removes those of its names that still stand for it, which
+    /// nobody else would.
     SharingError close_orphaned_block(SharedId id);
 
     Result<SharedId, SharingError> create_event();
     SharingError open_event(SharedId id);
     SharingError close_event(SharedId id) { return close(id, false); }
-    /// Closes an event whose creator has died, and removes its name, which nobody else would.
+    /// Closes an event whose creator may have died, and removes its name while it still stands for it.
     SharingError close_orphaned_event(SharedId id);
 
     /// A block's lock, or an event; null when the id is not open.

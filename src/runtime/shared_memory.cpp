@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <optional>
 #include <utility>
 
 namespace qv {
@@ -22,6 +23,13 @@ Bytes map_and_close(int descriptor, std::size_t size) {
     return view == MAP_FAILED ? Bytes() : Bytes(static_cast<std::uint8_t*>(view), size);
 }
 
+/// Null when the descriptor cannot be examined.
+std::optional<struct stat> facts_of(int descriptor) {
+    struct stat facts {};
+    if (::fstat(descriptor, &facts) != 0) return std::nullopt;
+    return facts;
+}
+
 sem_t* semaphore_in(const SharedMemory& memory) {
     return reinterpret_cast<sem_t*>(memory.bytes().data());
 }
@@ -34,7 +42,9 @@ Result<SharedMemory, SharingError> SharedMemory::create(const std::string& name,
 
     // Reserved now, because a page that cannot be had later would kill the process that touches it.
     const bool reserved = ::posix_fallocate(descriptor, 0, static_cast<off_t>(size)) == 0;
-    SharedMemory memory(map_and_close(descriptor, reserved ? size : 0), name);
+    const auto facts = facts_of(descriptor);
+    const Identity identity = facts ? Identity{facts->st_dev, facts->st_ino} : Identity{};
+    SharedMemory memory(map_and_close(descriptor, reserved ? size : 0), name, true, identity);
     if (memory.bytes().empty()) return SharingError::other;
     return memory;
 }
@@ -43,20 +53,24 @@ Result<SharedMemory, SharingError> SharedMemory::open(const std::string& name) {
     const int descriptor = ::shm_open(name.c_str(), O_RDWR, 0);
     if (descriptor < 0) return errno == ENOENT ? SharingError::not_found : SharingError::other;
 
-    struct stat info {};
-    const bool is_ours =
-        ::fstat(descriptor, &info) == 0 && info.st_uid == ::geteuid() && (info.st_mode & (S_IRWXG | S_IRWXO)) == 0;
-    const Bytes view = map_and_close(descriptor, is_ours ? static_cast<std::size_t>(info.st_size) : 0);
+    const auto facts = facts_of(descriptor);
+    const bool is_ours = facts && facts->st_uid == ::geteuid() && (facts->st_mode & (S_IRWXG | S_IRWXO)) == 0;
+    const Bytes view = map_and_close(descriptor, is_ours ? static_cast<std::size_t>(facts->st_size) : 0);
     if (view.empty()) return SharingError::other;
-    return SharedMemory(view, {});
+    return SharedMemory(view, name, false, {facts->st_dev, facts->st_ino});
 }
 
 SharedMemory::SharedMemory(SharedMemory&& other) noexcept
-    : view_(std::exchange(other.view_, {})), name_to_remove_(std::exchange(other.name_to_remove_, {})) {}
+    : view_(std::exchange(other.view_, {})),
+      name_(std::exchange(other.name_, {})),
+      created_(std::exchange(other.created_, false)),
+      identity_(other.identity_) {}
 
 SharedMemory& SharedMemory::operator=(SharedMemory&& other) noexcept {
     std::swap(view_, other.view_);
-    std::swap(name_to_remove_, other.name_to_remove_);
+    std::swap(name_, other.name_);
+    std::swap(created_, other.created_);
+    std::swap(identity_, other.identity_);
     return *this;
 }
 
@@ -64,11 +78,22 @@ void SharedMemory::remove(const std::string& name) {
     ::shm_unlink(name.c_str());
 }
 
+// Names are made with a fresh number each, and a number comes round again: once the creator has removed the name,
+// another process may make it anew for memory of its own, which it would lose here.
+void SharedMemory::remove_orphaned_name() const {
+    if (view_.empty() || name_.empty()) return;
+    const int descriptor = ::shm_open(name_.c_str(), O_RDONLY, 0);
+    if (descriptor < 0) return;
+    const auto facts = facts_of(descriptor);
+    ::close(descriptor);
+    if (facts && Identity{facts->st_dev, facts->st_ino} == identity_) ::shm_unlink(name_.c_str());
+}
+
 bool SharedMemory::close() {
     const Bytes view = std::exchange(view_, {});
-    const std::string name = std::exchange(name_to_remove_, {});
+    const std::string name = std::exchange(name_, {});
     const bool unmapped = view.empty() || ::munmap(view.data(), view.size()) == 0;
-    const bool removed = name.empty() || ::shm_unlink(name.c_str()) == 0;
+    const bool removed = !std::exchange(created_, false) || name.empty() || ::shm_unlink(name.c_str()) == 0;
     return unmapped && removed;
 }
 

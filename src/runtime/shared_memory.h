@@ -20,6 +20,9 @@ public:
     static Result<SharedMemory, SharingError> open(const std::string& name);
     /// Removes a name whose creator can no longer do so; what is open stays usable.
     static void remove(const std::string& name);
+    /// Removes the name of memory that this process opened, for a creator that can no longer do so. A name that
+    /// stands for other memory by now is left alone: its creator did remove it, and somebody else has taken it since.
+    void remove_orphaned_name() const;
 
     SharedMemory(SharedMemory&& other) noexcept;
     SharedMemory& operator=(SharedMemory&& other) noexcept;
@@ -30,10 +33,21 @@ public:
     bool close();
 
 private:
-    SharedMemory(Bytes view, std::string name_to_remove) : view_(view), name_to_remove_(std::move(name_to_remove)) {}
+    /// What the system knows the memory by, whatever name it has.
+    struct Identity {
+        std::uint64_t device = 0;
+        std::uint64_t node = 0;
+        bool operator==(const Identity&) const = default;
+    };
+
+    SharedMemory(Bytes view, std::string name, bool created, Identity identity)
+        : view_(view), name_(std::move(name)), created_(created), identity_(identity) {}
 
     Bytes view_;
-    std::string name_to_remove_;
+    std::string name_;
+    /// The creator removes the name when it closes the memory.
+    bool created_ = false;
+    Identity identity_;
 };
 
 /// A semaphore that counts no higher than 1. Created as set, it is a lock; created as clear, it is an event that
@@ -47,6 +61,7 @@ public:
     /// False when the time ran out.
     bool take(std::chrono::milliseconds patience);
     bool close() { return memory_.close(); }
+    void remove_orphaned_name() const { memory_.remove_orphaned_name(); }
 
 private:
     explicit SharedSignal(SharedMemory memory) : memory_(std::move(memory)) {}

@@ -271,6 +271,36 @@ TEST_F(Bridging, AServersNamesDoNotOutliveIt) {
     EXPECT_EQ(left_behind(names), 0) << "of a server that ended with its bridge";
 }
 
+/// A server that ends in order removes its own names. Another process may make one of them anew at once, for
+/// itself, and the bridge that finds the server gone leaves that one alone.
+TEST_F(Bridging, ANameThatAServerGaveUpAndAnotherProcessTookIsLeftToThatProcess) {
+    ASSERT_EQ(call({.function = OoFunction::connect}).status, OoStatus::done);
+    const std::string server = std::to_string(bridge.server()->id());
+    ::kill(bridge.server()->id(), SIGTERM);
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (is_running(server) && std::chrono::steady_clock::now() < end)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    ASSERT_FALSE(is_running(server));
+
+    // The bridge still has the server's two events open, and its maps say that their names are gone.
+    constexpr std::string_view shared_directory = "/dev/shm";
+    std::vector<SharedSignal> taken;
+    std::vector<std::string> names;
+    constexpr std::string_view removed = " (deleted)";
+    for (std::string name : shared_names_of("self")) {
+        if (!name.ends_with(removed)) continue;
+        name.resize(name.size() - removed.size());
+        auto made = SharedSignal::create(name.substr(shared_directory.size()), false);
+        ASSERT_TRUE(made) << name;
+        taken.push_back(*std::move(made));
+        names.push_back(name);
+    }
+    ASSERT_EQ(names.size(), 2u) << "the request event and the signal event";
+
+    EXPECT_EQ(call({.function = OoFunction::prepare_test}).status, OoStatus::server_gone);
+    for (const std::string& name : names) EXPECT_TRUE(std::filesystem::exists(name)) << name;
+}
+
 TEST_F(Bridging, AServerWhoseBridgeIsKilledEndsAndRemovesTheNamesThatTheBridgeCouldNot) {
     // A killed process may lose the thread that started the server first and its others a moment later.
     const struct {
