@@ -1,4 +1,6 @@
 #include <QAccessible>
+#include <QApplication>
+#include <QMainWindow>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -108,6 +110,51 @@ TEST_F(ScreenReader, HearsEachTextOfAWindowOnItsOwnWhereItStands) {
         ASSERT_NE(found, nullptr);
         EXPECT_EQ(found->text(QAccessible::Name).toStdString(), "Quantity:");
     }
+}
+
+/// How a screen reader names each window that is shown: its role and its name.
+QStringList windows_heard() {
+    QStringList heard;
+    for (QWidget* const window : QApplication::topLevelWidgets()) {
+        if (!window->isVisible()) continue;
+        QAccessibleInterface* const read = QAccessible::queryAccessibleInterface(window);
+        if (!read) continue;
+        const QString role = read->role() == QAccessible::Window   ? "window"
+                             : read->role() == QAccessible::Dialog ? "dialog"
+                                                                   : QString::number(read->role());
+        heard << role + " " + read->text(QAccessible::Name);
+    }
+    heard.sort();
+    return heard;
+}
+
+TEST_F(ScreenReader, HearsTheHelpAndTheTraceOfATestRunAsWindowsByTheirTitles) {
+    runtime.system.dynamic_memory = false;
+    write_screenset(directory / "a.gs", {{"ORDERS", {"OK"}}});
+    start({"a"});
+    choose("Help", "Subjects");
+    ASSERT_NE(help_window(), nullptr);
+    EXPECT_TRUE(windows_heard().contains("window Quovant Help")) << windows_heard().join('|').toStdString();
+    help_window()->close();
+    settle();
+
+    choose("Screenset", "Test Run with Trace");
+    QMainWindow* played = nullptr;
+    for (QWidget* const window : QApplication::topLevelWidgets()) {
+        auto* const shown = qobject_cast<QMainWindow*>(window);
+        if (shown && shown->isVisible() && shown->centralWidget() && shown->centralWidget()->objectName() == "ORDERS") {
+            played = shown;
+        }
+    }
+    ASSERT_NE(played, nullptr);
+    const QStringList heard = windows_heard();
+    EXPECT_TRUE(heard.contains("window Dialog of a")) << heard.join('|').toStdString();
+    // The played window, whose screenset gives it no title, and the painter are windows too.
+    for (const QString& each : heard) {
+        EXPECT_TRUE(each.startsWith("window ") || each.startsWith("dialog ")) << each.toStdString();
+    }
+    played->close();
+    settle();
 }
 
 }  // namespace

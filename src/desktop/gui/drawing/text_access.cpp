@@ -53,12 +53,14 @@ private:
 };
 
 /// A plain widget as Qt describes it, but with the texts of its text sheet in the sheet's place among its objects,
-/// and no other sheet; a text control reads as its text.
+/// and no other sheet; a text control reads as its text, and a plain widget that stands as a window of its own (the
+/// help, the trace of a test run) as a window, which Qt would read as a mere part of one.
 class SurfaceAccess : public QAccessibleWidget {
 public:
     explicit SurfaceAccess(QWidget* widget) : QAccessibleWidget(widget) {}
 
     QAccessible::Role role() const override {
+        if (widget()->isWindow()) return QAccessible::Window;
         return is_text_control(*widget()) ? QAccessible::StaticText : QAccessibleWidget::role();
     }
     QString text(QAccessible::Text kind) const override {
@@ -96,11 +98,10 @@ private:
 };
 
 QAccessibleInterface* describe_surface(const QString& class_name, QObject* object) {
-    // Every plain widget within a window, since whether it holds drawn texts, or is a text control, can change after a
-    // screen reader has first asked for it.
+    // Every plain widget, since whether it holds drawn texts, is a text control or stands as a window can change after
+    // a screen reader has first asked for it.
     if (class_name != QLatin1String("QWidget") || !object->isWidgetType()) return nullptr;
-    auto* const widget = static_cast<QWidget*>(object);
-    return widget->isWindow() ? nullptr : new SurfaceAccess(widget);
+    return new SurfaceAccess(static_cast<QWidget*>(object));
 }
 
 }  // namespace
