@@ -164,5 +164,13 @@ TEST_F(DataCopybook, HasOnlyWhatTheOptionsAskFor) {
     }
 }
 
+TEST_F(DataCopybook, SaysInItsFirstLineHowManyBytesTheBlockHolds) {
+    EXPECT_THAT(generate(), HasSubstr("* The data block of a screenset: 0 bytes.\n"));
+    add_field("DONE", FieldType::numeric, 1);
+    EXPECT_THAT(generate(), HasSubstr("* The data block of a screenset: 1 byte.\n"));
+    add_field("NAME", FieldType::alphanumeric, 12);
+    EXPECT_THAT(generate(), HasSubstr("* The data block of a screenset: 13 bytes.\n"));
+}
+
 }  // namespace
 }  // namespace qv::test
