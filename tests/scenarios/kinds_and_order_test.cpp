@@ -1,4 +1,5 @@
 #include <set>
+#include <sstream>
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -11,8 +12,10 @@
 #include <QTest>
 
 #include "amending.h"
+#include "desktop/help/help_pages.h"
 #include "editing.h"
 #include "interfaces/painter/data/status_line.h"
+#include "runtime/whole_files.h"
 
 namespace qv::test {
 namespace {
@@ -143,6 +146,44 @@ TEST_F(Editing, TheHelpsSubjectsTakeTheKeyboardAndTypingATitleFindsItsPage) {
     settle();
     EXPECT_EQ(help_page(), "Fields and lists");
     help->close();
+}
+
+/// The keys that the help's page of keys names: the words before the colon of each item of its list of keys, with
+/// Return and Del written as the keyboard has them.
+std::set<std::string> keys_of_page(const std::string& page) {
+    std::set<std::string> keys;
+    const std::size_t list = page.find("<h3>Keys</h3>");
+    if (list == std::string::npos) return keys;
+    for (std::size_t item = page.find("<li>", list); item != std::string::npos; item = page.find("<li>", item + 1)) {
+        const std::size_t start = item + 4;
+        const std::size_t colon = page.find(": ", start);
+        if (colon == std::string::npos) break;
+        std::istringstream named(page.substr(start, colon - start));
+        for (std::string key; std::getline(named >> std::ws, key, ',');) keys.insert(key);
+    }
+    return keys;
+}
+
+TEST_F(Editing, TheHelpsPageOfKeysNamesEveryKeyOfTheMenusAndNoOther) {
+    start();
+    const auto pages = desktop::read_help_pages(runtime);
+    const auto keys = std::ranges::find(pages, std::string("Keyboard and mouse"), &desktop::HelpPage::title);
+    ASSERT_NE(keys, pages.end());
+    const auto page = read_file(runtime.files, runtime.file_names.locate(keys->file_name).value_or(""));
+    ASSERT_TRUE(page);
+
+    std::set<std::string> bound;
+    // A hidden command, of a tool that this version lacks, takes no key.
+    for (const QAction* const action : main_window().findChildren<QAction*>()) {
+        if (!action->isVisible()) continue;
+        for (const QKeySequence& key : action->shortcuts()) {
+            QString written = key.toString(QKeySequence::PortableText);
+            written.replace("Return", "Enter");
+            if (written == "Del") written = "Delete";
+            bound.insert(written.toStdString());
+        }
+    }
+    EXPECT_EQ(keys_of_page(std::string(as_text(*page))), bound) << testing::PrintToString(bound);
 }
 
 TEST_F(Editing, AGroupStepsPastAWholeGroupAndNotIntoIt) {
