@@ -228,6 +228,20 @@ TEST_F(DataDefinition, ANumbersSizeIsLabelledAsTheDigitsBeforeItsPoint) {
 
 /// A national or double-byte field is typed and shown in characters and holds two bytes for each, so that the editor
 /// counts as the field chooser, the picture and the copybook do, and no field of half a character can be made.
+/// The labels beside the size change with the type; the list of fields stays as wide as it was.
+TEST_F(DataDefinition, TheListKeepsItsWidthWhicheverTypeIsChosen) {
+    std::vector<int> widths;
+    for (const FieldType type : {FieldType::alphanumeric, FieldType::signed_numeric, FieldType::group,
+                                 FieldType::national, FieldType::alphanumeric}) {
+        type_field("CODE", type, 2);
+        person.then([&] { widths.push_back(part<QTreeWidget>("fields").width()); });
+    }
+    person.then([] { editor()->close(); });
+    run();
+    ASSERT_EQ(widths.size(), 5U);
+    EXPECT_THAT(widths, testing::Each(widths.front()));
+}
+
 TEST_F(DataDefinition, ANationalFieldIsTypedInCharactersAndHoldsTwoBytesForEach) {
     std::string label;
     type_field("NAME", FieldType::national, 5);

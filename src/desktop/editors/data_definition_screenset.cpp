@@ -1,5 +1,7 @@
 #include "desktop/editors/data_definition_screenset.h"
 
+#include <algorithm>
+
 #include <QBoxLayout>
 #include <QFormLayout>
 #include <QHeaderView>
@@ -124,6 +126,19 @@ QWidget* DataDefinitionScreenset::form() {
     decimals_label_->setBuddy(decimals_);
     auto* const values_label = new QLabel(editor_label(gui, EditorText::values_label));
     values_label->setBuddy(values_);
+    // The size and decimals labels change with the type; each takes the room of its widest text at the outset, so
+    // that choosing a type does not shift the form and narrow the list beside it.
+    const auto widest = [&gui](QLabel& label, std::initializer_list<EditorText> texts) {
+        int width = 0;
+        for (const EditorText text : texts) {
+            label.setText(editor_label(gui, text));
+            width = std::max(width, label.sizeHint().width());
+        }
+        label.setMinimumWidth(width);
+    };
+    widest(*size_label_, {EditorText::size_label, EditorText::digits_before_label, EditorText::characters_label,
+                          EditorText::repeats_label});
+    widest(*decimals_label_, {EditorText::decimals_label, EditorText::digits_after_label});
     rows->addRow(name_label, name_);
     rows->addRow(type_label, type_);
     rows->addRow(size_label_, size_);
