@@ -5,6 +5,7 @@
 #include "database/client/control_client.h"
 #include "database/client/window_client.h"
 #include "desktop/gui/input/rubber_band.h"
+#include "dialog_driver.h"
 #include "interfaces/painter/exchange_blocks.h"
 #include "interfaces/painter/tool_block.h"
 #include "painting.h"
@@ -214,6 +215,33 @@ TEST_F(Copying, TheExporterIsToldWhereTheCopiedObjectStands) {
 }
 
 /// The outline that the person places is where the pasted control stands, whatever was current when Paste began.
+/// The copy is what carries the handles after a paste, and what the next command acts on: a Delete straight after
+/// it must not take the original, which cannot be had back.
+TEST_F(Copying, WhatIsPastedBecomesCurrentSoThatDeleteTakesTheCopy) {
+    write_screenset(directory / "a.gs", {{"ORDERS", {"OK", "CANCEL"}}});
+    start({"a"});
+    for (const bool several : {false, true}) {
+        SCOPED_TRACE(several ? "several" : "one");
+        click("OK");
+        if (several) choose("Edit", "Select All");
+        choose("Edit", "Copy");
+        const QPoint drop = at(handle_of("ORDERS"), 20, several ? 200 : 150);
+        choose("Edit", "Paste");
+        person.move_to(drop);
+        person.click(drop);
+        settle();
+        choose("Edit", "Delete");
+        // One control is named in the question; several are not, and the original pair must outlive the delete.
+        const std::string asked = answer(QMessageBox::Ok);
+        if (!several) {
+            EXPECT_THAT(asked, HasSubstr("Delete OK1?"));
+        }
+        save_as(several ? "several" : "one");
+        EXPECT_THAT(saved(several ? "several.gs" : "one.gs").controls_of("ORDERS"),
+                    testing::ElementsAre("OK", "CANCEL"));
+    }
+}
+
 TEST_F(Copying, APastedControlLandsWhereItsOutlineWasPlaced) {
     start();
     draw_window({10, 10, 420, 300});

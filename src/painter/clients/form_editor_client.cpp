@@ -436,11 +436,16 @@ FemStatus FormEditorClient::hide_window_of_record(StoreHandle record) {
     return call(FemFunction::window_hide);
 }
 
-FemStatus FormEditorClient::rebuild_listed_windows(HeapId heap, std::uint16_t count) {
+EditorResult<EditorObject> FormEditorClient::rebuild_listed_windows(HeapId heap, std::uint16_t count) {
     block_.heap = heap;
     block_.listed_windows = count;
     block_.select_built = 1;
-    return call(FemFunction::window_rebuild_listed);
+    // Answered only when something is built and selected.
+    block_.object = GuiHandle::none;
+    block_.record = 0;
+    const FemStatus status = call(FemFunction::window_rebuild_listed);
+    if (status != FemStatus::ok) return status;
+    return object_in(block_);
 }
 
 std::optional<VariableData> FormEditorClient::current_variable_data() {

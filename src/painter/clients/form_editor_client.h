@@ -155,8 +155,9 @@ public:
     FemStatus record_window_change(GuiHandle window, const WindowDetail& change);
     /// Removes what the window holds: everything, or its drawn texts alone.
     EditorResult<EditorObject> clear_window(GuiHandle window, bool texts_only);
-    /// After an import: builds the windows whose records `heap` lists, and selects what is built.
-    FemStatus rebuild_listed_windows(HeapId heap, std::uint16_t count);
+    /// After an import: builds the windows whose records `heap` lists, or what they lack, and selects and answers
+    /// what is built; the answer's handle is none when nothing is.
+    EditorResult<EditorObject> rebuild_listed_windows(HeapId heap, std::uint16_t count);
     FemStatus close_all_windows() { return call(FemFunction::close_all_windows); }
     FemStatus hide_all_windows() { return call(FemFunction::hide_all_windows); }
     FemStatus show_all_windows() { return call(FemFunction::show_all_windows); }

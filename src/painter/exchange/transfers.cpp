@@ -153,8 +153,22 @@ void Transfers::show_imported(const ImportBlock& block) {
         messaging_.notices.send(Notice::windows_changed);
         return;
     }
-    clients_.editor.check(clients_.editor.rebuild_listed_windows(windows_.id(), block.listed));
+    const auto built = clients_.editor.rebuild_listed_windows(windows_.id(), block.listed);
+    if (!clients_.editor.check(built)) return;
     if (block.place == PastePlace::unseen) messaging_.notices.send(Notice::windows_changed);
+    if (block.place == PastePlace::in_window) take_pasted(*built);
+}
+
+// The form editor has selected the copy of a control, or of several objects; it becomes current, so that the next
+// command acts on what carries the handles and not on the original.
+void Transfers::take_pasted(const EditorObject& pasted) {
+    const GuiHandle window = selection_.current.window.handle;
+    if (pasted.handle == GuiHandle::none) return;
+    if (pasted.type == FemObjectType::several) {
+        selection_.controls.take_several(ObjectKind::multiple_selection, pasted, window);
+    } else if (pasted.record != 0) {
+        selection_.controls.select_by_record(pasted.record, window);
+    }
 }
 
 }  // namespace qv::painter

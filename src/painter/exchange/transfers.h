@@ -45,6 +45,7 @@ private:
     /// The person places the outline of what is pasted; nothing when they give up.
     std::optional<GuiPoint> place(const ImportBlock& block);
     void show_imported(const ImportBlock& block);
+    void take_pasted(const EditorObject& pasted);
 
     Runtime& runtime_;
     Clients& clients_;
