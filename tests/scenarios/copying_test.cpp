@@ -350,6 +350,25 @@ TEST_F(Copying, ASelectionOfTextsAloneIsNotCopiedAndWhatWasCopiedBeforeStays) {
     EXPECT_THAT(saved("copied.gs").controls_of("WINDOW1"), testing::ElementsAre("BUTTON1", "BUTTON2"));
 }
 
+/// A drag with Control held over drawn texts alone copies nothing, and the status line says so when it ends instead
+/// of still telling the person to release the button to place a copy.
+TEST_F(Copying, DraggingTextsAloneWithControlHeldSaysTheyAreNotCopied) {
+    start();
+    draw_window({10, 10, 420, 300});
+    draw("Text", "WINDOW1", {40, 40});
+    draw("Text", "WINDOW1", {40, 120});
+    for (const bool several : {false, true}) {
+        SCOPED_TRACE(several ? "several" : "one");
+        click("WINDOW1", {44, 44});
+        if (several) choose("Edit", "Select All");
+        person.hold(Qt::ControlModifier);
+        drag("WINDOW1", {44, 44}, {200, 0});
+        person.hold({});
+        EXPECT_THAT(status(), HasSubstr("Texts alone are not copied"));
+        EXPECT_THAT(status(), Not(HasSubstr("Copying.")));
+    }
+}
+
 TEST_F(Copying, CopyIsOfferedForASelectionOnlyWhileItHoldsAControl) {
     start();
     draw_window({10, 10, 420, 300});

@@ -47,8 +47,12 @@ void Transfers::duplicate(GuiPoint displacement) {
         !siblings_.programs.require(ToolLibrary::importers)) {
         return;
     }
+    // The text form carries no drawn texts. Either way the status line no longer asks for the copy to be placed.
+    const bool texts_alone = selection_.current.kind == ObjectKind::text || selected_members().texts_alone();
+    if (texts_alone) return selection_.status_line.show_help(Label::texts_not_copied);
     const ScopedHeap copy{runtime_.heaps};
-    if (export_current(copy.id())) bring_in(copy.id(), displacement);
+    if (!export_current(copy.id())) return selection_.status_line.refresh();
+    bring_in(copy.id(), displacement);
 }
 
 /// A window is told by its outer size; a control that stands on a base line by the top of its height.
