@@ -147,5 +147,21 @@ TEST_F(SharedKeys, TheDialogEditorMarksOnlyAnEditAsNotStored) {
     editor->close();
     settle();
 }
+/// Back to the painter gives the keys to the painter again, as clicking its window would.
+TEST_F(SharedKeys, BackToThePainterMakesThePainterTheActiveWindow) {
+    write_screenset(directory / "a.gs", {{"ORDERS", {"OK"}}});
+    start({"a"});
+    for (const auto& [item, title] : {std::pair{"Data Block", "Data definition"}, {"Global Dialog", "Dialog"}}) {
+        choose("Screenset", item);
+        QWidget* const editor = shown_window(title);
+        ASSERT_NE(editor, nullptr) << item;
+        press_in(*editor, Qt::NoModifier, Qt::Key_F12);
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&main_window(), 1000)) << item;
+        EXPECT_TRUE(editor->isVisible()) << item;
+        editor->close();
+        settle();
+    }
+}
+
 }  // namespace
 }  // namespace qv::test

@@ -1,5 +1,6 @@
 #include "desktop/screens/main_window/main_window.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QScreen>
 #include <QVBoxLayout>
@@ -60,6 +61,12 @@ void MainWindow::open() {
     resize(usual_size.boundedTo(screen()->availableSize() * largest_share_of_screen));
     follow_desktop_mode();
     show();
+}
+
+void MainWindow::come_forward() {
+    if (!isVisible() || QApplication::activeModalWidget()) return;
+    raise();
+    activateWindow();
 }
 
 /// In desktop mode the main window shrinks to its bars, unless screensets are to be portable: then it stays as it is,

@@ -20,6 +20,9 @@ public:
     std::optional<QPoint> painted_origin() const;
 
     void open();
+    /// Takes the keys from an editor or a test run that has handed back to the painter. A hidden window stays hidden,
+    /// and a dialog that holds the painter back keeps them.
+    void come_forward();
     /// In desktop mode the window is only as high as its bars.
     void follow_desktop_mode();
 

@@ -12,6 +12,7 @@ public:
     void about_to_wait() override;
     Reply take(const QueuedEvent& queued, PntEventBlock& event) override;
     void hand_over() override;
+    void come_forward() override { shared_.window.come_forward(); }
     std::optional<QPoint> painted_origin() const override { return shared_.window.painted_origin(); }
 
 private:

@@ -60,6 +60,9 @@ public:
     virtual Reply take(const QueuedEvent& /*queued*/, PntEventBlock& /*event*/) { return Reply::none; }
     /// The call is about to return because a person turned to the screenset that the event block names.
     virtual void hand_over() {}
+    /// The program has made this screenset the current one again, as it goes on after another program's turn: its
+    /// main window takes the keys.
+    virtual void come_forward() {}
     /// Of screens that show windows under design: where those stand on the screen, the position of their (0, 0).
     virtual std::optional<QPoint> painted_origin() const { return std::nullopt; }
 };

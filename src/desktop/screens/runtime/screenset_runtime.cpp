@@ -64,6 +64,8 @@ CallOutcome ScreensetRuntime::call(PntControlBlock& control, Bytes data, PntEven
     }
     const Bytes own = running->run.data();
     if (data.size() < own.size()) return CallOutcome::block_too_short;
+    // The program goes on waiting for the person, who left its screens for another program's.
+    if (code == ControlCode::make_current && procedure.empty() && running->screens) running->screens->come_forward();
 
     std::ranges::copy(data.first(own.size()), own.begin());
     control.error_code = resume(*running, procedure, control.return_after_procedure == 0, event);
