@@ -3,6 +3,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTest>
+#include <QTreeWidget>
 
 #include "painting.h"
 
@@ -163,5 +164,36 @@ TEST_F(SharedKeys, BackToThePainterMakesThePainterTheActiveWindow) {
     }
 }
 
+/// The menu editor holds the painter back until it is done, so the painter's keys do not reach through it: F2
+/// changes the item's text there, as the list's tip says, and F5 starts no test run.
+TEST_F(SharedKeys, TheMenuEditorKeepsItsKeysToItself) {
+    start();
+    draw_window();
+    choose("Edit", "Edit Menus");
+    QWidget* const editor = shown_window("Menus of");
+    ASSERT_NE(editor, nullptr);
+    auto* const tree = editor->findChild<QTreeWidget*>("menus");
+    ASSERT_NE(tree, nullptr);
+    auto* const item = new QTreeWidgetItem(tree, {"~File", "FILE"});
+    item->setFlags(item->flags() | Qt::ItemIsEditable);
+    tree->setCurrentItem(item);
+    tree->setFocus();
+
+    press_in(*editor, Qt::NoModifier, Qt::Key_F2);
+    auto* const typing = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    EXPECT_NE(typing, nullptr) << "No item's text to change";
+    if (typing) {
+        EXPECT_TRUE(tree->isAncestorOf(typing));
+        EXPECT_EQ(typing->text(), "~File");
+    }
+    press_in(*editor, Qt::NoModifier, Qt::Key_Escape);
+    press_in(*editor, Qt::NoModifier, Qt::Key_F5);
+    EXPECT_TRUE(main_window().isEnabled()) << "A test run";
+    EXPECT_TRUE(editor->isVisible());
+    editor->close();
+    settle();
+    EXPECT_FALSE(editor->isVisible());
+    EXPECT_FALSE(dialog_is_up());
+}
 }  // namespace
 }  // namespace qv::test

@@ -21,6 +21,8 @@ void MenuEditor::call(const ActbarCallBlock& block, PntToolBlock& tool) {
     window_ = block.window;
     const auto items = menus_.items(window_);
     stored_ = items.value_or({});
+    heap_ = ScopedHeap(runtime_.heaps);
+    if (!heap_) return;
     data_ = {.rows = heap_.id(), .title = block.name.view()};
     if (!items) data_.message = editors::text_of(runtime_.messages, items.error());
     for (std::size_t i = 0; i < stored_.size(); ++i) {
@@ -32,7 +34,10 @@ void MenuEditor::call(const ActbarCallBlock& block, PntToolBlock& tool) {
         static_cast<void>(heap_->put(i * sizeof row, row));
     }
     data_.row_count = static_cast<std::uint16_t>(stored_.size());
-    if (!screen_.open()) return;
+    if (!screen_.open()) {
+        heap_ = {};
+        return;
+    }
 
     const auto handle = [&](EditorEvent event) -> Next {
         switch (event) {
@@ -44,6 +49,7 @@ void MenuEditor::call(const ActbarCallBlock& block, PntToolBlock& tool) {
     };
     // Its window is modal, so nothing else can take the turn; should it happen, the menus stay as they are.
     if (screen_.run(tool, editor_procedure::refresh, handle) != editors::Ending::closed) screen_.close();
+    heap_ = {};
     tool.handing_over = 0;
 }
 

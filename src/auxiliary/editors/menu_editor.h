@@ -11,8 +11,7 @@ namespace qv {
 
 class MenuEditor {
 public:
-    MenuEditor(Runtime& runtime, Loadable<Database>& database)
-        : runtime_(runtime), menus_(database), heap_(runtime.heaps) {}
+    MenuEditor(Runtime& runtime, Loadable<Database>& database) : runtime_(runtime), menus_(database) {}
 
     void call(const ActbarCallBlock& block, PntToolBlock& tool);
 
@@ -29,7 +28,7 @@ private:
     StoreHandle window_ = 0;
     std::vector<MenuItem> stored_;
     MenuEditorData data_;
-    ScopedHeap heap_;
+    ScopedHeap heap_;  ///< The rows, while the screen is open.
     editors::EditorScreen screen_{runtime_, menu_editor_screenset, menu_editor_data_version, bytes_of(data_),
                                   data_.event};
 };

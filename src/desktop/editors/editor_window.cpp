@@ -82,7 +82,9 @@ void EditorWindow::keyPressEvent(QKeyEvent* event) {
 }
 
 void EditorWindow::showEvent(QShowEvent* event) {
-    run_.gui.shared_keys.lend_to(*this);
+    // An editor that holds the painter back until it is done, as the menu editor does, is not lent its keys: they would
+    // act on the painter behind it, and take keys such as F2 from the editor's own list.
+    if (!isModal()) run_.gui.shared_keys.lend_to(*this);
     QMainWindow::showEvent(event);
 }
 
