@@ -154,11 +154,19 @@ TEST_F(DataDefinition, ARefusalIsShownBesideWhatWasTypedAndStoresNothing) {
     } cases[] = {
         {"EMPTY", FieldType::alphanumeric, 0, 0, "", "size of at least 1"},
         {"BAD NAME", FieldType::alphanumeric, 4, 0, "", "blank"},
-        {"COUNT", FieldType::numeric, 4, 0, "1, two", "two is not a whole number"},
-        {"CODE", FieldType::alphanumeric, 2, 0, "ABCDEFGHIJKLMNOPQRSTUVWXYZ", "longer than 20"},
+        {"COUNT", FieldType::numeric, 4, 0, "1, two", "two is not a number"},
+        {"PRICE", FieldType::numeric, 5, 2, "1.5.0", "1.5.0 is not a number"},
+        {"CODE", FieldType::alphanumeric, 30, 0, "ABCDEFGHIJKLMNOPQRSTUVWXYZ", "longer than 20"},
         {"LIST", FieldType::group, 0, 0, "", "repeat at least once"},
         {"RANGE", FieldType::numeric, 3, 0, "9 to 1", "greater than the last"},
-        {"CENTS", FieldType::numeric, 3, 1, "1.25", "not a whole number"},
+        // A value that the field cannot hold would never be met.
+        {"CENTS", FieldType::numeric, 3, 1, "1.25", "1.25 has more decimal places than the field's 1"},
+        {"WHOLE", FieldType::numeric, 3, 0, "1.5", "1.5 has more decimal places than the field's 0"},
+        {"AMOUNT", FieldType::signed_numeric, 3, 2, "-1, -1000 to 5",
+         "-1000 has more digits before the point than the field's 3"},
+        {"STOCK", FieldType::numeric, 4, 0, "0 to 9999, -1", "-1 is below zero"},
+        {"STATE", FieldType::alphanumeric, 2, 0, "OK, NEW", "NEW is longer than the field's 2 characters"},
+        {"WIDE", FieldType::national, 3, 0, "ABCD", "ABCD is longer than the field's 3 characters"},
     };
     for (const auto& each : cases) {
         type_field(each.name, each.type, each.size, each.decimals, each.values);

@@ -1,6 +1,5 @@
 #include "auxiliary/editors/data_definition.h"
 
-#include <charconv>
 #include <limits>
 #include <map>
 
@@ -39,21 +38,36 @@ std::vector<std::string> split(std::string_view text, char separator) {
     }
 }
 
-/// A number is kept as its digits without the decimal point, so "1.5" in a field of two places is 150.
-std::optional<std::int64_t> number_from(std::string_view text, std::uint8_t decimals) {
-    std::string digits(text);
-    unsigned places = 0;
-    if (const auto point = digits.find('.'); point != std::string::npos) {
-        places = static_cast<unsigned>(digits.size() - point - 1);
-        digits.erase(point, 1);
+/// A number as typed, with a sign, digits and a point.
+struct TypedNumber {
+    std::int64_t digits = 0;  ///< All of them as one number, with the sign: "-1.50" is -150.
+    std::size_t places = 0;   ///< After the point, as typed.
+    std::size_t whole = 0;    ///< Before the point, without leading zeros.
+    bool below_zero = false;
+};
+
+std::optional<TypedNumber> number_from(std::string_view text) {
+    TypedNumber number;
+    if (!text.empty() && (text[0] == '+' || text[0] == '-')) {
+        number.below_zero = text[0] == '-';
+        text.remove_prefix(1);
     }
-    if (places > decimals || digits.empty()) return std::nullopt;
-    std::int64_t value = 0;
-    const char* const end = digits.data() + digits.size();
-    const auto [stop, error] = std::from_chars(digits.data() + (digits[0] == '+' ? 1 : 0), end, value);
-    if (error != std::errc{} || stop != end) return std::nullopt;
-    for (; places < decimals; ++places) value *= 10;
-    return value;
+    const std::size_t point = text.find('.');
+    const std::string_view whole = text.substr(0, point);
+    const std::string_view fraction = point == std::string_view::npos ? "" : text.substr(point + 1);
+    if (whole.empty() && fraction.empty()) return std::nullopt;
+    for (const std::string_view part : {whole, fraction}) {
+        for (const char digit : part) {
+            if (digit < '0' || digit > '9') return std::nullopt;
+            if (__builtin_mul_overflow(number.digits, 10, &number.digits) ||
+                __builtin_add_overflow(number.digits, digit - '0', &number.digits))
+                return std::nullopt;
+        }
+    }
+    number.places = fraction.size();
+    number.whole = whole.size() - std::min(whole.find_first_not_of('0'), whole.size());
+    if (number.below_zero) number.digits = -number.digits;
+    return number;
 }
 
 std::string text_of_number(std::int64_t value, std::uint8_t decimals) {
@@ -122,8 +136,7 @@ DataDefinition::Next DataDefinition::add() {
     if (auto refusal = judge_entry(name)) return refuse(*std::move(refusal));
     const FieldRow& entry = data_.entry;
     DbPvaRecord values;
-    if (auto refusal = read_values(entry.type, entry.decimals, entry.valid_values.view(), values))
-        return refuse(*std::move(refusal));
+    if (auto refusal = read_values(entry, values)) return refuse(*std::move(refusal));
 
     // It goes behind the selected row: in front of the next one, within the same group.
     StoreHandle before = 0;
@@ -160,8 +173,7 @@ DataDefinition::Next DataDefinition::change() {
     const bool was_group = field->record.type == FieldType::group;
     if (was_group != (entry.type == FieldType::group)) return refuse(EditorMessage::group_has_no_values);
     DbPvaRecord values;
-    if (auto refusal = read_values(entry.type, entry.decimals, entry.valid_values.view(), values))
-        return refuse(*std::move(refusal));
+    if (auto refusal = read_values(entry, values)) return refuse(*std::move(refusal));
 
     MasterField updated = *field;
     updated.name = name;
@@ -273,23 +285,40 @@ std::optional<std::string> DataDefinition::judge_entry(DbName& stored_name) cons
     return std::nullopt;
 }
 
-std::optional<std::string> DataDefinition::read_values(FieldType type, std::uint8_t decimals, std::string_view text,
-                                                       DbPvaRecord& record) const {
+/// A value that the field cannot hold would never be met, so it is refused with what does not fit.
+std::optional<std::string> DataDefinition::read_values(const FieldRow& field, DbPvaRecord& record) const {
     record = {.head = {.kind = ValidationKind::values}};
+    const FieldType type = field.type;
+    const std::uint8_t decimals = field.decimals;
+    const std::string size = std::to_string(field.size.value());
+    const std::string_view text = field.valid_values.view();
     const bool characters = holds_characters(type);
     std::size_t count = 0;
+    const auto refused = [this](EditorMessage message, std::initializer_list<std::string_view> inserts) {
+        return std::optional(editors::text_of(runtime_.messages, message, inserts));
+    };
     const auto value_of = [&](const std::string& word, ValidationValue& value) -> std::optional<std::string> {
         if (characters) {
-            if (word.size() > value.size())
-                return editors::text_of(runtime_.messages, EditorMessage::value_too_long, {word});
+            if (word.size() > field.size.value()) return refused(EditorMessage::longer_than_field, {word, size});
+            if (word.size() > value.size()) return refused(EditorMessage::value_too_long, {word});
             std::ranges::fill(value, ' ');
             std::ranges::copy(word, value.begin());
             return std::nullopt;
         }
-        const auto number = number_from(word, decimals);
-        if (!number) return editors::text_of(runtime_.messages, EditorMessage::not_a_whole_number, {word});
+        auto number = number_from(word);
+        if (!number) return refused(EditorMessage::not_a_number, {word});
+        if (number->places > decimals) return refused(EditorMessage::too_many_places, {word, std::to_string(decimals)});
+        if (is_decimal(type) && number->whole > field.size.value())
+            return refused(EditorMessage::too_many_digits, {word, size});
+        if (type == FieldType::numeric && number->below_zero && number->digits != 0)
+            return refused(EditorMessage::below_zero, {word});
+        // Kept as the digits without the point, so "1.5" in a field of two places is 150.
+        for (; number->places < decimals; ++number->places) {
+            if (__builtin_mul_overflow(number->digits, 10, &number->digits))
+                return refused(EditorMessage::not_a_number, {word});
+        }
         value = {};
-        const BigEndian<std::int64_t> stored(*number);
+        const BigEndian<std::int64_t> stored(number->digits);
         std::ranges::copy(bytes_of(stored), value.begin());
         return std::nullopt;
     };

@@ -38,8 +38,7 @@ private:
     /// A refusal, or nothing when the entry is a sound definition.
     std::optional<std::string> judge_entry(DbName& stored_name) const;
     /// A refusal, or nothing when the text is a sound list of values and ranges.
-    std::optional<std::string> read_values(FieldType type, std::uint8_t decimals, std::string_view text,
-                                           DbPvaRecord& record) const;
+    std::optional<std::string> read_values(const FieldRow& field, DbPvaRecord& record) const;
     std::optional<std::string> store_values(StoreHandle field, const DbPvaRecord& record);
     std::string values_of(const MasterField& field);
     void load(StoreHandle select);
