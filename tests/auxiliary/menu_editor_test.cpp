@@ -98,6 +98,32 @@ TEST_F(MenuEditing, EscapeLeavesTheItemsEditorFirstAndThenTheMenus) {
     EXPECT_THAT(items(), IsEmpty());
 }
 
+/// As in a dialog: Enter ends the typing of a text first, then confirms the menus; on a button it presses that one.
+TEST_F(MenuEditing, EnterLeavesTheItemsEditorFirstAndThenConfirmsTheMenus) {
+    const auto enter = [](QWidget* widget) {
+        ASSERT_NE(widget, nullptr);
+        QKeyEvent key(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(widget, &key);
+    };
+    then_press("Add item");
+    name_new_item("~File", "FILE");
+    person.then([=] {
+        for (auto* const button : editor()->findChildren<QPushButton*>()) {
+            if (button->text().remove('&') != "Add item") continue;
+            button->setFocus();
+            enter(button);
+        }
+    });
+    person.then([=] { enter(qobject_cast<QLineEdit*>(QApplication::focusWidget())); });
+    person.then([=] {
+        ASSERT_NE(editor(), nullptr);
+        enter(&part<QTreeWidget>("menus"));
+    });
+    run();
+    EXPECT_EQ(editor(), nullptr);
+    EXPECT_THAT(items(), ElementsAre("~File FILE", "New item"));
+}
+
 TEST_F(MenuEditing, AnItemWithoutTextOrWithAUsedNameStoresNothing) {
     then_press("Add item");
     name_new_item("", "");

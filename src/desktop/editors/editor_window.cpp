@@ -1,5 +1,6 @@
 #include "desktop/editors/editor_window.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QScreen>
 #include <QWindow>
@@ -78,6 +79,12 @@ void EditorWindow::add_procedures(std::function<void()> refresh, std::function<v
 
 void EditorWindow::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) return void(close());
+    const bool enter = (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
+                       (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    if (enter && confirm) {
+        if (auto* const button = qobject_cast<QAbstractButton*>(QApplication::focusWidget())) return button->click();
+        return confirm();
+    }
     QMainWindow::keyPressEvent(event);
 }
 

@@ -32,13 +32,17 @@ public:
     void add_procedures(std::function<void()> refresh, std::function<void()> refused);
 
     QLabel* message = new QLabel;
+    /// Of an editor that is confirmed as a whole, as a dialog is: what Enter does when nothing inside took it and no
+    /// button has the focus.
+    std::function<void()> confirm;
     /// Asked before a close is posted; false keeps the window open.
     std::function<bool()> may_close = [] { return true; };
 
 protected:
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
-    /// Escape that nothing inside took, such as an item's editor, leaves as closing does.
+    /// Escape that nothing inside took, such as an item's editor, leaves as closing does. Enter presses the button that
+    /// has the focus, or else confirms.
     void keyPressEvent(QKeyEvent* event) override;
 
 private:

@@ -98,6 +98,7 @@ MenuEditorScreenset::MenuEditorScreenset(ScreensetRun& run)
     auto* const box = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Help);
     QObject::connect(box, &QDialogButtonBox::accepted, &window_,
                      [this] { window_.post(EditorEvent::store, [this] { take_rows(); }); });
+    window_.confirm = [box] { box->button(QDialogButtonBox::Ok)->click(); };
     QObject::connect(box, &QDialogButtonBox::rejected, &window_, [this] { window_.post(EditorEvent::close); });
     QObject::connect(box, &QDialogButtonBox::helpRequested, &window_, [this] { window_.post(EditorEvent::help); });
     layout->addWidget(box);
