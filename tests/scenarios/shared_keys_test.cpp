@@ -2,6 +2,7 @@
 #include <QClipboard>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -170,7 +171,8 @@ TEST_F(SharedKeys, TheMenuEditorKeepsItsKeysToItself) {
     start();
     draw_window();
     choose("Edit", "Edit Menus");
-    QWidget* const editor = shown_window("Menus of");
+    // The editor's window goes with the editor once it is closed.
+    const QPointer<QWidget> editor = shown_window("Menus of");
     ASSERT_NE(editor, nullptr);
     auto* const tree = editor->findChild<QTreeWidget*>("menus");
     ASSERT_NE(tree, nullptr);
@@ -192,7 +194,7 @@ TEST_F(SharedKeys, TheMenuEditorKeepsItsKeysToItself) {
     EXPECT_TRUE(editor->isVisible());
     editor->close();
     settle();
-    EXPECT_FALSE(editor->isVisible());
+    EXPECT_TRUE(!editor || !editor->isVisible());
     EXPECT_FALSE(dialog_is_up());
 }
 }  // namespace
