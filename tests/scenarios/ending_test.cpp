@@ -7,6 +7,8 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPushButton>
+#include <QTreeWidget>
 
 #include "painting.h"
 
@@ -125,6 +127,31 @@ INSTANTIATE_TEST_SUITE_P(Ending, ToldToEndBesideAWindow,
                              std::erase_if(name, [](char c) { return c == ' '; });
                              return name;
                          });
+
+/// The menu editor holds the painter back until it closes, and must hear the request to end all the same, also
+/// while it shows why it refused the menus.
+TEST_F(Ending, ToldToEndWhileTheMenuEditorIsOpenThePainterKeepsTheWorkAndEnds) {
+    start();
+    draw_window();
+    choose("Edit", "Edit Menus");
+    settle();
+    QWidget* const editor = shown_window("Menus of");
+    ASSERT_NE(editor, nullptr);
+    auto* const tree = editor->findChild<QTreeWidget*>("menus");
+    ASSERT_NE(tree, nullptr);
+    for (int i = 0; i < 2; ++i) new QTreeWidgetItem(tree, {"~File", "FILE"});
+    for (auto* const button : editor->findChildren<QPushButton*>()) {
+        if (button->text().remove('&') == "OK") button->click();
+    }
+    settle();
+    ASSERT_NE(shown_window("Menus of"), nullptr) << "Two menus of one name are refused, and the editor stays";
+
+    ::kill(::getpid(), SIGTERM);
+    settle();
+    ASSERT_FALSE(running());
+    EXPECT_FALSE(succeeded());
+    EXPECT_TRUE(exists("qv.gs$"));
+}
 
 TEST_F(Ending, AnIdlePainterBacksUpAndASaveOrACleanExitRemovesTheBackup) {
     configure("SAVE BACKUP TIME INTERVAL", "1");
