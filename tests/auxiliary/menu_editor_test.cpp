@@ -19,14 +19,19 @@ struct MenuEditing : Editors {
         ActbarCallBlock block{.window = window, .name = "ORDERS", .function = ActbarFunction::edit};
         runtime.programs.call("qvactbar", {bytes_of(block), bytes_of(tool)});
     }
+    /// A key pressed in the widget, which must be there.
+    static void key_in(QWidget* widget, Qt::Key pressed) {
+        ASSERT_NE(widget, nullptr);
+        QKeyEvent key(QEvent::KeyPress, pressed, Qt::NoModifier);
+        QApplication::sendEvent(widget, &key);
+    }
     /// Types the text into the editor that a new item opens, and Tab leads on to the name.
     void name_new_item(const char* text, const char* name) {
         const auto type = [](const char* typed, Qt::Key last) {
             auto* const typing = qobject_cast<QLineEdit*>(QApplication::focusWidget());
             ASSERT_NE(typing, nullptr);
             typing->setText(typed);
-            QKeyEvent key(QEvent::KeyPress, last, Qt::NoModifier);
-            QApplication::sendEvent(typing, &key);
+            key_in(typing, last);
         };
         person.then([=] { type(text, Qt::Key_Tab); });
         person.then([=] { type(name, Qt::Key_Return); });
@@ -82,11 +87,7 @@ TEST_F(MenuEditing, MenusAndItemsAreStoredWithTheirTextsAndNames) {
 }
 
 TEST_F(MenuEditing, EscapeLeavesTheItemsEditorFirstAndThenTheMenus) {
-    const auto escape = [](QWidget* widget) {
-        ASSERT_NE(widget, nullptr);
-        QKeyEvent key(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-        QApplication::sendEvent(widget, &key);
-    };
+    const auto escape = [](QWidget* widget) { key_in(widget, Qt::Key_Escape); };
     then_press("Add item");
     person.then([=] { escape(qobject_cast<QLineEdit*>(QApplication::focusWidget())); });
     person.then([=] {
@@ -100,11 +101,7 @@ TEST_F(MenuEditing, EscapeLeavesTheItemsEditorFirstAndThenTheMenus) {
 
 /// As in a dialog: Enter ends the typing of a text first, then confirms the menus; on a button it presses that one.
 TEST_F(MenuEditing, EnterLeavesTheItemsEditorFirstAndThenConfirmsTheMenus) {
-    const auto enter = [](QWidget* widget) {
-        ASSERT_NE(widget, nullptr);
-        QKeyEvent key(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
-        QApplication::sendEvent(widget, &key);
-    };
+    const auto enter = [](QWidget* widget) { key_in(widget, Qt::Key_Return); };
     then_press("Add item");
     name_new_item("~File", "FILE");
     person.then([=] {

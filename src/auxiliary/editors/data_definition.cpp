@@ -1,5 +1,7 @@
 #include "auxiliary/editors/data_definition.h"
 
+#include <algorithm>
+#include <charconv>
 #include <limits>
 #include <map>
 
@@ -55,15 +57,12 @@ std::optional<TypedNumber> number_from(std::string_view text) {
     const std::size_t point = text.find('.');
     const std::string_view whole = text.substr(0, point);
     const std::string_view fraction = point == std::string_view::npos ? "" : text.substr(point + 1);
-    if (whole.empty() && fraction.empty()) return std::nullopt;
-    for (const std::string_view part : {whole, fraction}) {
-        for (const char digit : part) {
-            if (digit < '0' || digit > '9') return std::nullopt;
-            if (__builtin_mul_overflow(number.digits, 10, &number.digits) ||
-                __builtin_add_overflow(number.digits, digit - '0', &number.digits))
-                return std::nullopt;
-        }
-    }
+    const std::string digits = std::string(whole) + std::string(fraction);
+    if (digits.empty() || !std::ranges::all_of(digits, [](char c) { return c >= '0' && c <= '9'; }))
+        return std::nullopt;
+    // More digits than the stored value can hold make no number that a field could take.
+    const auto [stop, error] = std::from_chars(digits.data(), digits.data() + digits.size(), number.digits);
+    if (error != std::errc{}) return std::nullopt;
     number.places = fraction.size();
     number.whole = whole.size() - std::min(whole.find_first_not_of('0'), whole.size());
     if (number.below_zero) number.digits = -number.digits;
@@ -314,8 +313,10 @@ std::optional<std::string> DataDefinition::read_values(const FieldRow& field, Db
             return refused(EditorMessage::below_zero, {word});
         // Kept as the digits without the point, so "1.5" in a field of two places is 150.
         for (; number->places < decimals; ++number->places) {
-            if (__builtin_mul_overflow(number->digits, 10, &number->digits))
+            constexpr std::int64_t tenth_of_most = std::numeric_limits<std::int64_t>::max() / 10;
+            if (number->digits > tenth_of_most || number->digits < -tenth_of_most)
                 return refused(EditorMessage::not_a_number, {word});
+            number->digits *= 10;
         }
         value = {};
         const BigEndian<std::int64_t> stored(number->digits);
