@@ -337,7 +337,8 @@ TEST_F(ImageDialogs, MenuItemsGetTheNumbersOfTheirProcedures) {
         read_action_bar(slice(ConstBytes(image.bytes), image.record(1) + image.word(image.record(1) + 31)));
     ASSERT_TRUE(items);
     EXPECT_THAT((std::array{items->at(0).procedure, items->at(1).procedure, items->at(2).procedure}),
-                ElementsAre(2, 0, 3));
+                ElementsAre(2, 0, 0));
+    // The long item's procedure would have 31 characters: the procedure of 30 is another item's.
     EXPECT_EQ(image.bytes[image.record(1) + 16], 4);
 }
 
