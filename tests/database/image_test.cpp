@@ -225,7 +225,8 @@ TEST_F(RunTimeImages, EachKindOfControlHasItsRecord) {
                      .width = 4,
                      .capacity = 5,
                      .options = c.options,
-                     .display_option = 1,
+                     .run_time_options = 1,
+                     .display_option = 2,
                      .saved_data_length = 0x07000002},
                     c.data);
     }
