@@ -182,6 +182,51 @@ TEST_F(DataDefinition, ARefusalIsShownBesideWhatWasTypedAndStoresNothing) {
     EXPECT_EQ(tool.screenset_changed, 0);
 }
 
+TEST_F(DataDefinition, ZeroIsAValidValueLikeAnyOther) {
+    const struct {
+        const char* name;
+        const char* typed;
+        std::vector<int> admitted;
+        const char* shown;
+    } cases[] = {
+        {"ZERO", "0", {0}, "0"},           {"ZEROS", "000", {0}, "0"},       {"MINUS", "-0", {0}, "0"},
+        {"FIRST", "0, 5", {0, 5}, "0, 5"}, {"LAST", "1, 0", {0, 1}, "0, 1"},
+    };
+    for (const auto& each : cases) {
+        type_field(each.name, FieldType::numeric, 3, 0, each.typed);
+        then_press("Add");
+    }
+    std::vector<std::string> shown;
+    for (const auto& each : cases) {
+        select_row(each.name);
+        person.then([&] { shown.push_back(part<QLineEdit>("values").text().toStdString()); });
+    }
+    person.then([] { editor()->close(); });
+    run();
+
+    ValidationClient checks(library.database());
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.name);
+        const auto table = checks.read(fields.find(each.name)->handle, ValidationKind::values);
+        ASSERT_TRUE(table);
+        std::vector<int> admitted;
+        for (int value = -1; value <= 9; ++value) {
+            for (const ValueTableEntry& entry : std::span(table->values).first(table->head.value_count)) {
+                const auto first = load_padded<BigEndian<std::int64_t>>(entry.first).value();
+                const auto last = entry.kind == ValueTableEntry::Kind::range
+                                      ? load_padded<BigEndian<std::int64_t>>(entry.last).value()
+                                      : first;
+                if (first <= value && value <= last) {
+                    admitted.push_back(value);
+                    break;
+                }
+            }
+        }
+        EXPECT_EQ(admitted, each.admitted);
+    }
+    EXPECT_THAT(shown, ElementsAre("0", "0", "0", "0, 5", "0, 1"));
+}
+
 TEST_F(DataDefinition, AChangeThatTheStampCannotRecordIsStoredAndThePersonIsTold) {
     const StoreHandle stored_header = database::read_screenset_data(store)->header;
     ASSERT_EQ(*store.write_blob(stored_header, as_bytes("?")), stored_header);
