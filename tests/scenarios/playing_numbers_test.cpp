@@ -114,6 +114,13 @@ TEST_F(PlayingNumbers, WhatTheDialogPutsInAFieldGetsNoTipOnlyWhatIsTypedDoes) {
 }
 
 TEST_F(PlayingNumbers, AFieldShowsItsNumberThroughItsPictureWhenItHasNoFocus) {
+    // A picture of nines shows every digit place, as an edited picture does.
+    add_decimal_field("QUANTITY", FieldType::numeric, 3, 0);
+    add_decimal_field("PRICE", FieldType::numeric, 5, 2);
+    ASSERT_TRUE(windows.select(window));
+    add_number_field("QUANTITY-FIELD", "QUANTITY", "999");
+    add_number_field("PLAIN-PRICE-FIELD", "PRICE", "9(5)V99");
+    add_number_field("PRICE-FIELD", "PRICE", "99999.99");
     struct Case {
         const char* field;
         const char* typed;
@@ -125,6 +132,10 @@ TEST_F(PlayingNumbers, AFieldShowsItsNumberThroughItsPictureWhenItHasNoFocus) {
         {"TRAILING-FIELD", "-3.5", "    3.50-"},
         {"TRAILING-FIELD", "3.5", "    3.50 "},
         {"COUNT-FIELD", "0", "     "},
+        {"QUANTITY-FIELD", "0", "000"},
+        {"QUANTITY-FIELD", "7", "007"},
+        {"PRICE-FIELD", "0", "00000.00"},
+        {"PLAIN-PRICE-FIELD", "12.5", "00012.50"},
     };
     auto played = player();
     std::vector<std::string> shown_unfocused;
@@ -143,38 +154,6 @@ TEST_F(PlayingNumbers, AFieldShowsItsNumberThroughItsPictureWhenItHasNoFocus) {
     });
     for (std::size_t i = 0; i < std::size(cases); ++i) EXPECT_EQ(shown_unfocused[i], cases[i].edited) << i;
     EXPECT_EQ(shown_focused, "1234.50");
-}
-
-TEST_F(PlayingNumbers, APictureOfNinesShowsEveryDigitPlaceAsAnEditedOneDoes) {
-    add_decimal_field("QUANTITY", FieldType::numeric, 3, 0);
-    add_decimal_field("PRICE", FieldType::numeric, 5, 2);
-    ASSERT_TRUE(windows.select(window));
-    add_number_field("QUANTITY-FIELD", "QUANTITY", "999");
-    add_number_field("PLAIN-PRICE-FIELD", "PRICE", "9(5)V99");
-    add_number_field("PRICE-FIELD", "PRICE", "99999.99");
-    struct Case {
-        const char* field;
-        const char* typed;
-        const char* edited;
-    };
-    const Case cases[] = {
-        {"QUANTITY-FIELD", "0", "000"},
-        {"QUANTITY-FIELD", "7", "007"},
-        {"PRICE-FIELD", "0", "00000.00"},
-        {"PLAIN-PRICE-FIELD", "12.5", "00012.50"},
-    };
-    auto played = player();
-    std::vector<std::string> shown_unfocused;
-    play(*played, [&](QMainWindow& shown) {
-        auto* ok = shown.findChild<QPushButton*>("OK");
-        for (const Case& one : cases) {
-            QLineEdit& line = type_over(shown, one.field, one.typed);
-            ok->setFocus();
-            QApplication::processEvents();
-            shown_unfocused.push_back(line.text().toStdString());
-        }
-    });
-    for (std::size_t i = 0; i < std::size(cases); ++i) EXPECT_EQ(shown_unfocused[i], cases[i].edited) << i;
 }
 
 TEST_F(PlayingNumbers, AButtonPressedByItsMnemonicActsOnWhatWasJustTyped) {
