@@ -25,6 +25,7 @@ constexpr std::array desktop_programs{
     "L2C-runUntilEmpty",
     "L2C-processSingleMessage",
     "QV-input-waiting",
+    "QV-await-input",
     "QV-run-ended",
     "qvoo",
 };
@@ -38,6 +39,13 @@ public:
         Native<std::uint32_t> waiting = 0;
         if (desktop_.running()) desktop_.running()->programs().call("QV-input-waiting", {bytes_of(waiting)});
         return waiting != 0;
+    }
+    bool await(SharedSignal& signal, std::chrono::milliseconds patience) override {
+        if (!desktop_.running()) return WaitingInput::await(signal, patience);
+        if (signal.take(std::chrono::milliseconds(0))) return true;
+        Native<std::uint32_t> milliseconds = static_cast<std::uint32_t>(patience.count());
+        desktop_.running()->programs().call("QV-await-input", {bytes_of(milliseconds)});
+        return signal.take(std::chrono::milliseconds(0));
     }
     bool can_show_windows() override { return desktop_.may_load(); }
     void run_ended() override {

@@ -83,6 +83,17 @@ TEST_F(TestRuns, AServerThatFailsIsNamedAndTheRunEndsInOrder) {
     }
 }
 
+TEST_F(TestRuns, AServerThatGoesAwayDuringTheRunIsSaidToHaveStoppedItNotToHaveFailedToStart) {
+    // The server answers the wait before the run, and is gone by the end of it.
+    server.answers[6] = {OoStatus::done, OoStatus::server_gone};
+    painter.perform(Command::test_run);
+    EXPECT_THAT(server.requests, ElementsAre(201, 202, 6, 203, 6));
+    ASSERT_THAT(console.lines, ElementsAre(HasSubstr("qvoodef")));
+    EXPECT_THAT(console.lines[0], HasSubstr("stopped"));
+    EXPECT_THAT(console.lines[0], testing::Not(HasSubstr("could not be started")));
+    EXPECT_EQ(runtime.heaps.open_count(), heaps_kept);
+}
+
 TEST_F(TestRuns, TheServerGetsNoMoreOfTheBaseNameThanItsPartOfTheBlockHolds) {
     painter.file.name = directory.path() + "/" + std::string(100, 'a') + ".gs";
     painter.perform(Command::test_run);

@@ -3,6 +3,7 @@
 #include <map>
 #include <tuple>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -17,6 +18,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStyle>
 #include <QStyleOptionButton>
 #include <QTabWidget>
 #include <QTest>
@@ -31,6 +33,7 @@
 #include "desktop/qt_desktop.h"
 #include "desktop_support/played_image.h"
 #include "desktop_support/test_desktop.h"
+#include "interfaces/lat2_control_records.h"
 #include "interfaces/painter/exchange_blocks.h"
 #include "interfaces/painter/tool_block.h"
 #include "interfaces/text_list.h"
@@ -122,6 +125,19 @@ TEST_F(Playing, MenusRunTheirProceduresAndAWrongNumberIsNotTaken) {
     });
 }
 
+/// Painted texts of `window`, each at its place in quarter pixels: its left and its base line.
+void put_texts_at(TestScreenset& screenset, StoreHandle window,
+                  const std::vector<std::tuple<int, int, std::string>>& places) {
+    std::vector<TextItem> texts;
+    for (const auto& [x, y, text] : places) {
+        TextItem item{.text = text};
+        item.header.x = static_cast<std::int16_t>(x);
+        item.header.y = static_cast<std::int16_t>(y);
+        texts.push_back(item);
+    }
+    ASSERT_TRUE(screenset.windows.put_text_list(window, encode_text_list(texts)));
+}
+
 TEST_F(Player, AScreenReaderNamesEachPlayedFieldByTheTextBesideOrAboveIt) {
     add_field("CUSTOMER");
     add_field("QUANTITY", FieldType::numeric, 3);
@@ -129,15 +145,7 @@ TEST_F(Player, AScreenReaderNamesEachPlayedFieldByTheTextBesideOrAboveIt) {
     add_field("LOOSE");
     const StoreHandle window = add_window("ORDER");
     // In quarter pixels: two texts at the left of their fields, one above its field, and a field far from any text.
-    std::vector<TextItem> texts;
-    for (const auto& [x, y, text] : std::vector<std::tuple<int, int, std::string>>{
-             {40, 100, "Customer:"}, {40, 260, "Quantity:"}, {40, 420, "Note"}}) {
-        TextItem item{.text = text};
-        item.header.x = static_cast<std::int16_t>(x);
-        item.header.y = static_cast<std::int16_t>(y);
-        texts.push_back(item);
-    }
-    ASSERT_TRUE(windows.put_text_list(window, encode_text_list(texts)));
+    put_texts_at(*this, window, {{40, 100, "Customer:"}, {40, 260, "Quantity:"}, {40, 420, "Note"}});
     const auto field_at = [&](const DbName& name, const DbName& field, int x, int y) {
         add_control(name, {.kind = ControlKind::entry_field,
                            .x = x,
@@ -292,6 +300,199 @@ TEST_F(Player, APlainListAndASelectionBoxShowTheItemsStoredWithThem) {
     EXPECT_EQ(sizes, QStringList({"Small", "Large"}));
     EXPECT_EQ(size_shown, "");
     EXPECT_EQ(empty, 0);
+}
+
+TEST_F(Player, AListAndASelectionBoxAreHeardByTheirOwnTexts) {
+    const StoreHandle lines = add_field("LINES", FieldType::group, 4);
+    add_field("ITEM", FieldType::alphanumeric, 7, lines);
+    add_field("PAYMENT");
+    const StoreHandle window = add_window("ORDER");
+    // In quarter pixels. The payment's text stands above the order lines too, but is not theirs: their own text is at
+    // the left of their first line.
+    put_texts_at(*this, window, {{40, 100, "Payment method:"}, {40, 300, "Lines:"}});
+    add_control("PAY",
+                {.kind = ControlKind::selection_box,
+                 .x = 520,
+                 .y = 100,
+                 .bound_field = name_handle("PAYMENT"),
+                 .height = 400,
+                 .width = 400,
+                 .options = number_of(SelectionBoxType::drop_down)},
+                {.items = FieldFormat{}.encode()});
+    const StoreHandle list = add_list_with_columns("LINES-LIST", "LINES", {"ITEM"});
+    ControlRecord placed = controls.read(list)->record;
+    placed.x = 320;
+    placed.y = 240;
+    placed.width = 960;
+    placed.height = 400;
+    ASSERT_TRUE(controls.update(list, placed, "LINES-LIST"));
+    ASSERT_TRUE(windows.store_controls());
+
+    auto played = player();
+    std::map<std::string, std::string> heard;
+    play(*played, [&](QMainWindow& first) {
+        for (const char* control : {"PAY", "LINES-LIST"}) {
+            QAccessibleInterface* const read =
+                QAccessible::queryAccessibleInterface(first.findChild<QWidget*>(control));
+            ASSERT_NE(read, nullptr) << control;
+            heard[control] = read->text(QAccessible::Name).toStdString();
+        }
+    });
+    EXPECT_EQ(heard, (std::map<std::string, std::string>{{"PAY", "Payment method:"}, {"LINES-LIST", "Lines:"}}));
+}
+
+TEST_F(Player, ADropDownSelectionBoxPlaysAsOneLineAndASimpleOneWithItsList) {
+    add_window("PARTS");
+    // Painted at a base line of 40 pixels, 100 pixels high with the list.
+    const auto box = [&](const DbName& name, SelectionBoxType type) {
+        add_control(name,
+                    {.kind = ControlKind::selection_box,
+                     .x = 40,
+                     .y = 160,
+                     .height = 400,
+                     .width = 400,
+                     .options = number_of(type)},
+                    {.items = FieldFormat{}.encode()});
+    };
+    box("DROPPED", SelectionBoxType::drop_down);
+    box("LISTED", SelectionBoxType::drop_down_list);
+    box("SIMPLE", SelectionBoxType::simple);
+
+    auto played = player();
+    std::map<std::string, QRect> places;
+    play(*played, [&](QMainWindow& shown) {
+        for (const char* name : {"DROPPED", "LISTED", "SIMPLE"}) {
+            const QWidget* const played_box = shown.findChild<QComboBox*>(name);
+            ASSERT_NE(played_box, nullptr) << name;
+            places[name] = played_box->geometry();
+        }
+    });
+    // As the painter draws it: a line of the character cell, 16 pixels, in a frame of 4 above and below, whose text
+    // stands on the painted base line.
+    EXPECT_EQ(places["DROPPED"], QRect(10, 40 - 12 - 4, 100, 16 + 2 * 4));
+    EXPECT_EQ(places["LISTED"], places["DROPPED"]);
+    EXPECT_EQ(places["SIMPLE"].height(), 100);
+}
+
+TEST_F(Player, AGroupBoxPlaysAsATitledFrameThatFillsNothing) {
+    add_window("ORDER");
+    // A group box keeps its right and bottom edges where other controls keep their size.
+    add_control("DELIVERY", {.kind = ControlKind::user_control, .x = 40, .y = 160, .height = 800, .width = 1200},
+                {.items = LabelItem{"~Delivery"}.encode()});
+
+    auto played = player();
+    QImage drawn;
+    QString heard_role;
+    QString heard_name;
+    QColor background;
+    play(*played, [&](QMainWindow& shown) {
+        auto* const box = shown.findChild<QWidget*>("DELIVERY");
+        ASSERT_NE(box, nullptr);
+        drawn = box->grab().toImage();
+        background = box->palette().color(QPalette::Window);
+        QAccessibleInterface* const read = QAccessible::queryAccessibleInterface(box);
+        heard_role = read->role() == QAccessible::Grouping ? "group" : QString::number(read->role());
+        heard_name = read->text(QAccessible::Name);
+    });
+    ASSERT_FALSE(drawn.isNull());
+    // The frame's top edge runs through the middle of the title, on past its end.
+    const int title_middle = QFontMetrics(QApplication::font()).height() / 2;
+    bool edge_beside_title = false;
+    for (int y = title_middle - 2; y <= title_middle + 3; ++y) {
+        edge_beside_title = edge_beside_title || drawn.pixelColor(drawn.width() - 20, y) != background;
+    }
+    EXPECT_TRUE(edge_beside_title);
+    // Inside the frame, the window shows through.
+    EXPECT_EQ(drawn.pixelColor(drawn.width() / 2, drawn.height() / 2), background);
+    EXPECT_EQ(heard_role, "group");
+    EXPECT_EQ(heard_name, "Delivery");
+}
+
+TEST_F(Player, AColumnOfNumbersHoldsTheWidestNumberOfItsPicture) {
+    const StoreHandle lines = add_field("LINES", FieldType::group, 4);
+    add_field("QTY", FieldType::numeric, 3, lines);
+    const StoreHandle window = add_window("ORDER");
+    const StoreHandle list = add_control("LINES-LIST", {ControlKind::list_box});
+    const StoreHandle anchor = *controls.add_group({.bound_field = name_handle("LINES")}, list, list);
+    PicParseBlock parsed{.string = "999"};
+    picparse(parsed);
+    const std::string descriptor(as_text(std::span(parsed.descriptor).first(parsed.descriptor_length)));
+    // A gap of one character and room for three, as the column editor gives a 9(3) field.
+    add_control({}, {.kind = ControlKind::group_field, .bound_field = name_handle("QTY"), .capacity = 1, .options = 3},
+                {.blobs = {}, .items = ColumnFormat{"999", number_of(parsed.item_type), descriptor}.encode()}, anchor);
+    put_dialog({DialogLevel::window, window}, {"WINDOW-SHOWN", "  ASSIGN 100 QTY(1)", "  REFRESH $WINDOW"});
+
+    auto played = player();
+    QString shown_text;
+    int room = 0;
+    int needed = 0;
+    play(*played, [&](QMainWindow& shown) {
+        auto* table = shown.findChild<QTreeWidget*>("LINES-LIST");
+        ASSERT_NE(table, nullptr);
+        ASSERT_EQ(table->topLevelItemCount(), 1);
+        shown_text = table->topLevelItem(0)->text(0);
+        // What an item leaves for its text: the column after its gap, less the style's margin at either side.
+        const int margin = table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table) + 1;
+        room = table->columnWidth(0) - character_cell.width - 2 * margin;
+        needed = table->fontMetrics().horizontalAdvance("999");
+    });
+    EXPECT_EQ(shown_text, "100");
+    EXPECT_GE(room, needed);
+}
+
+TEST_F(Player, ARadioGroupsChoiceReachesTheDataBlockThroughItsDialogAsTheHelpShows) {
+    add_field("PAY-METHOD", FieldType::numeric, 1);
+    const StoreHandle window = add_window("ORDER");
+    const StoreHandle cash = add_control("CASH", {ControlKind::radio_button}, {.items = LabelItem{"Cash"}.encode()});
+    const StoreHandle card = add_control("CARD", {ControlKind::radio_button}, {.items = LabelItem{"Card"}.encode()});
+    put_dialog({DialogLevel::control, window, cash}, {"BUTTON-PICKED", "  ASSIGN 1 PAY-METHOD"});
+    put_dialog({DialogLevel::control, window, card}, {"BUTTON-PICKED", "  ASSIGN 2 PAY-METHOD"});
+    put_dialog({DialogLevel::window, window},
+               {"SCREENSET-STARTED", "  ASSIGN 2 PAY-METHOD", "WINDOW-SHOWN", "  IF-EQUAL PAY-METHOD 1 TICK-CASH",
+                "  IF-EQUAL PAY-METHOD 2 TICK-CARD", "TICK-CASH", "  TICK CASH", "TICK-CARD", "  TICK CARD"});
+
+    auto played = player();
+    bool card_ticked_at_start = false;
+    bool cash_ticked_after = false;
+    bool card_ticked_after = true;
+    play(*played, [&](QMainWindow& first) {
+        auto* const cash_button = first.findChild<QAbstractButton*>("CASH");
+        auto* const card_button = first.findChild<QAbstractButton*>("CARD");
+        ASSERT_NE(cash_button, nullptr);
+        ASSERT_NE(card_button, nullptr);
+        card_ticked_at_start = card_button->isChecked();
+        cash_button->click();
+        cash_ticked_after = cash_button->isChecked();
+        card_ticked_after = card_button->isChecked();
+    });
+    EXPECT_TRUE(card_ticked_at_start);
+    EXPECT_TRUE(cash_ticked_after);
+    EXPECT_FALSE(card_ticked_after);
+    EXPECT_EQ(played->data().text_of(1), "1");
+}
+
+TEST_F(Playing, AWindowOpensWithItsFirstFieldFocusedUnlessTheDialogFocusesAnother) {
+    auto played = player();
+    std::string focused;
+    play(*played, [&](QMainWindow& first) {
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&first));
+        const QWidget* const now = QApplication::focusWidget();
+        focused = now ? now->objectName().toStdString() : "";
+        // What is typed first goes into it.
+        QTest::keyClicks(QApplication::focusWidget(), "7");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    });
+    EXPECT_EQ(focused, "QTY");
+    EXPECT_EQ(played->data().text_of(1), "7");
+
+    put_dialog({DialogLevel::window, orders}, {"WINDOW-SHOWN", "  FOCUS OK"});
+    played = player();
+    play(*played, [&](QMainWindow& first) {
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&first));
+        const QWidget* const now = QApplication::focusWidget();
+        focused = now ? now->objectName().toStdString() : "";
+    });
+    EXPECT_EQ(focused, "OK");
 }
 
 /// What a played message box showed, and the button that answered it.
@@ -568,12 +769,13 @@ TEST_F(OrderEntryExample, TheDetailsButtonChangesTheQuantityAndShowsTheDetails) 
         auto* details = first.findChild<QPushButton*>("DETAILS");
         ASSERT_NE(quantity, nullptr);
         ASSERT_NE(details, nullptr);
-        EXPECT_EQ(quantity->text(), "0");
+        // Its picture, 999, shows every digit place.
+        EXPECT_EQ(quantity->text(), "000");
         QTest::mouseClick(details, Qt::LeftButton);
         quantity_shown = quantity->text().toStdString();
         shown = details_shown();
     });
-    EXPECT_EQ(quantity_shown, "1");
+    EXPECT_EQ(quantity_shown, "001");
     EXPECT_TRUE(shown);
     EXPECT_EQ(played->data().text_of(2), "1");
     EXPECT_THAT(played->reports(), testing::IsEmpty());

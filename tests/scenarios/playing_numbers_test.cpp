@@ -61,6 +61,9 @@ TEST_F(PlayingNumbers, AFieldRefusesWhatItsPictureCannotHoldAndSaysWhy) {
         {"COUNT-FIELD", "42.", "42", "whole numbers", 3, "42"},
         {"AMOUNT-FIELD", "7x", "7", "digits, and a decimal point", 1, "7.00"},
         {"BALANCE-FIELD", "7x", "7", "digits, a sign \"-\" before them, and a decimal point", 2, "7.00"},
+        // A field without decimals offers no decimal point, which it would refuse.
+        {"COUNT-FIELD", "7x", "7", "a whole number: digits only.", 3, "7"},
+        {"COUNT-FIELD", "123456", "12345", "at most 5 digits.", 3, "12345"},
     };
     auto played = player();
     std::vector<std::string> kept;
@@ -111,6 +114,13 @@ TEST_F(PlayingNumbers, WhatTheDialogPutsInAFieldGetsNoTipOnlyWhatIsTypedDoes) {
 }
 
 TEST_F(PlayingNumbers, AFieldShowsItsNumberThroughItsPictureWhenItHasNoFocus) {
+    // A picture of nines shows every digit place, as an edited picture does.
+    add_decimal_field("QUANTITY", FieldType::numeric, 3, 0);
+    add_decimal_field("PRICE", FieldType::numeric, 5, 2);
+    ASSERT_TRUE(windows.select(window));
+    add_number_field("QUANTITY-FIELD", "QUANTITY", "999");
+    add_number_field("PLAIN-PRICE-FIELD", "PRICE", "9(5)V99");
+    add_number_field("PRICE-FIELD", "PRICE", "99999.99");
     struct Case {
         const char* field;
         const char* typed;
@@ -122,6 +132,10 @@ TEST_F(PlayingNumbers, AFieldShowsItsNumberThroughItsPictureWhenItHasNoFocus) {
         {"TRAILING-FIELD", "-3.5", "    3.50-"},
         {"TRAILING-FIELD", "3.5", "    3.50 "},
         {"COUNT-FIELD", "0", "     "},
+        {"QUANTITY-FIELD", "0", "000"},
+        {"QUANTITY-FIELD", "7", "007"},
+        {"PRICE-FIELD", "0", "00000.00"},
+        {"PLAIN-PRICE-FIELD", "12.5", "00012.50"},
     };
     auto played = player();
     std::vector<std::string> shown_unfocused;
@@ -140,6 +154,35 @@ TEST_F(PlayingNumbers, AFieldShowsItsNumberThroughItsPictureWhenItHasNoFocus) {
     });
     for (std::size_t i = 0; i < std::size(cases); ++i) EXPECT_EQ(shown_unfocused[i], cases[i].edited) << i;
     EXPECT_EQ(shown_focused, "1234.50");
+}
+
+TEST_F(PlayingNumbers, AButtonPressedByItsMnemonicActsOnWhatWasJustTyped) {
+    add_field("CUST-NAME", FieldType::alphanumeric, 10);
+    add_field("COPIED", FieldType::alphanumeric, 10);
+    ASSERT_TRUE(windows.select(window));
+    add_control("NAME-FIELD", {.kind = ControlKind::entry_field, .bound_field = name_handle("CUST-NAME")});
+    const StoreHandle apply = add_button("APPLY", "~Apply");
+    // What the dialog copies shows what had reached the data block when the button acted.
+    put_dialog({DialogLevel::control, window, apply},
+               {"BUTTON-PICKED", "  ASSIGN AMOUNT BALANCE", "  ASSIGN CUST-NAME COPIED", "  REFRESH $WINDOW"});
+    auto played = player();
+    std::vector<std::string> shown_after;
+    play(*played, [&](QMainWindow& shown) {
+        auto* button = shown.findChild<QPushButton*>("APPLY");
+        for (const auto& [field, typed] : {std::pair{"AMOUNT-FIELD", "3.99"}, {"NAME-FIELD", "Ames"}}) {
+            QLineEdit& line = type_over(shown, field, typed);
+            QTest::keyClick(&line, Qt::Key_A, Qt::AltModifier);
+            // The button shows itself pressed for a moment, and acts when it comes up.
+            EXPECT_TRUE(QTest::qWaitFor([&] { return !button->isDown(); }));
+            shown_after.push_back(line.text().toStdString());
+        }
+    });
+    EXPECT_EQ(played->data().text_of(1), "3.99");
+    EXPECT_EQ(played->data().text_of(2), "3.99");
+    EXPECT_EQ(played->data().text_of(4), "Ames");
+    EXPECT_EQ(played->data().text_of(5), "Ames");
+    // The field keeps the focus, and the value as typed.
+    EXPECT_EQ(shown_after, (std::vector<std::string>{"3.99", "Ames"}));
 }
 
 }  // namespace

@@ -43,6 +43,27 @@ TEST_F(ScreenReader, HearsCommandToolsAsButtonsAndPaletteToolsAsButtonsThatStayP
     }
 }
 
+TEST_F(ScreenReader, HearsAPaintedRadioButtonAsARadioButtonAndACheckBoxAsACheckBox) {
+    start();
+    draw_window({20, 20, 420, 300});
+    draw("Radio button", "WINDOW1", {40, 40});
+    if (dialog_is_up()) DialogDriver(*this).ok();
+    draw("Check box", "WINDOW1", {40, 120});
+    if (dialog_is_up()) DialogDriver(*this).ok();
+    const struct {
+        const char* name;
+        QAccessible::Role role;
+    } cases[] = {{"OPTION1", QAccessible::RadioButton}, {"CHECK1", QAccessible::CheckBox}};
+    for (const auto& [name, role] : cases) {
+        SCOPED_TRACE(name);
+        QAccessibleInterface* const heard = QAccessible::queryAccessibleInterface(&widget(handle_of(name)));
+        ASSERT_NE(heard, nullptr);
+        EXPECT_EQ(heard->role(), role);
+        EXPECT_FALSE(heard->text(QAccessible::Name).isEmpty());
+        EXPECT_TRUE(heard->state().checkable);
+    }
+}
+
 /// What a screen reader finds among the objects of a client, in the order in which it finds them: role and text.
 QStringList read_children(QWidget& client) {
     QStringList read;

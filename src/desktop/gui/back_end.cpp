@@ -33,6 +33,11 @@ void BackEnd::add_entries(ProgramTable& programs) {
                      gui_.events.pump();
                      waiting = gui_.events.peek([](const QueuedEvent& event) { return event.is_input(); }) ? 1 : 0;
                  }));
+    // The same, for a program that waits at most so many milliseconds: what comes meanwhile is handled at once, as
+    // the questions of a screen reader must be.
+    programs.add("QV-await-input", entry([this](Native<std::uint32_t>& patience) {
+                     gui_.events.sleep_at_most(std::chrono::milliseconds(patience.value()));
+                 }));
 }
 
 }  // namespace qv::desktop

@@ -1,6 +1,7 @@
 #include "desktop/player/control_maker.h"
 
-#include <limits>
+#include <algorithm>
+#include <cmath>
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -14,17 +15,24 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QStyle>
 #include <QStyledItemDelegate>
 #include <QTabWidget>
 #include <QTreeWidget>
 
 #include "desktop/gui/controls/control.h"
 #include "desktop/gui/core/conversions.h"
+#include "desktop/gui/drawing/titled_frame.h"
+#include "desktop/player/number_picture.h"
 #include "desktop/player/played_objects.h"
+#include "interfaces/lat2_control_records.h"
 #include "interfaces/text_list.h"
 
 namespace qv::desktop {
 namespace {
+
+/// The type of a selection box, in the low bits of its record's type.
+constexpr std::uint8_t selection_box_type_bits = 0x3;
 
 /// How far above its base line a one-line control begins, in pixels, for the 8 x 16 character cell.
 constexpr int ascent = 12;
@@ -108,15 +116,31 @@ QWidget* make_scroll_bar(QWidget& canvas, const ImageObject& control) {
     return bar;
 }
 
-/// An editable box with its starting items and none of them chosen.
+/// An editable box with its starting items and none of them chosen. The painted height takes in the list, which only
+/// a simple box shows all the time: any other is a line whose list drops down, and covers nothing beside it.
 QWidget* make_selection_box(QWidget& canvas, const ImageObject& control, QRect& place) {
+    const auto record = control.record_as<ImageSelectionBoxRecord>();
     auto* box = new QComboBox(&canvas);
     box->setEditable(true);
-    box->addItems(items_of(control, control.record_as<ImageSelectionBoxRecord>().items));
+    box->addItems(items_of(control, record.items));
     box->setCurrentIndex(-1);
     on_base_line(place, field_frame);
+    if (static_cast<SelectionBoxType>(record.box_type & selection_box_type_bits) != SelectionBoxType::simple) {
+        place.setHeight(character_cell.height + 2 * field_frame);
+    }
     return box;
 }
+
+/// Drawn as the painter draws a group box, and heard as a group by its title.
+class PlayedGroupBox : public QGroupBox {
+public:
+    using QGroupBox::QGroupBox;
+
+private:
+    void paintEvent(QPaintEvent*) override {
+        paint_titled_frame(*this, QString(title()).remove('&'), fontMetrics().ascent(), {});
+    }
+};
 
 /// A group box, behind the controls that it frames; a user control of any other class shows its name.
 QWidget* make_user_control(QWidget& canvas, const ImageObject& control, QRect& place) {
@@ -126,7 +150,8 @@ QWidget* make_user_control(QWidget& canvas, const ImageObject& control, QRect& p
     // A group box has its right and bottom edges where others have a size.
     place = QRect(QPoint(pixels(record.origin.x), pixels(record.origin.y)),
                   QPoint(pixels(record.width), pixels(record.height)));
-    auto* box = new QGroupBox(with_mnemonic(text_for_qt(text)), &canvas);
+    auto* box = new PlayedGroupBox(with_mnemonic(text_for_qt(text)), &canvas);
+    box->setAttribute(Qt::WA_TransparentForMouseEvents);
     box->lower();
     on_base_line(place, 0);
     return box;
@@ -190,36 +215,64 @@ void ControlMaker::fill(QWidget& canvas, const ImageObject& owner) {
         if (!made) continue;
         made->setObjectName(text_for_qt(control->name));
         made_(*made, *control);
+        if (auto* table = qobject_cast<QTreeWidget*>(made)) fit_number_columns(*table, *control);
     }
     name_fields_by_their_labels(canvas);
 }
 
-/// A field that shows no text of its own is named by the painted text at its left on its line, or else just above it,
-/// as a person reads the window; the text is also its buddy, so that the text's mnemonic reaches the field.
+/// A field that shows no text of its own is named by the painted text at the left of its first line, or else just
+/// above it, as a person reads the window; the text is also its buddy, so that the text's mnemonic reaches the field.
+/// A text names one field, the nearest that nothing else stands between, and a field is named by one text.
 void ControlMaker::name_fields_by_their_labels(QWidget& canvas) {
     const QList<QLabel*> labels = canvas.findChildren<QLabel*>(Qt::FindDirectChildrenOnly);
-    for (QWidget* const field : canvas.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        const bool shows_no_text = qobject_cast<QLineEdit*>(field) || qobject_cast<QPlainTextEdit*>(field) ||
-                                   qobject_cast<QComboBox*>(field) || qobject_cast<QAbstractItemView*>(field);
-        if (!shows_no_text || !field->accessibleName().isEmpty()) continue;
-        const QRect place = field->geometry();
-        QLabel* named_by = nullptr;
-        int nearest = std::numeric_limits<int>::max();
-        for (QLabel* const label : labels) {
-            const QRect text = label->geometry();
-            const bool at_left =
-                text.right() < place.left() && text.top() <= place.center().y() && text.bottom() >= place.center().y();
-            const bool above =
-                text.bottom() < place.top() && text.left() < place.right() && text.right() > place.left();
-            const int distance = at_left ? place.left() - text.right() : above ? 2 * (place.top() - text.bottom()) : -1;
-            if (distance >= 0 && distance < nearest) {
-                nearest = distance;
-                named_by = label;
+    QList<QWidget*> fields;
+    QList<QWidget*> others;
+    for (QWidget* const widget : canvas.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (qobject_cast<QLabel*>(widget) || qobject_cast<QGroupBox*>(widget)) continue;
+        const bool shows_no_text = qobject_cast<QLineEdit*>(widget) || qobject_cast<QPlainTextEdit*>(widget) ||
+                                   qobject_cast<QComboBox*>(widget) || qobject_cast<QAbstractItemView*>(widget);
+        (shows_no_text && widget->accessibleName().isEmpty() ? fields : others) << widget;
+    }
+    const auto stands_between = [&](const QRect& gap, const QWidget* field) {
+        if (gap.isEmpty()) return false;
+        for (const QList<QWidget*>* group : {&fields, &others}) {
+            for (const QWidget* const widget : *group) {
+                if (widget != field && widget->geometry().intersects(gap)) return true;
             }
         }
-        if (!named_by) continue;
-        named_by->setBuddy(field);
-        field->setAccessibleName(QString(named_by->text()).remove('&').trimmed());
+        return false;
+    };
+
+    struct Pairing {
+        int distance;
+        QLabel* label;
+        QWidget* field;
+    };
+    std::vector<Pairing> pairings;
+    for (QWidget* const field : fields) {
+        const QRect place = field->geometry();
+        const int first_line = std::min(place.center().y(), place.top() + ascent);
+        for (QLabel* const label : labels) {
+            const QRect text = label->geometry();
+            const bool at_left = text.right() < place.left() && text.top() <= first_line && text.bottom() >= first_line;
+            const bool above =
+                text.bottom() < place.top() && text.left() < place.right() && text.right() > place.left();
+            if (at_left &&
+                !stands_between(QRect(QPoint(text.right() + 1, text.top()), QPoint(place.left() - 1, text.bottom())),
+                                field)) {
+                pairings.push_back({place.left() - text.right(), label, field});
+            } else if (above && !stands_between(QRect(QPoint(std::max(text.left(), place.left()), text.bottom() + 1),
+                                                      QPoint(std::min(text.right(), place.right()), place.top() - 1)),
+                                                field)) {
+                pairings.push_back({2 * (place.top() - text.bottom()), label, field});
+            }
+        }
+    }
+    std::ranges::stable_sort(pairings, {}, &Pairing::distance);
+    for (const Pairing& pairing : pairings) {
+        if (pairing.label->buddy() || !pairing.field->accessibleName().isEmpty()) continue;
+        pairing.label->setBuddy(pairing.field);
+        pairing.field->setAccessibleName(QString(pairing.label->text()).remove('&').trimmed());
     }
 }
 
@@ -294,6 +347,29 @@ QWidget* ControlMaker::make_list(QWidget& canvas, const ImageObject& list) {
     }
     table->setItemDelegate(new ColumnGaps(std::move(gaps), table));
     return table;
+}
+
+/// A column of numbers is at least as wide as the widest number that its picture shows, in the font that the list
+/// has: a number that is cut short would be misread.
+void ControlMaker::fit_number_columns(QTreeWidget& table, const ImageObject& list) const {
+    const auto columns = columns_of(image_, list);
+    const QFontMetrics metrics = table.fontMetrics();
+    // The room that an item leaves at either side of its text.
+    const int margins = 2 * (table.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &table) + 1);
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+        const ImageField* field = image_.field(columns[i]->entry.field);
+        if (!field || !field->is_numeric()) continue;
+        const auto record = columns[i]->record_as<ImageColumnRecord>();
+        const NumberPicture picture = NumberPicture::of(field->entry, record.picture_class,
+                                                        slice(columns[i]->record, sizeof record, record.picture_length),
+                                                        NumberSigns::of(image_.header()));
+        long double widest = std::pow(10.0L, picture.integer_digits()) - std::pow(10.0L, -picture.decimals());
+        if (picture.takes_sign()) widest = -widest;
+        const int needed = record.gap * character_cell.width +
+                           metrics.horizontalAdvance(text_for_qt(picture.edited_form(widest))) + margins;
+        const int column = static_cast<int>(i);
+        table.setColumnWidth(column, std::max(table.columnWidth(column), needed));
+    }
 }
 
 }  // namespace qv::desktop

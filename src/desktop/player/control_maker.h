@@ -9,6 +9,8 @@
 
 #include "desktop/player/test_image.h"
 
+class QTreeWidget;
+
 namespace qv::desktop {
 
 /// The columns of a list box, in their order.
@@ -34,6 +36,7 @@ private:
     QWidget* make_list(QWidget& canvas, const ImageObject& list);
     void add_texts(QWidget& canvas, const ImageObject& owner);
     static void name_fields_by_their_labels(QWidget& canvas);
+    void fit_number_columns(QTreeWidget& table, const ImageObject& list) const;
 
     const TestImage& image_;
     Made made_;

@@ -1,6 +1,7 @@
 #include "desktop/player/field_binder.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
@@ -76,6 +77,7 @@ void FieldBinder::bind_button(QAbstractButton& button, std::size_t field, Dialog
         if (!refreshing_ && field != 0) data_.set_ticked(field, checked);
     });
     QObject::connect(&button, &QAbstractButton::clicked, &button, [this, context] {
+        take_typed();
         raise_(dialog::event::button_picked, context);
         changed_();
     });
@@ -115,6 +117,7 @@ void FieldBinder::bind_bar(QScrollBar& bar, std::size_t field, DialogContext con
 /// A number field checks what is typed against its picture; any other field takes its text as it stands.
 void FieldBinder::bind_line(QLineEdit& line, const ImageObject& control, DialogContext context) {
     const std::size_t field = control.entry.field;
+    lines_.insert(&line);
     const auto record = control.record_as<ImageEntryFieldRecord>();
     const auto taken = [this, context] {
         raise_(dialog::event::value_changed, context);
@@ -141,9 +144,16 @@ void FieldBinder::bind_line(QLineEdit& line, const ImageObject& control, DialogC
     if (record.capacity > 0) line.setMaxLength(record.capacity);
     QObject::connect(&line, &QLineEdit::editingFinished, &line, [this, &line, field, taken] {
         if (refreshing_ || field == 0) return;
+        line.setModified(false);
         data_.take_text(field, text_from_qt(line.text()));
         taken();
     });
+}
+
+void FieldBinder::take_typed() {
+    auto* line = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    if (!line || !line->isModified() || !lines_.contains(line)) return;
+    emit line->editingFinished();
 }
 
 void FieldBinder::picked(DialogContext context, std::size_t row) {

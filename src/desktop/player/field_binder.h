@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <map>
+#include <set>
 
 #include "desktop/player/played_objects.h"
 #include "desktop/player/test_data.h"
@@ -35,6 +36,9 @@ public:
     void bind(QWidget& widget, const ImageObject& control);
     /// Shows the control's field again.
     void refresh(QWidget& widget, const ImageObject& control);
+    /// Takes what is typed in the field that has the focus, as leaving the field would. A mnemonic, a menu item or a
+    /// key acts without moving the focus, and acts on what the person sees.
+    void take_typed();
 
 private:
     void bind_line(QLineEdit& line, const ImageObject& control, DialogContext context);
@@ -57,6 +61,7 @@ private:
     Raise raise_;
     std::function<void()> changed_;
     std::map<std::size_t, NumericEntry*> numbers_;  ///< Each is a child of its entry field, by object number.
+    std::set<const QLineEdit*> lines_;              ///< Only compared, never followed.
     bool refreshing_ = false;
 };
 

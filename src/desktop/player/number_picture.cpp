@@ -186,6 +186,9 @@ void NumberPicture::read_plain(ConstBytes picture) {
     integer_digits_ = std::min(integer_digits_, positions - scale);
     decimals_ = std::min(decimals_, scale);
     takes_sign_ = takes_sign_ && (picture[1] & unsigned_item) == 0;
+    zero_filled_ = true;
+    picture_integers_ = positions - scale;
+    picture_decimals_ = scale;
 }
 
 NumberRefusal NumberPicture::check(std::string_view typed) const {
@@ -258,7 +261,7 @@ std::string NumberPicture::typed_form(long double value) const {
 }
 
 std::string NumberPicture::edited_form(long double value) const {
-    if (positions_.empty()) return typed_form(value);
+    if (positions_.empty() && !zero_filled_) return typed_form(value);
     auto [integers, fraction] = digits_of(value);
     const bool zero =
         integers.find_first_not_of('0') == std::string::npos && fraction.find_first_not_of('0') == std::string::npos;
@@ -268,6 +271,12 @@ std::string NumberPicture::edited_form(long double value) const {
     integers = integers.size() > places ? integers.substr(integers.size() - places)
                                         : std::string(places - integers.size(), '0') + integers;
     fraction.resize(static_cast<std::size_t>(picture_decimals_), '0');
+    if (positions_.empty()) {
+        // A picture of nines only shows every digit place, and a sign before them where it has one.
+        std::string shown = (negative && takes_sign_ ? "-" : "") + integers;
+        if (!fraction.empty()) shown += signs_.decimal_point + fraction;
+        return shown;
+    }
 
     const bool suppressed_throughout =
         std::ranges::none_of(positions_, [](const Position& p) { return p.code == Symbol::nine; });

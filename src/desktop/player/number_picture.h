@@ -40,7 +40,8 @@ public:
 
     /// As a person types it: "-1234.50", with the screenset's decimal point.
     std::string typed_form(long double value) const;
-    /// Through the edit picture ("Z,ZZZ,ZZ9.99" shows 1234.5 as "    1,234.50"); the typed form when there is none.
+    /// Through the edit picture ("Z,ZZZ,ZZ9.99" shows 1234.5 as "    1,234.50", "999" shows 7 as "007"); the typed
+    /// form when there is none.
     std::string edited_form(long double value) const;
 
 private:
@@ -63,6 +64,7 @@ private:
     bool takes_sign_ = false;
     bool blank_when_zero_ = false;
     std::vector<Position> positions_;  ///< Empty for a picture that is not edited.
+    bool zero_filled_ = false;         ///< A picture of nines, which shows its leading zeros.
     int picture_integers_ = 0;
     int picture_decimals_ = 0;
 };

@@ -44,6 +44,7 @@ NumericEntry::NumericEntry(Runtime& runtime, QLineEdit& line, NumberPicture pict
         picture_, [this](NumberRefusal why) { refused(why); }, this));
     line.installEventFilter(this);
     QObject::connect(&line, &QLineEdit::editingFinished, this, [this] {
+        line_.setModified(false);
         if (const auto typed = picture_.value_of(text_from_qt(line_.text()))) take_(*typed);
     });
 }
@@ -77,15 +78,24 @@ bool NumericEntry::eventFilter(QObject* watched, QEvent* event) {
 /// Only what a person typed gets a word.
 void NumericEntry::refused(NumberRefusal why) const {
     if (showing_) return;
+    const bool whole = picture_.decimals() == 0;
     QString note;
     switch (why) {
     case NumberRefusal::none: return;
     case NumberRefusal::not_a_number:
-        note = player_text(runtime_, picture_.takes_sign() ? PlayerText::not_a_signed_number : PlayerText::not_a_number,
-                           {std::string(1, picture_.decimal_point())});
+        // A field without decimals refuses a point too, so its tip does not offer one.
+        if (whole) {
+            note = player_text(runtime_, picture_.takes_sign() ? PlayerText::not_a_signed_whole_number
+                                                               : PlayerText::not_a_whole_number);
+        } else {
+            note = player_text(runtime_,
+                               picture_.takes_sign() ? PlayerText::not_a_signed_number : PlayerText::not_a_number,
+                               {std::string(1, picture_.decimal_point())});
+        }
         break;
     case NumberRefusal::too_many_digits:
-        note = player_text(runtime_, PlayerText::too_many_digits, {std::to_string(picture_.integer_digits())});
+        note = player_text(runtime_, whole ? PlayerText::too_many_whole_digits : PlayerText::too_many_digits,
+                           {std::to_string(picture_.integer_digits())});
         break;
     case NumberRefusal::too_many_decimals:
         note = picture_.decimals() == 0

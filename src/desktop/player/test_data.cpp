@@ -8,11 +8,6 @@
 namespace qv::desktop {
 namespace {
 
-bool is_numeric_type(ImageFieldType type) {
-    using enum ImageFieldType;
-    return type == numeric || type == signed_numeric || type == binary || type == native_binary;
-}
-
 /// A signed field keeps its sign in the zone of its last digit: 0x40 more than the digit for a minus.
 constexpr std::uint8_t negative_zone = 0x40;
 
@@ -50,7 +45,7 @@ void TestData::clear() {
 
 bool TestData::is_numeric(std::size_t field) const {
     const ImageField* found = image_.field(field);
-    return found && is_numeric_type(found->entry.type);
+    return found && found->is_numeric();
 }
 
 std::optional<std::pair<std::size_t, std::size_t>> TestData::place(std::size_t number, std::size_t occurrence) const {
@@ -142,9 +137,10 @@ bool TestData::set(std::size_t number, const TestValue& value, std::size_t occur
     const auto where = place(number, occurrence);
     if (!where) return false;
     const Bytes bytes = Bytes(bytes_).subspan(where->first, where->second);
-    const ImageFieldEntry& entry = image_.field(number)->entry;
+    const ImageField& field = *image_.field(number);
+    const ImageFieldEntry& entry = field.entry;
 
-    if (!is_numeric_type(entry.type)) {
+    if (!field.is_numeric()) {
         const auto* text = std::get_if<std::string>(&value);
         if (!text) return false;
         copy_padded(as_bytes(*text), bytes, ' ');

@@ -35,6 +35,13 @@ private:
 struct ImageField {
     std::string name;
     ImageFieldEntry entry;
+
+    /// A field that holds a number, which the player keeps as one.
+    bool is_numeric() const {
+        using enum ImageFieldType;
+        return entry.type == numeric || entry.type == signed_numeric || entry.type == binary ||
+               entry.type == native_binary;
+    }
 };
 
 struct ImageObject {

@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QEventLoop>
 #include <QKeyEvent>
+#include <QMainWindow>
+#include <QScrollArea>
 #include <QTabWidget>
 
 #include "desktop/gui/services/message_box.h"
@@ -27,6 +29,21 @@ std::optional<DialogEventCode> key_event(const QKeyEvent& key) {
 
 bool is_message_box(const ImageObject& object) {
     return object.entry.kind == ImageObjectKind::message_box;
+}
+
+/// What is typed first goes into the window's first field: a window that has no focus of its own yet opens with it on
+/// the first control, in the painted order, that takes it. The dialog may move it when the window shows.
+void focus_first_control(QMainWindow& window) {
+    if (QWidget* focused = window.focusWidget(); focused && focused != &window) return;
+    for (QWidget* next = window.nextInFocusChain(); next && next != &window; next = next->nextInFocusChain()) {
+        // The page that scrolls a large window is no control.
+        const bool takes_focus =
+            (next->focusPolicy() & Qt::TabFocus) != 0 && next->isEnabled() && !qobject_cast<QScrollArea*>(next);
+        if (takes_focus && window.isAncestorOf(next) && next->isVisibleTo(&window)) {
+            next->setFocus(Qt::TabFocusReason);
+            return;
+        }
+    }
 }
 
 bool is_window(const ImageObject& object) {
@@ -58,6 +75,7 @@ TestPlayer::TestPlayer(Runtime& runtime, TestImage image, PlayOptions options)
                 .menu_item =
                     [this](const ImageObject& window, std::size_t procedure) {
                         answer([&] {
+                            binder_.take_typed();
                             if (procedure != 0) dialog_.run_procedure(procedure, {.window = &window});
                             refresh_all();
                         });
@@ -152,6 +170,7 @@ void TestPlayer::show_window(const ImageObject& object) {
     QMainWindow& window = windows_.open(object);
     refresh(object);
     window.show();
+    focus_first_control(window);
     window.raise();
     window.activateWindow();
     dialog_.raise(dialog::event::window_shown, {.window = &object});
@@ -176,11 +195,13 @@ void TestPlayer::made(QWidget& widget, const ImageObject& control) {
 bool TestPlayer::key(const ImageObject& window, const QKeyEvent& pressed) {
     const auto code = key_event(pressed);
     if (!code) return false;
+    binder_.take_typed();
     dialog_.raise(*code, {.window = &window});
     return true;
 }
 
 void TestPlayer::closed(const ImageObject& window) {
+    binder_.take_typed();
     dialog_.raise(dialog::event::window_closed, {.window = &window});
     if (window.number == first_window_) stop();
 }

@@ -165,6 +165,7 @@ enum class Message : std::uint16_t {
     no_first_window = 434,
     first_window_missing = 435,
     first_window_not_shown = 436,
+    test_run_lost = 437,
 };
 
 /// Of the set that the product's programs share.

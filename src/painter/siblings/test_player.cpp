@@ -7,6 +7,8 @@ namespace {
 
 constexpr std::string_view trap_handler = "qvtrap";
 constexpr std::string_view bridge = "QVOOCALL";
+/// The object server's executable, as the person finds it among the processes.
+constexpr std::string_view platform_server_program = "qvoodef";
 constexpr std::string_view run_time = "QVGRUN";
 /// What the server receives of the control block.
 constexpr std::size_t control_part_for_server = 220;
@@ -58,11 +60,16 @@ void TestPlayer::play_on_server(const TestControlBlock& control, bool second_for
     if (status == OoStatus::done) {
         status = request(block, second_form ? OoFunction::run_test_second_form : OoFunction::run_test);
     }
-    if (status == OoStatus::done) status = request(block, OoFunction::wait_dispatching);
+    const bool started = status == OoStatus::done;
+    if (started) status = request(block, OoFunction::wait_dispatching);
     server_status_ = status;
     // A run that ended because the painter was told to end did start.
-    if (status != OoStatus::done && !stop_.requested())
-        messages_.warn(GeneralMessage::program_not_started, {std::string(trap_handler)});
+    if (status == OoStatus::done || stop_.requested()) return;
+    // A server that goes away while it plays had started the run: what is missing is the run, not a program.
+    if (started && status == OoStatus::server_gone) {
+        return messages_.warn(Message::test_run_lost, {std::string(platform_server_program)});
+    }
+    messages_.warn(GeneralMessage::program_not_started, {std::string(trap_handler)});
 }
 
 void TestPlayer::play_through_trap(TestControlBlock& control) {

@@ -81,10 +81,7 @@ bool ObjectServer::connect(const OocallRequestBlock& request) {
 
 void ObjectServer::answer_requests(pid_t parent) {
     while (::getppid() == parent && !runtime_.stop.requested()) {
-        if (!blocks_.signal(request_event_)->take(glance)) {
-            input_.pump();
-            continue;
-        }
+        if (!input_.await(*blocks_.signal(request_event_), glance)) continue;
         bool long_job = false;
         if (!exchange([&](OocallRequestBlock& block) { long_job = answer(block); })) continue;
         blocks_.signal(reply_event_)->set();

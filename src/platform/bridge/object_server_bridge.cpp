@@ -139,9 +139,8 @@ bool ObjectServerBridge::wait_for_signal() {
     start_run_time();
     SharedSignal* signal = blocks_.signal(signal_event_);
     while (state_ == State::connected && signal && server_ && server_->running()) {
-        if (signal->take(glance)) return true;
+        if (input_.await(*signal, glance)) return true;
         if (told_to_end()) break;
-        input_.pump();
     }
     server_died();
     return false;

@@ -18,6 +18,13 @@ public:
     virtual ~WaitingInput() = default;
     /// Lets the windows handle what has come. True when input is waiting for the caller.
     virtual bool pump() = 0;
+    /// Waits at most `patience` for `signal`, and true when it came. Meanwhile the windows handle what comes for them
+    /// as soon as it comes, so that a screen reader that asks them is answered at once.
+    virtual bool await(SharedSignal& signal, std::chrono::milliseconds patience) {
+        if (signal.take(patience)) return true;
+        pump();
+        return false;
+    }
     /// False where no window can ever be opened, as in a run without a display: then there is no interface to join.
     virtual bool can_show_windows() { return true; }
     /// The program that asked for a test run has ended it and come back: what the run left for the person to read

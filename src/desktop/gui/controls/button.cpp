@@ -1,4 +1,5 @@
 // Push buttons, check boxes and radio buttons.
+#include <QAccessibleWidget>
 #include <QCheckBox>
 #include <QPushButton>
 #include <QRadioButton>
@@ -43,10 +44,43 @@ GuiRect fitted_bounds(const Lat2ButtonRecord& record, const Face& face, const Te
     return GuiRect::at(record.bounds.rect().position(), to_units(size));
 }
 
+/// A painted radio button does not untick the others of its group, since each shows what is stored for it; Qt would
+/// then read it as a check box.
+class SurfaceRadioButton : public QRadioButton {};
+
+/// Says that a painted radio button is one, whether it is ticked, and its label.
+class HeardAsRadioButton : public QAccessibleWidget {
+public:
+    explicit HeardAsRadioButton(SurfaceRadioButton& button) : QAccessibleWidget(&button, QAccessible::RadioButton) {}
+
+    QString text(QAccessible::Text kind) const override {
+        QString said = QAccessibleWidget::text(kind);
+        if (kind == QAccessible::Name && said.isEmpty()) said = QString(button().text()).remove('&');
+        return said;
+    }
+
+    QAccessible::State state() const override {
+        QAccessible::State now = QAccessibleWidget::state();
+        now.checkable = true;
+        now.checked = button().isChecked();
+        return now;
+    }
+
+private:
+    const QRadioButton& button() const { return static_cast<const QRadioButton&>(*widget()); }
+};
+
+QAccessibleInterface* hear_radio_buttons(const QString&, QObject* object) {
+    auto* const radio = dynamic_cast<SurfaceRadioButton*>(object);
+    return radio ? new HeardAsRadioButton(*radio) : nullptr;
+}
+
 QAbstractButton& new_widget(ButtonKind kind) {
     if (kind == ButtonKind::push) return *new QPushButton;
     if (kind == ButtonKind::check_box || kind == ButtonKind::manual_check_box) return *new QCheckBox;
-    return *new QRadioButton;
+    static const bool heard = (QAccessible::installFactory(hear_radio_buttons), true);
+    (void)heard;
+    return *new SurfaceRadioButton;
 }
 
 class Button : public RecordedControl<Lat2ButtonRecord> {

@@ -1,8 +1,6 @@
 // Group boxes. One is only a frame: it neither hides what lies in it nor takes the mouse from that.
-#include <QPainter>
-
 #include "desktop/gui/controls/control.h"
-#include "desktop/gui/drawing/design_colours.h"
+#include "desktop/gui/drawing/titled_frame.h"
 #include "desktop/gui/families.h"
 
 namespace qv::desktop {
@@ -17,20 +15,7 @@ public:
 
 private:
     void paintEvent(QPaintEvent*) override {
-        constexpr int indent = 8;
-        constexpr int padding = 4;
-        constexpr double radius = 4;
-        const QString label = QString(title).remove('~');
-        const int gap_width = label.isEmpty() ? 0 : fontMetrics().horizontalAdvance(label) + 2 * padding;
-        const QRect gap(indent, 0, gap_width, fontMetrics().height());
-
-        QPainter painter(this);
-        if (title_background.isValid()) painter.fillRect(gap, title_background);
-        painter.drawText(indent + padding, ascent, label);
-        painter.setClipRegion(QRegion(rect()) - gap);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(design_colours::idle_frame);
-        painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, gap.center().y() + 1.5, -0.5, -0.5), radius, radius);
+        paint_titled_frame(*this, QString(title).remove('~'), ascent, title_background);
     }
 };
 

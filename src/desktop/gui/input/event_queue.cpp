@@ -99,6 +99,13 @@ void EventQueue::sleep() {
     process_events(QEventLoop::WaitForMoreEvents);
 }
 
+void EventQueue::sleep_at_most(std::chrono::milliseconds patience) {
+    QTimer alarm;
+    alarm.setSingleShot(true);
+    alarm.start(patience);
+    process_events(QEventLoop::WaitForMoreEvents);
+}
+
 void EventQueue::note_delivery(const QueuedEvent& event) {
     delivered_.modifiers = event.modifiers;
     if (!event.is_mouse()) return;

@@ -71,6 +71,8 @@ public:
     void pump();
     /// Lets Qt wait for something to do, and do it.
     void sleep();
+    /// Lets Qt do what comes within `patience`, as soon as it comes.
+    void sleep_at_most(std::chrono::milliseconds patience);
 
     const InputState& delivered() const { return delivered_; }
     void spend_press() { delivered_.press_spent = true; }
