@@ -117,11 +117,11 @@ std::string ExportRescue::usable(std::string name) {
     return candidate;
 }
 
-std::string ExportRescue::name_for_unnamed_window() {
-    std::string candidate = "WINDOW";
-    for (unsigned n = 2; taken(candidate); ++n) candidate = "WINDOW-" + std::to_string(n);
+std::string ExportRescue::name_for_unnamed(const std::string& stem, ExportChange::Kind kind) {
+    std::string candidate = stem;
+    for (unsigned n = 2; taken(candidate); ++n) candidate = stem + "-" + std::to_string(n);
     given_.insert(candidate);
-    change(ExportChange::unnamed_window, {candidate});
+    change(kind, {candidate});
     return candidate;
 }
 
