@@ -237,6 +237,14 @@ TEST_F(Batch, ReplacesAFileWhoseExtensionDiffersOnlyInCaseFromTheOneItSupplies) 
     EXPECT_THAT(directory.names(), Contains("new.CPB"));
 }
 
+TEST_F(Batch, ExportsAsTxtInPortableMode) {
+    runtime.environment.set("QV-PORTABLE", "TRUE");
+    EXPECT_EQ(qvpaint({"-E", "a"}), 0) << report();
+    directory.write("list.BTC", "a b\n");
+    EXPECT_EQ(qvpaint({"-EB", "list"}), 0) << report();
+    EXPECT_THAT(directory.names(), AllOf(Contains("a.TXT"), Contains("b.TXT"), Not(Contains("a.IMP"))));
+}
+
 TEST_F(Batch, ExportsToTheTextFormAndImportsFromIt) {
     EXPECT_EQ(qvpaint({"-E", "a", "b.txt"}), 0) << report();
     EXPECT_THAT(directory.read("b.txt"), testing::StartsWith("quovant-screenset 1\n"));

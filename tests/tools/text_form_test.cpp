@@ -119,6 +119,19 @@ TEST_F(TextForm, AScreensetComesBackAsItWas) {
     EXPECT_EQ(after.dump(0, after.bytes.size()), before.dump(0, before.bytes.size()));
 }
 
+/// So that a text form reads in a review, a field's format stands as its picture, not as bytes.
+TEST_F(TextForm, AFieldsFormatIsWrittenAsItsPicture) {
+    fill();
+    const std::string text = export_all();
+    const std::string amount =
+        text.substr(text.find("name=AMT"), text.find('\n', text.find("name=AMT")) - text.find("name=AMT"));
+    EXPECT_THAT(amount,
+                AllOf(HasSubstr("picture=-9(7).9(2) picture-class=1 descriptor=s9(7)v99"), Not(HasSubstr("items="))));
+    const std::string column =
+        text.substr(text.find("kind=column"), text.find('\n', text.find("kind=column")) - text.find("kind=column"));
+    EXPECT_THAT(column, AllOf(HasSubstr("picture="), Not(HasSubstr("items="))));
+}
+
 TEST_F(TextForm, AMessageBoxAsThePainterStoresItIsExported) {
     // The painter gives a message box no data of its own, and one with neither title nor message has no texts.
     FsiObjectBlock record;

@@ -87,6 +87,8 @@ private:
     DbOutcome data(LineWriter& line, ConstBytes bytes, ControlKind kind, std::vector<ByteBuffer>& blobs);
     /// The items of the data on its line: a label or a notebook's pages in words where they are, else as bytes.
     DbOutcome items(LineWriter& line, const VariableData& data, ControlKind kind);
+    /// The format of a field that shows a master field, in words: its picture, its class and its descriptor.
+    static void write_picture(LineWriter& line, const FieldFormat& format);
     /// The data's blobs, each empty where it has none.
     DbOutcome read_blobs(const VariableData& data, std::vector<ByteBuffer>& blobs);
     DbOutcome box_texts(LineWriter& line, const StoredObject& box, const std::string& name);

@@ -203,8 +203,7 @@ DbOutcome Exporter::control(StoreHandle window, const StoredControl& control, co
     std::vector<ByteBuffer> blobs;
     if (picture) {
         line.number("blobs", 1);
-        const ByteBuffer items = picture->encode();
-        line.bytes("items", items).number("items-length", static_cast<std::int64_t>(items.size()));
+        write_picture(line, *picture);
     } else if (auto outcome = control_data(line, control, data ? ConstBytes(*data) : ConstBytes{}, blobs); !outcome) {
         return outcome;
     }

@@ -68,8 +68,15 @@ constexpr Bounds window_bounds[] = {
     {"blobs", 0, UINT8_MAX},
     {"number", 0, UINT16_MAX},
 };
+constexpr std::int64_t longest_picture = 32;
+
 constexpr Bounds control_bounds[] = {
     {"name", 1, name_length, FormFault::name_length},
+    {"picture", 0, longest_picture, FormFault::value_too_long},
+    {"descriptor", 0, longest_picture, FormFault::value_too_long},
+    {"picture-class", 0, UINT8_MAX},
+    {"format", 0, UINT8_MAX},
+    {"display", 0, UINT8_MAX},
     {"blobs", 0, UINT8_MAX},
     {"number", 0, UINT16_MAX},
 };
@@ -145,7 +152,9 @@ private:
     void text(const TextLine& line);
     void menu(const TextLine& line);
     /// A control has data, of no blobs where its line gives none; a window has none unless its line gives blobs.
-    static DataPlan data(const TextLine& line, bool of_control);
+    static DataPlan data(const TextLine& line, bool of_control, ControlKind kind = ControlKind::any);
+    /// The items of a field or a column, given as its picture.
+    static ByteBuffer picture_items(const TextLine& line, ControlKind kind);
     static ByteBuffer sized(const TextLine& line, std::string_view key, std::string_view length_key,
                             std::size_t longest);
 
@@ -339,12 +348,25 @@ ByteBuffer Reader::sized(const TextLine& line, std::string_view key, std::string
     return bytes;
 }
 
-DataPlan Reader::data(const TextLine& line, bool of_control) {
+ByteBuffer Reader::picture_items(const TextLine& line, ControlKind kind) {
+    const std::string picture = bounded_text(line, "picture");
+    const auto picture_class = static_cast<std::uint8_t>(bounded_number(line, "picture-class"));
+    const std::string descriptor = bounded_text(line, "descriptor");
+    if (kind == ControlKind::group_field) return ColumnFormat{picture, picture_class, descriptor}.encode();
+    return FieldFormat{.format = static_cast<std::uint8_t>(bounded_number(line, "format")),
+                       .picture_class = picture_class,
+                       .display = static_cast<std::uint8_t>(bounded_number(line, "display")),
+                       .descriptor = descriptor,
+                       .picture = picture}
+        .encode();
+}
+
+DataPlan Reader::data(const TextLine& line, bool of_control, ControlKind kind) {
     DataPlan data;
     const auto given = bounded_number_if(line, "blobs");
     const auto blobs = given || !of_control ? given : std::optional<std::int64_t>(0);
     if (!blobs) {
-        for (const char* key : {"number", "label", "items", "pages", "dimensions"}) {
+        for (const char* key : {"number", "label", "items", "pages", "dimensions", "picture"}) {
             if (line.text(key)) {
                 line.fail(FormFault::data_without_blobs, {key});
             }
@@ -354,7 +376,10 @@ DataPlan Reader::data(const TextLine& line, bool of_control) {
     data.present = true;
     data.blob_count = static_cast<std::size_t>(*blobs);
     data.number = static_cast<std::uint16_t>(bounded_number(line, "number"));
-    if (const auto label = line.text("label")) {
+    const bool has_picture = shows_picture(kind) || kind == ControlKind::group_field;
+    if (has_picture && line.text("picture")) {
+        data.items = picture_items(line, kind);
+    } else if (const auto label = line.text("label")) {
         data.items = LabelItem{*label}.encode();
     } else if (const auto pages = line.text("pages")) {
         data.items = sized(line, "dimensions", "dimensions-length", sizeof(NotebookDimensions));
@@ -423,7 +448,7 @@ void Reader::control(const TextLine& line) {
     if (control.container != 0 && siblings[control.container - 1].record.kind != ControlKind::control_group) {
         line.fail(FormFault::container_not_group, {std::to_string(control.container)});
     }
-    control.data = data(line, control.record.kind != ControlKind::control_group);
+    control.data = data(line, control.record.kind != ControlKind::control_group, control.record.kind);
     if (control.data.pages && control.record.kind != ControlKind::notebook)
         line.fail(FormFault::pages_outside_notebook);
     siblings.push_back(std::move(control));

@@ -229,7 +229,14 @@ DbOutcome Exporter::items(LineWriter& line, const VariableData& data, ControlKin
                           kind == ControlKind::bitmap || kind == ControlKind::ole_object;
     const auto label = labelled ? LabelItem::parse(data.items) : std::nullopt;
     const auto notebook = kind == ControlKind::notebook ? NotebookItems::parse(data.items) : std::nullopt;
-    if (label && label->encode() == data.items) {
+    const auto format = shows_picture(kind) ? FieldFormat::parse(data.items, false) : std::nullopt;
+    const auto column = kind == ControlKind::group_field ? ColumnFormat::parse(data.items) : std::nullopt;
+    if (format && format->encode() == data.items) {
+        write_picture(line, *format);
+    } else if (column && column->encode() == data.items) {
+        line.text("picture", column->picture).number("picture-class", column->picture_class);
+        line.text("descriptor", column->descriptor);
+    } else if (label && label->encode() == data.items) {
         line.text("label", label->text);
     } else if (notebook && notebook->encode() == data.items) {
         std::string pages;
@@ -246,6 +253,13 @@ DbOutcome Exporter::items(LineWriter& line, const VariableData& data, ControlKin
         line.bytes("items", data.items).number("items-length", static_cast<std::int64_t>(data.items.size()));
     }
     return Done{};
+}
+
+void Exporter::write_picture(LineWriter& line, const FieldFormat& format) {
+    line.text("picture", format.picture).number("picture-class", format.picture_class);
+    line.text("descriptor", format.descriptor);
+    if (format.format != 0) line.number("format", format.format);
+    if (format.display != 0) line.number("display", format.display);
 }
 
 DbOutcome Exporter::read_blobs(const VariableData& data, std::vector<ByteBuffer>& blobs) {
