@@ -392,6 +392,11 @@ TEST_F(Batch, AnImportTellsFileAndLineAsToolsReadThemAndKeepsTheCaseOfANamedWord
     EXPECT_NE(qvpaint({"-I", "misspelt.txt", "misspelt"}), 0);
     EXPECT_THAT(report(), AllOf(HasSubstr("misspelt.txt:4: "), HasSubstr("SHWO"), Not(HasSubstr("sHWO")),
                                 Not(HasSubstr("line 4"))));
+
+    directory.write("key.txt", "quovant-screenset 1\nwindow MAIN clas=window\n");
+    EXPECT_NE(qvpaint({"-I", "key.txt", "key"}), 0);
+    EXPECT_THAT(report(),
+                HasSubstr("key.txt:2: the key class is missing; the line has clas, which may be it misspelt"));
 }
 
 /// A key that a line leaves out is 0, blobs too.

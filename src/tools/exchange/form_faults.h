@@ -78,6 +78,7 @@ enum class FormFault : unsigned {
     font_not_defined = 162,      ///< the key, the index
     colour_not_defined = 163,    ///< the key, the index
     first_window_missing = 164,  ///< the window's name
+    key_misspelt = 165,          ///< the key, the key on the line
 };
 
 /// A fault with the values that its text names, in the order of its %1, %2 and so on.
