@@ -191,7 +191,10 @@ DbOutcome Exporter::control(StoreHandle window, const StoredControl& control, co
     r.font = font_reference(r.font);
     r.foreground = color_reference(r.foreground);
     r.background = color_reference(r.background);
-    const auto data = ControlClient(database_).data(control.slot);
+    // A control group keeps no data of its own.
+    const bool grouping = r.kind == ControlKind::control_group;
+    const auto data = grouping ? DbResult<ByteBuffer>(DbFailure::of(FsiStatus::no_data))
+                               : ControlClient(database_).data(control.slot);
     if (!data && !data.error().is(FsiStatus::no_data)) return data.error();
     const auto picture = lost_picture(control, data ? ConstBytes(*data) : ConstBytes{});
     if (picture) r.options = static_cast<std::uint16_t>(r.options | FieldArea::has_picture);

@@ -194,9 +194,6 @@ void Writer::write_header(const TextLine& line) {
     check(header.write(record), line.number());
 }
 
-/// The store takes back an entry that nothing uses when the next is added, so each entry is held by a use of the
-/// import's own until the objects that refer to it are in. Into a screenset without them, each entry takes the index
-/// that the text gives it: the free places below it are held by stand-ins meanwhile, which go again at the end.
 void Writer::check_first_window(const TextLine& line) {
     const std::string first = line.text_or("first-window", "");
     if (!first.empty() && !WindowClient(database_).find(DbName(first))) {
@@ -204,6 +201,9 @@ void Writer::check_first_window(const TextLine& line) {
     }
 }
 
+/// The store takes back an entry that nothing uses when the next is added, so each entry is held by a use of the
+/// import's own until the objects that refer to it are in. Into a screenset without them, each entry takes the index
+/// that the text gives it: the free places below it are held by stand-ins meanwhile, which go again at the end.
 void Writer::add_fonts_and_colors(Plan& plan) {
     FontClient fonts(database_);
     std::ranges::sort(plan.fonts, {}, [](const FontPlan& font) { return font.record.index; });
