@@ -56,8 +56,10 @@ struct WindowArea {
     Text<34> parent_name;            ///< Blank for none; a get answers "DESKTOP" then.
     Text<30> second_name;            ///< The caller's own.
     Text<30> icon_name;
+    /// The size that the window's dialog edits: a kept second size, or else the window's own.
     Native<std::uint16_t> width;
     Native<std::uint16_t> height;
+    /// What bounds that size: the painted size of a window that keeps a second one, or else the stored second size.
     Native<std::uint16_t> second_width;
     Native<std::uint16_t> second_height;
     Reserved<40> before_container;

@@ -43,6 +43,14 @@ bool run_command_line(Features& features, InteractiveRun& interactive, std::span
         features.messages.warn(Message::command_line_too_long);
         return false;
     }
+    if (line.fault == CommandLine::Fault::batch_file_missing) {
+        features.messages.warn(Message::batch_file_missing, {line.switch_given});
+        return false;
+    }
+    if (line.fault == CommandLine::Fault::batch_files_too_many) {
+        features.messages.warn(Message::batch_files_too_many, {line.switch_given, std::to_string(line.most_files)});
+        return false;
+    }
     if (job.action == Action::add_directory && !add_to_search_path(features.runtime, job.files[0].name)) {
         features.messages.warn(Message::search_path_too_long, {job.files[0].name});
         return false;

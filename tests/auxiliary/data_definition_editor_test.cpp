@@ -182,6 +182,91 @@ TEST_F(DataDefinition, ARefusalIsShownBesideWhatWasTypedAndStoresNothing) {
     EXPECT_EQ(tool.screenset_changed, 0);
 }
 
+TEST_F(DataDefinition, ZeroIsAValidValueLikeAnyOther) {
+    const struct {
+        const char* name;
+        const char* typed;
+        std::vector<int> admitted;
+        const char* shown;
+    } cases[] = {
+        {"ZERO", "0", {0}, "0"},           {"ZEROS", "000", {0}, "0"},       {"MINUS", "-0", {0}, "0"},
+        {"FIRST", "0, 5", {0, 5}, "0, 5"}, {"LAST", "1, 0", {0, 1}, "0, 1"},
+    };
+    for (const auto& each : cases) {
+        type_field(each.name, FieldType::numeric, 3, 0, each.typed);
+        then_press("Add");
+    }
+    std::vector<std::string> shown;
+    for (const auto& each : cases) {
+        select_row(each.name);
+        person.then([&] { shown.push_back(part<QLineEdit>("values").text().toStdString()); });
+    }
+    person.then([] { editor()->close(); });
+    run();
+
+    ValidationClient checks(library.database());
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.name);
+        const auto table = checks.read(fields.find(each.name)->handle, ValidationKind::values);
+        ASSERT_TRUE(table);
+        std::vector<int> admitted;
+        for (int value = -1; value <= 9; ++value) {
+            for (const ValueTableEntry& entry : std::span(table->values).first(table->head.value_count)) {
+                const auto first = load_padded<BigEndian<std::int64_t>>(entry.first).value();
+                const auto last = entry.kind == ValueTableEntry::Kind::range
+                                      ? load_padded<BigEndian<std::int64_t>>(entry.last).value()
+                                      : first;
+                if (first <= value && value <= last) {
+                    admitted.push_back(value);
+                    break;
+                }
+            }
+        }
+        EXPECT_EQ(admitted, each.admitted);
+    }
+    EXPECT_THAT(shown, ElementsAre("0", "0", "0", "0, 5", "0, 1"));
+}
+
+TEST_F(DataDefinition, CharactersThatAScreensetCannotHoldAreRefusedAsTyped) {
+    const std::string emoji = "\xF0\x9F\x98\x80";
+    const std::string arabic_three = "\xD9\xA3";
+    const struct {
+        std::string name;
+        FieldType type;
+        std::string values;
+        std::string shown;
+    } cases[] = {
+        {"CODE", FieldType::alphanumeric, "A, " + emoji, emoji},
+        {"COUNT", FieldType::numeric, arabic_three + arabic_three, arabic_three},
+        {"PRIX\xC3\xA9" + emoji, FieldType::numeric, "1", emoji},
+    };
+    std::vector<std::string> messages;
+    for (const auto& each : cases) {
+        person.then([&] {
+            part<QLineEdit>("name").setText(QString::fromUtf8(each.name.c_str()));
+            auto& types = part<QComboBox>("type");
+            types.setCurrentIndex(types.findData(number_of(each.type)));
+            part<QSpinBox>("size").setValue(3);
+            part<QLineEdit>("values").setText(QString::fromUtf8(each.values.c_str()));
+        });
+        then_press("Add");
+        person.then([&] {
+            messages.push_back(message());
+            EXPECT_EQ(part<QLineEdit>("values").text().toStdString(), each.values) << "what was typed stays";
+        });
+    }
+    person.then([] { editor()->close(); });
+    run();
+
+    ASSERT_EQ(messages.size(), std::size(cases));
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        EXPECT_THAT(messages[i], AllOf(HasSubstr(cases[i].shown), HasSubstr("cannot keep"))) << i;
+        EXPECT_THAT(messages[i], Not(HasSubstr("?"))) << i;
+    }
+    EXPECT_THAT(data_block(), IsEmpty());
+    EXPECT_EQ(tool.screenset_changed, 0);
+}
+
 TEST_F(DataDefinition, AChangeThatTheStampCannotRecordIsStoredAndThePersonIsTold) {
     const StoreHandle stored_header = database::read_screenset_data(store)->header;
     ASSERT_EQ(*store.write_blob(stored_header, as_bytes("?")), stored_header);

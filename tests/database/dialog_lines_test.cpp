@@ -292,6 +292,9 @@ TEST_F(DialogLines, EventsAndTablesHaveTheirLimits) {
     add(Lines(341, "    ADD 1 TOTAL"));
     EXPECT_EQ(send(Pda::add_line, "    ADD 1 TOTAL"), 1072);
     add({"    LEAVE", "    LEAVE"});
+    // The event is full now, so a statement is refused before its operands are looked at.
+    EXPECT_EQ(send(Pda::add_line, "    ADD"), 1072);
+    EXPECT_EQ(send(Pda::add_line, "    ADD 1 NOSUCH"), 1072);
     ASSERT_EQ(call(Pda::build_and_store_table), 0);
     EXPECT_EQ(read().size(), 512U + 343U);
 

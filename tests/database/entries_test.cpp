@@ -289,8 +289,12 @@ TEST_F(Menus, TheListOfNamesStopsAtOneThatIsTooLong) {
     EXPECT_EQ(as_text(heap->contents().subspan(1)), std::string(10, 'N') + std::string(20, ' ') + std::string(30, 'N'));
     EXPECT_EQ(code_of(menus.items(window)), 32);
 
+    // Data that cannot be read is not reported, and lists nothing.
     record.window = 7777;
-    EXPECT_EQ(call("db-abar", DbAbarFunction::list_items, record), 32);
+    block.error_detail = 0;
+    EXPECT_EQ(call("db-abar", DbAbarFunction::list_items, record), 0);
+    EXPECT_EQ(record.item_count, 0);
+    EXPECT_EQ(block.error_detail, 0);
 }
 
 TEST_F(DatabaseEntries, BlobsAndFontsPassThroughToTheStore) {

@@ -36,6 +36,33 @@ TEST_F(DataBlock, TypesAreStoredUnderTheStoresOwnNumbers) {
     EXPECT_EQ(code_of(fields.add({numeric, 1}, "F2")), 117);
 }
 
+TEST_F(DataBlock, ANameIsItsThirtyCharactersWhateverABlockHeldAfterThem) {
+    const auto reused = [&](std::string_view name) {
+        block.name = name;
+        copy_padded(as_bytes("LEFT"), bytes_of(block.name).subspan(30));
+    };
+    DbPmfaRecord field{numeric, 3};
+    reused("TOTAL");
+    ASSERT_EQ(call("db-pmfa", DbPmfaFunction::add_field, field), 0);
+    EXPECT_EQ(block.name, DbName("TOTAL"));
+    const StoreHandle total = block.record_key;
+    DbPmfaRecord rows{group, 2};
+    reused("ROWS");
+    ASSERT_EQ(call("db-pmfa", DbPmfaFunction::add_group, rows), 0);
+    const StoreHandle group = block.record_key;
+    EXPECT_EQ(fields.find("TOTAL")->handle, total);
+    EXPECT_EQ(fields.find("ROWS")->handle, group);
+
+    block.record_key = total;
+    reused("SUM");
+    ASSERT_EQ(call("db-pmfa", DbPmfaFunction::update_field, field), 0);
+    block.record_key = group;
+    reused("LINES");
+    ASSERT_EQ(call("db-pmfa", DbPmfaFunction::update_group, rows), 0);
+    EXPECT_EQ(fields.find("SUM")->handle, total);
+    EXPECT_EQ(fields.find("LINES")->handle, group);
+}
+
 TEST_F(DataBlock, AWindowsNameIsNoField) {
     add_field("FIRST");
     add_window("W");

@@ -186,14 +186,25 @@ TEST_F(TextResources, TextsBeyondTheLastNumberGetNone) {
     EXPECT_EQ(menus.items(last)->front().text_number, 0);
 }
 
-TEST_F(TextResources, ADamagedTextListStopsEverything) {
+/// The numbering stops at a damaged text list and changes nothing; the file then written holds the texts read before
+/// it, in place of what an earlier one said.
+TEST_F(TextResources, ADamagedTextListStopsTheCollectionAndWhatWasReadReplacesTheOldFile) {
     ByteBuffer list(20);
     list[4] = 10;
-    ASSERT_TRUE(windows.put_text_list(add_window("BROKEN"), list));
+    const StoreHandle broken = add_window("BROKEN");
+    ASSERT_TRUE(windows.put_text_list(broken, list));
     EXPECT_EQ(generate(11), 1812);
     EXPECT_EQ(windows.read(window)->block.text_number, 0);
     EXPECT_EQ(generate(7), 1812);
-    EXPECT_THAT(directory.names(), IsEmpty());
+    EXPECT_EQ(from_first_set(), "");
+
+    put_texts(broken, {"Mended"});
+    ASSERT_EQ(generate(10), 0);
+    directory.write("ORDERS.NLS", "1     \"Before\"\n");
+    ASSERT_TRUE(windows.put_text_list(broken, list));
+    EXPECT_EQ(generate(7), 1812);
+    EXPECT_THAT(from_first_set(), AllOf(HasSubstr("1     \"Orders\"\n"), HasSubstr("7     \"Go\"\n")));
+    EXPECT_THAT(file(), Not(HasSubstr("Before")));
 }
 
 TEST_F(TextResources, AFailureKeepsTheOldFileAndTheFlag) {

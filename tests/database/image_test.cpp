@@ -225,7 +225,8 @@ TEST_F(RunTimeImages, EachKindOfControlHasItsRecord) {
                      .width = 4,
                      .capacity = 5,
                      .options = c.options,
-                     .display_option = 1,
+                     .run_time_options = 1,
+                     .display_option = 2,
                      .saved_data_length = 0x07000002},
                     c.data);
     }
@@ -337,7 +338,8 @@ TEST_F(ImageDialogs, MenuItemsGetTheNumbersOfTheirProcedures) {
         read_action_bar(slice(ConstBytes(image.bytes), image.record(1) + image.word(image.record(1) + 31)));
     ASSERT_TRUE(items);
     EXPECT_THAT((std::array{items->at(0).procedure, items->at(1).procedure, items->at(2).procedure}),
-                ElementsAre(2, 0, 3));
+                ElementsAre(2, 0, 0));
+    // The long item's procedure would have 31 characters: the procedure of 30 is another item's.
     EXPECT_EQ(image.bytes[image.record(1) + 16], 4);
 }
 

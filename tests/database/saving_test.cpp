@@ -213,20 +213,24 @@ TEST_F(FontFiles, EverySaveButNoTestRunAppendsTheNamedStyles) {
     EXPECT_EQ(directory.read("orders.dft"), "[OS2]\n" + title + "[OS2]\n" + title);
 }
 
-TEST_F(FontFiles, StylesOfEveryPlatformAreListedInTheirSections) {
-    for (const char* name : {"UNKNOWN", "UNIX", "DOS"}) add_style(name);
+TEST_F(FontFiles, ASectionListsTheStylesOfItsOwnPlatformCode) {
+    const std::pair<const char*, int> platforms[] = {{"UNKNOWN", 77}, {"UNIX", 129}, {"DOS", 3},
+                                                     {"ODD", 15},     {"SUN", 128},  {"PC", 1}};
+    for (const auto& [name, code] : platforms) add_style(name);
     ASSERT_TRUE(screenset.save(path));
     // Only a file can give a style another platform: its code follows the name in the stored table.
     std::string file = directory.read("orders.gs");
-    for (const auto& [name, code] : {std::pair{"UNKNOWN", 77}, {"UNIX", 129}, {"DOS", 3}}) {
-        file[file.rfind(Text<16>(name).padded()) + 16] = static_cast<char>(code);
-    }
+    for (const auto& [name, code] : platforms) file[file.rfind(Text<16>(name).padded()) + 16] = static_cast<char>(code);
     ASSERT_TRUE(screenset.load(directory.write("mixed.gs", file)));
 
     ASSERT_EQ(write(directory / "mixed.gs"), 0);
-    EXPECT_THAT(directory.read("mixed.dft"),
-                MatchesRegex(".DOS.\nFONT-RECORD STYLENAME DOS\n.*   ATTRIBUTES\nEND-RECORD\n"
-                             ".UNIX.\n.* UNIX\n.*.UNKNOWN.\n.* UNKNOWN\n.*"));
+    const auto record = [](std::string_view name) {
+        return "FONT-RECORD STYLENAME " + std::string(name) +
+               "\n   TYPEFACE \"Serif\"\n   POINTSIZE 12\n   ATTRIBUTES\nEND-RECORD\n";
+    };
+    // Codes 3, 129 and 77 bring their sections in without being listed in them.
+    EXPECT_EQ(directory.read("mixed.dft"),
+              "[DOS]\n" + record("PC") + "[UNIX]\n" + record("SUN") + "[UNKNOWN]\n" + record("ODD"));
 }
 
 TEST_F(FontFiles, TheHeaderCanNameTheFile) {
@@ -241,6 +245,12 @@ TEST_F(FontFiles, TheHeaderCanNameTheFile) {
 
     ASSERT_TRUE(header.write_text(HeaderText::font_file, "$HOME/fonts.dft"));
     EXPECT_EQ(code_of(screenset.save(path)), 329);
+
+    // Another spelling of the extension is another file, so the definitions go beside it.
+    ASSERT_TRUE(header.write_text(HeaderText::font_file, "$HOME/fonts.DFT"));
+    ASSERT_TRUE(screenset.save(path));
+    EXPECT_EQ(directory.read("fonts.dft"),
+              "\nFILENAME $HOME/fonts\n[OS2]\n" + title + "\nFILENAME $HOME/fonts.DFT\n[OS2]\n" + title);
 }
 
 TEST_F(FontFiles, TheHeadersFontIsAlwaysOneThatTheFileHas) {

@@ -451,6 +451,32 @@ TEST_F(Selection, ADrawnTextIsFoundUpToButNotOnItsRightEdge) {
     EXPECT_EQ(at(block.parent, 0, 0), 2U);
 }
 
+TEST_F(Selection, AnEmptiedTextKeepsItsNumberAndTheNextTextItsOwn) {
+    write("One", {8, 8});
+    const GuiHandle two = write("Two", {8, 40});
+    const GuiHandle three = write("Three", {8, 80});
+    ASSERT_EQ(select_text(two), FemStatus::ok);
+    second_as<Lat2TextRecord>().text_length = set_text("");
+    ASSERT_EQ(call(F::text_apply), FemStatus::ok);
+
+    // Clicked where it stands, the third text answers its own number, not the emptied one's.
+    const TextHeader placed = stored_texts().at(2).header;
+    block.parent = window;
+    block.area<PointArea>() = {.y = static_cast<std::int16_t>(placed.y.value() - 1), .x = placed.x.value()};
+    ASSERT_EQ(call(F::text_at_point), FemStatus::ok);
+    ASSERT_EQ(block.area<PointArea>().text_found, 1);
+    EXPECT_EQ(block.object, three);
+    EXPECT_NE(block.object, two);
+
+    ASSERT_EQ(select_text(block.object), FemStatus::ok);
+    second_as<Lat2TextRecord>().text_length = set_text("Third");
+    ASSERT_EQ(call(F::text_apply), FemStatus::ok);
+    select_window(window);
+    std::vector<std::string> texts;
+    for (const TextItem& item : stored_texts()) texts.push_back(item.text);
+    EXPECT_THAT(texts, ElementsAre("One", "", "Third"));
+}
+
 TEST_F(Selection, AFontResizesWhatFitsItsContentAndComesBackWithTheWindow) {
     const GuiHandle button = create(Type::push_button, {8, 16});
     const GuiHandle field = create(Type::entry_field, {8, 80});

@@ -356,6 +356,7 @@ TEST_F(Windows, DefaultNamesTakeTheSmallestFreeNumber) {
     EXPECT_EQ(name_for({NamedKind::control, 14, "Field12"}), "Field2");
     EXPECT_EQ(name_for({NamedKind::control, 14, "12"}), "");
     EXPECT_EQ(name_for({NamedKind::master_field, 0, "Field3"}), "Field31");
+    EXPECT_EQ(name_for({NamedKind::master_field, 0, " Win7"}), " Win1");
     EXPECT_EQ(name_for({NamedKind::master_field, 0, long_stem}), std::string(28, 'L') + "10");
 
     block.no_name = 1;

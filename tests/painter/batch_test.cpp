@@ -43,8 +43,8 @@ protected:
 TEST_F(Batch, SavesUnderTheNameAndInTheFormAskedFor) {
     const std::pair<Names, std::string> cases[] = {
         {{"-s", "a.gs", "b"}, "b.gs"},
-        {{"/S", "A", "my file.old"}, "my file.gs"},
-        {{"-S", directory / "a", "v1.2.x"}, "v1.2.gs"},
+        {{"/S", "A", "my file.old"}, "my file.old"},
+        {{"-S", directory / "a", "v1.2.x"}, "v1.2.x"},
         {{"-rs", "a"}, "a.rs"},
         {{"-vo", "a"}, "a.cpy"},
     };
@@ -54,7 +54,7 @@ TEST_F(Batch, SavesUnderTheNameAndInTheFormAskedFor) {
         EXPECT_THAT(directory.names(), Contains(output));
     }
 
-    const auto saved = SavedScreenset::read(directory / "my file.gs");
+    const auto saved = SavedScreenset::read(directory / "my file.old");
     EXPECT_THAT(saved.controls_of("ORDERS"), ElementsAre("OK"));
     EXPECT_EQ(saved.id, "MYFILE");
     EXPECT_FALSE(SavedScreenset::read(directory / "a.rs").loaded);
@@ -578,7 +578,9 @@ TEST_F(Batch, DoesTheRealEntriesOfAList) {
                              if (block.text.view().starts_with("Processing a")) percentages.push_back(block.percentage);
                          }));
     directory.write("all.btc", "; a x\r\n* a y\r\n\r\n  a ;note\r\na b c\r\na\t\"two words\" * z\x1A");
-    EXPECT_EQ(qvpaint({"-rb", "all"}), 0) << report();
+    // The line with three names is no entry, and the run says so.
+    EXPECT_EQ(qvpaint({"-rb", "all"}), 1) << report();
+    EXPECT_THAT(console.lines, ElementsAre(AllOf(HasSubstr("Line 5 of all.btc"), HasSubstr("not understood"))));
     EXPECT_THAT(directory.names(), ElementsAre(".qv.cfg", "a.gs", "a.rs", "all.btc", "two words.rs"));
     EXPECT_THAT(percentages, ElementsAre(50, 100));
 }
@@ -598,11 +600,85 @@ TEST_F(Batch, FinishesAListAfterAFailureButNotAfterAStop) {
 
 TEST_F(Batch, ALineThatIsNotUnderstoodStartsThePainterWithItsWindows) {
     runtime.programs.remove("QVGRUN");
-    for (const Names& arguments : {Names{"-e"}, {"-s", "a", "b", "c"}, {"-four"}, {"a", "b"}}) {
+    for (const Names& arguments : {Names{"-four"}, {"a", "b"}}) {
         EXPECT_NE(qvpaint(arguments), 0);
         EXPECT_THAT(report(), AllOf(HasSubstr("not understood"), HasSubstr("QVGRUN")));
     }
     EXPECT_THAT(directory.names(), ElementsAre(".qv.cfg", "a.gs"));
+}
+
+/// A switch that runs without windows never opens one, also where a display is there: a build would wait for ever.
+TEST_F(Batch, ABatchSwitchWithoutItsFilesOpensNoWindowAndSaysWhatIsWrong) {
+    runtime.programs.remove("QVGRUN");
+    const std::pair<Names, std::string> cases[] = {
+        {{"-EB"}, "-EB needs the name of the file"},
+        {{"-e"}, "-e needs the name of the file"},
+        {{"/S", ""}, "/S needs the name of the file"},
+        {{"-s", "a", "b", "c"}, "-s was given more file names than the 2 that it takes"},
+        {{"-VXF", "a", "b", "c", "d"}, "-VXF was given more file names than the 3 that it takes"},
+        {{"-rb", "all", "more"}, "-rb was given more file names than the 1 that it takes"},
+    };
+    for (const auto& [arguments, said] : cases) {
+        EXPECT_EQ(qvpaint(arguments), 1) << said;
+        EXPECT_THAT(console.lines, ElementsAre(AllOf(HasSubstr(said), HasSubstr("qvpaint --help"))));
+    }
+    EXPECT_THAT(directory.names(), ElementsAre("a.gs"));
+}
+
+/// A named output is written under the name given; nothing but a screenset saved again in its form goes over the file
+/// that was read.
+TEST_F(Batch, ANamedOutputIsWrittenUnderItsNameAndNeverOverTheInput) {
+    ASSERT_EQ(qvpaint({"-E", "a", "a.txt"}), 0) << report();
+    const std::string good = directory.read("a.gs");
+    const std::string text = directory.read("a.txt");
+    const std::pair<Names, std::string> written[] = {
+        {{"-S", "a.gs", "a.bak"}, "a.bak"},
+        {{"-RS", "a.gs", "a.run"}, "a.run"},
+        {{"-I", "a.txt", "b.scr"}, "b.scr"},
+        {{"-S", "a.gs", "a.gs"}, "a.gs"},
+    };
+    for (const auto& [arguments, output] : written) {
+        EXPECT_EQ(qvpaint(arguments), 0) << report();
+        EXPECT_TRUE(std::filesystem::exists(directory / output)) << output;
+    }
+    EXPECT_THAT(SavedScreenset::read(directory / "a.bak").controls_of("ORDERS"), ElementsAre("OK"));
+    EXPECT_THAT(SavedScreenset::read(directory / "b.scr").controls_of("ORDERS"), ElementsAre("OK"));
+    EXPECT_FALSE(SavedScreenset::read(directory / "a.run").loaded) << "the run-time form";
+    EXPECT_THAT(directory.names(), Not(Contains("a.rs")));
+
+    for (const Names& arguments : {Names{"-RS", "a.gs", "a.gs"},
+                                   {"-E", "a", "a.gs"},
+                                   {"-G", "a", "./a.gs"},
+                                   {"-I", "a.txt", "a.txt"},
+                                   {"-VO", "a", "a.gs"}}) {
+        EXPECT_EQ(qvpaint(arguments), 1) << arguments[0];
+        EXPECT_THAT(report(), AllOf(HasSubstr("over the file that was read"), HasSubstr("a."))) << arguments[0];
+    }
+    EXPECT_THAT(SavedScreenset::read(directory / "a.gs").controls_of("ORDERS"), ElementsAre("OK"));
+    EXPECT_EQ(directory.read("a.txt"), text);
+}
+
+TEST_F(Batch, TheCopybookOfObjectNumbersIsSpelledAlikeAloneAndFromAList) {
+    directory.write("all.btc", "a\na listed\n");
+    EXPECT_EQ(qvpaint({"-vo", "a", "named"}), 0) << report();
+    EXPECT_EQ(qvpaint({"-vob", "all"}), 0) << report();
+    EXPECT_THAT(directory.names(), ElementsAre(".qv.cfg", "a.cpy", "a.gs", "all.btc", "listed.cpy", "named.cpy"));
+}
+
+/// The import is into a new screenset, which holds no name that could clash, and a text that names an object twice is
+/// refused whichever of the three switches reads it.
+TEST_F(Batch, TheThreeImportSwitchesReadATextAlike) {
+    const std::string window = "window W class=window x=0 y=0 width=400 height=300\n";
+    directory.write("twice.txt", "quovant-screenset 1\n" + window + window);
+    for (const char* each : {"-I", "-IN", "-IO"}) {
+        EXPECT_EQ(qvpaint({each, "twice.txt", "refused"}), 1) << each;
+        EXPECT_THAT(report(), HasSubstr("twice.txt, line 3")) << each;
+    }
+    EXPECT_THAT(directory.names(), Not(Contains("refused.gs")));
+
+    EXPECT_EQ(qvpaint({"--help"}), 0);
+    const std::string usage = testing::PrintToString(console.output);
+    EXPECT_THAT(usage, AllOf(Not(HasSubstr("renames")), Not(HasSubstr("overwrites")), HasSubstr("-IN and -IO")));
 }
 
 }  // namespace

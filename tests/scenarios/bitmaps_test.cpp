@@ -80,6 +80,34 @@ public:
     }
 };
 
+/// A picture that is missing when the screenset is opened is shown by the placeholder, and its painted size is kept.
+TEST_F(Bitmaps, APictureThatIsMissingForAWhileKeepsThePaintedSize) {
+    start_with_window();
+    choose("Create", "Bitmap");
+    dialog.press("Browse...");
+    choose_file(write_picture("wide.bmp", {50, 30}));
+    dialog.ok();
+    click("WINDOW1", {40, 60});
+    save_as(directory / "kept");
+    const auto stored_size = [&] {
+        TestScreenset saved;
+        // That the painter holds the file is only a warning.
+        const auto loaded = saved.screenset.load(directory / "kept.gs");
+        EXPECT_TRUE(loaded || code_of(loaded) == number_of(DbError::file_held_elsewhere)) << code_of(loaded);
+        const auto bitmap = saved.controls.find_anywhere(DbName("IMAGE1"));
+        return bitmap ? std::pair<int, int>{bitmap->width, bitmap->height} : std::pair<int, int>{};
+    };
+    // In quarter pixels.
+    ASSERT_EQ(stored_size(), (std::pair{200, 120}));
+
+    choose("File", "New");
+    std::filesystem::remove(directory / "wide.bmp");
+    open(directory / "kept.gs");
+    ASSERT_NE(handle_of("IMAGE1"), GuiHandle::none) << "the placeholder";
+    choose("File", "Save");
+    EXPECT_EQ(stored_size(), (std::pair{200, 120}));
+}
+
 TEST_F(Bitmaps, AreListedOnceEvenWhenABackupCameBeforeTheIconFile) {
     std::time_t now = 1000000;
     runtime.clock = [&now] { return now; };

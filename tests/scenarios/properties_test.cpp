@@ -84,6 +84,40 @@ TEST_F(Properties, RangesAreCheckedAndCancelAlwaysLeaves) {
     EXPECT_THAT(dialog.problem(), testing::StartsWith("The width must be"));
 }
 
+/// A window that keeps a second size shows that size in its dialog, takes a new one up to its painted size, and keeps
+/// what was confirmed.
+TEST_F(Properties, AWindowsSecondSizeIsShownAndChangedWithinItsPaintedSize) {
+    start_with_window();
+    const int painted_width = std::stoi(properties().value("Width"));
+    const int painted_height = std::stoi(dialog.value("Height"));
+    const auto shown = [this] {
+        click("WINDOW1", {300, 220});
+        properties();
+        return dialog.value("Width") + " x " + dialog.value("Height");
+    };
+    const auto keep = [this](int width, int height) {
+        dialog.set("Keep a second size", "yes").set("Width", std::to_string(width));
+        dialog.set("Height", std::to_string(height)).ok();
+    };
+
+    keep(painted_width / 2, painted_height / 2);
+    ASSERT_FALSE(dialog_is_up()) << dialog.problem();
+    save_and_reopen();
+    EXPECT_EQ(shown(), std::to_string(painted_width / 2) + " x " + std::to_string(painted_height / 2));
+
+    // Larger than the size kept so far, and within the painted one.
+    keep(painted_width * 3 / 4, painted_height * 3 / 4);
+    ASSERT_FALSE(dialog_is_up()) << dialog.problem();
+    choose("File", "Save");
+    choose("File", "New");
+    open("x.gs");
+    EXPECT_EQ(shown(), std::to_string(painted_width * 3 / 4) + " x " + std::to_string(painted_height * 3 / 4));
+
+    keep(painted_width + 1, painted_height);
+    EXPECT_EQ(dialog.problem(), message(18, {std::to_string(painted_width), std::to_string(painted_height)}));
+    dialog.cancel();
+}
+
 TEST_F(Properties, AProblemShownInTheDialogTakesNoRoomFromTheFields) {
     start_with_window();
     properties();

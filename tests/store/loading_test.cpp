@@ -80,7 +80,7 @@ TEST_F(Loading, DamageIsReportedAndLeavesAnEmptyStore) {
                              {"more slots than bytes", table, 2, 200},
                              {"slots in a loop", table + 8 + 8, 2, 1},
                              {"parent slot out of range", table + 8 + 2, 2, 99},
-                             {"name in a loop", names, 4, 1},
+                             {"name leading into another chain", names, 4, 66},
                              {"name in the wrong bucket", names + 31, 1, 'Q'},
                              {"free names in a loop", names + free_name - 1 + 4, 4, free_name},
                              {"bucket out of range", buckets, 4, 0x7FFFFFFF},
@@ -100,6 +100,31 @@ TEST_F(Loading, DamageIsReportedAndLeavesAnEmptyStore) {
     }
     EXPECT_EQ(load_damaged({}), FsiStatus::not_a_file);
     EXPECT_EQ(load_damaged(ConstBytes(file).first(used)), ok);
+}
+
+TEST_F(Loading, ANameThatLeadsBackToItselfIsCutByTheFirstLookUpPastIt) {
+    const ByteBuffer file = sample_file();
+    const std::size_t control = 128;
+    const std::size_t objects =
+        control + 155 + number_at(file, control + 55) + number_at(file, control + 25) + number_at(file, control + 39);
+    const std::size_t names = objects + number_at(file, control + 11) + 1028;
+    ASSERT_EQ(load(Layout().then(file).number(names, 4, 1)).status, ok);
+
+    EXPECT_EQ(store.find_name(FsiName("ORDER"))->handle, 1u);
+    // ORDFP hashes as ORDER does, so its look-up goes past the first name, and only once hears of the loop.
+    EXPECT_EQ(store.find_name(FsiName("ORDFP")).error(), FsiStatus::name_loop);
+    EXPECT_EQ(store.find_name(FsiName("ORDFP")).error(), FsiStatus::no_name);
+    ASSERT_TRUE(store.add_name({.name = FsiName("ORDFP"), .kind = NameKind::action_bar_item}));
+    EXPECT_TRUE(store.find_name(FsiName("ORDER")));
+
+    std::size_t walked = 0;
+    for (auto name = store.next_name(); name && walked < 100; name = store.next_name(name->handle)) ++walked;
+    save();
+    ASSERT_EQ(load(saved_file()).status, ok);
+    std::size_t reloaded = 0;
+    for (auto name = store.next_name(); name && reloaded < 100; name = store.next_name(name->handle)) ++reloaded;
+    EXPECT_EQ(reloaded, walked);
+    EXPECT_LT(walked, 100u);
 }
 
 TEST_F(Loading, AFileOutOfReachIsToldFromOneThatCannotBeRead) {

@@ -110,6 +110,26 @@ TEST_F(FontsAndColors, ObjectsAndControlsCountAsUsesAndWhatHasNoneIsNotSaved) {
     EXPECT_EQ(store.next_color().error(), FsiStatus::no_color);
 }
 
+/// A container has no font of its own, whatever its record holds, so adding or deleting one leaves the counts alone.
+TEST_F(FontsAndColors, ContainersStayOutOfTheFontAndColourCounts) {
+    current_window("MAIN");
+    const std::uint8_t font = store.add_font({.style_name = "SHARED"}, "Serif")->index;
+    const std::uint32_t red = store.add_color({}, "RED")->index;
+    const StoreHandle slot = *store.add_control({.kind = ControlKind::push_button, .font = font}, "OK");
+    store.set_control_color(slot, ColorRole::foreground, red);
+    const ControlRecord container{.font = font, .foreground = red, .background = red};
+    ASSERT_TRUE(store.add_container(container, "AROUND", slot, slot));
+    ASSERT_TRUE(store.add_control({.kind = ControlKind::control_group, .font = font, .foreground = red}, "LOOSE"));
+    ASSERT_EQ(store.font(font)->record.use_count, 1u);
+
+    for (const char* name : {"AROUND", "LOOSE"}) ASSERT_EQ(store.delete_control(owner(name)), ok) << name;
+    store.store_controls();
+    ASSERT_EQ(save(), ok);
+    ASSERT_EQ(store.load(path).status, ok);
+    EXPECT_EQ(store.font(font)->record.use_count, 1u) << "the button still names it";
+    EXPECT_EQ(store.color(red)->record.use_count, 1u);
+}
+
 TEST_F(FontsAndColors, AFileTakesTheFontUsesOfItsControlsAndTexts) {
     const StoreHandle main = current_window("MAIN");
     const std::uint8_t font = store.add_font({.style_name = "USED"}, "Serif")->index;

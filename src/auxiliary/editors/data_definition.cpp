@@ -69,6 +69,10 @@ std::optional<TypedNumber> number_from(std::string_view text) {
     return number;
 }
 
+std::int64_t number_in(const ValidationValue& value) {
+    return load_padded<BigEndian<std::int64_t>>(value);
+}
+
 std::string text_of_number(std::int64_t value, std::uint8_t decimals) {
     std::string digits = std::to_string(value < 0 ? -value : value);
     if (decimals > 0) {
@@ -330,11 +334,15 @@ std::optional<std::string> DataDefinition::read_values(const FieldRow& field, Db
         const auto range_at = part.find(range_word);
         entry.kind = range_at == std::string::npos ? ValueTableEntry::Kind::single : ValueTableEntry::Kind::range;
         if (auto fault = value_of(trimmed(part.substr(0, range_at)), entry.first)) return fault;
-        if (entry.kind == ValueTableEntry::Kind::range) {
+        if (entry.kind == ValueTableEntry::Kind::single && !characters && number_in(entry.first) == 0) {
+            // The database orders a table as though a single zero were an unused place, and drops it; the range
+            // of zero alone is the same check, and is kept.
+            entry.kind = ValueTableEntry::Kind::range;
+            entry.last = entry.first;
+        } else if (entry.kind == ValueTableEntry::Kind::range) {
             if (auto fault = value_of(trimmed(part.substr(range_at + range_word.size())), entry.last)) return fault;
-            const bool reversed = characters ? entry.first > entry.last
-                                             : load_padded<BigEndian<std::int64_t>>(entry.first).value() >
-                                                   load_padded<BigEndian<std::int64_t>>(entry.last).value();
+            const bool reversed =
+                characters ? entry.first > entry.last : number_in(entry.first) > number_in(entry.last);
             if (reversed) return editors::text_of(runtime_.messages, EditorMessage::range_reversed, {part});
         }
     }
@@ -361,14 +369,17 @@ std::string DataDefinition::values_of(const MasterField& field) {
     const bool characters = holds_characters(field.record.type);
     const auto text_of_value = [&](const ValidationValue& value) {
         return characters ? std::string(trim_right(as_text(value)))
-                          : text_of_number(load_padded<BigEndian<std::int64_t>>(value), field.record.decimals);
+                          : text_of_number(number_in(value), field.record.decimals);
     };
     std::string text;
     for (const ValueTableEntry& entry :
          std::span(record->values).first(std::min<std::size_t>(record->head.value_count, most_validation_values))) {
         if (!text.empty()) text += ", ";
         text += text_of_value(entry.first);
-        if (entry.kind == ValueTableEntry::Kind::range) text += std::string(range_word) + text_of_value(entry.last);
+        const bool zero_alone = !characters && number_in(entry.first) == 0 && number_in(entry.last) == 0;
+        if (entry.kind == ValueTableEntry::Kind::range && !zero_alone) {
+            text += std::string(range_word) + text_of_value(entry.last);
+        }
     }
     return text;
 }

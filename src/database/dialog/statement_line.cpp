@@ -32,6 +32,8 @@ CheckedStatement check_statement_line(DbPdaRecord& line, NameDirectory& names, S
     const Function* function = lookup_function(line);
     if (!function) return refused(DbError::unknown_function, 0);
     const std::size_t count = function->operands.size();
+    // The function's own byte already counts: an event that is full takes no further statement.
+    if (place.line_size + 1 > Statement::event_room) return refused(DbError::event_too_long, 0);
 
     Statement statement{function->code};
     std::array<std::optional<std::string>, 3> stored_operands;

@@ -71,8 +71,9 @@ DbOutcome ActionBarEntry::remove_item_names(StoreHandle window, const MenuNameTa
 
 DbOutcome ActionBarEntry::list_items(DbControlBlock& block, DbAbarRecord& record) {
     record.item_count = 0;
+    // Data that cannot be read lists no names, as a window without menus does: the list is no error.
     const auto data = store_.object_blob(record.window);
-    if (!data) return DbFailure::of(DbError::action_bar_not_read, data.error());
+    if (!data) return Done{};
 
     for (const MenuName& item : MenuNameTable::read(*data).names) {
         const Text<longest_name> name = item.name;

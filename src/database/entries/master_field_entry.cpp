@@ -22,6 +22,12 @@ DbOutcome check(DbName& name, const DbPmfaRecord& record) {
     return outcome_of(error);
 }
 
+/// A name has 30 characters: what a reused block holds behind them is no part of it, and comes back as spaces.
+DbName& significant(DbName& name) {
+    copy_padded(ConstBytes{}, bytes_of(name).subspan(longest_name), ' ');
+    return name;
+}
+
 /// A group occurs at least once.
 FsiFieldKey settle_group(DbPmfaRecord& record) {
     if (record.size == 0) record.size = 1;
@@ -56,14 +62,14 @@ DbOutcome MasterFieldEntry::call(DbControlBlock& block, DbPmfaRecord& record, By
 DbOutcome MasterFieldEntry::add_field(DbControlBlock& block, const DbPmfaRecord& record) {
     const auto key = stored_key_of(record);
     if (!key) return DbFailure{DbError::bad_field_type};
-    return deliver_handle(store_.add_field(*key, block.name, block.record_key, block.second_key), block);
+    return deliver_handle(store_.add_field(*key, significant(block.name), block.record_key, block.second_key), block);
 }
 
-DbOutcome MasterFieldEntry::update_field(const DbControlBlock& block, const DbPmfaRecord& record) {
+DbOutcome MasterFieldEntry::update_field(DbControlBlock& block, const DbPmfaRecord& record) {
     if (block.record_key == 0) return DbFailure{DbError::key_missing};
     const auto key = stored_key_of(record);
     if (!key) return DbFailure{DbError::bad_field_type};
-    return field_outcome(store_.update_field(block.record_key, *key, block.name, block.second_key));
+    return field_outcome(store_.update_field(block.record_key, *key, significant(block.name), block.second_key));
 }
 
 DbOutcome MasterFieldEntry::add_data(DbControlBlock& block, ConstBytes data) {
@@ -82,13 +88,13 @@ DbOutcome MasterFieldEntry::update_data(const DbControlBlock& block, ConstBytes 
 }
 
 DbOutcome MasterFieldEntry::add_group(DbControlBlock& block, DbPmfaRecord& record) {
-    if (block.name.blank()) return DbFailure{DbError::name_blank};
+    if (significant(block.name).blank()) return DbFailure{DbError::name_blank};
     return deliver_handle(store_.add_group(settle_group(record), block.name, block.record_key, block.second_key),
                           block);
 }
 
-DbOutcome MasterFieldEntry::update_group(const DbControlBlock& block, DbPmfaRecord& record) {
-    if (block.name.blank()) return DbFailure{DbError::name_blank};
+DbOutcome MasterFieldEntry::update_group(DbControlBlock& block, DbPmfaRecord& record) {
+    if (significant(block.name).blank()) return DbFailure{DbError::name_blank};
     return field_outcome(store_.update_field(block.record_key, settle_group(record), block.name, block.second_key));
 }
 

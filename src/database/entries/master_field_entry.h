@@ -15,11 +15,11 @@ public:
 
 private:
     DbOutcome add_field(DbControlBlock& block, const DbPmfaRecord& record);
-    DbOutcome update_field(const DbControlBlock& block, const DbPmfaRecord& record);
+    DbOutcome update_field(DbControlBlock& block, const DbPmfaRecord& record);
     DbOutcome add_data(DbControlBlock& block, ConstBytes data);
     DbOutcome update_data(const DbControlBlock& block, ConstBytes data);
     DbOutcome add_group(DbControlBlock& block, DbPmfaRecord& record);
-    DbOutcome update_group(const DbControlBlock& block, DbPmfaRecord& record);
+    DbOutcome update_group(DbControlBlock& block, DbPmfaRecord& record);
     DbOutcome remove(DbControlBlock& block);
     DbOutcome take(const DbResult<MasterField>& field, DbControlBlock& block, DbPmfaRecord& record, Bytes data);
     void take_validation(StoreHandle field, DbPmfaRecord& record);

@@ -15,13 +15,15 @@ constexpr std::string_view extension = "dft";
 struct PlatformSection {
     std::uint8_t first_code;
     std::uint8_t last_code;
+    std::uint8_t listed_code;
     std::string_view line;
 };
 
-/// In the order in which they are written. A style belongs to the first that has its code.
+/// In the order in which they are written. A style makes the first section that has its code appear, and is listed
+/// in it only when its code is the section's own.
 constexpr PlatformSection platform_sections[] = {
-    {0, 0, "[OS2]"},        {1, 4, "[DOS]"},    {5, 5, "[WINDOWS]"},   {128, 129, "[UNIX]"},
-    {130, 130, "[OS2-32]"}, {131, 131, "[NT]"}, {0, 255, "[UNKNOWN]"},
+    {0, 0, 0, "[OS2]"},          {1, 4, 1, "[DOS]"},      {5, 5, 5, "[WINDOWS]"},    {128, 129, 128, "[UNIX]"},
+    {130, 130, 130, "[OS2-32]"}, {131, 131, 131, "[NT]"}, {0, 255, 15, "[UNKNOWN]"},
 };
 
 constexpr std::pair<std::uint32_t, std::string_view> attribute_keywords[] = {
@@ -61,7 +63,10 @@ std::string record_of(const StoredFont& style) {
 std::string sections_of(std::span<const StoredFont> styles) {
     std::map<const PlatformSection*, std::string> records;
     for (const StoredFont& style : styles) {
-        if (!style.record.style_name.blank()) records[section_of(style.record)] += record_of(style);
+        if (style.record.style_name.blank()) continue;
+        const PlatformSection* section = section_of(style.record);
+        std::string& lines = records[section];
+        if (style.record.platform == section->listed_code) lines += record_of(style);
     }
     std::string text;
     for (const auto& [section, lines] : records) text.append(section->line).append("\n").append(lines);
@@ -105,7 +110,8 @@ DbResult<std::string> font_file_path(const FileNames& names, std::string_view sc
     const std::string source =
         stored_name.empty() ? std::string(bare_file_name(screenset_name)) : names.beside(screenset_name, stored_name);
     auto parts = FileNameParts::split(source);
-    if (equal_ignoring_case(parts.extension, extension)) {
+    // Only the generated file's own spelling is refused: "fonts.DFT" is another file, beside which "fonts.dft" goes.
+    if (parts.extension == extension) {
         return DbFailure{.code = DbError::font_file_is_source, .name = parts.base + '.' + parts.extension};
     }
     parts.extension = extension;

@@ -112,15 +112,14 @@ DbOutcome TextCollector::add_control(const StoredControl& control) {
 
 }  // namespace
 
-DbResult<ScreensetTexts> collect_texts(StoreClient& store, ProgramTable& programs, Progress& progress) {
+CollectedTexts collect_texts(StoreClient& store, ProgramTable& programs, Progress& progress) {
     TextCollector collector(store, programs);
     progress.begin(Task::collecting_texts);
-    const auto walked = for_each_object(store, [&](const StoredObject& object, auto controls) {
+    DbOutcome walked = for_each_object(store, [&](const StoredObject& object, auto controls) {
         progress.step();
         return collector.add_object(object, controls);
     });
-    if (!walked) return walked.error();
-    return std::move(collector.texts);
+    return {std::move(collector.texts), std::move(walked)};
 }
 
 }  // namespace qv::database

@@ -17,6 +17,12 @@ struct ScreensetTexts {
     Set second;  ///< A message box's message and a page's tab, which share their object's number.
 };
 
-DbResult<ScreensetTexts> collect_texts(StoreClient& store, ProgramTable& programs, Progress& progress);
+/// The texts found before a failure stops the collection, with that failure.
+struct CollectedTexts {
+    ScreensetTexts texts;
+    DbOutcome outcome = Done{};
+};
+
+CollectedTexts collect_texts(StoreClient& store, ProgramTable& programs, Progress& progress);
 
 }  // namespace qv::database

@@ -60,12 +60,15 @@ DbOutcome write_text_resource_file(Runtime& runtime, StoreClient& store, Progres
     const auto path = generated_path(runtime.file_names, {directory, base, "NLS"});
     if (!path) return path.error();
 
-    const auto texts = collect_texts(store, runtime.programs, progress);
-    if (!texts) return texts.error();
+    // Texts that could be read are written even when a damaged one stops the collection: a file from before would
+    // stand beside a screenset whose texts are not those any more.
+    const CollectedTexts collected = collect_texts(store, runtime.programs, progress);
     progress.begin(Task::writing_texts, *path);
-    if (auto written = write_generated_file(runtime.files, *path, catalogue_of(*texts, *header, *path)); !written) {
+    if (auto written = write_generated_file(runtime.files, *path, catalogue_of(collected.texts, *header, *path));
+        !written) {
         return written;
     }
+    if (!collected.outcome) return collected.outcome;
     record.texts_written = 1;
     return stored.write(record);
 }

@@ -26,8 +26,10 @@ std::string label_of(const ControlSource& source) {
     return LabelItem::parse(source.data.items).value_or(LabelItem{}).text;
 }
 
+/// The run-time reads the lowest run-time option of an entry field or a selection box; the input mode that the
+/// painter keeps beside it is the painter's own.
 std::uint8_t display_option_of(const ControlRecord& control) {
-    return control.display_option & 1;
+    return control.run_time_options & 1;
 }
 
 /// Where a list's items go when `length` bytes come before them; 0 when it has none.

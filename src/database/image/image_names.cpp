@@ -23,10 +23,10 @@ std::uint16_t NamesPart::add(const DbName& name) {
 }
 
 DbResult<std::uint16_t> NameIndex::intern(std::string_view name) {
-    if (const std::uint16_t known = find(name)) return known;
+    const std::string text = indexed_form(name);
+    if (const auto known = numbers_.find(text); known != numbers_.end()) return known->second;
     if (entries_.size() == most_indexed_names) return DbFailure{DbError::name_index_full};
 
-    const std::string text = indexed_form(name);
     entries_.push_back({.position = static_cast<std::uint32_t>(texts_.size() + 1)});
     append_counted_text(texts_, text);
     const auto number = static_cast<std::uint16_t>(entries_.size());
@@ -39,7 +39,10 @@ DbResult<std::uint16_t> NameIndex::intern(std::string_view name) {
 }
 
 std::uint16_t NameIndex::find(std::string_view name) const {
-    const auto found = numbers_.find(indexed_form(name));
+    // The index holds names of at most 30 characters, so a longer one is not there: cutting it would find another.
+    const std::string_view text = name.substr(0, name.find(' '));
+    if (text.size() > longest_name) return 0;
+    const auto found = numbers_.find(std::string(text));
     return found == numbers_.end() ? 0 : found->second;
 }
 

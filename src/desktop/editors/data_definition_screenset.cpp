@@ -39,6 +39,16 @@ QString label_of(Gui& gui, FieldType type) {
 
 enum Column { name_column, type_column, size_column, decimals_column, values_column };
 
+/// The characters of a text that a screenset, which keeps Latin-1, has no place for; each once.
+QString outside_latin1(const QString& text) {
+    QString outside;
+    for (const char32_t code : text.toUcs4()) {
+        const QString character = QString::fromUcs4(&code, 1);
+        if (code > 0xFF && !outside.contains(character)) outside += character;
+    }
+    return outside;
+}
+
 constexpr QSize usual_size{960, 480};
 
 /// Of a name, with its indentation, before the name column cuts it.
@@ -178,7 +188,11 @@ QWidget* DataDefinitionScreenset::buttons() {
         shortcut->setShortcutContext(Qt::WindowShortcut);
         window_.addAction(shortcut);
         const EditorEvent event = row.event;
-        const auto press = [this, event] { window_.post(event, [this] { take_entry(); }); };
+        const auto press = [this, event] {
+            const bool stores = event == EditorEvent::add || event == EditorEvent::change;
+            if (stores && refuses_unkept_characters()) return;
+            window_.post(event, [this] { take_entry(); });
+        };
         QObject::connect(button, &QPushButton::clicked, &window_, press);
         QObject::connect(shortcut, &QAction::triggered, &window_, press);
         grid->addWidget(button, at / 2, at % 2);
@@ -248,6 +262,18 @@ void DataDefinitionScreenset::take_entry() {
     entry.size = static_cast<std::uint16_t>(size_->value());
     entry.decimals = static_cast<std::uint8_t>(decimals_->isEnabled() ? decimals_->value() : 0);
     entry.valid_values = to_latin1(values_->isEnabled() ? values_->text().trimmed() : QString());
+}
+
+/// Rather than store a question mark in place of what was typed, the form is refused with the characters shown.
+bool DataDefinitionScreenset::refuses_unkept_characters() {
+    for (QLineEdit* const line : {name_, values_}) {
+        const QString outside = outside_latin1(line->text());
+        if (outside.isEmpty()) continue;
+        window_.show_refusal(editor_text(run_.gui, EditorText::characters_not_kept).arg(outside));
+        line->setFocus();
+        return true;
+    }
+    return false;
 }
 
 int DataDefinitionScreenset::current_row() const {

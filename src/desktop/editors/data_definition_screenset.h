@@ -25,6 +25,7 @@ private:
     void fit_columns();
     void show_row(int row);
     void take_entry();
+    bool refuses_unkept_characters();
     int current_row() const;
     FieldRow row_at(int row) const;
     void follow_type();

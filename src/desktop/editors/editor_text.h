@@ -59,6 +59,7 @@ enum class EditorText : std::uint16_t {
     outdent_field_tip = 151,
     size_heading_tip = 152,
     decimals_heading_tip = 153,
+    characters_not_kept = 154,  ///< %1: the characters.
 
     alphanumeric = 160,
     alphabetic = 161,

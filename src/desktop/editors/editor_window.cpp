@@ -41,9 +41,17 @@ void EditorWindow::post(EditorEvent event, std::function<void()> fill) {
 }
 
 void EditorWindow::show_message(std::string_view text, Tone tone) {
+    put_message(from_latin1(text), tone);
+}
+
+void EditorWindow::show_refusal(const QString& text) {
+    put_message(text, Tone::refusal);
+}
+
+void EditorWindow::put_message(const QString& text, Tone tone) {
     message->setStyleSheet(tone == Tone::refusal ? "QLabel { color: #a01010; }" : QString());
-    message->setText(from_latin1(text));
-    message->setVisible(!text.empty());
+    message->setText(text);
+    message->setVisible(!text.isEmpty());
 }
 
 QMenu* EditorWindow::add_editor_menu(EditorEvent other_editor, const QString& other_label) {

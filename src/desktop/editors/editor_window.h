@@ -26,6 +26,8 @@ public:
     enum class Tone { note, refusal };
     /// Shows the program's message below the editor, or clears it with an empty text.
     void show_message(std::string_view text, Tone tone = Tone::note);
+    /// A refusal that quotes what was typed, which may hold characters beyond Latin-1.
+    void show_refusal(const QString& text);
     /// The menu with the other editor, the way back to the painter, help and close.
     QMenu* add_editor_menu(EditorEvent other_editor, const QString& other_label);
     void add_help_menu();
@@ -46,6 +48,8 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    void put_message(const QString& text, Tone tone);
+
     ScreensetRun& run_;
     BigEndian<EditorEvent>& event_;
 };

@@ -53,7 +53,7 @@ Outcome<FsiName> DefaultNames::for_new(NamePrefix prefix, const FemParmBlock& bl
 }
 
 Outcome<FsiName> DefaultNames::for_copy(NamePrefix prefix, std::string_view original, const FemParmBlock& block) const {
-    return numbered(stem_for_control(prefix, before_nul(original)), block);
+    return numbered(stem_of_suggestion(prefix, before_nul(original)), block);
 }
 
 FemStatus DefaultNames::make_unique(const Call& call) const {
@@ -63,13 +63,15 @@ FemStatus DefaultNames::make_unique(const Call& call) const {
 }
 
 void DefaultNames::create_name(FemNameRequest& request) const {
-    std::string_view stem = request.name.view();
-    if (const NamePrefix prefix = prefix_of(request.kind); !prefix) {
-        stem = stem_for_control(prefix_of_control_kind(request.control_kind), stem);
-    } else if (!(prefixes_.*prefix).blank()) {
-        stem = (prefixes_.*prefix).view();
+    const NamePrefix prefix = prefix_of(request.kind);
+    if (!prefix) {
+        request.name =
+            number(stem_of_suggestion(prefix_of_control_kind(request.control_kind), request.name.view())).name.view();
+        return;
     }
-    request.name = number(stem).name.view();
+    // The prefix of a window or a field, when there is one, stands for the suggestion.
+    const std::string_view suggestion = (prefixes_.*prefix).blank() ? request.name.view() : (prefixes_.*prefix).view();
+    request.name = number(stem_of_suggestion(nullptr, suggestion)).name.view();
 }
 
 DefaultNames::Search DefaultNames::number(std::string_view stem) const {
@@ -89,9 +91,10 @@ DefaultNames::Search DefaultNames::number(std::string_view stem) const {
     return search;
 }
 
-std::string_view DefaultNames::stem_for_control(NamePrefix prefix, std::string_view suggestion) const {
-    if (!prefix) return suggestion;
-    if (!(prefixes_.*prefix).blank()) return (prefixes_.*prefix).view();
+std::string_view DefaultNames::stem_of_suggestion(NamePrefix prefix, std::string_view suggestion) const {
+    const std::string_view name = prefix ? (prefixes_.*prefix).view() : suggestion;
+    if (!name.empty() && name.front() != ' ') return name;
+    // A name that starts with a space is no stem: the suggestion stands in for it, without its number.
     suggestion = trim_right(suggestion);
     return suggestion.substr(0, suggestion.find_last_not_of("0123456789") + 1);
 }

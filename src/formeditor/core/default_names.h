@@ -32,7 +32,9 @@ private:
     };
 
     Search number(std::string_view stem) const;
-    std::string_view stem_for_control(NamePrefix prefix, std::string_view suggestion) const;
+    /// The prefix, or the suggestion when there is none. A blank prefix, or a stem that starts with a space, leaves
+    /// the suggestion without its number.
+    std::string_view stem_of_suggestion(NamePrefix prefix, std::string_view suggestion) const;
     Outcome<FsiName> numbered(std::string_view stem, const FemParmBlock& block) const;
 
     StoreClient& store_;

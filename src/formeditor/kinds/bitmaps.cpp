@@ -36,14 +36,16 @@ Outcome<GuiHandle> Bitmaps::make_window(Control& control, GuiHandle parent) {
     const auto picture = stored_picture(control);
     if (!picture) return FemStatus::damaged;
     GuiResources& resources = surface_.gui.resources;
-    const GuiPoint position = stored_box(control).position();
-    for (const std::string_view name : {std::string_view(*picture), placeholder_bitmap}) {
-        const auto size = resources.bitmap_size(name);
-        if (!size) continue;
-        set_box(control, GuiRect::at(position, *size));
-        if (const auto window = resources.create_bitmap(parent, position, name)) return adopted(window);
+    const GuiRect stored = stored_box(control);
+    if (const auto size = resources.bitmap_size(*picture)) {
+        set_box(control, GuiRect::at(stored.position(), *size));
+        if (const auto window = resources.create_bitmap(parent, stored.position(), *picture)) return adopted(window);
     }
-    return FemStatus::bitmap_not_loaded;
+    // A picture that cannot be found now may be back tomorrow, so the size that was painted stays as it is stored.
+    const auto placeholder = resources.bitmap_size(placeholder_bitmap);
+    if (!placeholder) return FemStatus::bitmap_not_loaded;
+    if (stored.width <= 0 || stored.height <= 0) set_box(control, GuiRect::at(stored.position(), *placeholder));
+    return adopted(resources.create_bitmap(parent, stored.position(), placeholder_bitmap));
 }
 
 FemStatus Bitmaps::describe(const Control& control, const Call& call) {

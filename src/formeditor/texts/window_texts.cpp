@@ -45,10 +45,8 @@ std::size_t WindowTexts::position_of(std::size_t index) const {
 }
 
 std::optional<std::size_t> WindowTexts::find(GuiHandle name) const {
-    std::uint32_t number = 0;
-    for (std::size_t i = 0; i < count() && !are_controls_; ++i) {
-        if (!items_[i].text.empty() && ++number == number_of(name)) return i;
-    }
+    const std::size_t number = number_of(name);
+    if (!are_controls_ && number >= 1 && number <= count()) return number - 1;
     return with_window(name);
 }
 
@@ -61,9 +59,8 @@ std::optional<std::size_t> WindowTexts::with_window(GuiHandle window) const {
 
 GuiHandle WindowTexts::name_of(std::size_t index) const {
     if (are_controls_) return window_of(index);
-    const auto earlier = std::span(items_).first(index);
-    const auto counted = std::ranges::count_if(earlier, [](const TextItem& item) { return !item.text.empty(); });
-    return static_cast<GuiHandle>(counted + 1);
+    // An emptied text keeps its place and its number, so that no two texts ever share one.
+    return static_cast<GuiHandle>(index + 1);
 }
 
 GuiHandle WindowTexts::window_beneath(GuiHandle window) const {

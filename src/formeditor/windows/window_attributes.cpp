@@ -25,10 +25,20 @@ void take_sizes(const StoredObject& before, StoredObject& window, const WindowAr
         set_first_size(window.block, scrolls ? GuiSize{area.width, area.height} : shown_size(before));
         set_second_size(window.block, scrolls ? shown_size(before) : GuiSize{});
     }
+    if (scrolls) return;
     const bool given = window.block.flags.has(ObjectFlag::second_size);
-    if (given != before.block.flags.has(ObjectFlag::second_size) && !scrolls) {
-        set_second_size(window.block, given ? GuiSize{area.width, area.height} : GuiSize{});
+    if (given && area.width != 0 && area.height != 0) {
+        set_second_size(window.block, {area.width, area.height});
+    } else if (!given && before.block.flags.has(ObjectFlag::second_size)) {
+        set_second_size(window.block, {});
     }
+}
+
+/// What the person edits is a kept second size, which the painted size bounds, or else the size at which the window
+/// runs, within the area that it is painted at.
+bool edits_second_size(const StoredObject& window) {
+    return window.block.flags.has(ObjectFlag::second_size) && !styles_of(window).has(WindowStyle::scrolling) &&
+           window.block.second_width != 0 && window.block.second_height != 0;
 }
 
 bool needs_new_window(const StoredObject& before, const StoredObject& window) {
@@ -83,10 +93,12 @@ FemStatus WindowAttributes::get(ObjectClass object_class, const Call& call) {
     area.icon_name = items ? items->icon_name : "";
     area.second_name = items ? items->second_name : "";
     area.flags = window->block.flags.bits();
-    area.width = window->block.width.value();
-    area.height = window->block.height.value();
-    area.second_width = window->block.second_width.value();
-    area.second_height = window->block.second_height.value();
+    const FsiObjectBlock& sizes = window->block;
+    const bool second_edited = edits_second_size(*window);
+    area.width = (second_edited ? sizes.second_width : sizes.width).value();
+    area.height = (second_edited ? sizes.second_height : sizes.height).value();
+    area.second_width = (second_edited ? sizes.width : sizes.second_width).value();
+    area.second_height = (second_edited ? sizes.height : sizes.second_height).value();
     answer_owner(surface_.windows, *window, block);
     call.answer_name(window->name);
     block.object = real_window(*window);

@@ -18,8 +18,8 @@ bool BatchJob::run_steps(const Job& job) {
     const auto input = screenset_.locate(job.files[0].name, job.files[0].extension);
     if (!input || !screenset_.start_empty()) return false;
     if (is_import(job.action)) {
-        const FileArgument output = output_of(job, *input);
-        return tools_.import_text(*input) && save(output);
+        const auto output = output_path(job, *input);
+        return output && tools_.import_text(*input) && screenset_.save(*output, SaveForm::design);
     }
 
     const std::uint8_t printing = job.action == Action::print || job.action == Action::macro_copybook;
@@ -39,44 +39,47 @@ FileArgument BatchJob::output_of(const Job& job, const std::string& input) const
     return FileArgument{input}.with_extension(job.files[1].extension);
 }
 
-bool BatchJob::act_on_loaded(const Job& job, const std::string& input) {
+/// A named output keeps the extension that it is given. Only a screenset saved again in its own form may go over the
+/// file that was read: anything else would lose it.
+std::optional<std::string> BatchJob::output_path(const Job& job, const std::string& input) {
     const FileArgument output = output_of(job, input);
-    const FileArgument itself{input};
+    if (job.action == Action::save) return screenset_.path_for_writing(output.name, output.extension);
+    return screenset_.path_for_output(output.name, output.extension, input);
+}
+
+bool BatchJob::act_on_loaded(const Job& job, const std::string& input) {
     switch (job.action) {
-    case Action::save: return save(output);
-    case Action::save_run_time: return save(output, SaveForm::run_time);
     case Action::renumber_texts:
-        return tools_.generate_texts(DbSaveFunction::renumber_and_write_texts, input) && save(itself);
+        return tools_.generate_texts(DbSaveFunction::renumber_and_write_texts, input) && save_again(input);
     case Action::number_new_texts:
-        return tools_.generate_texts(DbSaveFunction::number_new_and_write_texts, input) && save(itself);
+        return tools_.generate_texts(DbSaveFunction::number_new_and_write_texts, input) && save_again(input);
     case Action::write_texts: return tools_.generate_texts(DbSaveFunction::write_texts, input);
-    case Action::macro_copybook: return generate_macro_copybook(output.given() ? output : itself.with_extension("cpy"));
     case Action::convert: return tools_.convert(job);
-    default: return write_output_line(job.action, output);
+    default: break;
+    }
+    const auto output = output_path(job, input);
+    return output && write_output(job.action, *output);
+}
+
+bool BatchJob::write_output(Action action, const std::string& path) {
+    switch (action) {
+    case Action::save: return screenset_.save(path, SaveForm::design);
+    case Action::save_run_time: return screenset_.save(path, SaveForm::run_time);
+    case Action::macro_copybook: return tools_.generate_macro_copybook(path);
+    case Action::data_copybook: return data_copybook_.write(path);
+    case Action::export_screenset: return tools_.export_text(path);
+    case Action::print: return optional_tools_.print(path);
+    // These forms are the exporter's own, and it has only the text form.
+    case Action::export_year_form: return tools_.not_available(Message::year_form_export);
+    default: return tools_.not_available(Message::third_form_export);
     }
 }
 
-bool BatchJob::write_output_line(Action action, const FileArgument& output) {
-    const auto path = screenset_.path_for_writing(output.name, output.extension);
-    if (!path) return false;
-    if (action == Action::data_copybook) return data_copybook_.write(*path);
-    if (action == Action::export_screenset) return tools_.export_text(*path);
-    if (action == Action::print) return optional_tools_.print(*path);
-    // These forms are the exporter's own, and it has only the text form.
-    return tools_.not_available(action == Action::export_year_form ? Message::year_form_export
-                                                                   : Message::third_form_export);
-}
-
-bool BatchJob::save(const FileArgument& file, SaveForm form) {
-    const FileArgument target =
-        file.with_extension(form == SaveForm::design ? screenset_extension : run_time_extension);
+/// Under the name of the file that was read, as a screenset.
+bool BatchJob::save_again(const std::string& input) {
+    const FileArgument target = FileArgument{input}.with_extension(screenset_extension);
     const auto path = screenset_.path_for_writing(target.name, target.extension);
-    return path && screenset_.save(*path, form);
-}
-
-bool BatchJob::generate_macro_copybook(const FileArgument& output) {
-    const auto path = screenset_.path_for_writing(output.name, output.extension);
-    return path && tools_.generate_macro_copybook(*path);
+    return path && screenset_.save(*path, SaveForm::design);
 }
 
 }  // namespace qv::painter

@@ -28,10 +28,10 @@ public:
 private:
     bool run_steps(const Job& job);
     FileArgument output_of(const Job& job, const std::string& input) const;
+    std::optional<std::string> output_path(const Job& job, const std::string& input);
     bool act_on_loaded(const Job& job, const std::string& input);
-    bool save(const FileArgument& file, SaveForm form = SaveForm::design);
-    bool generate_macro_copybook(const FileArgument& output);
-    bool write_output_line(Action action, const FileArgument& output);
+    bool write_output(Action action, const std::string& path);
+    bool save_again(const std::string& input);
 
     ScreensetFile& screenset_;
     BatchTools& tools_;

@@ -67,6 +67,9 @@ std::optional<std::vector<Job>> BatchRun::read_list(const Job& list, bool& compl
             complete = false;
         } else if (job) {
             jobs.push_back(*job);
+        } else if (is_list_entry(line)) {
+            messages_.warn(Message::list_line_not_understood, {*path, std::to_string(number)});
+            complete = false;
         }
     }
     return jobs;

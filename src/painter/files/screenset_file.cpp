@@ -3,6 +3,7 @@
 #include "interfaces/gui_geometry.h"
 #include "interfaces/painter/data/options.h"
 #include "painter/state/blocks.h"
+#include "runtime/whole_files.h"
 
 namespace qv::painter {
 namespace {
@@ -76,6 +77,14 @@ std::optional<std::string> ScreensetFile::path_for_writing(std::string_view name
     const auto path = names_.for_writing(name, extension);
     if (path && fits_name_field(*path)) return *path;
     messages_.warn(Message::file_not_found, {with_default_extension(bare_file_name(name), extension)});
+    return std::nullopt;
+}
+
+std::optional<std::string> ScreensetFile::path_for_output(std::string_view name, std::string_view extension,
+                                                          const std::string& input) {
+    auto path = path_for_writing(name, extension);
+    if (!path || !same_file(files_, *path, input)) return path;
+    messages_.warn(Message::output_over_input, {*path});
     return std::nullopt;
 }
 

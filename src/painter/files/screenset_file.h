@@ -27,6 +27,9 @@ public:
     /// These report a name that leads nowhere.
     std::optional<std::string> locate(std::string_view name, std::string_view extension = screenset_extension);
     std::optional<std::string> path_for_writing(std::string_view name, std::string_view extension);
+    /// As the one above, for a file made from `input`; a name that leads to `input` itself is refused.
+    std::optional<std::string> path_for_output(std::string_view name, std::string_view extension,
+                                               const std::string& input);
 
     enum class Warnings { shown, ignored };
     /// After a failure the database must be started again.

@@ -30,6 +30,10 @@ enum class Message : std::uint16_t {
     command_line_too_long = 84,
     search_path_too_long = 85,
     list_stopped = 86,
+    batch_file_missing = 96,
+    batch_files_too_many = 97,
+    list_line_not_understood = 98,
+    output_over_input = 99,
 
     // Editing.
     object_in_use = 1,

@@ -23,17 +23,18 @@ constexpr Switch switches[] = {
     {"E3", Action::export_third_form, 1, 1, {"GS", text}},
     {"YE", Action::export_year_form, 1, 1, {"GS", "Y20"}, "YB"},
     {"G", Action::data_copybook, 1, 1, {"GS", "CPB"}, "GB"},
-    {"I", Action::import, 1, 1, {text, "GS"}},
-    {"IN", Action::import_with_new_names, 1, 1, {text, "GS"}},
-    {"IO", Action::import_overwriting, 1, 1, {text, "GS"}, "IB"},
+    {"I", Action::import, 1, 1, {text, "gs"}},
+    {"IN", Action::import_with_new_names, 1, 1, {text, "gs"}},
+    {"IO", Action::import_overwriting, 1, 1, {text, "gs"}, "IB"},
     {"VXF", Action::convert, 1, 2, {"GS", "", "VXF"}},
     {"NI", Action::renumber_texts, 1, 0, {"GS"}},
     {"NN", Action::number_new_texts, 1, 0, {"GS"}},
     {"NE", Action::write_texts, 1, 0, {"GS"}},
-    {"VO", Action::macro_copybook, 1, 0, {"GS", "CPY"}, "VOB"},
+    // In lower case, as the COPY statements that name it are written.
+    {"VO", Action::macro_copybook, 1, 1, {"GS", "cpy"}, "VOB"},
     {"P", Action::print, 1, 1, {"GS", "LIS"}},
-    {"RS", Action::save_run_time, 1, 1, {"GS", "RS"}, "RB"},
-    {"S", Action::save, 1, 1, {"GS", "GS"}},
+    {"RS", Action::save_run_time, 1, 1, {"GS", "rs"}, "RB"},
+    {"S", Action::save, 1, 1, {"GS", "gs"}},
     {"T", Action::test, 1, 0, {"GS"}},
     {"X", Action::open_marked, 1, 0, {"GS"}},
     {"PB", Action::add_directory, 1, 1, {"", "GS"}},
@@ -110,6 +111,13 @@ CommandLine CommandLine::parse(std::span<const std::string> words, std::string_v
     }
 
     if (too_long(words, job.value_or(Job{}))) return {.fault = Fault::too_long};
+    if (!job && row && (is_list || row->action >= Action::save)) {
+        const std::size_t most = is_list ? 1 : row->required + row->optional;
+        const bool too_many = words.size() - 1 > most;
+        return {.fault = too_many ? Fault::batch_files_too_many : Fault::batch_file_missing,
+                .switch_given = words.front(),
+                .most_files = most};
+    }
     if (!job) return {.fault = Fault::not_understood};
     return {.job = *job, .is_list = is_list};
 }
@@ -139,6 +147,11 @@ std::optional<Job> job_of_list_line(Action action, std::string_view line, std::s
     Switch row = *std::ranges::find(switches, action, &Switch::action);
     row.optional = 1;
     return job_of(row, names, text_extension);
+}
+
+bool is_list_entry(std::string_view line) {
+    const std::vector<std::string> words = split_words(line);
+    return !words.empty() && !begins_comment(words.front());
 }
 
 }  // namespace qv::painter

@@ -54,7 +54,9 @@ struct Job {
 };
 
 struct CommandLine {
-    enum class Fault { none, not_understood, too_long };
+    /// A switch that runs without windows and lacks its files, or has too many, is a fault of its own: the run
+    /// ends with a report rather than opening the painter, where a build would wait for ever.
+    enum class Fault { none, not_understood, too_long, batch_file_missing, batch_files_too_many };
     /// What the person may ask of the program in place of work, as of any program of the system.
     enum class Question { none, usage, version };
 
@@ -67,6 +69,9 @@ struct CommandLine {
     bool is_list = false;  ///< The first file lists the files on which the action is done.
     Fault fault = Fault::none;
     Question question = Question::none;
+    /// Of a batch fault: the switch as written, and the most files that it takes.
+    std::string switch_given;
+    std::size_t most_files = 0;
 };
 
 /// The longest command line, and the longest line of a list.
@@ -78,5 +83,7 @@ std::vector<std::string> split_words(std::string_view line);
 /// What a line of a list asks for: an input file, and perhaps an output file. Nothing for a blank line, a comment,
 /// or a line with more names.
 std::optional<Job> job_of_list_line(Action action, std::string_view line, std::string_view text_extension);
+/// Whether a line of a list holds more than blanks and a comment.
+bool is_list_entry(std::string_view line);
 
 }  // namespace qv::painter

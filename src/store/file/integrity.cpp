@@ -74,6 +74,8 @@ ChainEnd claim_chain(RecordHeap& heap, StoreHandle first, Inspect inspect) {
         heap.set_live(handle);
         inspect(handle, record);
         end.last = handle;
+        // A name that leads back to itself ends its chain; the first look-up along it cuts the link.
+        if (std::is_same_v<T, NameRecord> && record.next == handle) break;
         handle = record.next;
     }
     return end;

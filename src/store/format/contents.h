@@ -47,7 +47,11 @@ inline ScreensetControlRecord directory_with_sizes(const Contents& contents) {
 template <Record T>
 std::vector<StoreHandle> chain_from(const RecordHeap& heap, StoreHandle first) {
     std::vector<StoreHandle> handles;
-    for (StoreHandle handle = first; handle != 0; handle = heap.at<T>(handle).next) handles.push_back(handle);
+    // A record that leads back to itself ends its chain: a file may hold such a name.
+    for (StoreHandle handle = first; handle != 0 && (handles.empty() || handle != handles.back());
+         handle = heap.at<T>(handle).next) {
+        handles.push_back(handle);
+    }
     return handles;
 }
 

@@ -51,7 +51,7 @@ FsiStatus add(Screenset& screenset, Call& call) {
         after = table[table.start_of_run(parent)].previous;
     }
     const SlotNumber slot = table.add(record, after, parent);
-    screenset.fonts.add_use(record.font);
+    if (table[slot].has_font_and_colors()) screenset.fonts.add_use(record.font);
     name_and_bind(screenset, call, slot);
     return FsiStatus::ok;
 }

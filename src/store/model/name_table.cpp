@@ -10,16 +10,25 @@ NameRecord& NameTable::operator[](StoreHandle name) const {
 }
 
 StoreHandle NameTable::find(const FsiName& text) const {
-    StoreHandle name = head_for(text);
-    while (name != 0 && (*this)[name].name != text) name = (*this)[name].next;
-    return name;
+    for (StoreHandle name = head_for(text); name != 0;) {
+        NameRecord& record = (*this)[name];
+        if (record.name == text) return name;
+        if (record.next == name) {
+            // A file may hold a name that leads back to itself. Its chain ends there from now on, and the caller
+            // hears of it once.
+            record.next = 0;
+            throw Refusal{FsiStatus::name_loop};
+        }
+        name = record.next;
+    }
+    return 0;
 }
 
 StoreHandle NameTable::after(StoreHandle name) const {
     std::size_t bucket = 0;
     if (name != 0) {
         const NameRecord& record = (*this)[name];
-        if (record.next != 0 && !is_unnamed(record.name)) return record.next;
+        if (record.next != 0 && record.next != name && !is_unnamed(record.name)) return record.next;
         bucket = NameHashTable::bucket_of(record.name) + 1;
     }
     for (; bucket < NameHashTable::unnamed_bucket; ++bucket) {
@@ -81,8 +90,9 @@ void NameTable::link(StoreHandle name, const FsiName& text) {
 
 void NameTable::unlink(StoreHandle name) {
     const NameRecord& record = (*this)[name];
-    (record.previous != 0 ? (*this)[record.previous].next : head_for(record.name)) = record.next;
-    if (record.next != 0) (*this)[record.next].previous = record.previous;
+    const StoreHandle next = record.next == name ? 0 : StoreHandle{record.next};
+    (record.previous != 0 ? (*this)[record.previous].next : head_for(record.name)) = next;
+    if (next != 0) (*this)[next].previous = record.previous;
 }
 
 }  // namespace qv::store

@@ -45,9 +45,13 @@ DbDpndRecord binding_of(const Screenset& screenset, SlotNumber slot) {
     return {DependencyClass::control_binding, DbDpndRecord::watches_field, screenset.current.handle(), slot};
 }
 
+/// A container has neither font nor colours, so whatever its record holds there was never counted.
 void free_slot(Screenset& screenset, SlotNumber slot) {
-    const ControlRecord record = screenset.current.table()[slot].record();
+    const ControlSlot& freed = screenset.current.table()[slot];
+    const ControlRecord record = freed.record();
+    const bool counted = freed.has_font_and_colors();
     screenset.current.table().remove(slot);
+    if (!counted) return;
     screenset.fonts.drop_use(record.font);
     screenset.colors.drop_use(record.foreground);
     screenset.colors.drop_use(record.background);
