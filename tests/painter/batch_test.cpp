@@ -672,7 +672,7 @@ TEST_F(Batch, TheThreeImportSwitchesReadATextAlike) {
     directory.write("twice.txt", "quovant-screenset 1\n" + window + window);
     for (const char* each : {"-I", "-IN", "-IO"}) {
         EXPECT_EQ(qvpaint({each, "twice.txt", "refused"}), 1) << each;
-        EXPECT_THAT(report(), HasSubstr("twice.txt, line 3")) << each;
+        EXPECT_THAT(report(), HasSubstr("twice.txt:3: ")) << each;
     }
     EXPECT_THAT(directory.names(), Not(Contains("refused.gs")));
 
