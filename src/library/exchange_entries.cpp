@@ -14,10 +14,11 @@ void add_exchange_entries(Runtime& runtime, Loadable<Database>& database, Loadab
                          entry([&](PntToolBlock&, ExportBlock& block, const ToolObjectBlock& object,
                                    const ToolFileName& file_name) { exchange->export_text(block, object, file_name); }),
                          exchange.canceller());
-    runtime.programs.add("qvimport",
-                         entry([&](PntToolBlock&, ImportBlock& block, const ToolObjectBlock& object,
-                                   const ToolFileName& file_name) { exchange->import_text(block, object, file_name); }),
-                         exchange.canceller());
+    runtime.programs.add(
+        "qvimport",
+        entry([&](PntToolBlock& tool, ImportBlock& block, const ToolObjectBlock& object,
+                  const ToolFileName& file_name) { exchange->import_text(block, object, file_name, tool.batch == 1); }),
+        exchange.canceller());
 }
 
 }  // namespace qv

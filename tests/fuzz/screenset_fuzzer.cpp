@@ -1,19 +1,19 @@
 // Loads any bytes as a screenset file. What loads is walked, built into a run-time image, read as dialog, saved, loaded
-// again and taken apart; what does not load must leave the store empty.
+// again and taken apart; what does not load must leave the store empty. What exports to the text form must come back
+// from it with every line.
 #include <cstdlib>
 
 #include "database/client/dialog_client.h"
 #include "database/dialog/line_text.h"
 #include "support/store_dump.h"
 #include "support/test_screenset.h"
+#include "text_round_trip.h"
 
 namespace {
 
 using namespace qv;
 
-void expect(bool condition) {
-    if (!condition) std::abort();
-}
+using test::expect;
 
 void save_and_load(StoreClient& store, const std::string& path) {
     const FsiStatus saved = store.save(path, {});
@@ -69,6 +69,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     build_image(painter);
     regenerate_dialog(painter);
+    if (const auto exported = tools::export_screenset(painter.library.database()))
+        test::expect_round_trip(exported->text);
     save_and_load(store, path);
     take_apart(store);
     save_and_load(store, path);

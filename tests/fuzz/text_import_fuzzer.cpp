@@ -1,20 +1,10 @@
 // Imports any bytes as the text form of a screenset or of a copied object. What is refused must leave the screenset
-// as it was; what is taken must export again, and the export must import into an empty screenset.
-#include <cstdlib>
-
-#include "support/test_screenset.h"
-#include "tools/exchange/text_export.h"
-#include "tools/exchange/text_import.h"
-
-namespace {
+// as it was; what is taken must export again, and the export must import into an empty screenset and export again
+// with every line that it had, and with the same text once more after that.
+#include "text_round_trip.h"
 
 using namespace qv;
-
-void expect(bool condition) {
-    if (!condition) std::abort();
-}
-
-}  // namespace
+using test::expect;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     test::TestScreenset painter;
@@ -30,7 +20,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         expect(after == before);
         return 0;
     }
-    test::TestScreenset fresh;
-    expect(static_cast<bool>(tools::import_screenset(fresh.library.database(), after)));
+    test::expect_round_trip(after);
     return 0;
 }

@@ -1,3 +1,4 @@
+#include <filesystem>
 #include <fstream>
 
 #include <gmock/gmock.h>
@@ -236,6 +237,14 @@ TEST_F(Batch, ReplacesAFileWhoseExtensionDiffersOnlyInCaseFromTheOneItSupplies) 
     EXPECT_THAT(directory.names(), Contains("new.CPB"));
 }
 
+TEST_F(Batch, ExportsAsTxtInPortableMode) {
+    runtime.environment.set("QV-PORTABLE", "TRUE");
+    EXPECT_EQ(qvpaint({"-E", "a"}), 0) << report();
+    directory.write("list.BTC", "a b\n");
+    EXPECT_EQ(qvpaint({"-EB", "list"}), 0) << report();
+    EXPECT_THAT(directory.names(), AllOf(Contains("a.TXT"), Contains("b.TXT"), Not(Contains("a.IMP"))));
+}
+
 TEST_F(Batch, ExportsToTheTextFormAndImportsFromIt) {
     EXPECT_EQ(qvpaint({"-E", "a", "b.txt"}), 0) << report();
     EXPECT_THAT(directory.read("b.txt"), testing::StartsWith("quovant-screenset 1\n"));
@@ -249,7 +258,7 @@ TEST_F(Batch, ExportsToTheTextFormAndImportsFromIt) {
 
     directory.write("bad.txt", "quovant-screenset 1\nwindow W class=round\n");
     EXPECT_NE(qvpaint({"-I", "bad.txt", "d"}), 0);
-    EXPECT_THAT(report(), AllOf(HasSubstr("bad.txt, line 2"), HasSubstr("round")));
+    EXPECT_THAT(report(), AllOf(HasSubstr("bad.txt:2: "), HasSubstr("round")));
     EXPECT_THAT(directory.names(), AllOf(Not(Contains("d.gs")), Not(Contains("e.tx3")), Not(Contains("e.y20"))));
 }
 
@@ -287,6 +296,123 @@ TEST_F(Batch, ADamagedScreensetThatExportsImportsAndSavesAgain) {
     EXPECT_THAT(report(), HasSubstr("could not be read; it is written empty"));
     EXPECT_THAT(SavedScreenset::read(directory / "lost-data-again.gs").controls_of("MAIN"),
                 AllOf(Contains("WAS-BOUND"), Contains("SUM")));
+}
+
+/// The lines of a text form, each with its line end.
+std::vector<std::string> lines_of(const std::string& text) {
+    std::vector<std::string> lines;
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t end = std::min(text.find('\n', at), text.size());
+        lines.push_back(text.substr(at, end - at));
+        at = end + 1;
+    }
+    return lines;
+}
+
+/// The screenset's line without its identifier, which an import into a new screenset gives it when the text has none.
+std::string without_id(std::string line) {
+    const std::size_t end = line.find(' ', 10);
+    if (line.starts_with("screenset id=") && end != std::string::npos) line.erase(10, end - 9);
+    return line;
+}
+
+TEST_F(Batch, AnExportKeepsEveryLineThroughAnImportAndAnExportAgain) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(QV_CORPUS_DIR "/screenset")) {
+        const std::string name = entry.path().stem().string();
+        std::ifstream file(entry.path(), std::ios::binary);
+        directory.write(name + ".gs", std::string(std::istreambuf_iterator<char>(file), {}));
+        names.push_back(name);
+    }
+    // Each colour keeps its index, though nothing refers to the first until the window below it.
+    directory.write("colours.txt",
+                    "quovant-screenset 1\n"
+                    "color index=1 value=255 name=CREAM\n"
+                    "color index=2 value=65280 name=OCEAN\n"
+                    "color index=7 value=16711680 name=NAVY\n"
+                    "window MAIN class=window x=0 y=0 width=400 height=300 foreground=1 background=2\n"
+                    "control kind=push-button name=OK x=8 y=40 width=80 height=40 foreground=7 blobs=1 label=OK\n");
+    ASSERT_EQ(qvpaint({"-I", "colours.txt", "colours"}), 0) << report();
+    names.push_back("colours");
+
+    for (const std::string& name : names) {
+        SCOPED_TRACE(name);
+        // A screenset without a header is not exported, and says so.
+        if (qvpaint({"-E", name, name + "-1.txt"}) != 0) continue;
+        const std::string first = directory.read(name + "-1.txt");
+        ASSERT_EQ(qvpaint({"-I", name + "-1.txt", name + "-2"}), 0) << report();
+        ASSERT_EQ(qvpaint({"-E", name + "-2", name + "-2.txt"}), 0) << report();
+        const std::string second = directory.read(name + "-2.txt");
+        const bool given_id = first.find("\nscreenset id=\"\" ") != std::string::npos;
+        std::vector<std::string> kept;
+        for (const std::string& line : lines_of(second)) kept.push_back(given_id ? without_id(line) : line);
+        for (const std::string& line : lines_of(first)) EXPECT_THAT(kept, Contains(given_id ? without_id(line) : line));
+        ASSERT_EQ(qvpaint({"-I", name + "-2.txt", name + "-3"}), 0) << report();
+        ASSERT_EQ(qvpaint({"-E", name + "-3", name + "-3.txt"}), 0) << report();
+        EXPECT_EQ(directory.read(name + "-3.txt"), second);
+    }
+    const std::string colours = directory.read("colours-1.txt");
+    EXPECT_THAT(colours, AllOf(HasSubstr("color index=1 name=CREAM value=255"),
+                               HasSubstr("color index=2 name=OCEAN value=65280"),
+                               HasSubstr("color index=7 name=NAVY value=16711680"),
+                               HasSubstr("foreground=1 background=2"), HasSubstr("foreground=7")));
+}
+
+TEST_F(Batch, AFieldThatLostItsNameIsExportedUnderOneThatTheImportTakes) {
+    std::ifstream sample(QV_CORPUS_DIR "/screenset/sample_with_header.gs", std::ios::binary);
+    std::string bytes(std::istreambuf_iterator<char>(sample), {});
+    bytes[304] = 0;  // the length of the group's name
+    directory.write("nameless.gs", bytes);
+    ASSERT_EQ(qvpaint({"-E", "nameless", "nameless.txt"}), 0) << report();
+    EXPECT_THAT(report(), HasSubstr("a field of the data block has no name; it is written as FIELD"));
+    EXPECT_THAT(directory.read("nameless.txt"),
+                AllOf(HasSubstr("\ngroup FIELD repeats=3\n"), HasSubstr(" in=FIELD"), Not(HasSubstr("\"\" repeats"))));
+    EXPECT_EQ(qvpaint({"-I", "nameless.txt", "again"}), 0) << report();
+
+    // A resource whose name has lost its length.
+    directory.write("icons.txt", "quovant-screenset 1\nresource kind=icon-file file=orders.icn\n");
+    ASSERT_EQ(qvpaint({"-I", "icons.txt", "icons"}), 0) << report();
+    std::string icons = directory.read("icons.gs");
+    for (std::size_t at = icons.find("\x0Aorders.icn"); at != std::string::npos; at = icons.find("\x0Aorders.icn"))
+        icons[at] = 0;
+    directory.write("icons.gs", icons);
+    ASSERT_EQ(qvpaint({"-E", "icons", "icons.txt"}), 0) << report();
+    EXPECT_THAT(report(), HasSubstr("the icon-file resource names no file, and is left out"));
+    EXPECT_THAT(directory.read("icons.txt"), Not(HasSubstr("icon-file")));
+    EXPECT_EQ(qvpaint({"-I", "icons.txt", "icons-again"}), 0) << report();
+}
+
+TEST_F(Batch, AnImportTellsFileAndLineAsToolsReadThemAndKeepsTheCaseOfANamedWord) {
+    const std::string window = "window MAIN class=window x=0 y=0 width=400 height=300\n";
+    directory.write("marked.txt", "\xEF\xBB\xBFquovant-screenset 1\n" + window);
+    EXPECT_EQ(qvpaint({"-I", "marked.txt", "marked"}), 0) << report();
+
+    directory.write("misspelt.txt",
+                    "quovant-screenset 1\n" + window + "dialog WINDOW-CREATED\ndialog \"    SHWO-WINDOW\"\n");
+    EXPECT_NE(qvpaint({"-I", "misspelt.txt", "misspelt"}), 0);
+    EXPECT_THAT(report(), AllOf(HasSubstr("misspelt.txt:4: "), HasSubstr("SHWO"), Not(HasSubstr("sHWO")),
+                                Not(HasSubstr("line 4"))));
+
+    directory.write("key.txt", "quovant-screenset 1\nwindow MAIN clas=window\n");
+    EXPECT_NE(qvpaint({"-I", "key.txt", "key"}), 0);
+    EXPECT_THAT(report(),
+                HasSubstr("key.txt:2: the key class is missing; the line has clas, which may be it misspelt"));
+}
+
+/// A key that a line leaves out is 0, blobs too.
+TEST_F(Batch, AControlLineWithoutBlobsImportsAndSaves) {
+    directory.write("lines.txt",
+                    "quovant-screenset 1\n"
+                    "group ROWS repeats=3\n"
+                    "field CODE type=alphanumeric size=4 in=ROWS\n"
+                    "window MAIN class=window x=0 y=0 width=400 height=300\n"
+                    "control kind=control-group field=ROWS\n"
+                    "control kind=list-box name=LINES in=1 x=8 y=8 width=200 height=100\n"
+                    "control kind=column in=1 field=CODE\n"
+                    "control kind=push-button name=OK x=8 y=160 width=80 height=40 label=OK\n");
+    ASSERT_EQ(qvpaint({"-I", "lines.txt", "lines"}), 0) << report();
+    EXPECT_THAT(SavedScreenset::read(directory / "lines.gs").controls_of("MAIN"),
+                AllOf(Contains("LINES"), Contains("OK")));
 }
 
 TEST_F(Batch, WritesTheFilesThatAScreensetNamesOnlyInItsOwnFolderAndFailsWhereItDidNot) {
@@ -546,7 +672,7 @@ TEST_F(Batch, TheThreeImportSwitchesReadATextAlike) {
     directory.write("twice.txt", "quovant-screenset 1\n" + window + window);
     for (const char* each : {"-I", "-IN", "-IO"}) {
         EXPECT_EQ(qvpaint({each, "twice.txt", "refused"}), 1) << each;
-        EXPECT_THAT(report(), HasSubstr("twice.txt, line 3")) << each;
+        EXPECT_THAT(report(), HasSubstr("twice.txt:3: ")) << each;
     }
     EXPECT_THAT(directory.names(), Not(Contains("refused.gs")));
 

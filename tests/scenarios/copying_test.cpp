@@ -2,6 +2,7 @@
 #include <QClipboard>
 #include <QToolButton>
 
+#include "database/client/color_client.h"
 #include "database/client/control_client.h"
 #include "database/client/window_client.h"
 #include "desktop/gui/input/rubber_band.h"
@@ -312,6 +313,48 @@ TEST_F(Copying, SeveralPastedControlsBeginWhereTheirOutlineWasPlaced) {
     const QRect pasted = around({"ENTRY3", "ENTRY4", "CHECK2"});
     EXPECT_EQ(pasted.topLeft(), outline.topLeft());
     EXPECT_EQ(pasted.size(), around({"ENTRY1", "ENTRY2", "CHECK1"}).size());
+}
+
+/// A copy carries the colours that it uses, also into a screenset that has none of them.
+TEST_F(Copying, APastedButtonAndWindowKeepTheirColours) {
+    write_screenset(directory / "a.gs", {{"ORDERS", {"OK"}}});
+    start({"a"});
+    // The store takes back a colour that nothing uses when the next is added, so each is used at once.
+    Loadable<Database>& database = library.database();
+    const auto orders = WindowClient(database).find("ORDERS");
+    ASSERT_TRUE(orders);
+    const auto red = ColorClient(database).add({.value = 0xFF0000}, "RED");
+    ASSERT_TRUE(red);
+    ASSERT_TRUE(WindowClient(database).select(orders->handle));
+    ControlClient controls(database);
+    ASSERT_TRUE(controls.set_color(controls.find("OK")->slot, ColorRole::foreground, red->record.index));
+    ASSERT_TRUE(WindowClient(database).store_controls());
+    const auto cream = ColorClient(database).add({.value = 0xFFFDD0}, "CREAM");
+    ASSERT_TRUE(cream);
+    ASSERT_TRUE(WindowClient(database).set_color(orders->handle, ColorRole::background, cream->record.index));
+
+    const auto value_of = [&](std::uint32_t reference) {
+        const auto color = ColorClient(library.database()).read(reference & 0xFF);
+        return color ? color->record.value.value() : 0;
+    };
+    click("OK");
+    choose("Edit", "Copy");
+    choose("Edit", "Paste");
+    click("ORDERS", {200, 150});
+    ASSERT_NE(handle_of("OK1"), GuiHandle::none);
+    EXPECT_EQ(value_of(ControlClient(library.database()).find_anywhere("OK1")->foreground), 0xFF0000U);
+
+    click("ORDERS", {300, 200});
+    choose("Edit", "Copy");
+    choose("File", "New");
+    if (dialog_is_up()) answer(QMessageBox::No);
+    draw_window({10, 10, 600, 420});
+    choose("Edit", "Paste");
+    click("WINDOW1", {300, 200});
+    const auto pasted = WindowClient(library.database()).find("ORDERS");
+    ASSERT_TRUE(pasted);
+    EXPECT_EQ(value_of(pasted->block.background), 0xFFFDD0U);
+    EXPECT_EQ(value_of(ControlClient(library.database()).find_anywhere("OK")->foreground), 0xFF0000U);
 }
 
 TEST_F(Copying, ACopyThatLeavesTextsBehindSaysSoAndTextsAloneAreNotCopied) {

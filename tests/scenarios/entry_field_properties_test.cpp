@@ -160,6 +160,26 @@ TEST_F(Properties, AnEntryFieldShowsItsSecondAndThirdDisplayOptionsAsStoredAndSa
     EXPECT_THAT(dialog.tool_tip("Display option 2"), HasSubstr("bit 0x8"));
 }
 
+/// A field made from a text form may keep no sample character; confirming its dialog unchanged gives it none.
+TEST_F(Properties, ConfirmingAnEntryFieldsPropertiesUnchangedKeepsItsSampleCharacter) {
+    start_with_window();
+    place("Entry Field");
+    const std::string name = properties().value("Name");
+    dialog.ok();
+    WindowClient windows(library.database());
+    ASSERT_TRUE(windows.select(windows.find("WINDOW1")->handle));
+    ControlClient controls(library.database());
+    auto control = controls.find(name);
+    ASSERT_TRUE(control);
+    control->record.sample_character = {};
+    ASSERT_TRUE(controls.update(control->slot, control->record, DbName(name)));
+    ASSERT_TRUE(windows.store_controls());
+
+    click(name);
+    properties().ok();
+    EXPECT_EQ(ControlClient(library.database()).find_anywhere(name)->sample_character, (std::array<char, 2>{}));
+}
+
 /// The size and descriptor of a signed numeric field, read from the saved screenset.
 FieldFormat stored_format(Library& library, const std::string& file, const std::string& window, const std::string& name,
                           std::uint16_t& size) {

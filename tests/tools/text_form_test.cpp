@@ -15,8 +15,10 @@
 namespace qv::test {
 namespace {
 
+using testing::AllOf;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 
 /// Runs the exporter and importer by name, as the painter does.
 struct Exchanging : TestScreenset {
@@ -70,7 +72,8 @@ protected:
         ASSERT_TRUE(windows.select(main));
         const StoreHandle ok = add_button("OK", "~OK");
         add_control("PICK", {ControlKind::radio_button, 4, 30}, {.items = LabelItem{"One"}.encode()});
-        add_control("TICK", {ControlKind::check_box}, {.items = LabelItem{"Tick"}.encode()});
+        add_control("TICK", {.kind = ControlKind::check_box, .font = first_font_style},
+                    {.items = LabelItem{"Tick"}.encode()});
         add_control("AMT", {.kind = ControlKind::entry_field, .bound_field = name_handle("AMOUNT"), .capacity = 11},
                     {.items = FieldFormat{0, 1, 0, "s9(7)v99", "-9(7).9(2)", ""}.encode()});
         add_list_with_columns("LINES", "ROWS", {"CODE", "PRICE"});
@@ -116,12 +119,32 @@ TEST_F(TextForm, AScreensetComesBackAsItWas) {
     EXPECT_EQ(after.dump(0, after.bytes.size()), before.dump(0, before.bytes.size()));
 }
 
+/// So that a text form reads in a review, a field's format stands as its picture, not as bytes.
+TEST_F(TextForm, AFieldsFormatIsWrittenAsItsPicture) {
+    fill();
+    const std::string text = export_all();
+    const std::string amount =
+        text.substr(text.find("name=AMT"), text.find('\n', text.find("name=AMT")) - text.find("name=AMT"));
+    EXPECT_THAT(amount,
+                AllOf(HasSubstr("picture=-9(7).9(2) picture-class=1 descriptor=s9(7)v99"), Not(HasSubstr("items="))));
+    const std::string column =
+        text.substr(text.find("kind=column"), text.find('\n', text.find("kind=column")) - text.find("kind=column"));
+    EXPECT_THAT(column, AllOf(HasSubstr("picture="), Not(HasSubstr("items="))));
+}
+
 TEST_F(TextForm, AMessageBoxAsThePainterStoresItIsExported) {
     // The painter gives a message box no data of its own, and one with neither title nor message has no texts.
     FsiObjectBlock record;
     record.set_object_class(ObjectClass::message_box);
     ASSERT_TRUE(windows.add(record, "ASK"));
     EXPECT_THAT(export_all(), HasSubstr("ASK"));
+}
+
+/// The number of the line that holds the words.
+std::size_t line_of(const std::string& text, std::string_view words) {
+    const std::size_t at = text.find(words);
+    return at == std::string::npos ? 0
+                                   : 1 + std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(at), '\n');
 }
 
 TEST_F(TextForm, ABadLineIsReportedAndChangesNothing) {
@@ -136,12 +159,19 @@ TEST_F(TextForm, ABadLineIsReportedAndChangesNothing) {
         {"field AMOUNT type=signed-numeric", "field AMOUNT type=decimal", "line 8", "is not a type"},
         {"capacity=11", "capacity=70000", "line 29", "not between"},
         {"label=~OK", "label=\"~OK", "line 23", "closing quotation mark"},
-        {"name=OK blobs=1 label=~OK", "name=OK label=~OK", "line 23", "needs blobs=1 on its line"},
+        {"parent=MAIN blobs=1\ncontrol", "parent=MAIN number=2\ncontrol", "line 42", "needs blobs=1 on its line"},
         {"control kind=bitmap name=LOGO", "control kind=bitmap name=OK", "line 38", "used twice"},
         {"dialog \"    FOCUS AMT\"", "dialog \"    FOCUS NOWHERE\"", "line 26", "refused"},
         {"window MAIN class=window", "window MAIN class=window colour=3", "line 15", "colour"},
         {"parent=MAIN blobs=1\ncontrol", "parent=AMOUNT blobs=1\ncontrol", "line 42", "not among the windows"},
         {"flags=4", "flags=0", "line 18", "action bar"},
+        // What the data definition refuses, in its words; references to what is not defined.
+        {"decimals=2", "decimals=40", "line 8", "the field AMOUNT has more than 9 decimal places"},
+        {"type=signed-numeric size=7", "type=signed-numeric size=17", "line 8", "AMOUNT has more than 18 digits"},
+        {"field CODE type=alphanumeric size=4", "field CODE type=alphanumeric size=0", "line 11", "CODE has no size"},
+        {"first-window=MAIN", "first-window=NOWHERE", "line 2", "the first window NOWHERE is not among the windows"},
+        {"color index=1", "color index=2", "line 15", "background=1 names a colour that no color line above"},
+        {"font index=3", "font index=4", "line TICK", "font=3 names a font style that no font line above"},
         // The bounds of texts and numbers, each on a line of its own kind.
         {"currency=$", "currency=\"\"", "line 2", "currency must be one character"},
         {"file=qverror.err", "file=\"\"", "line 3", "1 to 255 characters"},
@@ -165,8 +195,9 @@ TEST_F(TextForm, ABadLineIsReportedAndChangesNothing) {
         ASSERT_NE(text.find(c.replace), std::string::npos) << c.replace;
         text.replace(text.find(c.replace), c.replace.size(), c.by);
         EXPECT_EQ(other.import_file(text).failed, 1);
+        const std::string line = c.line == "line TICK" ? "line " + std::to_string(line_of(text, "name=TICK")) : c.line;
         EXPECT_THAT(testing::PrintToString(other.console.lines),
-                    testing::AllOf(HasSubstr("in.txt, " + c.line), HasSubstr(c.reason)))
+                    testing::AllOf(HasSubstr("in.txt, " + line), HasSubstr(c.reason)))
             << c.by;
         EXPECT_EQ(other.export_all(), before) << c.by;
     }
@@ -389,6 +420,21 @@ TEST_F(TextForm, DamageThatTheImportWouldStillRefuseIsMendedAndListed) {
 
 /// A field written by hand names its master field and nothing more; it shows the field as choosing it in its
 /// properties would. One that brings its own picture keeps it.
+/// A reference that leads nowhere would be refused by the import: the export mends it and says so.
+TEST_F(TextForm, TheExportMendsWhatTheImportWouldRefuseAndSaysSo) {
+    change_header([](DbHeadRecord& record) { record.first_window = "GONE"; });
+    const StoreHandle main = add_window("MAIN");
+    ASSERT_TRUE(windows.select(main));
+    add_control("OK", {.kind = ControlKind::push_button, .font = 9}, {.items = LabelItem{"OK"}.encode()});
+    const std::string text = export_all();
+    EXPECT_THAT(text, AllOf(HasSubstr("first-window=\"\""), Not(HasSubstr("font=9"))));
+    EXPECT_THAT(testing::PrintToString(console.lines),
+                AllOf(HasSubstr("the first window GONE is not among the windows"),
+                      HasSubstr("OK uses font style 9, which the screenset's table does not hold")));
+    Exchanging other;
+    EXPECT_EQ(other.import_file(text).failed, 0) << testing::PrintToString(other.console.lines);
+}
+
 TEST_F(TextForm, AFieldWithoutAPictureTakesThePictureOfItsMasterField) {
     std::string own = "items=#";
     for (const std::uint8_t byte : FieldFormat{0, 1, 0, "", "Z(6)9.99", ""}.encode()) {

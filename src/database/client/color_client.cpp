@@ -16,6 +16,14 @@ DbOutcome ColorClient::remove(std::uint32_t index) {
     return outcome_of(call(DbColorFunction::remove, {.index = index}));
 }
 
+DbOutcome ColorClient::add_use(std::uint32_t index) {
+    return outcome_of(call(DbColorFunction::add_use, {.index = index}));
+}
+
+DbOutcome ColorClient::drop_use(std::uint32_t index) {
+    return outcome_of(call(DbColorFunction::drop_use, {.index = index}));
+}
+
 DbResult<StoredColor> ColorClient::call(DbColorFunction function, DbColorRecord record, std::string_view name) {
     Text<256> area = name;
     record.name_length = static_cast<std::uint8_t>(std::min<std::size_t>(name.size(), UINT8_MAX));

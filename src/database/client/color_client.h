@@ -14,6 +14,8 @@ public:
     /// `FsiStatus::no_color` when there is no such colour.
     DbResult<StoredColor> read(std::uint32_t index);
     DbOutcome remove(std::uint32_t index);
+    DbOutcome add_use(std::uint32_t index);
+    DbOutcome drop_use(std::uint32_t index);
 
 private:
     DbResult<StoredColor> call(DbColorFunction function, DbColorRecord record, std::string_view name = {});

@@ -1,5 +1,7 @@
 #include "tools/exchange/exchange_programs.h"
 
+#include <cctype>
+
 #include "interfaces/fem_records.h"
 #include "interfaces/painter/object_kind.h"
 #include "interfaces/pic_parse_block.h"
@@ -17,13 +19,18 @@ constexpr MessageStyle warning{.icon = MessageIcon::warning};
 
 /// The screenset's own words for a refusal, as the painter shows them, in the middle of a sentence.
 std::optional<std::string> words_for(MessageCatalogue& messages, const DbFailure& failure) {
-    const auto text =
-        messages.text(db_message_set, number_of(failure.code), {std::to_string(failure.detail), failure.name});
+    const unsigned number = number_of(failure.code);
+    const auto text = messages.text(db_message_set, number, {std::to_string(failure.detail), failure.name});
     const auto lines = text ? split_lines(*text) : std::vector<std::string_view>{};
     if (lines.empty() || lines.front().empty()) return std::nullopt;
     std::string words(lines.front());
     if (words.ends_with('.')) words.pop_back();
-    words.front() = static_cast<char>(std::tolower(static_cast<unsigned char>(words.front())));
+    // The sentence's own first word goes into lower case, a name that begins it keeps its own.
+    constexpr std::string_view mark = "\x01";
+    const auto probe = messages.text(db_message_set, number, {mark, mark});
+    if (!probe || !probe->starts_with(mark)) {
+        words.front() = static_cast<char>(std::tolower(static_cast<unsigned char>(words.front())));
+    }
     return words;
 }
 
@@ -69,7 +76,7 @@ void Exchange::export_text(ExportBlock& block, const ToolObjectBlock& object, co
     }
     const auto path = file_for(ChooserMode::write, file_name);
     if (!path) return;
-    const auto exported = tools::export_screenset(database_);
+    const auto exported = tools::export_screenset(database_, picture_reader());
     if (!exported) return show(Message::not_exported, {std::to_string(number_of(exported.error().code))});
     const bool existed = static_cast<bool>(runtime_.files.info(*path));
     if (const WriteOutcome written = replace_file(runtime_.files, *path, as_bytes(exported->text)); !written) {
@@ -125,7 +132,8 @@ void Exchange::list_windows(ImportBlock& block, std::span<const StoreHandle> win
     block.listed = static_cast<std::uint16_t>(windows.size());
 }
 
-void Exchange::import_text(ImportBlock& block, const ToolObjectBlock& object, const ToolFileName& file_name) {
+void Exchange::import_text(ImportBlock& block, const ToolObjectBlock& object, const ToolFileName& file_name,
+                           bool batch) {
     block.failed = 1;
     block.changed = 0;
     block.failure = 0;
@@ -137,7 +145,7 @@ void Exchange::import_text(ImportBlock& block, const ToolObjectBlock& object, co
     const auto source = object_import ? copied_text(block) : file_text(block, file_name, file);
     if (!source) return;
 
-    const tools::PictureReader pictures = [this](std::string_view picture) { return read_picture(picture); };
+    const tools::PictureReader pictures = picture_reader();
     const StoreHandle window = object.window_record != 0 ? object.window_record.value() : block.window.value();
     const bool measuring = object_import && block.measure_only == 1;
     const auto imported =
@@ -149,7 +157,7 @@ void Exchange::import_text(ImportBlock& block, const ToolObjectBlock& object, co
             : tools::import_screenset(database_, source->text, pictures);
     if (!imported) {
         block.failure = static_cast<std::uint32_t>(std::max<std::size_t>(imported.error().line, 1));
-        if (!measuring) report_fault(source->name, imported.error());
+        if (!measuring) report_fault(source->name, imported.error(), batch);
         return;
     }
     block.failed = 0;
@@ -160,6 +168,10 @@ void Exchange::import_text(ImportBlock& block, const ToolObjectBlock& object, co
     }
     block.changed = 1;
     list_windows(block, imported->windows);
+}
+
+tools::PictureReader Exchange::picture_reader() {
+    return [this](std::string_view picture) { return read_picture(picture); };
 }
 
 /// As the painter reads a picture: an operational sign takes a character of its own.
@@ -193,7 +205,7 @@ auto Exchange::file_text(ImportBlock& block, const ToolFileName& file_name, Byte
     return Source{*path, as_text(file)};
 }
 
-void Exchange::report_fault(const std::string& source, const tools::ImportFault& fault) {
+void Exchange::report_fault(const std::string& source, const tools::ImportFault& fault, bool batch) {
     const tools::FaultText& why = fault.reason;
     // The screenset has words of its own for what it refuses, as the dialog editor says them.
     const auto words = fault.refusal ? words_for(runtime_.messages, *fault.refusal) : std::nullopt;
@@ -201,7 +213,7 @@ void Exchange::report_fault(const std::string& source, const tools::ImportFault&
                                : why.fault == tools::FormFault::none ? ""
                                                                      : text_of(number_of(why.fault), why.inserts, true);
     if (fault.line == 0) return show(Message::refused, {source, reason});
-    show(Message::bad_line, {source, std::to_string(fault.line), reason});
+    show(batch ? Message::bad_line_in_batch : Message::bad_line, {source, std::to_string(fault.line), reason});
 }
 
 }  // namespace qv

@@ -17,7 +17,8 @@ public:
         : runtime_(runtime), database_(database), messages_(runtime) {}
 
     void export_text(ExportBlock& block, const ToolObjectBlock& object, const ToolFileName& file_name);
-    void import_text(ImportBlock& block, const ToolObjectBlock& object, const ToolFileName& file_name);
+    void import_text(ImportBlock& block, const ToolObjectBlock& object, const ToolFileName& file_name,
+                     bool batch = false);
 
 private:
     /// The numbers of the message set "qvexchange".
@@ -25,6 +26,7 @@ private:
         not_written = 1,
         not_read = 2,
         bad_line = 3,
+        bad_line_in_batch = 33,
         refused = 4,
         not_exported = 5,
         exported_with_changes = 6,
@@ -43,9 +45,11 @@ private:
 
     std::optional<Source> copied_text(const ImportBlock& block);
     std::optional<FieldFormat> read_picture(std::string_view picture);
+    tools::PictureReader picture_reader();
     /// The text of the file that the person names or chooses, read into `file`.
     std::optional<Source> file_text(ImportBlock& block, const ToolFileName& file_name, ByteBuffer& file);
-    void report_fault(const std::string& source, const tools::ImportFault& fault);
+    /// A batch run names the file and line as tools that read its report expect them.
+    void report_fault(const std::string& source, const tools::ImportFault& fault, bool batch);
     /// The name as given, or the one that the person chooses when it is a pattern or blank.
     std::optional<std::string> file_for(ChooserMode mode, const ToolFileName& file_name);
     bool export_object(ExportBlock& block, const ToolObjectBlock& object);

@@ -36,23 +36,6 @@ std::string operand_name(const PdaOperand& operand) {
     return to_upper(text.substr(0, text.find_first_of(" (")));
 }
 
-/// How many letters must be put in, taken out or changed to turn one name into the other, ignoring case.
-std::size_t distance(std::string_view from, std::string_view to) {
-    std::vector<std::size_t> row(to.size() + 1);
-    for (std::size_t j = 0; j < row.size(); ++j) row[j] = j;
-    for (std::size_t i = 1; i <= from.size(); ++i) {
-        std::size_t diagonal = row[0];
-        row[0] = i;
-        for (std::size_t j = 1; j <= to.size(); ++j) {
-            const std::size_t above = row[j];
-            const bool same = to_upper(from[i - 1]) == to_upper(to[j - 1]);
-            row[j] = std::min({row[j] + 1, row[j - 1] + 1, diagonal + (same ? 0 : 1)});
-            diagonal = above;
-        }
-    }
-    return row.back();
-}
-
 }  // namespace
 
 void ExportRescue::survey(const std::vector<StoredObject>& windows) {
@@ -117,11 +100,11 @@ std::string ExportRescue::usable(std::string name) {
     return candidate;
 }
 
-std::string ExportRescue::name_for_unnamed_window() {
-    std::string candidate = "WINDOW";
-    for (unsigned n = 2; taken(candidate); ++n) candidate = "WINDOW-" + std::to_string(n);
+std::string ExportRescue::name_for_unnamed(const std::string& stem, ExportChange::Kind kind) {
+    std::string candidate = stem;
+    for (unsigned n = 2; taken(candidate); ++n) candidate = stem + "-" + std::to_string(n);
     given_.insert(candidate);
-    change(ExportChange::unnamed_window, {candidate});
+    change(kind, {candidate});
     return candidate;
 }
 
@@ -176,7 +159,7 @@ std::vector<std::string> ExportRescue::settled_names(const std::string& stored_n
         // A damaged name mostly differs from its record in a letter or two: each item takes the nearest record.
         const std::string& stored = items[i].name;
         const auto nearest = std::ranges::min_element(
-            unclaimed, {}, [&](const std::string& record) { return distance(stored, record); });
+            unclaimed, {}, [&](const std::string& record) { return letters_apart(stored, record); });
         std::string name = stored;
         if (nearest != unclaimed.end()) {
             name = *nearest;

@@ -37,13 +37,16 @@ public:
     /// that finds none keeps its name, made unique among the window's items. `stored_name` is the window's.
     void settle_menu_names(const std::string& stored_name, std::vector<MenuItem>& items, const std::string& whose);
     /// A name for a window that has none, which no other name of the screenset takes; said so.
-    std::string name_for_unnamed_window();
+    std::string name_for_unnamed_window() { return name_for_unnamed("WINDOW", ExportChange::unnamed_window); }
+    /// The same for a field or group of the data block.
+    std::string name_for_unnamed_field() { return name_for_unnamed("FIELD", ExportChange::unnamed_field); }
     /// A record that cannot be read is left out, and said so.
     void leave_out(ExportChange::Kind kind, std::string whose, std::string what);
     /// The dialog lines of the text again, with the names that were renamed on the way renamed in them too.
     std::string rename_in_dialog(std::string text) const;
 
 private:
+    std::string name_for_unnamed(const std::string& stem, ExportChange::Kind kind);
     bool taken(const std::string& name);
     std::vector<std::string> menu_item_records(const std::string& stored_name);
     /// The name that each item is written with, in the order of the items; empty for an item without one.

@@ -23,7 +23,9 @@ inline std::string name_of(const FsiName& name) {
 class Exporter {
 public:
     /// A rescuing exporter changes what the import would refuse, and lists each change.
-    Exporter(Loadable<Database>& database, std::vector<ExportChange>* changes = nullptr) : database_(database) {
+    Exporter(Loadable<Database>& database, std::vector<ExportChange>* changes = nullptr,
+             const PictureReader& pictures = {})
+        : database_(database), pictures_(pictures) {
         if (changes) rescue_.emplace(database, *changes);
     }
 
@@ -32,7 +34,11 @@ public:
         if (rescue_) rescue_->survey(windows);
     }
     DbOutcome header();
-    DbOutcome fonts_and_colors();
+    /// Reads the font and colour tables, against which each reference of an object is checked as it is written.
+    DbOutcome read_tables();
+    /// The lines of the entries of the tables that an object written refers to and, with `used_too`, of those that
+    /// the screenset counts as used. The file keeps no other entry, so the import could not give it back.
+    std::string table_lines(bool used_too) const;
     DbOutcome fields();
     DbOutcome dialog(const DialogOwner& owner);
     DbOutcome window(const StoredObject& object, bool with_parent);
@@ -41,6 +47,10 @@ public:
     DbOutcome control_tree(StoreHandle window, const std::vector<StoredControl>& all, const StoredControl& top);
 
     std::string text;
+
+    /// The text of a copy: the fonts and colours that its objects use, then the objects, so that a paste into
+    /// another screenset keeps them.
+    std::string copy() const { return std::string(object_form_line) + '\n' + table_lines(false) + text; }
 
     /// The dialog lines again, with the names that were renamed on the way renamed in them too.
     void rename_in_dialog() {
@@ -65,18 +75,28 @@ private:
         return true;
     }
 
+    /// A reference to a font style or a colour that the table does not hold is written as none, and said so.
+    std::uint8_t font_reference(std::uint8_t index);
+    std::uint32_t color_reference(std::uint32_t reference);
+    /// Of an entry field or selection box that shows a master field and has lost its picture: the format that the
+    /// import would give it, which the export writes in its place so that the text says what the import makes.
+    std::optional<FieldFormat> lost_picture(const StoredControl& control, ConstBytes data);
+
     DbOutcome field(const MasterField& field);
     void checks(StoreHandle field, const std::string& name);
     DbOutcome data(LineWriter& line, ConstBytes bytes, ControlKind kind, std::vector<ByteBuffer>& blobs);
     /// The items of the data on its line: a label or a notebook's pages in words where they are, else as bytes.
     DbOutcome items(LineWriter& line, const VariableData& data, ControlKind kind);
+    /// The format of a field that shows a master field, in words: its picture, its class and its descriptor.
+    static void write_picture(LineWriter& line, const FieldFormat& format);
     /// The data's blobs, each empty where it has none.
     DbOutcome read_blobs(const VariableData& data, std::vector<ByteBuffer>& blobs);
     DbOutcome box_texts(LineWriter& line, const StoredObject& box, const std::string& name);
     /// What follows a window's line: its texts, menus, dialog and controls.
     DbOutcome window_contents(const StoredObject& object, bool message_box);
     /// A control's data on its line; one without data is given some, which the screenset needs to save it.
-    DbOutcome control_data(LineWriter& line, const StoredControl& control, std::vector<ByteBuffer>& blobs);
+    DbOutcome control_data(LineWriter& line, const StoredControl& control, ConstBytes data,
+                           std::vector<ByteBuffer>& blobs);
     void add_blobs(const std::vector<ByteBuffer>& blobs) {
         for (const ByteBuffer& blob : blobs) add(LineWriter("blob").bytes("data", blob).number("length", blob.size()));
     }
@@ -98,7 +118,12 @@ private:
     void add(const LineWriter& line) { text += line.str(); }
 
     Loadable<Database>& database_;
+    PictureReader pictures_;
     std::optional<ExportRescue> rescue_;
+    std::map<std::uint8_t, StoredFont> fonts_;
+    std::map<std::uint32_t, StoredColor> colors_;
+    std::set<std::uint8_t> referred_fonts_;
+    std::set<std::uint32_t> referred_colors_;
     std::string writing_;        ///< The window or control being written, for a change's note.
     bool data_written_ = false;  ///< Whether the last data read went on its line.
     std::string window_;         ///< The window being written.

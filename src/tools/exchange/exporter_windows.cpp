@@ -11,6 +11,7 @@
 #include "database/client/validation_client.h"
 #include "database/client/window_client.h"
 #include "database/dialog/line_text.h"
+#include "interfaces/fem_kind_areas.h"
 #include "interfaces/stored_items.h"
 #include "interfaces/text_list.h"
 #include "runtime/text_services.h"
@@ -34,7 +35,10 @@ DbOutcome Exporter::window(const StoredObject& object, bool with_parent) {
         line.text("parent", window_name(*parent));
     }
     if (!object.title.empty()) line.text("title", object.title);
-    write_members(line, object.block, window_members());
+    FsiObjectBlock block = object.block;
+    block.foreground = color_reference(block.foreground);
+    block.background = color_reference(block.background);
+    write_members(line, block, window_members());
 
     // A message box keeps no data of its own.
     const auto data = windows.data(object.handle);
@@ -91,7 +95,7 @@ DbOutcome Exporter::texts(StoreHandle window) {
         add(LineWriter("text")
                 .number("x", h.x)
                 .number("y", h.y)
-                .number("font", h.font_index)
+                .number("font", font_reference(h.font_index))
                 .number("text-number", h.text_number)
                 .text("value", item.text));
     }
@@ -158,7 +162,7 @@ DbOutcome Exporter::controls_of(StoreHandle window) {
 }
 
 DbOutcome Exporter::control(StoreHandle window, const StoredControl& control, const std::string& container) {
-    const ControlRecord& r = control.record;
+    ControlRecord r = control.record;
     const auto kind = word_of(control_kind_words, r.kind.value());
     const std::string name = usable(name_of(control.name));
     if (!kind) {
@@ -184,27 +188,39 @@ DbOutcome Exporter::control(StoreHandle window, const StoredControl& control, co
             return field.error();
         }
     }
+    r.font = font_reference(r.font);
+    r.foreground = color_reference(r.foreground);
+    r.background = color_reference(r.background);
+    // A control group keeps no data of its own.
+    const bool grouping = r.kind == ControlKind::control_group;
+    const auto data = grouping ? DbResult<ByteBuffer>(DbFailure::of(FsiStatus::no_data))
+                               : ControlClient(database_).data(control.slot);
+    if (!data && !data.error().is(FsiStatus::no_data)) return data.error();
+    const auto picture = lost_picture(control, data ? ConstBytes(*data) : ConstBytes{});
+    if (picture) r.options = static_cast<std::uint16_t>(r.options | FieldArea::has_picture);
     write_members(line, r, control_members());
     if (r.sample_character != std::array<char, 2>{}) {
         line.text("sample", std::string_view(r.sample_character.data(), r.sample_character.size()));
     }
 
     std::vector<ByteBuffer> blobs;
-    if (auto outcome = control_data(line, control, blobs); !outcome) return outcome;
+    if (picture) {
+        line.number("blobs", 1);
+        write_picture(line, *picture);
+    } else if (auto outcome = control_data(line, control, data ? ConstBytes(*data) : ConstBytes{}, blobs); !outcome) {
+        return outcome;
+    }
     add(line);
     add_blobs(blobs);
     if (r.kind == ControlKind::control_group || r.kind == ControlKind::group_field) return Done{};
     return dialog({DialogLevel::control, window, control.slot});
 }
 
-DbOutcome Exporter::control_data(LineWriter& line, const StoredControl& control, std::vector<ByteBuffer>& blobs) {
+DbOutcome Exporter::control_data(LineWriter& line, const StoredControl& control, ConstBytes data,
+                                 std::vector<ByteBuffer>& blobs) {
     if (control.record.kind == ControlKind::control_group) return Done{};
-    const auto data = ControlClient(database_).data(control.slot);
-    if (!data && !data.error().is(FsiStatus::no_data)) return data.error();
     data_written_ = false;
-    if (data) {
-        if (auto outcome = this->data(line, *data, control.record.kind, blobs); !outcome) return outcome;
-    }
+    if (auto outcome = this->data(line, data, control.record.kind, blobs); !outcome) return outcome;
     // The screenset is not saved with a control that has no data, so the import would give back one that cannot be
     // saved.
     if (!data_written_ && rescue_) {
@@ -212,6 +228,18 @@ DbOutcome Exporter::control_data(LineWriter& line, const StoredControl& control,
         line.number("blobs", 1);
     }
     return Done{};
+}
+
+std::optional<FieldFormat> Exporter::lost_picture(const StoredControl& control, ConstBytes data) {
+    if (!rescue_ || !shows_picture(control.record.kind) || control.record.bound_field == 0) return std::nullopt;
+    const auto parsed = VariableData::parse(data);
+    // Data that holds more than its format is left as it stands.
+    if (parsed && (parsed->blobs.size() > 1 || parsed->number != 0)) return std::nullopt;
+    const auto field = name_at(control.record.bound_field);
+    if (!field) return std::nullopt;
+    auto format = field_picture(database_, pictures_, parsed ? ConstBytes(parsed->items) : ConstBytes{}, *field);
+    if (format) rescue_->leave_out(ExportChange::picture_given, writing_, format->picture);
+    return format;
 }
 
 DbOutcome Exporter::control_tree(StoreHandle window, const std::vector<StoredControl>& all, const StoredControl& top) {

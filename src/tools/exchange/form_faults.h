@@ -75,6 +75,10 @@ enum class FormFault : unsigned {
     refused_with_detail_at = 159,  ///< the error, the detail, the name
     name_taken = 160,              ///< the name
     group_without_member = 161,
+    font_not_defined = 162,      ///< the key, the index
+    colour_not_defined = 163,    ///< the key, the index
+    first_window_missing = 164,  ///< the window's name
+    key_misspelt = 165,          ///< the key, the key on the line
 };
 
 /// A fault with the values that its text names, in the order of its %1, %2 and so on.

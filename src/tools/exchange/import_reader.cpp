@@ -68,8 +68,15 @@ constexpr Bounds window_bounds[] = {
     {"blobs", 0, UINT8_MAX},
     {"number", 0, UINT16_MAX},
 };
+constexpr std::int64_t longest_picture = 32;
+
 constexpr Bounds control_bounds[] = {
     {"name", 1, name_length, FormFault::name_length},
+    {"picture", 0, longest_picture, FormFault::value_too_long},
+    {"descriptor", 0, longest_picture, FormFault::value_too_long},
+    {"picture-class", 0, UINT8_MAX},
+    {"format", 0, UINT8_MAX},
+    {"display", 0, UINT8_MAX},
     {"blobs", 0, UINT8_MAX},
     {"number", 0, UINT16_MAX},
 };
@@ -144,9 +151,17 @@ private:
     void blob(const TextLine& line);
     void text(const TextLine& line);
     void menu(const TextLine& line);
-    static DataPlan data(const TextLine& line);
+    /// A control has data, of no blobs where its line gives none; a window has none unless its line gives blobs.
+    static DataPlan data(const TextLine& line, bool of_control, ControlKind kind = ControlKind::any);
+    /// The items of a field or a column, given as its picture.
+    static ByteBuffer picture_items(const TextLine& line, ControlKind kind);
     static ByteBuffer sized(const TextLine& line, std::string_view key, std::string_view length_key,
                             std::size_t longest);
+
+    /// A reference to a font style or a colour that no line above defines.
+    void refer_to_font(const TextLine& line, std::string_view key, std::uint8_t index) const;
+    void refer_to_color(const TextLine& line, std::string_view key, std::uint32_t reference) const;
+    bool before_objects() const { return plan_.windows.empty() && plan_.controls.empty(); }
 
     std::vector<ControlPlan>& controls() {
         return plan_.windows.empty() ? plan_.controls : plan_.windows.back().controls;
@@ -167,9 +182,9 @@ void Reader::take(const TextLine& line) {
         header(line);
     } else if (k == "resource" && plan_.whole) {
         resource(line);
-    } else if (k == "font" && plan_.whole) {
+    } else if (k == "font" && (plan_.whole || before_objects())) {
         font(line);
-    } else if (k == "color" && plan_.whole) {
+    } else if (k == "color" && (plan_.whole || before_objects())) {
         color(line);
     } else if (k == "field" && plan_.whole) {
         field(line, FieldType::none);
@@ -181,7 +196,7 @@ void Reader::take(const TextLine& line) {
         check(line);
     } else if (k == "dialog") {
         dialog(line);
-    } else if (k == "window" && (plan_.whole || (plan_.windows.empty() && plan_.controls.empty()))) {
+    } else if (k == "window" && (plan_.whole || before_objects())) {
         window(line);
     } else if (k == "control") {
         control(line);
@@ -198,6 +213,22 @@ void Reader::take(const TextLine& line) {
     if (k != "dialog" && k != "window" && k != "screenset" && !line.words().empty() && k != "field" && k != "group") {
         line.fail(FormFault::word_out_of_place, {line.words().front()});
     }
+}
+
+void Reader::refer_to_font(const TextLine& line, std::string_view key, std::uint8_t index) const {
+    if (index < first_font_style ||
+        std::ranges::any_of(plan_.fonts, [&](const FontPlan& font) { return font.record.index == index; })) {
+        return;
+    }
+    line.fail(FormFault::font_not_defined, {std::string(key), std::to_string(index)});
+}
+
+void Reader::refer_to_color(const TextLine& line, std::string_view key, std::uint32_t reference) const {
+    const std::uint32_t index = reference & 0xFF;
+    if (index == 0 || std::ranges::any_of(plan_.colors, [&](const ColorPlan& color) { return color.index == index; })) {
+        return;
+    }
+    line.fail(FormFault::colour_not_defined, {std::string(key), std::to_string(index)});
 }
 
 Plan Reader::finish() {
@@ -317,11 +348,25 @@ ByteBuffer Reader::sized(const TextLine& line, std::string_view key, std::string
     return bytes;
 }
 
-DataPlan Reader::data(const TextLine& line) {
+ByteBuffer Reader::picture_items(const TextLine& line, ControlKind kind) {
+    const std::string picture = bounded_text(line, "picture");
+    const auto picture_class = static_cast<std::uint8_t>(bounded_number(line, "picture-class"));
+    const std::string descriptor = bounded_text(line, "descriptor");
+    if (kind == ControlKind::group_field) return ColumnFormat{picture, picture_class, descriptor}.encode();
+    return FieldFormat{.format = static_cast<std::uint8_t>(bounded_number(line, "format")),
+                       .picture_class = picture_class,
+                       .display = static_cast<std::uint8_t>(bounded_number(line, "display")),
+                       .descriptor = descriptor,
+                       .picture = picture}
+        .encode();
+}
+
+DataPlan Reader::data(const TextLine& line, bool of_control, ControlKind kind) {
     DataPlan data;
-    const auto blobs = bounded_number_if(line, "blobs");
+    const auto given = bounded_number_if(line, "blobs");
+    const auto blobs = given || !of_control ? given : std::optional<std::int64_t>(0);
     if (!blobs) {
-        for (const char* key : {"number", "label", "items", "pages", "dimensions"}) {
+        for (const char* key : {"number", "label", "items", "pages", "dimensions", "picture"}) {
             if (line.text(key)) {
                 line.fail(FormFault::data_without_blobs, {key});
             }
@@ -331,7 +376,10 @@ DataPlan Reader::data(const TextLine& line) {
     data.present = true;
     data.blob_count = static_cast<std::size_t>(*blobs);
     data.number = static_cast<std::uint16_t>(bounded_number(line, "number"));
-    if (const auto label = line.text("label")) {
+    const bool has_picture = shows_picture(kind) || kind == ControlKind::group_field;
+    if (has_picture && line.text("picture")) {
+        data.items = picture_items(line, kind);
+    } else if (const auto label = line.text("label")) {
         data.items = LabelItem{*label}.encode();
     } else if (const auto pages = line.text("pages")) {
         data.items = sized(line, "dimensions", "dimensions-length", sizeof(NotebookDimensions));
@@ -360,8 +408,10 @@ void Reader::window(const TextLine& line) {
     window.parent = to_upper(line.text_or("parent", ""));
     window.title = bounded_text(line, "title");
     read_members(line, window.block, window_members());
+    refer_to_color(line, "foreground", window.block.foreground);
+    refer_to_color(line, "background", window.block.background);
     window.block.set_object_class(value_of(object_class_words, line, "class"));
-    window.data = data(line);
+    window.data = data(line, false);
     if (window.data.pages) line.fail(FormFault::pages_outside_notebook);
     // A message on a window of another class is refused as such, whatever its length.
     const bool message_box = window.block.object_class() == ObjectClass::message_box;
@@ -386,6 +436,9 @@ void Reader::control(const TextLine& line) {
     }
     control.field = to_upper(line.text_or("field", ""));
     read_members(line, control.record, control_members());
+    refer_to_font(line, "font", control.record.font);
+    refer_to_color(line, "foreground", control.record.foreground);
+    refer_to_color(line, "background", control.record.background);
     if (const auto sample = line.text("sample")) {
         if (sample->size() != 2) line.fail(FormFault::sample_length);
         control.record.sample_character = {(*sample)[0], (*sample)[1]};
@@ -395,7 +448,7 @@ void Reader::control(const TextLine& line) {
     if (control.container != 0 && siblings[control.container - 1].record.kind != ControlKind::control_group) {
         line.fail(FormFault::container_not_group, {std::to_string(control.container)});
     }
-    control.data = data(line);
+    control.data = data(line, control.record.kind != ControlKind::control_group, control.record.kind);
     if (control.data.pages && control.record.kind != ControlKind::notebook)
         line.fail(FormFault::pages_outside_notebook);
     siblings.push_back(std::move(control));
@@ -419,6 +472,7 @@ void Reader::text(const TextLine& line) {
     item.header.x = static_cast<std::int16_t>(bounded_number(line, "x"));
     item.header.y = static_cast<std::int16_t>(bounded_number(line, "y"));
     item.header.font_index = static_cast<std::uint8_t>(bounded_number(line, "font"));
+    refer_to_font(line, "font", item.header.font_index);
     item.header.text_number = static_cast<std::uint16_t>(bounded_number(line, "text-number"));
     item.text = bounded_text(line, "value");
     plan_.windows.back().texts.push_back(std::move(item));
@@ -446,6 +500,9 @@ void Reader::menu(const TextLine& line) {
 }  // namespace
 
 Plan read_plan(std::string_view text, bool whole) {
+    // Some editors begin a file with the mark of its encoding, which the form does not need.
+    constexpr std::string_view byte_order_mark = "\xEF\xBB\xBF";
+    if (text.starts_with(byte_order_mark)) text.remove_prefix(byte_order_mark.size());
     LineCursor lines(text);
     std::size_t number = 0;
     Reader reader(whole);

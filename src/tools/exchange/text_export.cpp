@@ -26,9 +26,14 @@ DbOutcome Exporter::header() {
     HeaderClient header(database_);
     const auto record = header.read();
     if (!record) return record.error();
+    std::string first_window(record->first_window.view());
+    if (!first_window.empty() && !WindowClient(database_).find(DbName(first_window)) &&
+        leave_out(ExportChange::first_window_left_out, first_window)) {
+        first_window.clear();
+    }
     LineWriter line("screenset");
     line.text("id", record->screenset_id.view())
-        .text("first-window", usable(std::string(record->first_window.view())))
+        .text("first-window", usable(first_window))
         .text("run-time-field", record->run_time_field.view())
         .text("currency", std::string(1, record->currency_sign))
         .text("decimal-point", std::string(1, record->decimal_point))
@@ -48,36 +53,70 @@ DbOutcome Exporter::header() {
         if (!record->has(which.value)) continue;
         const auto value = header.text(which.value);
         if (!value) return value.error();
+        // An empty name names no file, which the import refuses.
+        if (value->empty() && leave_out(ExportChange::resource_left_out, std::string(which.word))) continue;
         add(LineWriter("resource").choice("kind", which.word).text("file", *value));
     }
     return Done{};
 }
 
-DbOutcome Exporter::fonts_and_colors() {
+DbOutcome Exporter::read_tables() {
     const auto fonts = FontClient(database_).all();
     if (!fonts) return fonts.error();
-    for (const StoredFont& font : *fonts) {
-        const DbFontRecord& r = font.record;
-        add(LineWriter("font")
-                .number("index", r.index)
-                .text("style", r.style_name.view())
-                .text("face", font.face)
-                .number("size", r.point_size)
-                .number("attributes", r.attributes)
-                .number("platform", r.platform)
-                .number("platform-value", r.platform_value));
-    }
+    for (const StoredFont& font : *fonts) fonts_.emplace(font.record.index, font);
     ColorClient colors(database_);
     for (std::uint32_t index = 1; index <= highest_color_index; ++index) {
-        const auto color = colors.read(index);
-        if (!color) continue;
-        add(LineWriter("color")
-                .number("index", index)
-                .text("name", color->name)
-                .number("value", color->record.value)
-                .number("attributes", color->record.attributes));
+        if (auto color = colors.read(index)) colors_.emplace(index, std::move(*color));
     }
     return Done{};
+}
+
+std::string Exporter::table_lines(bool used_too) const {
+    std::string lines;
+    for (const auto& [index, font] : fonts_) {
+        if (!referred_fonts_.contains(index) && !(used_too && font.record.use_count != 0)) continue;
+        const DbFontRecord& r = font.record;
+        lines += LineWriter("font")
+                     .number("index", r.index)
+                     .text("style", r.style_name.view())
+                     .text("face", font.face)
+                     .number("size", r.point_size)
+                     .number("attributes", r.attributes)
+                     .number("platform", r.platform)
+                     .number("platform-value", r.platform_value)
+                     .str();
+    }
+    for (const auto& [index, color] : colors_) {
+        if (!referred_colors_.contains(index) && !(used_too && color.record.use_count != 0)) continue;
+        lines += LineWriter("color")
+                     .number("index", index)
+                     .text("name", color.name)
+                     .number("value", color.record.value)
+                     .number("attributes", color.record.attributes)
+                     .str();
+    }
+    return lines;
+}
+
+std::uint8_t Exporter::font_reference(std::uint8_t index) {
+    if (index < first_font_style) return index;
+    if (fonts_.contains(index)) {
+        referred_fonts_.insert(index);
+        return index;
+    }
+    if (rescue_) rescue_->leave_out(ExportChange::font_missing, writing_, std::to_string(index));
+    return 0;
+}
+
+std::uint32_t Exporter::color_reference(std::uint32_t reference) {
+    const std::uint32_t index = reference & 0xFF;
+    if (index == 0) return reference;
+    if (colors_.contains(index)) {
+        referred_colors_.insert(index);
+        return reference;
+    }
+    if (rescue_) rescue_->leave_out(ExportChange::color_missing, writing_, std::to_string(index));
+    return 0;
 }
 
 DbOutcome Exporter::fields() {
@@ -90,7 +129,8 @@ DbOutcome Exporter::fields() {
 }
 
 DbOutcome Exporter::field(const MasterField& field) {
-    const std::string name = usable(name_of(field.name));
+    std::string name = usable(name_of(field.name));
+    if (name.empty() && field.record.type != FieldType::data_only && rescue_) name = rescue_->name_for_unnamed_field();
     field_names_[field.handle] = name;
     const std::string group = field.parent != 0 ? field_name(field.parent) : "";
     const DbPmfaRecord& r = field.record;
@@ -147,6 +187,10 @@ std::string Exporter::field_name(StoreHandle field) const {
 DbResult<std::string> Exporter::name_at(StoreHandle name_handle) {
     const auto name = NameClient(database_).find(name_handle);
     if (!name) return name.error();
+    // A field is written under the name that its own line gave it.
+    if (const auto written = field_names_.find(name->owner);
+        name->kind == NameKind::field && written != field_names_.end())
+        return written->second;
     return usable(name_of(name->name));
 }
 
@@ -185,7 +229,14 @@ DbOutcome Exporter::items(LineWriter& line, const VariableData& data, ControlKin
                           kind == ControlKind::bitmap || kind == ControlKind::ole_object;
     const auto label = labelled ? LabelItem::parse(data.items) : std::nullopt;
     const auto notebook = kind == ControlKind::notebook ? NotebookItems::parse(data.items) : std::nullopt;
-    if (label && label->encode() == data.items) {
+    const auto format = shows_picture(kind) ? FieldFormat::parse(data.items, false) : std::nullopt;
+    const auto column = kind == ControlKind::group_field ? ColumnFormat::parse(data.items) : std::nullopt;
+    if (format && format->encode() == data.items) {
+        write_picture(line, *format);
+    } else if (column && column->encode() == data.items) {
+        line.text("picture", column->picture).number("picture-class", column->picture_class);
+        line.text("descriptor", column->descriptor);
+    } else if (label && label->encode() == data.items) {
         line.text("label", label->text);
     } else if (notebook && notebook->encode() == data.items) {
         std::string pages;
@@ -202,6 +253,13 @@ DbOutcome Exporter::items(LineWriter& line, const VariableData& data, ControlKin
         line.bytes("items", data.items).number("items-length", static_cast<std::int64_t>(data.items.size()));
     }
     return Done{};
+}
+
+void Exporter::write_picture(LineWriter& line, const FieldFormat& format) {
+    line.text("picture", format.picture).number("picture-class", format.picture_class);
+    line.text("descriptor", format.descriptor);
+    if (format.format != 0) line.number("format", format.format);
+    if (format.display != 0) line.number("display", format.display);
 }
 
 DbOutcome Exporter::read_blobs(const VariableData& data, std::vector<ByteBuffer>& blobs) {
@@ -223,20 +281,24 @@ DbOutcome Exporter::read_blobs(const VariableData& data, std::vector<ByteBuffer>
     return Done{};
 }
 
-DbResult<ExportedText> export_screenset(Loadable<Database>& database) {
+/// The tables' lines follow the header, where the import needs them, but are known only once the objects that refer
+/// to them are written.
+DbResult<ExportedText> export_screenset(Loadable<Database>& database, const PictureReader& pictures) {
     ExportedText exported;
-    Exporter exporter(database, &exported.changes);
+    Exporter exporter(database, &exported.changes, pictures);
     exporter.text = std::string(screenset_form_line) + '\n';
     const auto windows = WindowClient(database).all();
     if (!windows) return windows.error();
     exporter.survey(*windows);
+    if (auto outcome = exporter.read_tables(); !outcome) return outcome.error();
     if (auto outcome = exporter.header(); !outcome) return outcome.error();
-    if (auto outcome = exporter.fonts_and_colors(); !outcome) return outcome.error();
+    const std::size_t tables_at = exporter.text.size();
     if (auto outcome = exporter.fields(); !outcome) return outcome.error();
     if (auto outcome = exporter.dialog({}); !outcome) return outcome.error();
     for (const StoredObject& object : *windows) {
         if (auto outcome = exporter.window(object, true); !outcome) return outcome.error();
     }
+    exporter.text.insert(tables_at, exporter.table_lines(true));
     exporter.rename_in_dialog();
     exported.text = std::move(exporter.text);
     return exported;
@@ -245,7 +307,7 @@ DbResult<ExportedText> export_screenset(Loadable<Database>& database) {
 DbResult<std::string> export_controls(Loadable<Database>& database, StoreHandle window,
                                       std::span<const StoreHandle> slots) {
     Exporter exporter(database);
-    exporter.text = std::string(object_form_line) + '\n';
+    if (auto outcome = exporter.read_tables(); !outcome) return outcome.error();
     if (auto selected = WindowClient(database).select(window); !selected) return selected.error();
     const auto all = ControlClient(database).all();
     if (!all) return all.error();
@@ -257,19 +319,19 @@ DbResult<std::string> export_controls(Loadable<Database>& database, StoreHandle 
         written.push_back(control.slot);
     }
     if (written.empty()) return DbFailure{DbError::not_a_control};
-    return exporter.text;
+    return exporter.copy();
 }
 
 DbResult<std::string> export_object(Loadable<Database>& database, StoreHandle window, const DbName& name,
                                     bool is_window) {
     Exporter exporter(database);
-    exporter.text = std::string(object_form_line) + '\n';
+    if (auto outcome = exporter.read_tables(); !outcome) return outcome.error();
     WindowClient windows(database);
     if (is_window) {
         const auto object = windows.read(window);
         if (!object) return object.error();
         if (auto outcome = exporter.window(*object, false); !outcome) return outcome.error();
-        return exporter.text;
+        return exporter.copy();
     }
     if (auto selected = windows.select(window); !selected) return selected.error();
     ControlClient controls(database);
@@ -287,7 +349,7 @@ DbResult<std::string> export_object(Loadable<Database>& database, StoreHandle wi
         if (group != all->end()) copied = &*group;
     }
     if (auto outcome = exporter.control_tree(window, *all, *copied); !outcome) return outcome.error();
-    return exporter.text;
+    return exporter.copy();
 }
 
 }  // namespace qv::tools

@@ -6,6 +6,7 @@
 
 #include "database/database.h"
 #include "interfaces/db_failure.h"
+#include "tools/exchange/field_picture.h"
 
 namespace qv::tools {
 
@@ -37,6 +38,12 @@ struct ExportChange {
         unnamed_window = 22,                    ///< the name written
         menus_left_out = 23,                    ///< whose
         blob_written_empty = 25,                ///< whose, which of its blobs
+        font_missing = 27,                      ///< whose, the font's index
+        color_missing = 28,                     ///< whose, the colour's index
+        picture_given = 29,                     ///< whose, the picture
+        unnamed_field = 30,                     ///< the name written
+        resource_left_out = 31,                 ///< the kind of resource
+        first_window_left_out = 32,             ///< the window's name
         group_repeats_out_of_range = 170,       ///< the group, its value, the value written
         check_kind_out_of_range = 171,          ///< the check's kind, the field, its value, the value written
         menu_level_out_of_range = 172,          ///< the item, the window, its value, the value written
@@ -53,7 +60,9 @@ struct ExportedText {
     std::vector<ExportChange> changes;
 };
 
-DbResult<ExportedText> export_screenset(Loadable<Database>& database);
+/// With `pictures`, an entry field that shows a master field and has lost its picture is written with the one that
+/// shows all of the field, as the import would give it.
+DbResult<ExportedText> export_screenset(Loadable<Database>& database, const PictureReader& pictures = {});
 
 /// A window with its controls, or a control with the members of its group; in the window `window`, by name.
 DbResult<std::string> export_object(Loadable<Database>& database, StoreHandle window, const DbName& name,

@@ -230,7 +230,30 @@ std::optional<std::string> TextLine::unused_key() const {
     return std::nullopt;
 }
 
+std::size_t letters_apart(std::string_view from, std::string_view to) {
+    std::vector<std::size_t> row(to.size() + 1);
+    for (std::size_t j = 0; j < row.size(); ++j) row[j] = j;
+    for (std::size_t i = 1; i <= from.size(); ++i) {
+        std::size_t diagonal = row[0];
+        row[0] = i;
+        for (std::size_t j = 1; j <= to.size(); ++j) {
+            const std::size_t above = row[j];
+            const bool same = to_upper(from[i - 1]) == to_upper(to[j - 1]);
+            row[j] = std::min({row[j] + 1, row[j - 1] + 1, diagonal + (same ? 0 : 1)});
+            diagonal = above;
+        }
+    }
+    return row.back();
+}
+
 void TextLine::fail(FormFault fault, std::vector<std::string> inserts) const {
+    // A key that is missing may stand on the line misspelt.
+    if (fault == FormFault::key_missing && !inserts.empty()) {
+        for (const Value& value : values_) {
+            if (value.key.empty() || value.used || letters_apart(value.key, inserts.front()) > 2) continue;
+            throw LineFault{number_, {FormFault::key_misspelt, {inserts.front(), value.key}}};
+        }
+    }
     throw LineFault{number_, {fault, std::move(inserts)}};
 }
 

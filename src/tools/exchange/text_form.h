@@ -29,6 +29,9 @@ private:
     std::string line_;
 };
 
+/// How many letters must be put in, taken out or changed to turn one name into the other, ignoring case.
+std::size_t letters_apart(std::string_view from, std::string_view to);
+
 /// What went wrong on a line.
 struct LineFault {
     std::size_t line = 0;

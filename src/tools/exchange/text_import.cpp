@@ -48,7 +48,13 @@ private:
     void reserve_names(Plan& plan);
     std::string free_name(const std::string& name);
     void write_header(const TextLine& line);
+    /// The first window may be one that the screenset has already.
+    void check_first_window(const TextLine& line);
     void add_fonts_and_colors(Plan& plan);
+    void hold_font_places_below(std::uint8_t wanted, std::size_t line);
+    void hold_color_places_below(std::uint8_t wanted, std::size_t line);
+    void release_stand_ins();
+    void release_holds();
     void add_fields(Plan& plan);
     void add_window(WindowPlan& window);
     void add_controls(StoreHandle window, std::vector<ControlPlan>& controls, std::int32_t move_x, std::int32_t move_y);
@@ -96,6 +102,10 @@ private:
     std::vector<std::uint8_t> new_fonts_;
     std::vector<std::uint32_t> new_colors_;
     std::vector<std::uint8_t> font_uses_;  ///< Counted for texts.
+    std::vector<std::uint8_t> held_fonts_;
+    std::vector<std::uint32_t> held_colors_;
+    std::vector<std::uint8_t> font_stand_ins_;
+    std::vector<std::uint32_t> color_stand_ins_;
 };
 
 void Writer::count_font_uses(const std::vector<TextItem>& texts) {
@@ -184,19 +194,97 @@ void Writer::write_header(const TextLine& line) {
     check(header.write(record), line.number());
 }
 
+void Writer::check_first_window(const TextLine& line) {
+    const std::string first = line.text_or("first-window", "");
+    if (!first.empty() && !WindowClient(database_).find(DbName(first))) {
+        throw LineFault{line.number(), {FormFault::first_window_missing, {first}}};
+    }
+}
+
+/// The store takes back an entry that nothing uses when the next is added, so each entry is held by a use of the
+/// import's own until the objects that refer to it are in. Into a screenset without them, each entry takes the index
+/// that the text gives it: the free places below it are held by stand-ins meanwhile, which go again at the end.
 void Writer::add_fonts_and_colors(Plan& plan) {
     FontClient fonts(database_);
+    std::ranges::sort(plan.fonts, {}, [](const FontPlan& font) { return font.record.index; });
     for (const FontPlan& font : plan.fonts) {
+        if (plan.whole) hold_font_places_below(font.record.index, font.line);
         const StoredFont stored = check(fonts.add(font.record, font.face), font.line);
-        fonts_[font.record.index] = stored.record.index;
         if (stored.record.use_count == 0) new_fonts_.push_back(stored.record.index);
+        check(fonts.add_use(stored.record.index), font.line);
+        held_fonts_.push_back(stored.record.index);
+        fonts_[font.record.index] = stored.record.index;
     }
     ColorClient colors(database_);
+    std::ranges::sort(plan.colors, {}, &ColorPlan::index);
     for (const ColorPlan& color : plan.colors) {
+        if (plan.whole) hold_color_places_below(color.index, color.line);
         const StoredColor stored = check(colors.add(color.record, color.name), color.line);
-        colors_[color.index] = static_cast<std::uint8_t>(stored.record.index);
         if (stored.record.use_count == 0) new_colors_.push_back(stored.record.index);
+        check(colors.add_use(stored.record.index), color.line);
+        held_colors_.push_back(stored.record.index);
+        colors_[color.index] = static_cast<std::uint8_t>(stored.record.index);
     }
+    release_stand_ins();
+}
+
+/// A stand-in's name, which no entry of a text can have, since a text's names have no control characters.
+std::string stand_in_name(std::size_t number) {
+    return "\x01" + std::to_string(number);
+}
+
+void Writer::hold_font_places_below(std::uint8_t wanted, std::size_t line) {
+    FontClient fonts(database_);
+    while (true) {
+        DbFontRecord record;
+        record.style_name = stand_in_name(font_stand_ins_.size() + held_fonts_.size());
+        const std::uint8_t place = check(fonts.add(record, ""), line).record.index;
+        if (place >= wanted) {
+            check(fonts.remove(place), line);
+            return;
+        }
+        check(fonts.add_use(place), line);
+        font_stand_ins_.push_back(place);
+    }
+}
+
+void Writer::hold_color_places_below(std::uint8_t wanted, std::size_t line) {
+    ColorClient colors(database_);
+    while (true) {
+        const std::uint32_t place =
+            check(colors.add({}, stand_in_name(color_stand_ins_.size() + held_colors_.size())), line).record.index;
+        if (place >= wanted) {
+            check(colors.remove(place), line);
+            return;
+        }
+        check(colors.add_use(place), line);
+        color_stand_ins_.push_back(place);
+    }
+}
+
+void Writer::release_stand_ins() {
+    FontClient fonts(database_);
+    for (const std::uint8_t place : font_stand_ins_) {
+        (void)fonts.drop_use(place);
+        (void)fonts.remove(place);
+    }
+    font_stand_ins_.clear();
+    ColorClient colors(database_);
+    for (const std::uint32_t place : color_stand_ins_) {
+        (void)colors.drop_use(place);
+        (void)colors.remove(place);
+    }
+    color_stand_ins_.clear();
+}
+
+/// Once the objects are in, the entries count only their uses.
+void Writer::release_holds() {
+    FontClient fonts(database_);
+    for (const std::uint8_t index : held_fonts_) (void)fonts.drop_use(index);
+    held_fonts_.clear();
+    ColorClient colors(database_);
+    for (const std::uint32_t index : held_colors_) (void)colors.drop_use(index);
+    held_colors_.clear();
 }
 
 std::uint8_t Writer::font(std::uint8_t index) const {
@@ -226,6 +314,10 @@ void Writer::add_fields(Plan& plan) {
         } else if (field.record.type == FieldType::data_only) {
             handle = check(fields.add_data(field.data, 0, group), field.line);
         } else {
+            // Held to the data definition's own limits, which it says in its own words.
+            if (const auto fit = fields.check(field.record, DbName(field.name)); !fit) {
+                throw Refused{field.line, DbFailure{fit.error().code, fit.error().detail, field.name}};
+            }
             handle = check(fields.add(field.record, DbName(field.name), 0, group), field.line);
         }
         new_fields_.push_back(handle);
@@ -312,6 +404,10 @@ void Writer::add_control(StoreHandle window, std::vector<ControlPlan>& controls,
                                         [&](const ControlPlan& c) { return c.container == index + 1; });
         const StoreHandle slot = first != controls.end() ? first->slot : 0;
         control.slot = check(client.add_group(record, slot, slot), control.line);
+        if (!control.name.empty()) {
+            const StoredControl made = check(client.read(control.slot), control.line);
+            check(client.update(control.slot, made.record, DbName(control.name)), control.line);
+        }
     } else {
         control.slot = check(client.add(record, DbName(control.name), 0, group), control.line);
     }
@@ -323,16 +419,10 @@ void Writer::add_control(StoreHandle window, std::vector<ControlPlan>& controls,
 /// A field written by hand may name its master field and nothing more. It then shows the master field as choosing
 /// that field in its properties would.
 void Writer::give_field_picture(ControlPlan& control, ControlRecord& record, const std::string& field) {
-    if (!pictures_ || (record.kind != ControlKind::entry_field && record.kind != ControlKind::selection_box)) return;
-    FieldFormat format = FieldFormat::parse(control.data.items, false).value_or(FieldFormat{});
-    if (!format.picture.empty()) return;
-    const auto master = FieldClient(database_).find(DbName(field));
-    const auto given = master ? pictures_(picture_for(master->record)) : std::nullopt;
-    if (!given) return;
-    format.picture_class = given->picture_class;
-    format.descriptor = given->descriptor;
-    format.picture = given->picture;
-    control.data.items = format.encode();
+    if (!shows_picture(record.kind)) return;
+    const auto format = field_picture(database_, pictures_, control.data.items, field);
+    if (!format) return;
+    control.data.items = format->encode();
     control.data.present = true;
     control.data.blob_count = std::max<std::size_t>(control.data.blob_count, 1);
     record.options = static_cast<std::uint16_t>(record.options | FieldArea::has_picture);
@@ -407,6 +497,8 @@ void Writer::undo() {
     });
     FieldClient fields(database_);
     std::for_each(new_fields_.rbegin(), new_fields_.rend(), [&](StoreHandle field) { (void)fields.remove(field); });
+    release_stand_ins();
+    release_holds();
     for (const std::uint8_t index : font_uses_) (void)fonts.drop_use(index);
     for (const std::uint8_t index : new_fonts_) (void)fonts.remove(index);
     ColorClient colors(database_);
@@ -430,6 +522,7 @@ Result<ImportedObjects, ImportFault> Writer::whole(Plan& plan) {
         add_fields(plan);
         WindowClient windows(database_);
         for (WindowPlan& window : plan.windows) add_window(window);
+        if (plan.header) check_first_window(*plan.header);
         for (WindowPlan& window : plan.windows) {
             if (!window.controls.empty()) add_controls(window.handle, window.controls, 0, 0);
         }
@@ -449,6 +542,7 @@ Result<ImportedObjects, ImportFault> Writer::whole(Plan& plan) {
                 store_dialog({DialogLevel::control, window.handle, control.slot}, control.dialog);
             }
         }
+        release_holds();
     });
     if (fault) return *fault;
     ImportedObjects imported;
@@ -488,6 +582,7 @@ Result<ImportedObjects, ImportFault> Writer::object(Plan& plan, const ObjectPast
     if (paste.measure_only) return imported;
     const auto fault = write_or_undo([&] {
         reserve_names(plan);
+        add_fonts_and_colors(plan);
         if (!plan.windows.empty()) {
             WindowPlan& window = plan.windows.front();
             window.block.x = window.block.x + paste.move_x;
@@ -508,6 +603,7 @@ Result<ImportedObjects, ImportFault> Writer::object(Plan& plan, const ObjectPast
             }
             imported.windows.push_back(paste.window);
         }
+        release_holds();
     });
     if (fault) return *fault;
     return imported;

@@ -9,6 +9,7 @@
 #include "interfaces/db_failure.h"
 #include "interfaces/painter/exchange_blocks.h"
 #include "interfaces/stored_items.h"
+#include "tools/exchange/field_picture.h"
 #include "tools/exchange/text_form.h"
 
 namespace qv::tools {
@@ -32,9 +33,6 @@ struct ObjectPaste {
     std::int16_t move_x = 0;
     std::int16_t move_y = 0;
 };
-
-/// A picture as a field keeps it: its text, class and descriptor. Nothing when the text is no picture.
-using PictureReader = std::function<std::optional<FieldFormat>(std::string_view picture)>;
 
 /// A whole screenset, added to the one that is open. Its names must be free. With `pictures`, a field that shows a
 /// master field and brings no picture gets the one that shows all of the master field.

@@ -142,6 +142,7 @@ FemStatus EntryFieldSheet::load() {
     screens_[pnt::alignment] = area.alignment;
     screens_[pnt::input_option] = area.input_option;
     screens_[pnt::sample_character] = area.sample_character[0];
+    sample_ = area.sample_character;
     return status;
 }
 
@@ -173,7 +174,14 @@ FemStatus EntryFieldSheet::apply(const std::string& name) {
     area.alignment = screens_[pnt::alignment];
     area.fit_width = screens_[pnt::width_follows_picture];
     area.input_option = static_cast<std::uint8_t>(screens_[pnt::input_option]);
-    area.sample_character[0] = screens_[pnt::sample_character];
+    // The dialog shows no character as a blank.
+    const char sample = screens_[pnt::sample_character];
+    const auto none = [](char c) { return c == '\0' || c == ' '; };
+    if (sample == sample_[0] || (none(sample) && none(sample_[0]))) {
+        area.sample_character = sample_;
+    } else {
+        area.sample_character[0] = sample;
+    }
 
     record_.style = ControlStyles::from_bits(bits_of(entry_field_style));
     record_.maximum_length = picture_.size;

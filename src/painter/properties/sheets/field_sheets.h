@@ -50,6 +50,8 @@ private:
     Lat2FieldRecord record_;
     Text<256> old_text_;
     std::uint8_t double_byte_mode_ = 0;
+    /// As the field keeps it, which may be no character at all: one that the person leaves alone is kept as it was.
+    Text<2> sample_;
 };
 
 class SelectionBoxSheet : public PictureSheet {
