@@ -98,7 +98,8 @@ struct ImageWindowRecord {
 };
 static_assert(sizeof(ImageWindowRecord) == 81 && offsetof(ImageWindowRecord, first_window) == 35);
 
-/// Directly behind a page's window record. The status text and the tab's text follow, each ended by a zero byte.
+/// Directly behind a page's window record. The status text and the tab's text follow without separators: only the
+/// status text has its length here, so the tab's text runs to the record's next part or its end.
 struct ImagePageTab {
     enum class Face : std::uint16_t { none = 0, text = 4, bitmap = 8 };
     enum class Rank : std::uint16_t { none = 0, major_tab = 0x4000, minor_tab = 0x8000 };
