@@ -117,6 +117,28 @@ TEST_F(Activex, AVerbFromTheControlsMenuChangesItAndTheChangeIsSaved) {
     EXPECT_EQ(calendar().selectedDate(), QDate::currentDate());
 }
 
+TEST_F(Activex, AVerbKeepsTheControlsProgram) {
+    place_calendar();
+    click("WINDOW1", {300, 20});
+    click("WINDOW1", {60, 80}, Qt::RightButton);
+    QMenu* const menu = shown_menu();
+    ASSERT_NE(menu, nullptr);
+    menu->hide();
+    menu->actions().back()->trigger();
+    settle();
+    ASSERT_EQ(calendar().selectedDate(), QDate::currentDate());
+
+    save_and_reopen();
+    click("WINDOW1", {60, 80});
+    if (QWidget* const viewer = front_dialog()) viewer->close();
+    settle();
+    choose("Edit", "Properties");
+    EXPECT_EQ(dialog.value("Program"), "DATES");
+    EXPECT_EQ(dialog.value("ActiveX class"), "Quovant.Calendar.1");
+    dialog.ok();
+    EXPECT_FALSE(dialog_is_up());
+}
+
 TEST_F(Activex, DataThatFindsNoHeapIsReportedByItsClassAndTheEarlierDataIsSaved) {
     place_calendar();
     click("WINDOW1", {300, 20});
