@@ -68,6 +68,10 @@ bool ConfigFile::rewrite(std::string_view section, const ConfigEntries& list, co
     return call(ConfigFunction::close, section, {}) != ConfigStatus::not_written;
 }
 
+FileStatus ConfigFile::write_failure() {
+    return product_file_in_use_ ? FileStatus::denied : service_->write_failure();
+}
+
 ConfigStatus ConfigFile::call(ConfigFunction function, std::string_view section, Bytes value) {
     return service_->call(function, section, value, name_);
 }

@@ -48,6 +48,8 @@ public:
     /// they stand, and the others stay in their order, unless the list has their key; the list follows them.
     /// False when the file could not be written, or is the product's.
     [[nodiscard]] bool rewrite(std::string_view section, const ConfigEntries& list, const KeyFilter& replaced = {});
+    /// Why the last `rewrite` failed: `denied` for the product's file.
+    FileStatus write_failure();
 
 private:
     ConfigStatus call(ConfigFunction function, std::string_view section, Bytes value);
