@@ -112,7 +112,7 @@ struct Features {
     // Files.
     FirstWindow first_window{clients, document, windows, messages};
     FirstWindowChoice first_window_choice{clients, labels, current, first_window};
-    ScreensetFile screenset{runtime.files, runtime.file_names, database, document, messages};
+    ScreensetFile screenset{runtime.files, runtime.file_names, runtime.known_versions, database, document, messages};
     ScreensetView view{clients, header, workspace, first_window, selection, notices};
     FileDisplay display{runtime.files, screens, labels, file, recent};
     FileChooser chooser{sibling_programs, labels, screens};
@@ -141,7 +141,7 @@ struct Features {
     TestControl test_control{tool, file};
     TestRun test_run{runtime.heaps, clients, messaging, test_control, test_player};
     Transfers transfers{runtime, clients, siblings, document, messaging, selection};
-    ScreensetExchange exchange{runtime.heaps, gui, siblings, document, messaging, view};
+    ScreensetExchange exchange{runtime, gui, siblings, document, messaging, view, status_line};
 
     // Properties.
     Pictures pictures{runtime, clients, sibling_programs, messaging, options};

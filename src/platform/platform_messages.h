@@ -28,6 +28,7 @@ enum class Message : unsigned {
     written_bad_name = 46,
     written_held = 47,
     written_not_a_file = 48,
+    written_changed_elsewhere = 49,
 
     stop_button = 20,
     enter_button = 21,

@@ -22,6 +22,7 @@ constexpr Reason reasons[] = {
     {FileStatus::bad_name, Message::written_bad_name, ToolResult::bad_file_name},
     {FileStatus::held, Message::written_held, ToolResult::file_held},
     {FileStatus::not_a_file, Message::written_not_a_file, ToolResult::not_a_file},
+    {FileStatus::changed_elsewhere, Message::written_changed_elsewhere, ToolResult::file_not_written},
 };
 /// For a status that has no reason of its own.
 constexpr Reason refused{FileStatus::ok, Message::written_refused, ToolResult::file_not_written};

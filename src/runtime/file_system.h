@@ -22,7 +22,8 @@ enum class FileStatus : std::uint8_t {
     io_error = 24,
     already_exists = 31,
     denied = 37,
-    held = 65,  ///< Another program holds the file.
+    held = 65,               ///< Another program holds the file.
+    changed_elsewhere = 66,  ///< Another program replaced or changed the file since this one last saw it.
     too_large = 194,
 };
 

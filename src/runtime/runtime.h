@@ -13,6 +13,7 @@
 #include "runtime/file_names.h"
 #include "runtime/file_system.h"
 #include "runtime/heap_service.h"
+#include "runtime/known_versions.h"
 #include "runtime/message_catalogue.h"
 #include "runtime/missed_writes.h"
 #include "runtime/program_table.h"
@@ -42,6 +43,7 @@ struct Runtime {
     std::optional<std::chrono::milliseconds> wait_limit;
     AgreedWrites agreed_writes;
     MissedWrites missed_writes;
+    KnownVersions known_versions;
 };
 
 }  // namespace qv

@@ -25,6 +25,7 @@ ConfigStatus VxConfig::open(std::string_view section, Bytes value, std::string_v
         text_ = contents ? ConfigText(std::string(as_text(*contents))) : ConfigText();
         rewritten_ = false;
         changed_ = false;
+        replacements_.clear();
     }
     start(section);
     return path ? deliver(value) : ConfigStatus::no_file;
@@ -66,6 +67,8 @@ ConfigStatus VxConfig::append(ConstBytes list) {
     }
     const std::size_t kept = cut_ ? position_ : text_.entry_count(section_);
     changed_ = text_.replace(section_, kept, added) || changed_;
+    // Once the file is read again, an uncut section keeps all the entries that it has then.
+    replacements_.push_back({section_, cut_ ? kept : std::string::npos, std::move(added)});
     // The read position stands past the last entry, as after reading the whole section.
     const std::string section = section_;
     start(section);
@@ -80,9 +83,32 @@ ConfigStatus VxConfig::close() {
     entry_.reset();
     position_ = 0;
     cut_ = false;
+    const std::vector<Replacement> replacements = std::exchange(replacements_, {});
     if (!std::exchange(rewritten_, false)) return ConfigStatus::ok;
     if (!std::exchange(changed_, false)) return ConfigStatus::ok;
-    return path_ && replace_file(files_, *path_, as_bytes(text_.str())) ? ConfigStatus::ok : ConfigStatus::not_written;
+    if (!path_) {
+        write_failure_ = FileStatus::not_found;
+        return ConfigStatus::not_written;
+    }
+
+    // Painters that end together all write their settings: each waits for the one before, and changes what that
+    // one left, section by section.
+    constexpr std::chrono::seconds patience{5};
+    const auto written = update_file(
+        files_, *path_,
+        [&](const std::optional<ByteBuffer>& current) {
+            if (current) {
+                text_ = ConfigText(std::string(as_text(*current)));
+                for (const Replacement& replacement : replacements) {
+                    text_.replace(replacement.section, replacement.kept, replacement.list);
+                }
+            }
+            const std::string_view text = text_.str();
+            return ByteBuffer(text.begin(), text.end());
+        },
+        patience);
+    write_failure_ = written.status;
+    return written ? ConfigStatus::ok : ConfigStatus::not_written;
 }
 
 }  // namespace qv

@@ -12,6 +12,8 @@ public:
 
     /// `value` is a `ConfigValue`, or the list of `ConfigFunction::append`.
     ConfigStatus call(ConfigFunction function, const ConfigKey& section, Bytes value, const ConfigFileName& file);
+    /// Why the last close answered `not_written`.
+    FileStatus write_failure() const { return write_failure_; }
 
 private:
     ConfigStatus open(std::string_view section, Bytes value, std::string_view file);
@@ -23,6 +25,13 @@ private:
     /// Puts the read position on the section's first entry.
     void start(std::string_view section);
 
+    /// What a close does to the file as it finds it then, which another program may have rewritten since it was read.
+    struct Replacement {
+        std::string section;
+        std::size_t kept = 0;
+        std::vector<ConfigListEntry> list;
+    };
+
     FileSystem& files_;
     const FileNames& names_;
 
@@ -30,6 +39,8 @@ private:
     ConfigText text_;
     bool rewritten_ = false;
     bool changed_ = false;
+    std::vector<Replacement> replacements_;
+    FileStatus write_failure_ = FileStatus::ok;
 
     // The read position in the open section: the entries passed, and the line of the one at hand.
     std::string section_;

@@ -3,6 +3,7 @@
 #include <sys/types.h>
 
 #include <charconv>
+#include <thread>
 
 namespace qv {
 namespace {
@@ -120,8 +121,16 @@ Result<OldFile, FileStatus> lock_old(FileSystem& files, const std::string& targe
 /// Once the whole new contents are on the disk beside it. A file with other names is then written in place; should
 /// that fail half-way, the complete copy takes the file's place under this name, as it does for any other file.
 WriteOutcome put_in_place(FileSystem& files, const std::string& temporary, const std::string& target,
-                          const OldFile& old, ConstBytes contents) {
+                          const OldFile& old, ConstBytes contents, const FileInfo* expected) {
     const WriteOutcome replaced{FileStatus::ok, WriteOutcome::Stage::writing};
+    // As late as the file system allows: nothing can tell a rename to replace only the file that it found.
+    if (expected) {
+        const auto now = files.info(target);
+        if (now && !now->same_version(*expected)) {
+            files.remove(temporary);
+            return {FileStatus::changed_elsewhere, WriteOutcome::Stage::writing};
+        }
+    }
     if (old.info && old.info->links > 1 && overwrite(*old.file, contents) == FileStatus::ok) {
         files.remove(temporary);
         return replaced;
@@ -173,7 +182,65 @@ std::vector<std::string_view> split_lines(std::string_view text) {
     return lines;
 }
 
-WriteOutcome replace_file(FileSystem& files, const std::string& path, ConstBytes contents) {
+namespace {
+
+bool same_identity(const FileInfo& a, const FileInfo& b) {
+    return a.device == b.device && a.inode == b.inode;
+}
+
+/// The writer that held the file may have put another in its place meanwhile: the lock must be on the one that the
+/// name leads to now.
+Result<OldFile, FileStatus> lock_current(FileSystem& files, const std::string& target,
+                                         std::chrono::milliseconds patience) {
+    const auto until = std::chrono::steady_clock::now() + patience;
+    for (;;) {
+        const auto before = files.info(target);
+        auto old = lock_old(files, target);
+        const bool replaced = old && old->info && before && !same_identity(*before, *old->info);
+        if (old && !replaced) return old;
+        if ((old || old.error() == FileStatus::held) && std::chrono::steady_clock::now() < until) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            continue;
+        }
+        return old ? FileStatus::held : old.error();
+    }
+}
+
+WriteOutcome write_beside(FileSystem& files, const std::string& target, const OldFile& old, ConstBytes contents,
+                          const FileInfo* expected = nullptr) {
+    remove_stale_temporaries(files, directory_of(target));
+    const auto temporary = create_beside(files, target);
+    if (!temporary) return {temporary.error()};
+
+    const FileStatus status = fill(*temporary->file, contents, old.info);
+    if (status != FileStatus::ok) {
+        files.remove(temporary->path);
+        return {status, WriteOutcome::Stage::writing};
+    }
+    return put_in_place(files, temporary->path, target, old, contents, expected);
+}
+
+}  // namespace
+
+WriteOutcome update_file(FileSystem& files, const std::string& path, const ContentsFrom& contents,
+                         std::chrono::milliseconds patience) {
+    if (path.empty()) return {FileStatus::bad_name};
+    const auto target = follow_links(files, path);
+    if (!target) return {target.error()};
+
+    const auto old = lock_current(files, *target, patience);
+    if (!old) return {old.error()};
+    std::optional<ByteBuffer> current;
+    if (old->file) {
+        auto read = read_file(files, *target);
+        if (!read) return {read.error()};
+        current = std::move(*read);
+    }
+    const ByteBuffer updated = contents(current);
+    return write_beside(files, *target, *old, updated);
+}
+
+WriteOutcome replace_file(FileSystem& files, const std::string& path, ConstBytes contents, const FileInfo* expected) {
     if (path.empty()) return {FileStatus::bad_name};
     const auto target = follow_links(files, path);
     if (!target) return {target.error()};
@@ -181,17 +248,7 @@ WriteOutcome replace_file(FileSystem& files, const std::string& path, ConstBytes
     // The old file stays open and locked until it has been replaced.
     const auto old = lock_old(files, *target);
     if (!old) return {old.error()};
-
-    remove_stale_temporaries(files, directory_of(*target));
-    const auto temporary = create_beside(files, *target);
-    if (!temporary) return {temporary.error()};
-
-    const FileStatus status = fill(*temporary->file, contents, old->info);
-    if (status != FileStatus::ok) {
-        files.remove(temporary->path);
-        return {status, WriteOutcome::Stage::writing};
-    }
-    return put_in_place(files, temporary->path, *target, *old, contents);
+    return write_beside(files, *target, *old, contents, expected);
 }
 
 bool same_file(FileSystem& files, const std::string& a, const std::string& b) {

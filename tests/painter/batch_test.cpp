@@ -557,6 +557,27 @@ TEST_F(Batch, RefusesToSaveOverAScreensetThatAnotherProgramReplacedMeanwhile) {
     EXPECT_THAT(SavedScreenset::read(directory / "a.gs").controls_of("OTHER"), ElementsAre("NO"));
 }
 
+TEST_F(Batch, RefusesToSaveOverAScreensetThatAnotherProgramReplacedWhileTheNewFileWasWritten) {
+    write_screenset(directory / "other.gs", {{"OTHER", {"NO"}}});
+    // Once the painter has read a.gs and is writing the new one beside it, another program moves its own file there.
+    bool read = false;
+    files.fail_when([&](std::string_view operation, const std::string& path) {
+        const std::string name = std::filesystem::path(path).filename().string();
+        read = read || (operation == "read" && name == "a.gs");
+        if (read && operation == "write" && name.starts_with(".qv-") &&
+            std::filesystem::exists(directory / "other.gs")) {
+            std::filesystem::rename(directory / "other.gs", directory / "a.gs");
+        }
+        return FileStatus::ok;
+    });
+    EXPECT_NE(qvpaint({"-S", "a"}), 0);
+    files.mend();
+    EXPECT_FALSE(std::filesystem::exists(directory / "other.gs"));
+    EXPECT_THAT(report(), AllOf(HasSubstr("a.gs"), HasSubstr("another program")));
+    EXPECT_THAT(SavedScreenset::read(directory / "a.gs").controls_of("OTHER"), ElementsAre("NO"));
+    EXPECT_THAT(directory.names(), Not(Contains(testing::StartsWith(".qv-"))));
+}
+
 TEST_F(Batch, GivesUpWhenAToolLibraryIsMissing) {
     runtime.programs.remove("qvexport.dll");
     EXPECT_NE(qvpaint({"-vo", "a"}), 0);

@@ -10,6 +10,9 @@
 namespace qv::test {
 namespace {
 
+using testing::HasSubstr;
+using testing::Not;
+
 struct Activex : Amending {
     static bool dialog_editor_shown() { return shown_window("Dialog of") != nullptr; }
     /// The first class of the insert dialog, which is the calendar's, placed in the first window.
@@ -117,6 +120,46 @@ TEST_F(Activex, AVerbFromTheControlsMenuChangesItAndTheChangeIsSaved) {
     EXPECT_EQ(calendar().selectedDate(), QDate::currentDate());
 }
 
+TEST_F(Activex, AChangeInThePropertyViewerIsAChangeOfTheScreenset) {
+    place_calendar();
+    save_as("x");
+    click("WINDOW1", {300, 20});
+    click("WINDOW1", {60, 80});
+    ASSERT_THAT(status(), Not(HasSubstr("Not saved")));
+    set_year(1999);
+    settle();
+    EXPECT_THAT(status(), HasSubstr("Not saved"));
+
+    choose("File", "Exit");
+    EXPECT_THAT(answer(QMessageBox::Yes), HasSubstr("x.gs"));
+    EXPECT_FALSE(running());
+    start();
+    open("x.gs");
+    EXPECT_EQ(calendar().selectedDate().year(), 1999);
+}
+
+TEST_F(Activex, AVerbKeepsTheControlsProgram) {
+    place_calendar();
+    click("WINDOW1", {300, 20});
+    click("WINDOW1", {60, 80}, Qt::RightButton);
+    QMenu* const menu = shown_menu();
+    ASSERT_NE(menu, nullptr);
+    menu->hide();
+    menu->actions().back()->trigger();
+    settle();
+    ASSERT_EQ(calendar().selectedDate(), QDate::currentDate());
+
+    save_and_reopen();
+    click("WINDOW1", {60, 80});
+    if (QWidget* const viewer = front_dialog()) viewer->close();
+    settle();
+    choose("Edit", "Properties");
+    EXPECT_EQ(dialog.value("Program"), "DATES");
+    EXPECT_EQ(dialog.value("ActiveX class"), "Quovant.Calendar.1");
+    dialog.ok();
+    EXPECT_FALSE(dialog_is_up());
+}
+
 TEST_F(Activex, DataThatFindsNoHeapIsReportedByItsClassAndTheEarlierDataIsSaved) {
     place_calendar();
     click("WINDOW1", {300, 20});
@@ -130,9 +173,10 @@ TEST_F(Activex, DataThatFindsNoHeapIsReportedByItsClassAndTheEarlierDataIsSaved)
     runtime.heaps.set_open_limit(UINT16_MAX);
     EXPECT_EQ(answer(QMessageBox::Ok), message(78, {"Quovant.Calendar.1"}));
 
+    // The viewer's change was stored as it was made: that is the data that the save keeps.
     choose("File", "New");
     open("x.gs");
-    EXPECT_EQ(calendar().selectedDate().year(), 1999);
+    EXPECT_EQ(calendar().selectedDate().year(), 2005);
 }
 
 TEST_F(Activex, AnyOtherControlKeepsItsOwnMenu) {

@@ -5,6 +5,10 @@
 #include <atomic>
 #include <thread>
 
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+
 #include "amending.h"
 #include "support/test_screenset.h"
 
@@ -204,6 +208,31 @@ TEST_F(Bitmaps, ALinkInTheScreensetsFolderThatLeadsOutOfItIsAskedAbout) {
     const auto [fonts, icons] = refused_through_link("out/own.icn", "out/fonts");
     EXPECT_EQ(fonts, message(430, {directory / "outside/fonts.dft", directory / "work"}));
     EXPECT_EQ(icons, message(430, {directory / "outside/own.icn", directory / "work"}));
+    EXPECT_TRUE(std::filesystem::is_empty(directory / "outside"));
+}
+
+TEST_F(Bitmaps, ReturnAnswersNoToWritingOutsideTheScreensetsFolder) {
+    const std::string path = screenset_naming("", "out/fonts");
+    std::filesystem::create_directory_symlink("../outside", directory / "work/out");
+    open(path);
+    choose("File", "Save");
+    auto* const box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->text().toStdString(), message(430, {directory / "outside/fonts.dft", directory / "work"}));
+    ASSERT_NE(box->button(QMessageBox::No), nullptr);
+    EXPECT_EQ(static_cast<QAbstractButton*>(box->defaultButton()), box->button(QMessageBox::No));
+    answer(QMessageBox::No);
+    EXPECT_TRUE(std::filesystem::is_empty(directory / "outside"));
+}
+
+TEST_F(Bitmaps, FontDefinitionsThatALinkWouldTakeOutOfTheFolderAreSkippedAndThePersonIsTold) {
+    const std::string path = screenset_naming("", "");
+    std::filesystem::remove(directory / "work/s.dft");
+    std::filesystem::create_symlink("../outside/s.dft", directory / "work/s.dft");
+    open(path);
+    choose("File", "Save");
+    EXPECT_EQ(answer(QMessageBox::Ok), runtime.messages.text("qv-db", 334, {"00000", directory / "outside/s.dft"}));
+    EXPECT_FALSE(dialog_is_up());
     EXPECT_TRUE(std::filesystem::is_empty(directory / "outside"));
 }
 

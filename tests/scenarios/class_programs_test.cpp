@@ -1,3 +1,4 @@
+#include <filesystem>
 #include <fstream>
 
 #include "amending.h"
@@ -153,6 +154,33 @@ TEST_F(ClassPrograms, AToolBarsOwnButtonsAreDescribedByTheDefinitionWriterWhenTh
     EXPECT_EQ(answer(QMessageBox::Ok), message(407, {program}));
     EXPECT_THAT(directory.read("BarDefn.CPY"), HasSubstr("-DEFINITION."));
     EXPECT_EQ(described.size(), 2U);
+    dialog.cancel();
+}
+
+/// In a folder of 240 characters, the definition's name cut at 256 would be that of the person's own file.
+TEST_F(ClassPrograms, AFileWhoseNameDoesNotFitIsRefusedInWordsAndNothingElseIsWritten) {
+    std::string described;
+    runtime.programs.add("ABXQ", entry([&](BarDefinitionRequest& block) {
+                             described = trim(block.copybook.view());
+                             std::ofstream(described) << "own buttons";
+                         }));
+    const std::string inner(240 - directory.path().size() - 1, 'f');
+    const std::string folder = directory / inner;
+    ASSERT_EQ(folder.size(), 240U);
+    const std::string mine = folder + "/TOOLBARPROGRAMX";
+    directory.write(inner + "/TOOLBARPROGRAMX", "mine");
+    directory.write(inner + "/TOOLBARPROGRAMX.cbl", "kept");
+    start_with_window();
+    save_as(folder + "/orders");
+    place("Tool Bar", {160, 90});
+    dialog.set("Master field", "WIDGET").set("Program", "TOOLBARPROGRAMX").press("Generate Class Program");
+    EXPECT_EQ(answer(QMessageBox::Yes), message(411));
+    EXPECT_EQ(answer(QMessageBox::No), message(412, {mine + ".cbl"}));
+    EXPECT_EQ(answer(QMessageBox::Ok), message(403, {mine + "Defn.CPY", message(815)}));
+    EXPECT_FALSE(message_is_up());
+    EXPECT_EQ(directory.read(inner + "/TOOLBARPROGRAMX"), "mine");
+    EXPECT_EQ(directory.read(inner + "/TOOLBARPROGRAMX.cbl"), "kept");
+    EXPECT_EQ(described, "");
     dialog.cancel();
 }
 

@@ -1,4 +1,6 @@
+#include <fcntl.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -151,6 +153,32 @@ TEST_F(Ending, ToldToEndWhileTheMenuEditorIsOpenThePainterKeepsTheWorkAndEnds) {
     ASSERT_FALSE(running());
     EXPECT_FALSE(succeeded());
     EXPECT_TRUE(exists("qv.gs$"));
+}
+
+/// Another painter that ends at the same moment holds the settings while it puts its own in their place.
+TEST_F(Ending, SettingsWaitForAnotherPainterWritingThemAndKeepWhatItWrote) {
+    configure("AUTO PROPERTIES", "YES");
+    start();
+    const std::string settings = directory / "qv.cfg";
+    const int held = ::open(settings.c_str(), O_RDWR);
+    ASSERT_GE(held, 0);
+    ASSERT_EQ(::flock(held, LOCK_EX | LOCK_NB), 0);
+    std::thread other_painter([&] {
+        std::this_thread::sleep_for(300ms);
+        const std::string written = directory / ".other.tmp";
+        std::ofstream(written) << directory.read("qv.cfg") << "[ELSEWHERE]\nKEPT\tYES\n";
+        std::filesystem::rename(written, settings);
+        ::close(held);
+    });
+
+    choose("File", "Exit");
+    other_painter.join();
+    settle();
+    EXPECT_FALSE(running());
+    EXPECT_THAT(person.messages_read, IsEmpty());
+    const std::string ended = directory.read("qv.cfg");
+    EXPECT_THAT(ended, testing::AllOf(testing::HasSubstr("[ELSEWHERE]\nKEPT\tYES\n"), testing::HasSubstr("[SCALING]"),
+                                      testing::HasSubstr("[MOUSE-BUTTONS]"), testing::HasSubstr("DEFAULT PUSH")));
 }
 
 TEST_F(Ending, AnIdlePainterBacksUpAndASaveOrACleanExitRemovesTheBackup) {

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QLabel>
+#include <QPushButton>
 
 #include "interfaces/painter/control_block.h"
 #include "painting.h"
@@ -143,6 +144,34 @@ TEST_F(Filing, AnImportThatTakesTheIdentifierAwayHasTheNextSaveGiveOneAgain) {
     choose("File", "Definitions from the Clipboard's File");
     choose("File", "Save");
     EXPECT_EQ(saved("orders.gs").id, "ORDERS");
+}
+
+TEST_F(Filing, ExportAsksBeforeReplacingAFileAndSaysWhatItWrote) {
+    const std::string own = directory / "x.imp";
+    directory.write("x.imp", "edited by hand\n");
+    start({"x"});
+    const auto question = runtime.messages.text("qvpaint", 438, {own}).value();
+
+    choose("File", "Export");
+    auto* const box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(static_cast<QAbstractButton*>(box->defaultButton()), box->button(QMessageBox::No));
+    EXPECT_EQ(answer(QMessageBox::No), question);
+    choose_file(directory / "y.imp");
+    EXPECT_EQ(directory.read("x.imp"), "edited by hand\n");
+    EXPECT_THAT(directory.read("y.imp"), HasSubstr("ORDERS"));
+    EXPECT_THAT(status(), HasSubstr("Exported to " + directory / "y.imp"));
+
+    choose("File", "Export");
+    EXPECT_EQ(answer(QMessageBox::No), question);
+    cancel_dialog();
+    EXPECT_EQ(directory.read("x.imp"), "edited by hand\n");
+
+    choose("File", "Export");
+    EXPECT_EQ(answer(QMessageBox::Yes), question);
+    EXPECT_FALSE(dialog_is_up());
+    EXPECT_THAT(directory.read("x.imp"), AllOf(HasSubstr("ORDERS"), Not(HasSubstr("edited by hand"))));
+    EXPECT_THAT(status(), HasSubstr("Exported to " + own));
 }
 
 TEST_F(Filing, ACopybookThatCannotBeWrittenSaysWhyAsASaveDoes) {

@@ -120,6 +120,36 @@ TEST_F(Programs, AddChangeAndRemoveToolsOfTheToolsMenu) {
     EXPECT_THAT(items_of("Tools"), Not(Contains("Mark")));
 }
 
+/// The numbers in the tools' keys need not begin at 1, and the lines around them are the person's own.
+TEST_F(Programs, ToolsNumberedFromAnywhereStayAsTheyWereAfterPlainRuns) {
+    const Names names{"Lister", "Two", "Three", "Four", "Five", "Six"};
+    std::string section = "[QVENV-WIN]\n# my tools\nAUTO PROPERTIES\tYES\n";
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        const std::string key = "Tool" + std::to_string(i + 3);
+        section += key + "Name\t" + names[i] + '\n' + key + "Program\ttouch " + names[i] + '\n';
+        if (i == 2) section += "DEFAULT WINDOW TEXT\tOrders\n";
+    }
+    configure("DEFAULT PUSH BUTTON TEXT", "Go");
+    directory.write("qv.cfg", directory.read("qv.cfg") + section);
+
+    std::vector<std::string> settings;
+    for (int run = 1; run <= 3; ++run) {
+        start();
+        choose("Tools", "Edit Tools");
+        EXPECT_EQ(dialog.items("Tools"), (Names{"Lister", "Two", "Three", "Four", "Five"})) << "run " << run;
+        dialog.press("Close");
+        choose("File", "Exit");
+        ASSERT_FALSE(running());
+        settings.push_back(directory.read("qv.cfg"));
+    }
+    EXPECT_EQ(settings[1], settings[0]);
+    EXPECT_EQ(settings[2], settings[0]);
+    const std::string system = settings[0].substr(settings[0].find("[QVENV-WIN]"));
+    EXPECT_THAT(system, HasSubstr("[QVENV-WIN]\n# my tools\nAUTO PROPERTIES\tYES\nDEFAULT WINDOW TEXT"));
+    EXPECT_THAT(system, AllOf(HasSubstr("Tool5Program                   touch Five\n"), Not(HasSubstr("Six")),
+                              Not(HasSubstr("Tool6"))));
+}
+
 TEST_F(Programs, TheDialogEditorLeftOpenHoldsNoHeapOnceThePainterHasEnded) {
     start();
     draw_window();

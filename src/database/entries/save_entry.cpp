@@ -201,7 +201,7 @@ DbOutcome SaveEntry::write_font_file_for_save(std::string_view file_name, const 
 
     const auto text = runtime_.messages.text(db_message_set, number_of(failure.code), {"", failure.name});
     runtime_.console.write_line(text.value_or(failure.name));
-    runtime_.missed_writes.note();
+    runtime_.missed_writes.note(failure);
     return Done{};
 }
 

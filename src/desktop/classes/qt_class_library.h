@@ -21,6 +21,7 @@ public:
     ToolBarClasses& tool_bars() override { return tool_bars_; }
     StatusBarClasses& status_bars() override { return status_bars_; }
     EmbeddedControls& embedded_controls() override { return embedded_controls_; }
+    QtPropertyViewer& property_viewer() { return embedded_controls_.qt_viewer(); }
     SampleClasses& samples() override { return samples_; }
 
     void set_event(ObjectRef object, ClassEvent event, std::string_view entry) override;

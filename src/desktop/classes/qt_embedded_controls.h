@@ -29,6 +29,7 @@ public:
     bool define_grid_column(ObjectRef control, const GridColumn& column) override;
     void release(ObjectRef control) override;
     PropertyViewerWindow& viewer() override { return viewer_; }
+    QtPropertyViewer& qt_viewer() { return viewer_; }
     std::optional<std::string> choose_class(GuiHandle owner, std::string_view title) override;
 
 private:

@@ -118,6 +118,7 @@ void QtPropertyViewer::changed(int row) {
     gui_.runtime.programs.call(PropertyViewerWindow::change_entry, {bytes_of(change)});
     // What the control refused shows its value again.
     if (dialog_) fill();
+    if (listener_) listener_();
 }
 
 /// The place and size are those of the viewer's outer frame, whose title and borders are taken to be as wide as the

@@ -1,6 +1,8 @@
 // The property viewer on Qt: a small tool window with a table of names and values, the values editable.
 #pragma once
 
+#include <functional>
+
 #include <QDialog>
 #include <QPointer>
 
@@ -24,6 +26,8 @@ public:
     void disable() override;
 
     QDialog* dialog() const { return dialog_; }
+    /// Told after each change that the person makes, once the control has taken it.
+    void on_change(std::function<void()> listener) { listener_ = std::move(listener); }
 
 private:
     void fill();
@@ -37,6 +41,7 @@ private:
     QLabel* empty_ = nullptr;
     ObjectRef control_ = ObjectRef::none;
     bool filling_ = false;
+    std::function<void()> listener_;
 };
 
 }  // namespace qv::desktop

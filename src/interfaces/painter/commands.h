@@ -132,6 +132,7 @@ enum class Command : std::uint32_t {
     ask_window_state = 0x400A,  ///< Only during the first modal wait; answered in `pnt::main_window_minimised`.
     product_box_closed = 0x400B,
     activex_verb_chosen = 0x400C,
+    activex_property_changed = 0x400D,  ///< The person changed a property of the current control in its viewer.
 
     add_tool = 0x8006,
     remove_tool = 0x8007,

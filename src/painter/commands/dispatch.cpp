@@ -162,6 +162,7 @@ void workspace_command(Features& painter, Command command) {
     case Command::switch_editor: return painter.switch_editor.run(event.name.view());
 
     case Command::activex_verb_chosen: return painter.activex_verbs.run_verb();
+    case Command::activex_property_changed: return painter.activex_viewer.keep_change();
     default: return;
     }
 }

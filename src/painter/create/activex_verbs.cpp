@@ -32,7 +32,8 @@ void ActivexVerbs::run_verb() {
                               .command = clients_.screens[pnt::chosen_verb].value()};
         siblings_.call("PROGOCX", {bytes_of(verb)});
         activex_.keep_track(control, current_.window.handle);
-        activex_.save_data(current_.window.handle, control, *class_name, activex_.measure(control));
+        // A verb changes what the control holds, never its text: that names the program as well as the class.
+        activex_.save_data(current_.window.handle, control, {}, activex_.measure(control));
     }
     clients_.editor.reselect();
 }

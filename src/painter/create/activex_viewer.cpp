@@ -15,6 +15,12 @@ ActivexViewer::ActivexViewer(ProgramTable& programs, Screens& screens, const Cur
     notices.on(Notice::current_changed, [this] { follow_selection(); });
 }
 
+void ActivexViewer::keep_change() {
+    if (!current_.is_user_control()) return;
+    const std::uint32_t size = activex_.measure(current_.handle);
+    if (size != 0) activex_.save_data(current_.window.handle, current_.handle, {}, size);
+}
+
 void ActivexViewer::follow_selection() {
     const bool user_control = current_.is_user_control();
     if (!user_control || activex_.measure(current_.handle) == 0) return;

@@ -13,6 +13,10 @@ public:
     ActivexViewer(ProgramTable& programs, Screens& screens, const CurrentObject& current, ActivexControls& activex,
                   Notices& notices);
 
+    /// After the person changed a property of the current control in the viewer: the control's data is stored,
+    /// and the screenset is changed.
+    void keep_change();
+
 private:
     void follow_selection();
 

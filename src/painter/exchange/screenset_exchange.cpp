@@ -3,14 +3,55 @@
 #include <algorithm>
 
 namespace qv::painter {
+namespace {
+
+/// The text form goes by either name; the painter's own comes first.
+std::string other_text_extension(std::string_view extension) {
+    return extension == "imp" ? "txt" : "imp";
+}
+
+}  // namespace
 
 void ScreensetExchange::export_screenset() {
     if (!siblings_.programs.require(ToolLibrary::exporters)) return;
     messaging_.notices.send(Notice::flush_edits);
+    const auto path = export_path();
+    if (!path) return;
     ExportBlock block{.mode = ExportMode::screenset};
     ToolObjectBlock object = siblings_.tools.current_object();
-    ToolFileName name = document_.file.name_with(document_.options.text_extension);
-    siblings_.tools.call("qvexport", {bytes_of(document_.tool), bytes_of(block), bytes_of(object), bytes_of(name)});
+    ToolFileName name = *path;
+    if (siblings_.tools.call("qvexport",
+                             {bytes_of(document_.tool), bytes_of(block), bytes_of(object), bytes_of(name)}) &&
+        block.failed == 0) {
+        status_line_.show_help(Label::exported_to, *path);
+    }
+}
+
+/// None when the person gives up. The chooser asks for itself before it replaces a file.
+std::optional<std::string> ScreensetExchange::export_path() {
+    const std::string_view extension = document_.options.text_extension;
+    const std::string own = document_.file.name_with(extension);
+    const auto path = runtime_.file_names.for_writing(own, extension);
+    if (!document_.file.untitled() && path) {
+        if (!runtime_.files.info(*path)) return *path;
+        constexpr unsigned no = 1;
+        if (messaging_.messages.ask(Message::export_replace_question, MessageButtons::yes_no, {*path}, no) ==
+            MessageAnswer::yes) {
+            return *path;
+        }
+    }
+    FileNameParts pattern = FileNameParts::split(own);
+    pattern.base = "*";
+    auto chosen =
+        siblings_.programs.choose_file({.mode = ChooserMode::write,
+                                        .title = messaging_.labels[Label::export_title],
+                                        .proposal = pattern.join(),
+                                        .extensions = {std::string(extension), other_text_extension(extension)}});
+    if (chosen && chosen->size() > ToolFileName::width) {
+        messaging_.messages.warn(Message::file_name_not_valid, {*chosen});
+        return std::nullopt;
+    }
+    return chosen;
 }
 
 void ScreensetExchange::import_file() {

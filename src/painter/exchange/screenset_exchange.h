@@ -11,15 +11,25 @@
 #include "painter/core/messaging.h"
 #include "painter/core/siblings.h"
 #include "painter/files/screenset_view.h"
+#include "painter/selection/status_line.h"
 
 namespace qv::painter {
 
 class ScreensetExchange {
 public:
-    ScreensetExchange(HeapService& heaps, GuiClient& gui, Siblings& siblings, Document& document, Messaging& messaging,
-                      ScreensetView& view)
-        : gui_(gui), siblings_(siblings), document_(document), messaging_(messaging), view_(view), windows_(heaps) {}
+    ScreensetExchange(Runtime& runtime, GuiClient& gui, Siblings& siblings, Document& document, Messaging& messaging,
+                      ScreensetView& view, StatusLine& status_line)
+        : runtime_(runtime),
+          gui_(gui),
+          siblings_(siblings),
+          document_(document),
+          messaging_(messaging),
+          view_(view),
+          status_line_(status_line),
+          windows_(runtime.heaps) {}
 
+    /// To the screenset's own name with the text extension; a file of that name is only replaced when the person
+    /// agrees, and otherwise they choose another.
     void export_screenset();
     /// The person picks the file.
     void import_file();
@@ -30,15 +40,18 @@ public:
     void generate_screenset();
 
 private:
+    std::optional<std::string> export_path();
     void import_named(const std::string& name);
     /// What an importer added or changed through the database is shown.
     void apply(const ImportBlock& block);
 
+    Runtime& runtime_;
     GuiClient& gui_;
     Siblings& siblings_;
     Document& document_;
     Messaging& messaging_;
     ScreensetView& view_;
+    StatusLine& status_line_;
     ScopedHeap windows_;  ///< The windows that an import lists.
 };
 

@@ -124,7 +124,14 @@ bool ScreensetFile::save(const std::string& path, SaveForm form) {
         return saved || failed(saved.error());
     }
 
+    const bool known = seen_version_ && names_.absolute(path) == seen_path_;
+    if (known) known_.expect(seen_path_, *seen_version_);
     const auto saved = database_.screenset.save_answering_header(path);
+    if (known) known_.forget(seen_path_);
+    if (!saved && saved.error().detail == number_of(FileStatus::changed_elsewhere)) {
+        messages_.warn(Message::file_replaced_not_saved, {path});
+        return false;
+    }
     if (!saved) return failed(saved.error());
     document_.file.mark_saved();
     document_.header.take_saved(*saved);

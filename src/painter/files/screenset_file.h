@@ -5,6 +5,7 @@
 #include "painter/core/header.h"
 #include "painter/settings/options.h"
 #include "painter/state/file_state.h"
+#include "runtime/known_versions.h"
 
 namespace qv::painter {
 
@@ -12,9 +13,9 @@ enum class SaveForm { design, run_time };
 
 class ScreensetFile {
 public:
-    ScreensetFile(FileSystem& files, const FileNames& names, DatabaseClient& database, Document& document,
-                  Messages& messages)
-        : files_(files), names_(names), database_(database), document_(document), messages_(messages) {}
+    ScreensetFile(FileSystem& files, const FileNames& names, KnownVersions& known, DatabaseClient& database,
+                  Document& document, Messages& messages)
+        : files_(files), names_(names), known_(known), database_(database), document_(document), messages_(messages) {}
 
     /// Drops the screenset that the database holds, for an empty and untitled one.
     bool start_empty();
@@ -50,6 +51,7 @@ private:
 
     FileSystem& files_;
     const FileNames& names_;
+    KnownVersions& known_;  ///< Where the writer looks again just before the new file takes the old one's place.
     DatabaseClient& database_;
     Document& document_;
     Messages& messages_;

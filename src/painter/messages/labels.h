@@ -66,6 +66,8 @@ enum class Label : std::uint16_t {
     copying = 224,
     generate_title = 700,
     import_title = 701,
+    export_title = 706,
+    exported_to = 707,
     usage = 702,
     version_line = 703,  ///< With the version.
     sizing = 225,

@@ -55,6 +55,10 @@ void Messages::show_settings_not_kept(std::string_view name, std::optional<FileS
     warn(Message::settings_not_kept, {std::string(name), because});
 }
 
+void Messages::show_settings_not_written(std::string_view name, FileStatus status) {
+    warn(Message::settings_not_written, {std::string(name), platform::why_not_written(catalogue_, status)});
+}
+
 void Messages::show_copybook_failure(ToolResult result, std::string_view path) {
     if (const auto why = platform::why_not_written(catalogue_, result)) {
         return warn(GeneralMessage::copybook_not_written, {std::string(path), *why});

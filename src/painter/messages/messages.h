@@ -152,6 +152,7 @@ enum class Message : std::uint16_t {
     class_generator_missing = 804,
     class_template_missing = 805,  ///< With the template's name.
     object_server_refused = 806,
+    generated_name_too_long = 815,
     macro_processor_missing = 807,
     // What this version lacks, inserted into not_available.
     year_form_export = 808,
@@ -161,6 +162,7 @@ enum class Message : std::uint16_t {
     outside_write_question = 430,
     icon_file_not_a_list = 431,
     file_replaced_question = 432,
+    export_replace_question = 438,
     file_replaced_not_saved = 433,
     no_first_window = 434,
     first_window_missing = 435,
@@ -203,6 +205,7 @@ public:
     void show_save_failure(const DbFailure& failure, std::string_view path, bool earlier_version);
     /// Says why the person's own settings file `name` could not be made; without a status, HOME is not set.
     void show_settings_not_kept(std::string_view name, std::optional<FileStatus> status);
+    void show_settings_not_written(std::string_view name, FileStatus status);
     /// Says why the copybook generator did not write `path`: in words where its file could not be written.
     void show_copybook_failure(ToolResult result, std::string_view path);
     /// Shows the failure, if it is one.

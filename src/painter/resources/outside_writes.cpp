@@ -37,12 +37,23 @@ bool OutsideWrites::may_write(const std::string& path) {
     if (refused_.contains(whole)) return false;
 
     const std::string folder = FileNameParts::split(runtime_.file_names.absolute(file_.name)).directory;
-    if (messages_.ask(Message::outside_write_question, MessageButtons::yes_no, {whole, folder}) != MessageAnswer::yes) {
+    // Return must not write outside the folder: No is the default.
+    constexpr unsigned no = 1;
+    if (messages_.ask(Message::outside_write_question, MessageButtons::yes_no, {whole, folder}, no) !=
+        MessageAnswer::yes) {
         refused_.insert(whole);
         return false;
     }
     runtime_.agreed_writes.agree(whole);
     return true;
+}
+
+std::vector<DbFailure> OutsideWrites::unasked_misses() {
+    std::vector<DbFailure> missed = runtime_.missed_writes.take_unshown();
+    std::erase_if(missed, [this](const DbFailure& failure) {
+        return failure.is(DbError::font_file_outside_folder) && refused_.contains(failure.name);
+    });
+    return missed;
 }
 
 }  // namespace qv::painter

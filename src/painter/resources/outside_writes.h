@@ -29,6 +29,9 @@ public:
     /// Asks once in a run for each file outside the screenset's folder; the answer stands for the rest of the run.
     /// `path` is the name that the file is then written through, as the system takes it.
     bool may_write(const std::string& path);
+    /// What the database could not write on the way since this was last asked, but for the files that the person
+    /// refused: those need no telling.
+    std::vector<DbFailure> unasked_misses();
 
 private:
     Runtime& runtime_;

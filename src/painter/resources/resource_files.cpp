@@ -29,7 +29,10 @@ ResourceFiles::ResourceFiles(FileSystem& files, Clients& clients, FileChooser& c
     });
     messaging.notices.on(Notice::header_read, [this] { follow_screenset(); });
     messaging.notices.on(Notice::saving, [this] { prepare_save(); });
-    messaging.notices.on(Notice::saved, [this] { write_bitmap_list(); });
+    messaging.notices.on(Notice::saved, [this] {
+        tell_missed_writes();
+        write_bitmap_list();
+    });
 }
 
 void ResourceFiles::serve() {
@@ -106,8 +109,17 @@ void ResourceFiles::follow_screenset() {
 
 /// The database writes the font definitions with the screenset, but only the painter can ask about them.
 void ResourceFiles::prepare_save() {
+    outside_.unasked_misses();
+    saving_ = true;
     if (const auto path = font_definitions_path(stored_.fonts)) outside_.may_write(*path);
     name_icon_file();
+}
+
+/// Such as font definitions that a link would have taken out of the folder: the person is told on the screen, not
+/// only on the terminal.
+void ResourceFiles::tell_missed_writes() {
+    if (!std::exchange(saving_, false)) return;
+    for (const DbFailure& missed : outside_.unasked_misses()) messaging_.messages.show(missed);
 }
 
 void ResourceFiles::name_icon_file() {

@@ -36,6 +36,7 @@ private:
 
     void follow_screenset();
     void prepare_save();
+    void tell_missed_writes();
     void name_icon_file();
     void write_bitmap_list();
     std::optional<std::string> font_definitions_path(const std::string& name) const;
@@ -48,6 +49,7 @@ private:
     Pictures& pictures_;
     OutsideWrites& outside_;
     Names stored_;
+    bool saving_ = false;             ///< A save of the screenset itself, after which what it missed is told.
     bool icon_file_changed_ = false;  ///< Its list is to be written even if it gains no bitmap.
 };
 

@@ -41,19 +41,35 @@ ConfigEntries ConfigFile::read(std::string_view section) {
     return entries;
 }
 
-bool ConfigFile::rewrite(std::string_view section, const ConfigEntries& list, std::string_view first_key) {
+bool ConfigFile::rewrite(std::string_view section, const ConfigEntries& list, const KeyFilter& replaced) {
     if (product_file_in_use_) return false;
+    // The configuration service cuts a section from one entry on: the entries that stay after the first that goes
+    // are written again, ahead of the list, so that they keep their order.
+    const ConfigEntries present = replaced ? read(section) : ConfigEntries{};
+    const auto goes = [&](const ConfigEntry& entry) { return replaced(entry.key); };
+    const auto first_gone = std::ranges::find_if(present, goes);
+    ConfigEntries written;
+    for (auto entry = first_gone; entry != present.end(); ++entry) {
+        const bool listed = std::ranges::any_of(list, [&](const ConfigEntry& item) { return item.key == entry->key; });
+        if (!goes(*entry) && !listed) written.push_back(*entry);
+    }
+    written.insert(written.end(), list.begin(), list.end());
+
     ConfigValue entry;
     ConfigStatus status = call(ConfigFunction::open, section, bytes_of(entry));
-    while (status == ConfigStatus::ok && !first_key.empty() && entry.key != first_key) {
+    for (auto kept = present.begin(); kept != first_gone && status == ConfigStatus::ok; ++kept) {
         status = call(ConfigFunction::next, section, bytes_of(entry));
     }
 
-    ByteBuffer buffer = list_buffer(list);
+    ByteBuffer buffer = list_buffer(written);
     call(ConfigFunction::select_for_writing, section, {});
     call(ConfigFunction::cut, section, {});
     call(ConfigFunction::append, section, buffer);
     return call(ConfigFunction::close, section, {}) != ConfigStatus::not_written;
+}
+
+FileStatus ConfigFile::write_failure() {
+    return product_file_in_use_ ? FileStatus::denied : service_->write_failure();
 }
 
 ConfigStatus ConfigFile::call(ConfigFunction function, std::string_view section, Bytes value) {

@@ -1,6 +1,7 @@
 // `qv.cfg`, as the painter reaches it through the configuration service.
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "runtime/loadable.h"
@@ -41,9 +42,14 @@ public:
 
     ConfigEntries read(std::string_view section);
 
-    /// The entries before the one with `first_key` stay, unless the list has their key; with no such key, none does.
+    using KeyFilter = std::function<bool(std::string_view key)>;
+
+    /// Without a filter the list takes the section's place. With one, the entries whose key it accepts go, wherever
+    /// they stand, and the others stay in their order, unless the list has their key; the list follows them.
     /// False when the file could not be written, or is the product's.
-    [[nodiscard]] bool rewrite(std::string_view section, const ConfigEntries& list, std::string_view first_key = {});
+    [[nodiscard]] bool rewrite(std::string_view section, const ConfigEntries& list, const KeyFilter& replaced = {});
+    /// Why the last `rewrite` failed: `denied` for the product's file.
+    FileStatus write_failure();
 
 private:
     ConfigStatus call(ConfigFunction function, std::string_view section, Bytes value);

@@ -13,6 +13,10 @@ constexpr std::string_view options_section = "QVDEFN";
 constexpr std::string_view layout_section = "QVINIT";
 constexpr std::string_view scaling_section = "SCALING";
 
+bool is_user_tool_entry(std::string_view key) {
+    return is_tool_key(key, "Name") || is_tool_key(key, "Program");
+}
+
 }  // namespace
 
 void Configuration::load() {
@@ -32,7 +36,7 @@ void Configuration::load() {
 bool Configuration::save(const DesktopLayout& layout) {
     file_.locate();
     const std::string system = system_section();
-    return (system.empty() || file_.rewrite(system, tool_entries(), "Tool1Name")) &&
+    return (system.empty() || file_.rewrite(system, tool_entries(), is_user_tool_entry)) &&
            file_.rewrite(scaling_section, scaling_entries(labels_, data_)) &&
            file_.rewrite(mouse_section, mouse_.entries()) &&
            (!options_.restore_desktop || file_.rewrite(layout_section, layout.entries())) &&

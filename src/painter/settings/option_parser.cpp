@@ -50,15 +50,14 @@ Digits<2> grid_step(std::string_view digits) {
     return std::max(parse_number(last_two).value_or(1), 1U);
 }
 
-/// The number in a tool's key does not matter: tools count in the order of their entries.
+}  // namespace
+
 bool is_tool_key(std::string_view key, std::string_view ending) {
     for (int number = 1; number <= 10; ++number) {
         if (key == "Tool" + std::to_string(number) + std::string(ending)) return true;
     }
     return false;
 }
-
-}  // namespace
 
 void OptionParser::parse(const ConfigEntry& entry) {
     parse_copybook_option(entry.key, entry.is_yes());

@@ -8,6 +8,10 @@
 
 namespace qv::painter {
 
+/// "Tool", a number from 1 to 10, and the ending ("Name" or "Program"). The number does not matter: tools count in
+/// the order of their entries.
+bool is_tool_key(std::string_view key, std::string_view ending);
+
 class OptionParser {
 public:
     OptionParser(Options& options, PntDataBlock& data, PntToolBlock& tool, MouseButtons& mouse)

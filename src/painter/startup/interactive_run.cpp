@@ -48,7 +48,8 @@ void InteractiveRun::shut_down() {
         if (const auto& home = painter_.config_file.home_failure()) {
             painter_.messages.show_settings_not_kept(home->name, home->status);
         } else if (!saved) {
-            painter_.messages.warn(Message::settings_not_written, {painter_.config_file.name()});
+            painter_.messages.show_settings_not_written(painter_.config_file.name(),
+                                                        painter_.config_file.write_failure());
         }
         painter_.notices.send(Notice::ending);
     }

@@ -122,6 +122,25 @@ auto ClassGeneration::destination_for(bool for_server) -> Destination {
 }
 
 bool ClassGeneration::may_write(CurrentProgram& current) {
+    return agrees_to_write(current) && names_fit(current);
+}
+
+/// A name that does not fit where it is passed on would be cut, and the cut name could be another file: nothing is
+/// written then.
+bool ClassGeneration::names_fit(const CurrentProgram& current) {
+    std::vector<std::string> written;
+    if (!current.keep_program) written.push_back(current.path);
+    if (current.tool_bar) written.push_back(definition_path(current));
+    for (const std::string& name : written) {
+        if (!TemplateExpander::fits(name)) {
+            messages_.warn(Message::class_program_failed, {name, messages_.text(Message::generated_name_too_long)});
+            return false;
+        }
+    }
+    return true;
+}
+
+bool ClassGeneration::agrees_to_write(CurrentProgram& current) {
     if (!runtime_.files.info(current.path)) return true;
     if (!current.own_buttons) {
         return messages_.ask(Message::class_program_exists, MessageButtons::yes_no, {current.path}) ==
@@ -171,6 +190,8 @@ auto ClassGeneration::describe_buttons(GuiHandle control, const std::string& cop
     if (!siblings_.programs.require(bar_definition_writer)) {
         return Failure{copybook, messages_.text(Message::bar_definition_writer_missing)};
     }
+    if (!decltype(BarDefinitionRequest::copybook)::holds(copybook))
+        return Failure{copybook, messages_.text(Message::generated_name_too_long)};
     BarDefinitionRequest request{.control = control, .copybook = copybook};
     if (!siblings_.programs.call(bar_definition_writer, {bytes_of(request)}) || request.result == 2) {
         return Failure{copybook, messages_.text(Message::not_replaced)};
@@ -182,6 +203,8 @@ auto ClassGeneration::describe_buttons(GuiHandle control, const std::string& cop
 auto ClassGeneration::generate_activex(const std::string& path, const std::string& program) -> std::optional<Failure> {
     if (!siblings_.programs.require(class_generator))
         return Failure{path, messages_.text(Message::class_generator_missing)};
+    if (!decltype(ClassTemplateRequest::output_file)::holds(path))
+        return Failure{path, messages_.text(Message::generated_name_too_long)};
     ClassTemplateRequest request{.template_file = activex_template,
                                  .output_file = path,
                                  .class_name = screens_[pnt::activex_class].view(),
@@ -263,6 +286,10 @@ auto ClassGeneration::expand_all(const std::vector<Output>& outputs, const Templ
     for (const Output& each : outputs) {
         TemplateValues these = values;
         these.program = FileNameParts::split(each.path).base;
+        if (!TemplateExpander::fits(each.path)) {
+            if (!first) first = Failure{each.path, messages_.text(Message::generated_name_too_long)};
+            continue;
+        }
         const bool written = expander_.expand(each.template_name, each.mode, each.path, these);
         if (written && each.announced && server) server->announce(each.path);
         if (!written && !first) first = Failure{each.path, expander_.reason()};

@@ -68,6 +68,8 @@ private:
     /// Whether the person lets the program be written where one exists already, or keeps it and has only the
     /// definition written.
     bool may_write(CurrentProgram& current);
+    bool agrees_to_write(CurrentProgram& current);
+    bool names_fit(const CurrentProgram& current);
     std::optional<Failure> generate_from_templates(const CurrentProgram& current, std::string_view template_name,
                                                    GuiHandle control);
     void report(const CurrentProgram& current, Message written, const std::optional<Failure>& failed);

@@ -15,15 +15,18 @@ bool TemplateExpander::start() {
     return siblings_.require(ToolLibrary::exporters) && call(MacroFunction::start);
 }
 
+bool TemplateExpander::fits(const std::string& output) {
+    return decltype(MacroCallBlock::output_file)::holds('"' + output + '"');
+}
+
 bool TemplateExpander::expand(std::string_view name, std::string_view mode, const std::string& output,
                               const TemplateValues& values) {
     block_.macro_file = template_library;
     if (!call(MacroFunction::open_macro_file)) return false;
 
     bool expanded = false;
-    const std::string quoted = '"' + output + '"';
-    if (!Text<256>::holds(quoted)) return false;
-    block_.output_file = quoted;
+    if (!fits(output)) return false;
+    block_.output_file = '"' + output + '"';
     if (call(MacroFunction::open_output)) {
         block_.section = name;
         block_.mode = mode;

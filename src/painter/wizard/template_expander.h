@@ -22,6 +22,8 @@ public:
 
     /// Readies the macro processor for a series of files. False when it is not installed.
     bool start();
+    /// Whether the macro processor can be given the output's whole name.
+    static bool fits(const std::string& output);
     /// False when the macro processor failed at any step; the output is then left as it was.
     bool expand(std::string_view name, std::string_view mode, const std::string& output, const TemplateValues& values);
     /// The macro processor's reason for the last failure.

@@ -96,7 +96,8 @@ FsiStatus write_file(Runtime& runtime, FileDescriptorBlock& descriptor, ConstByt
         descriptor.file_status = number_of(path.error());
         return FsiStatus::file_open;
     }
-    const WriteOutcome outcome = replace_file(runtime.files, *path, file);
+    const FileInfo* const expected = runtime.known_versions.of(runtime.file_names.absolute(*path));
+    const WriteOutcome outcome = replace_file(runtime.files, *path, file, expected);
     descriptor.file_status = number_of(outcome.status);
     return status_after(outcome);
 }

@@ -17,6 +17,13 @@ constexpr std::string_view message_set = "qvexchange";
 constexpr std::string_view text_extension = "txt";
 constexpr MessageStyle warning{.icon = MessageIcon::warning};
 
+/// Both extensions of the text form, that of the proposal first, so that the chooser lists the files it names.
+std::vector<std::string> offered_extensions(std::string_view proposal) {
+    const bool imp_first = equal_ignoring_case(FileNameParts::split(proposal).extension, "imp");
+    return imp_first ? std::vector<std::string>{"imp", std::string(text_extension)}
+                     : std::vector<std::string>{std::string(text_extension), "imp"};
+}
+
 /// The screenset's own words for a refusal, as the painter shows them, in the middle of a sentence.
 std::optional<std::string> words_for(MessageCatalogue& messages, const DbFailure& failure) {
     const unsigned number = number_of(failure.code);
@@ -65,7 +72,7 @@ std::optional<std::string> Exchange::file_for(ChooserMode mode, const ToolFileNa
         {.mode = mode,
          .title = text_of(number_of(mode == ChooserMode::read ? Message::import_title : Message::export_title)),
          .proposal = given.empty() ? "*.txt" : given,
-         .extensions = {std::string(text_extension), "imp"}});
+         .extensions = offered_extensions(given)});
 }
 
 void Exchange::export_text(ExportBlock& block, const ToolObjectBlock& object, const ToolFileName& file_name) {

@@ -35,6 +35,8 @@ std::vector<MenuEntry> for_control(std::initializer_list<MenuEntry> own) {
 }  // namespace
 
 ContextMenus::ContextMenus(PainterScreens& screens) : screens_(screens) {
+    // A change in the property viewer is a change of the screenset, as a verb is.
+    screens.classes.property_viewer().on_change([this] { screens_.actions.post(Command::activex_property_changed); });
     const auto add = [this](Procedure procedure, std::vector<MenuEntry> entries) {
         screens_.procedures.add(procedure, [this, entries = std::move(entries)] { pop_up(entries); });
     };
