@@ -3,6 +3,7 @@
 
 #include "dialog_driver.h"
 #include "painting.h"
+#include "runtime/whole_files.h"
 
 namespace qv::test {
 namespace {
@@ -211,6 +212,23 @@ TEST_F(Drawing, APaintedWindowIsNamedByItsTitleForAScreenReader) {
         EXPECT_FALSE(framed->isWindow()) << name;
         EXPECT_EQ(read_name(*framed), item);
     }
+}
+
+TEST_F(Drawing, WithoutAPrefixForMessageBoxesANewOneIsRefusedWithTheReason) {
+    const auto shipped = read_file(files, *runtime.file_names.locate("$QVGDIR/qv.cfg"));
+    std::string configuration(as_text(*shipped));
+    const std::size_t line = configuration.find("MESSAGE BOX PREFIX");
+    ASSERT_NE(line, std::string::npos);
+    configuration.erase(line, configuration.find('\n', line) + 1 - line);
+    directory.write("qv.cfg", configuration);
+    start();
+    draw_window();
+    choose("Create", "Message Box");
+    const std::string said = answer(QMessageBox::Ok);
+    EXPECT_THAT(said, AllOf(HasSubstr("MESSAGE BOX PREFIX"), HasSubstr("qv.cfg"))) << said;
+    EXPECT_FALSE(dialog_is_up());
+    save_as("boxes");
+    EXPECT_THAT(saved("boxes.gs").windows, testing::SizeIs(1)) << "no nameless message box is kept";
 }
 
 TEST_F(Drawing, GivingUpThePlacingLeavesNothingToSave) {

@@ -23,6 +23,7 @@ enum class Message : std::uint16_t {
     settings_not_kept = 704,
     home_not_set = 705,  ///< Why, inserted into the one above.
     no_field_for_user_control = 72,
+    no_message_box_prefix = 812,
     not_available = 80,
     list_unreadable = 101,
     list_line_too_long = 82,
