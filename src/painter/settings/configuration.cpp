@@ -29,14 +29,18 @@ void Configuration::load() {
     }
 }
 
-bool Configuration::save(const DesktopLayout& layout) {
+SavedSettings Configuration::save(const DesktopLayout& layout) {
     file_.locate();
-    const std::string system = system_section();
-    return (system.empty() || file_.rewrite(system, tool_entries(), "Tool1Name")) &&
-           file_.rewrite(scaling_section, scaling_entries(labels_, data_)) &&
-           file_.rewrite(mouse_section, mouse_.entries()) &&
-           (!options_.restore_desktop || file_.rewrite(layout_section, layout.entries())) &&
-           (recent_.names().empty() || file_.rewrite(recent_section, recent_.entries()));
+    SavedSettings saved;
+    const auto write = [&](std::string_view section, const ConfigEntries& list, std::string_view first_key = {}) {
+        if (!file_.rewrite(section, list, first_key)) saved.not_written.emplace_back(section);
+    };
+    if (const std::string system = system_section(); !system.empty()) write(system, tool_entries(), "Tool1Name");
+    write(scaling_section, scaling_entries(labels_, data_));
+    write(mouse_section, mouse_.entries());
+    if (options_.restore_desktop) write(layout_section, layout.entries());
+    if (!recent_.names().empty()) write(recent_section, recent_.entries());
+    return saved;
 }
 
 std::string Configuration::system_section() const {
