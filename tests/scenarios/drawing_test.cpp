@@ -1,4 +1,6 @@
 #include <QAccessible>
+#include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 
 #include "dialog_driver.h"
@@ -305,6 +307,25 @@ TEST_F(Drawing, InPortableModeDesktopModeMovesThePaintedWindowsButLeavesTheMainW
     }
     choose("File", "Exit");
     EXPECT_FALSE(running());
+}
+
+/// The painted window stands on the desktop then, and the workspace says nothing of hidden windows.
+TEST_F(Drawing, InPortableModeDesktopModeDoesNotCallAShownWindowHidden) {
+    const auto says_hidden = [] {
+        const QList<QWidget*> widgets = QApplication::allWidgets();
+        return std::ranges::any_of(widgets, [](const QWidget* widget) {
+            const auto* const label = qobject_cast<const QLabel*>(widget);
+            return label && label->isVisible() && label->text() == "All windows are hidden";
+        });
+    };
+    runtime.environment.set("QV-PORTABLE", "true");
+    start_with_buttons();
+    for (const bool on_desktop : {true, false, true}) {
+        choose("View", "Desktop Mode");
+        ASSERT_EQ(widget(handle_of("ORDERS")).window() != &main_window(), on_desktop);
+        EXPECT_TRUE(widget(handle_of("ORDERS")).isVisible());
+        EXPECT_FALSE(says_hidden()) << on_desktop;
+    }
 }
 
 TEST_F(Drawing, OnTheDesktopAPaintedWindowPassesTheMainWindowsKeysOn) {
