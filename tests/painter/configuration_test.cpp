@@ -137,6 +137,20 @@ TEST_F(Settings, ALayoutNumberNeverStandsInColumnEighty) {
     EXPECT_TRUE(painter->data[pnt::alignment_bar_shown]) << "column 79";
 }
 
+TEST_F(Settings, ThePaletteStaysHiddenOnlyWhereTheMainWindowHadASize) {
+    const std::string hidden_palette = "[QVDEFN]\nAUTO RESTART\tYES\n[QVINIT]\nObjectPalette\t 00000  00220 0 0\n";
+    const std::pair<std::string, bool> cases[] = {
+        {"", false},
+        {"QuovantWindow\t 00008  00008 00000 00000 0 0\n", false},
+        {"QuovantWindow\t 00008  00008 04608 00000 0 0\n", true},
+        {"QuovantWindow\t 00008  00008 04608 03200 0 0\n", true},
+    };
+    for (const auto& [main_window, hidden] : cases) {
+        load(hidden_palette + main_window);
+        EXPECT_EQ(bool(painter->data[pnt::palette_hidden]), hidden) << main_window;
+    }
+}
+
 TEST_F(Settings, RecentFilesAreLimitedAndToldApartByCase) {
     directory.write("a.gs");
     directory.write("A.gs");

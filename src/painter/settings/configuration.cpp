@@ -67,7 +67,10 @@ void Configuration::read_layout() {
     if (layout_.tool_bar) data_[pnt::tool_bar_shown] = *layout_.tool_bar;
     if (layout_.tool_bar) tool_.tool_bar = *layout_.tool_bar;
     if (layout_.alignment_bar) data_[pnt::alignment_bar_shown] = *layout_.alignment_bar;
-    if (layout_.palette) data_[pnt::palette_hidden] = !layout_.palette->shown;
+    // A layout that never knew the main window's size knew nothing of the palette either.
+    const bool had_main_window = layout_.main_window && (layout_.main_window->rectangle.width != 0 ||
+                                                         layout_.main_window->rectangle.height != 0);
+    if (layout_.palette) data_[pnt::palette_hidden] = !layout_.palette->shown && had_main_window;
     if (layout_.data_definition) tool_.data_definition_layout = layout_.data_definition->saved_window();
     if (layout_.dialog_definition) tool_.dialog_definition_layout = layout_.dialog_definition->saved_window();
     if (layout_.menu_definition) tool_.menu_definition_layout = layout_.menu_definition->rectangle;
