@@ -67,6 +67,7 @@ enum class Message : std::uint16_t {
     window_size_out_of_range = 18,
     remove_menu_bar_question = 20,
     bitmap_not_loaded = 25,
+    bitmap_unreadable = 813,
     bitmap_not_shown = 26,
     subscript_too_large = 27,
     icon_file_not_usable = 28,
