@@ -114,6 +114,19 @@ TEST_F(Properties, AScreensetThatAsksForShiftCharactersOffersThemAndAnApplyKeeps
     }
 }
 
+/// What the list offers is what the field takes when its name is typed: an object reference.
+TEST_F(Properties, AUserControlsChoiceOfFieldsListsItsObjectReferences) {
+    start_with_window();
+    place("User Control", {160, 40});
+    ASSERT_TRUE(dialog_is_up());
+    dialog.press("Choose...");
+    EXPECT_THAT(dialog.items("Fields that suit this control"), ElementsAre(HasSubstr("WIDGET")));
+    dialog.set("Fields that suit this control", "WIDGET").ok();
+    EXPECT_EQ(dialog.value("Master field"), "WIDGET");
+    dialog.set("Program", "drawer").ok();
+    EXPECT_FALSE(dialog_is_up()) << dialog.problem();
+}
+
 TEST_F(Properties, AnEntryFieldsDisplayOptionsMustSuitItsPicture) {
     start_with_window();
     place("Entry Field");
