@@ -169,7 +169,7 @@ struct Features {
 
     // Creation.
     NewObjects new_objects{clients, options};
-    WindowCreator window_creator{clients, selection, workspace, new_objects, properties, first_window};
+    WindowCreator window_creator{clients, messages, selection, workspace, new_objects, properties, first_window};
     ActivexControls activex{runtime, sibling_programs, editor, file, messaging};
     ActivexViewer activex_viewer{runtime.programs, screens, current, activex, notices};
     ActivexVerbs activex_verbs{runtime.programs, sibling_programs, clients, current, definition_editors, activex};

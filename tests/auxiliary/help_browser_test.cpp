@@ -1,3 +1,5 @@
+#include <cstring>
+
 #include <QApplication>
 #include <QKeyEvent>
 #include <gmock/gmock.h>
@@ -141,10 +143,22 @@ TEST_F(Browsing, EveryHelpPageWrapsToANarrowWindow) {
     }
 }
 
-/// An item of a list is marked with a bullet (the one that single-byte texts have), not with a letter.
-TEST_F(Browsing, ListItemsAreMarkedWithABullet) {
+/// An item of a list is marked, by the depth of its list, in the page's plain text.
+TEST_F(Browsing, ListItemsAreMarkedByTheDepthOfTheirList) {
     show("<ul><li>one<ul><li>two<ul><li>three<ul><li>four</ul></ul></ul></ul>");
-    EXPECT_THAT(spy.words(), ElementsAre("\xB7", "one", "*", "two", "-", "three", "\xB7", "four"));
+    EXPECT_THAT(spy.words(), ElementsAre("o", "one", "*", "two", "-", "three", "o", "four"));
+    // A marker stands in the style of the text.
+    const Lat2FontRecord& plain = spy.texts.at(1).font;
+    for (const auto& drawn : spy.texts) EXPECT_EQ(std::memcmp(&drawn.font, &plain, sizeof plain), 0) << drawn.text;
+}
+
+/// A rule runs to the window's right edge, and the page is no wider than the window for it.
+TEST_F(Browsing, APageWithARuleNeedsNoSidewaysScrolling) {
+    for (const char* page : {"<p>above<hr>below", "<ul><li>item<hr></ul><hr>"}) {
+        ASSERT_EQ(show(page), ShowHtmlStatus::done) << page;
+        const Lat2ObjectRecord shown = *gui.windows.read(this->page());
+        EXPECT_EQ(shown.virtual_width, static_cast<std::uint32_t>(shown.bounds.width)) << page;
+    }
 }
 
 TEST(HelpStyles, HeadingsTakeTheSizesThatTheFaceHas) {

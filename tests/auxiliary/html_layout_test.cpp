@@ -69,7 +69,7 @@ TEST(HtmlLayout, MarkupIsReadLenientlyAndAlwaysToItsEnd) {
         {"<img src=absent.gif alt=\"two words\">", "two words|"},
         {"<img alt='open>a", "opena|"},
         {"&lt;b&GT &amp;&copy;&trade;", "<b> &(C)(TM)|"},
-        {"&#65;&#66x &#321; &#x41;", "ABx &#321; &#x41;|"},
+        {"&#65;&#66x &#321; &#x41; &#;", "ABx A &#x41; &#;|"},
         {"a &nbsp;&nbsp;b &c;", "a   b &c;|"},
     });
 }

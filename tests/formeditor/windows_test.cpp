@@ -311,8 +311,11 @@ TEST_F(Windows, AMessageBoxKeepsItsTextsAndOnlyAMessageBoxIsDeletedByName) {
     EXPECT_EQ(as_text(fourth).substr(0, 255), std::string(255, 'm'));
     EXPECT_EQ(block.area<WindowArea>().parent_name, "MAIN");
 
-    for (const auto& [name, status] :
-         {std::pair{"MAIN", FemStatus::not_found}, {"MBOX1", FemStatus::ok}, {"MBOX1", FemStatus::not_found}}) {
+    // A name that nothing bears any longer is no failure; a window's name is.
+    for (const auto& [name, status] : {std::pair{"MAIN", FemStatus::not_found},
+                                       {"MBOX1", FemStatus::ok},
+                                       {"MBOX1", FemStatus::ok},
+                                       {"NOBOX", FemStatus::ok}}) {
         block.name = name;
         EXPECT_EQ(call(F::message_box_delete), status) << name;
     }

@@ -129,6 +129,28 @@ TEST_F(Settings, TheDesktopIsWrittenInColumnsAndReadFreely) {
     EXPECT_THAT(painter->data[pnt::scaling], ElementsAre(0, 1, 1, 0, 0, 1, 0, 0, 1, 0, 1));
 }
 
+TEST_F(Settings, ALayoutNumberNeverStandsInColumnEighty) {
+    const std::string key = "ToolBarStatus" + std::string(31 - 13, ' ');
+    load("[QVDEFN]\nAUTO RESTART\tYES\n[QVINIT]\n" + key + std::string(48, ' ') + "1\n" + "AlignBarStatus" +
+         std::string(31 - 14, ' ') + std::string(47, ' ') + "1\n");
+    EXPECT_FALSE(painter->data[pnt::tool_bar_shown]) << "column 80";
+    EXPECT_TRUE(painter->data[pnt::alignment_bar_shown]) << "column 79";
+}
+
+TEST_F(Settings, ThePaletteStaysHiddenOnlyWhereTheMainWindowHadASize) {
+    const std::string hidden_palette = "[QVDEFN]\nAUTO RESTART\tYES\n[QVINIT]\nObjectPalette\t 00000  00220 0 0\n";
+    const std::pair<std::string, bool> cases[] = {
+        {"", false},
+        {"QuovantWindow\t 00008  00008 00000 00000 0 0\n", false},
+        {"QuovantWindow\t 00008  00008 04608 00000 0 0\n", true},
+        {"QuovantWindow\t 00008  00008 04608 03200 0 0\n", true},
+    };
+    for (const auto& [main_window, hidden] : cases) {
+        load(hidden_palette + main_window);
+        EXPECT_EQ(bool(painter->data[pnt::palette_hidden]), hidden) << main_window;
+    }
+}
+
 TEST_F(Settings, RecentFilesAreLimitedAndToldApartByCase) {
     directory.write("a.gs");
     directory.write("A.gs");

@@ -115,6 +115,7 @@ TEST(Picture, AFaultIsReportedWhereTheScanStood) {
         {"XBX", "error 11 at 4", justified},
         {"S99", "error 12 at 4", blank_when_zero},
         {"XX", "error 12 at 3", blank_when_zero},
+        {"X(10)", "error 12 at 6", {.blank_when_zero = 1, .justified = 1}},
     });
 }
 

@@ -35,13 +35,14 @@ struct EntryLayer : testing::Test, TestRuntime {
         return block.status;
     }
 
-    Library library{runtime};
-    GuiClient gui{runtime.programs};
-    Lat2InitRecord record;
+    // What the back end is told outlives the library, whose end may still tell it something.
     Lat2Status answer = Lat2Status::ok;
     int polls_until_event = 0;
     std::vector<std::string> calls;
     std::string file;
+    Library library{runtime};
+    GuiClient gui{runtime.programs};
+    Lat2InitRecord record;
 };
 
 TEST_F(EntryLayer, NothingReachesTheBackEndUntilAStartHasSucceeded) {
@@ -66,6 +67,26 @@ TEST_F(EntryLayer, ASecondProgramJoinsAndTheEndReachesTheBackEnd) {
     EXPECT_EQ(call(Lat2Function::initialise, 7), Lat2Status::joined);
     gui.system.shut_down();
     EXPECT_THAT(calls, ElementsAre("0", "37", "999"));
+}
+
+/// A tool or wizard may start the interface and end without a word: the end of its run shuts the back end down.
+TEST(EndOfARun, ShutsDownTheBackEndOnceWhetherOrNotTheProgramDid) {
+    for (const bool program_shuts_down : {false, true}) {
+        TestRuntime test;
+        std::vector<int> calls;
+        auto library = std::make_unique<Library>(test.runtime);
+        test.runtime.programs.add("LAT2NT", entry([&calls](Lat2ParmBlock& block, Bytes, Bytes) {
+                                      calls.push_back(number_of(block.function.value()));
+                                      block.status = Lat2Status::ok;
+                                  }));
+        Lat2ParmBlock block{.function = Lat2Function::initialise};
+        Lat2InitRecord record;
+        test.runtime.programs.call("LATTIS2", {bytes_of(block), bytes_of(record)});
+        ASSERT_EQ(block.status, Lat2Status::ok);
+        if (program_shuts_down) test.runtime.programs.call("SHUT-DOWN");
+        library.reset();
+        EXPECT_THAT(calls, ElementsAre(0, 999)) << program_shuts_down;
+    }
 }
 
 TEST_F(EntryLayer, AResourceFileIsFoundUnderADeepDirectory) {

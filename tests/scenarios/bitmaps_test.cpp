@@ -298,11 +298,14 @@ TEST_F(Bitmaps, AButtonThatShowsThemSaysSoInTheControlOrder) {
 TEST_F(Bitmaps, AFileThatCannotBeListedIsRefused) {
     start_with_window();
     choose("Create", "Bitmap");
-    for (const std::string& path : {write_picture("my logo.bmp"), write_picture(std::string(31, 'a') + ".bmp"),
-                                    directory.write("words.bmp", "no picture")}) {
+    // A name that cannot be listed is told apart from a file whose content is no picture.
+    const std::pair<std::string, unsigned> cases[] = {{write_picture("my logo.bmp"), 25},
+                                                      {write_picture(std::string(31, 'a') + ".bmp"), 25},
+                                                      {directory.write("words.bmp", "no picture"), 813}};
+    for (const auto& [path, number] : cases) {
         dialog.press("Browse...");
         choose_file(path);
-        EXPECT_EQ(answer(QMessageBox::Ok), message(25, {path}));
+        EXPECT_EQ(answer(QMessageBox::Ok), message(number, {path}));
     }
     EXPECT_THAT(dialog.items("Available"), ElementsAre("logo"));
 }

@@ -1,8 +1,11 @@
 #include <QAccessible>
+#include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 
 #include "dialog_driver.h"
 #include "painting.h"
+#include "runtime/whole_files.h"
 
 namespace qv::test {
 namespace {
@@ -213,6 +216,23 @@ TEST_F(Drawing, APaintedWindowIsNamedByItsTitleForAScreenReader) {
     }
 }
 
+TEST_F(Drawing, WithoutAPrefixForMessageBoxesANewOneIsRefusedWithTheReason) {
+    const auto shipped = read_file(files, *runtime.file_names.locate("$QVGDIR/qv.cfg"));
+    std::string configuration(as_text(*shipped));
+    const std::size_t line = configuration.find("MESSAGE BOX PREFIX");
+    ASSERT_NE(line, std::string::npos);
+    configuration.erase(line, configuration.find('\n', line) + 1 - line);
+    directory.write("qv.cfg", configuration);
+    start();
+    draw_window();
+    choose("Create", "Message Box");
+    const std::string said = answer(QMessageBox::Ok);
+    EXPECT_THAT(said, AllOf(HasSubstr("MESSAGE BOX PREFIX"), HasSubstr("qv.cfg"))) << said;
+    EXPECT_FALSE(dialog_is_up());
+    save_as("boxes");
+    EXPECT_THAT(saved("boxes.gs").windows, testing::SizeIs(1)) << "no nameless message box is kept";
+}
+
 TEST_F(Drawing, GivingUpThePlacingLeavesNothingToSave) {
     start_with_buttons();
     choose("Create", "Check box");
@@ -287,6 +307,25 @@ TEST_F(Drawing, InPortableModeDesktopModeMovesThePaintedWindowsButLeavesTheMainW
     }
     choose("File", "Exit");
     EXPECT_FALSE(running());
+}
+
+/// The painted window stands on the desktop then, and the workspace says nothing of hidden windows.
+TEST_F(Drawing, InPortableModeDesktopModeDoesNotCallAShownWindowHidden) {
+    const auto says_hidden = [] {
+        const QList<QWidget*> widgets = QApplication::allWidgets();
+        return std::ranges::any_of(widgets, [](const QWidget* widget) {
+            const auto* const label = qobject_cast<const QLabel*>(widget);
+            return label && label->isVisible() && label->text() == "All windows are hidden";
+        });
+    };
+    runtime.environment.set("QV-PORTABLE", "true");
+    start_with_buttons();
+    for (const bool on_desktop : {true, false, true}) {
+        choose("View", "Desktop Mode");
+        ASSERT_EQ(widget(handle_of("ORDERS")).window() != &main_window(), on_desktop);
+        EXPECT_TRUE(widget(handle_of("ORDERS")).isVisible());
+        EXPECT_FALSE(says_hidden()) << on_desktop;
+    }
 }
 
 TEST_F(Drawing, OnTheDesktopAPaintedWindowPassesTheMainWindowsKeysOn) {

@@ -10,6 +10,7 @@
 #include <QTest>
 
 #include "amending.h"
+#include "database/client/control_client.h"
 #include "database/client/dialog_client.h"
 #include "database/client/window_client.h"
 #include "database/dialog/line_text.h"
@@ -103,6 +104,37 @@ TEST_F(Deleting, ASelectionThatHoldsALiveSampleLeavesNothingOfItOnTheScreen) {
     choose("Edit", "Delete");
     answer(QMessageBox::Ok);
     EXPECT_EQ(status_bars_shown(), before);
+}
+
+/// A status bar and a tool bar take their own place in the window, and are stored where they are drawn.
+TEST_F(Amending, ABarSampleIsStoredWhereItIsDrawnSoThatAReopenChangesNothing) {
+    const auto stored = [this](const std::string& name) {
+        const ControlRecord record = ControlClient(library.database()).find_anywhere(name).value_or({});
+        return QRect(record.x, record.y, record.width, record.height);
+    };
+    start_with_window();
+    const std::vector<std::tuple<std::string, std::string, std::string>> bars{{"Status Bar", "WINDOW1", "STATUS"},
+                                                                              {"Tool Bar", "WINDOW2", "TOOLS"}};
+    std::map<std::string, QRect> created;
+    for (const auto& [item, window, name] : bars) {
+        if (window == "WINDOW2") draw_window({480, 20, 300, 200});
+        draw(item, window, {40, 60}, {160, 40});
+        if (dialog_is_up()) dialog.set("Name", name).set("Master field", "WIDGET").set("Program", "drawer").ok();
+        ASSERT_FALSE(dialog_is_up()) << item << ": " << dialog.problem();
+        created[name] = stored(name);
+        // The bar spans the window, whatever place and size it was drawn with.
+        EXPECT_EQ(created[name].width() / 4, bounds_of(window).width())
+            << item << ": " << testing::PrintToString(created[name]);
+        EXPECT_EQ(bounds_of(name).width(), bounds_of(window).width()) << item;
+    }
+    for (int round = 1; round <= 2; ++round) {
+        round == 1 ? save_as("bars") : choose("File", "Save");
+        choose("File", "New");
+        open("bars.gs");
+        for (const auto& [item, window, name] : bars) {
+            EXPECT_EQ(stored(name), created[name]) << item << " after reopen " << round;
+        }
+    }
 }
 
 TEST_F(Deleting, ASecondBarInOneWindowIsRefusedWithAMessageThatSaysWhy) {

@@ -181,6 +181,31 @@ TEST_F(Ending, SettingsWaitForAnotherPainterWritingThemAndKeepWhatItWrote) {
                                       testing::HasSubstr("[MOUSE-BUTTONS]"), testing::HasSubstr("DEFAULT PUSH")));
 }
 
+TEST_F(Ending, ASectionOfTheSettingsThatCannotBeWrittenIsNamedAndTheOthersAreStillWritten) {
+    configure("AUTO RESTART", "YES");
+    write_screenset(directory / "a.gs", {{"ORDERS", {"OK"}}});
+    start({"a"});
+    // The tools of the system's section are written first: that write alone fails.
+    files.fail_when([failed = false](std::string_view operation, const std::string& path) mutable {
+        if (failed || operation != "rename" || !path.ends_with("qv.cfg")) return FileStatus::ok;
+        failed = true;
+        return FileStatus::io_error;
+    });
+    choose("File", "Exit");
+    const std::string said = answer(QMessageBox::Ok);
+    EXPECT_THAT(said, testing::AllOf(testing::HasSubstr("QVENV-WIN"), testing::Not(testing::HasSubstr("QVINIT")),
+                                     testing::HasSubstr("qv.cfg")));
+    EXPECT_FALSE(running());
+    const std::string settings = directory.read("qv.cfg");
+    const auto section = [&settings](const std::string& name) {
+        const std::size_t start = settings.find("[" + name + "]\n");
+        return start == std::string::npos ? std::string()
+                                          : settings.substr(start, settings.find("\n[", start + 1) - start);
+    };
+    EXPECT_THAT(section("QVINIT"), testing::ContainsRegex("CurrentScreenset +/.*a\\.gs"));
+    EXPECT_THAT(section("RECENTLY-USED-FILES-LIST"), testing::HasSubstr("a.gs"));
+}
+
 TEST_F(Ending, AnIdlePainterBacksUpAndASaveOrACleanExitRemovesTheBackup) {
     configure("SAVE BACKUP TIME INTERVAL", "1");
     set_clock(0);

@@ -80,6 +80,53 @@ TEST_F(Properties, ARefusedPictureSaysWhichRuleItBreaks) {
     cancel_dialog();
 }
 
+TEST_F(Properties, BothClausesOnAPictureOfLettersNameTheOneThatItCannotTake) {
+    start_with_window();
+    place("Entry Field");
+    properties();
+    // Letters may be justified, but never blank when zero.
+    dialog.set("Picture", "X(10)").set("Justified right", "yes").set("Blank when zero", "yes");
+    EXPECT_THAT(refusal(), HasSubstr("X(10) does not go with \"Blank when zero\""));
+    dialog.set("Blank when zero", "no").ok();
+    EXPECT_THAT(properties().values(), IsSupersetOf({Pair("Picture", "X(10)"), Pair("Justified right", "yes")}));
+    cancel_dialog();
+}
+
+/// The screenset asks for shift characters; the machine need not know double-byte characters for that.
+TEST_F(Properties, AScreensetThatAsksForShiftCharactersOffersThemAndAnApplyKeepsThem) {
+    start_with_window();
+    choose("Screenset", "Properties");
+    dialog.set("Shift characters", "SOSICHAR").ok();
+    ASSERT_EQ(dialog.title(), "") << dialog.problem();
+    place("Entry Field");
+    const std::string name = properties().value("Name");
+    EXPECT_EQ(dialog.value("Shift-out and shift-in characters"), "yes");
+    dialog.set("Picture", "X(10)").ok();
+    ASSERT_EQ(dialog.title(), "") << dialog.problem();
+    save_and_reopen();
+    for (int apply = 1; apply <= 2; ++apply) {
+        click(name);
+        EXPECT_EQ(properties().value("Shift-out and shift-in characters"), "yes") << "apply " << apply;
+        dialog.ok();
+        ASSERT_EQ(dialog.title(), "") << dialog.problem();
+        const ControlRecord stored = ControlClient(library.database()).find_anywhere(name).value_or({});
+        EXPECT_EQ(stored.field_option() & 1, 1) << "the shift bit, after apply " << apply;
+    }
+}
+
+/// What the list offers is what the field takes when its name is typed: an object reference.
+TEST_F(Properties, AUserControlsChoiceOfFieldsListsItsObjectReferences) {
+    start_with_window();
+    place("User Control", {160, 40});
+    ASSERT_TRUE(dialog_is_up());
+    dialog.press("Choose...");
+    EXPECT_THAT(dialog.items("Fields that suit this control"), ElementsAre(HasSubstr("WIDGET")));
+    dialog.set("Fields that suit this control", "WIDGET").ok();
+    EXPECT_EQ(dialog.value("Master field"), "WIDGET");
+    dialog.set("Program", "drawer").ok();
+    EXPECT_FALSE(dialog_is_up()) << dialog.problem();
+}
+
 TEST_F(Properties, AnEntryFieldsDisplayOptionsMustSuitItsPicture) {
     start_with_window();
     place("Entry Field");

@@ -214,6 +214,34 @@ TEST_F(Editing, AGroupStepsPastAWholeGroupAndNotIntoIt) {
     EXPECT_THAT(saved("moved.gs").controls_of("ORDERS"), ElementsAre("A", "B", "C", "D", "E"));
 }
 
+TEST_F(Editing, AGroupMovesWholeByItsClosingBracketToo) {
+    write_screenset(directory / "a.gs",
+                    {{.name = "ORDERS", .buttons = {"A", "B", "C", "D"}, .group_starts = {"B", "D"}}});
+    start({"a"});
+    click("A");
+    choose("Screenset", "Control Order");
+    DialogDriver order(*this);
+    const Names a{"A(Push button) A"};
+    const Names first{"[ Group", "  B(Push button) B", "  C(Push button) C", "] End of group"};
+    const Names d{"D(Push button) D"};
+    const auto in_order = [](std::initializer_list<Names> parts) {
+        Names all;
+        for (const Names& part : parts) all.insert(all.end(), part.begin(), part.end());
+        return all;
+    };
+    ASSERT_EQ(order.items("Tab order"), in_order({a, first, d}));
+
+    order.set("Tab order", "] End of group").press("Move Down");
+    EXPECT_EQ(order.items("Tab order"), in_order({a, d, first}));
+    order.set("Tab order", "] End of group").press("Move Up");
+    EXPECT_EQ(order.items("Tab order"), in_order({a, first, d}));
+    order.set("Tab order", "] End of group").press("Move Up");
+    EXPECT_EQ(order.items("Tab order"), in_order({first, a, d}));
+    order.press("Close");
+    save_as("moved");
+    EXPECT_THAT(saved("moved.gs").controls_of("ORDERS"), ElementsAre("B", "C", "A", "D"));
+}
+
 TEST_F(Editing, ABitmapCannotJoinAGroup) {
     write_screenset(directory / "a.gs",
                     {{.name = "ORDERS", .buttons = {"A", "B", "C"}, .group_starts = {"B"}, .bitmaps = {"LOGO"}}});

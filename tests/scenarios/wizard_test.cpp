@@ -227,7 +227,9 @@ TEST_F(HandOver, TheFirstLayoutWithATargetGetsItsFirstWindowAndACopybookButNoCla
     EXPECT_THAT(class_programs(), IsEmpty());
 }
 
-TEST_F(HandOver, AWizardThatCannotBeTrustedOrReachedIsNotUsed) {
+/// What the wizard left is imported first; a wizard that then cannot be reached or trusted leaves it unsaved, and
+/// nothing of its block is used.
+TEST_F(HandOver, AWizardThatCannotBeTrustedOrReachedLeavesItsImportUnsaved) {
     struct Row {
         std::string_view what;
         Wizard::Block block;
@@ -236,7 +238,7 @@ TEST_F(HandOver, AWizardThatCannotBeTrustedOrReachedIsNotUsed) {
     };
     for (const Row& row :
          {Row{"a short block", {.size = 780}, true}, Row{"another process", {.claimed_process = 999'999'999}, true},
-          Row{"a switch in other letters", {}, true, "/pid"},
+          Row{"a switch in other letters", {}, true, "/pid"}, Row{"no process named", {}, false},
           Row{"an event that is no semaphore", {.event_size = 8}, true}}) {
         SCOPED_TRACE(row.what);
         Wizard wizard(row.block);
@@ -244,30 +246,33 @@ TEST_F(HandOver, AWizardThatCannotBeTrustedOrReachedIsNotUsed) {
         EXPECT_EQ(answer(QMessageBox::Ok), "Wizard memory synchronization error");
         ASSERT_TRUE(running());
         EXPECT_EQ(title(), "Quovant - Untitled");
-        EXPECT_FALSE(NameClient(library.database()).find("WIN-01")) << "The wizard's windows were taken";
+        EXPECT_TRUE(NameClient(library.database()).find("WIN-01")) << "The wizard's windows were not imported";
         EXPECT_THAT(directory.names(), Not(Contains("orders.gs")));
         EXPECT_THAT(class_programs(), IsEmpty());
         choose("File", "Exit");
-        EXPECT_FALSE(running()) << "The fresh screenset was changed";
-        if (running()) answer(QMessageBox::No);
+        EXPECT_THAT(answer(QMessageBox::No), HasSubstr("Save")) << "The import was not kept for the person";
+        EXPECT_FALSE(running());
     }
 }
 
-/// The switch names the wizard's block and its process; without both the line is ignored and the wizard is not used.
-TEST_F(HandOver, ASwitchThatLacksANumberIsIgnoredAndThePainterStartsAsUsual) {
+/// The switch alone still hands over what the wizard left, and says that it found no wizard to tell.
+TEST_F(HandOver, TheSwitchWithoutTokensImportsAndEndsInTheSynchronizationError) {
+    start({"-NS"});
+    EXPECT_EQ(answer(QMessageBox::Ok), "Wizard memory synchronization error");
+    ASSERT_TRUE(running());
+    EXPECT_TRUE(NameClient(library.database()).find("WIN-01"));
+    EXPECT_THAT(directory.names(), Not(Contains("orders.gs")));
+}
+
+TEST_F(HandOver, TokensOtherThanTheWizardsOwnArePassedOver) {
     Wizard wizard({});
-    for (const std::vector<std::string>& line : {std::vector<std::string>{"-NS"}, wizard.command_line(false)}) {
-        SCOPED_TRACE(line.size());
-        start(line);
-        EXPECT_THAT(answer(QMessageBox::Ok), HasSubstr("The command line was not understood and is ignored."));
-        ASSERT_TRUE(running());
-        EXPECT_FALSE(dialog_is_up()) << "The wizard was looked for";
-        EXPECT_EQ(title(), "Quovant - Untitled");
-        EXPECT_FALSE(NameClient(library.database()).find("WIN-01"));
-        choose("File", "Exit");
-        EXPECT_FALSE(running());
-        if (running()) answer(QMessageBox::No);
-    }
+    std::vector<std::string> line = wizard.command_line();
+    line.insert(line.begin() + 1, {"/LANG=EN", "extra"});
+    line.push_back("/PID=0000000001");
+    start(line);
+    ASSERT_TRUE(running());
+    EXPECT_EQ(wizard.outcome(), 0);
+    EXPECT_EQ(saved("orders.gs").first_window, "WIN-02");
 }
 
 TEST_F(HandOver, AWizardWhoseWindowsCannotBeReadLeavesAFreshScreensetThatStillHasItsTexts) {

@@ -104,6 +104,19 @@ TEST_F(StoredFields, OnlyTheLastRecordOfTheHeapGivesItsHandleBack) {
     EXPECT_EQ(field("X"), last + 38);
 }
 
+TEST_F(StoredFields, AReadOfADeletedRecordEndsAndGivesItsMarkedType) {
+    const StoreHandle field_t = owner("T");
+    const StoreHandle group_g = owner("G");
+    store.delete_field(field_t);
+    store.delete_field(group_g);
+    for (const auto& [handle, marked] : {std::pair{field_t, 1 + 10}, std::pair{group_g, 2 + 10}}) {
+        std::array<std::uint8_t, 5> key{};
+        FsiName name;
+        EXPECT_EQ(call({.function = FsiFunction::field_read, .handle = handle}, key, bytes_of(name)), FsiStatus::end);
+        EXPECT_EQ(key[0], marked) << "record " << handle;
+    }
+}
+
 TEST_F(StoredFields, ADeletionThatTheCallbackRefusesKeepsTheFieldAndItsName) {
     store.add_dependency(FsiName("T"), {DependencyClass::dialog_table});
     on_notice = [](FsiNotify& notify) { notify.result = 17; };

@@ -130,26 +130,28 @@ TEST_F(FontsAndColors, ContainersStayOutOfTheFontAndColourCounts) {
     EXPECT_EQ(store.color(red)->record.use_count, 1u);
 }
 
-TEST_F(FontsAndColors, AFileTakesTheFontUsesOfItsControlsAndTexts) {
+TEST_F(FontsAndColors, AFileKeepsTheFontUsesItWasSavedWith) {
     const StoreHandle main = current_window("MAIN");
     const std::uint8_t font = store.add_font({.style_name = "USED"}, "Serif")->index;
-    const std::uint8_t idle = store.add_font({.style_name = "IDLE"}, "Sans")->index;
+    const std::uint8_t held = store.add_font({.style_name = "HELD"}, "Sans")->index;
     ASSERT_TRUE(store.add_control({.kind = ControlKind::check_box, .font = font}, "BOX"));
-    ASSERT_TRUE(store.add_control({.kind = ControlKind::push_button, .font = font}, "OK"));
-    const std::vector<TextItem> texts{{.header = {.font_index = font}, .text = "Name"},
-                                      {.header = {.font_index = 0}, .text = "Town"}};
+    const std::vector<TextItem> texts{{.header = {.font_index = font}, .text = "Name"}};
     ASSERT_EQ(store.put_object_extra(main, encode_text_list(texts)), ok);
     store.store_controls();
-    // Counts that a file may have been saved with, too high for what uses the styles.
-    for (const auto& [index, count] : {std::pair{font, 7U}, std::pair{idle, 1U}}) {
+    // A style that the database holds for its own sake has a use without any control or text.
+    for (const auto& [index, count] : {std::pair{font, 7U}, std::pair{held, 1U}}) {
         DbFontRecord record{.index = index, .use_count = count};
         ASSERT_EQ(store.font_function(FsiFunction::font_set_count, record), ok);
     }
 
-    ASSERT_EQ(save(), ok);
-    ASSERT_EQ(store.load(path).status, ok);
-    EXPECT_EQ(store.font(font)->record.use_count, 3u) << "two controls and a text";
-    EXPECT_EQ(store.font(idle)->record.use_count, 0u);
+    for (int round = 1; round <= 2; ++round) {
+        ASSERT_EQ(save(), ok);
+        ASSERT_EQ(store.load(path).status, ok);
+        EXPECT_EQ(store.font(font)->record.use_count, 7u) << "round " << round;
+        ASSERT_TRUE(store.font(held)) << "round " << round;
+        EXPECT_EQ(store.font(held)->record.use_count, 1u);
+        EXPECT_EQ(store.font(held)->face, "Sans");
+    }
 }
 
 }  // namespace

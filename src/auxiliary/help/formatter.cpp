@@ -143,13 +143,13 @@ void Formatter::list_item() {
     if (lists_.empty() || lists_.back().kind == ListKind::definition) return;
     ensure_new_line();
 
-    // The first is the bullet of single-byte texts, the middle dot, which shows best in bold.
-    constexpr std::string_view bullets = "\xB7*-";
+    // By depth, counting every list that is open.
+    constexpr std::string_view bullets = "o*-";
     List& list = lists_.back();
     const bool numbered = list.kind == ListKind::numbered;
     const std::string marker =
         numbered ? std::to_string(++list.items) + '.' : std::string(1, bullets[(lists_.size() - 1) % bullets.size()]);
-    LineRecord record = text_record(marker, numbered ? Style::normal : Style::bold);
+    LineRecord record = text_record(marker, Style::normal);
     record.underlined = false;
     page_.hang(std::move(record), marker_offset * typesetter_.metrics(Style::normal).char_width);
 }

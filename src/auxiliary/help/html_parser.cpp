@@ -96,12 +96,14 @@ private:
         std::string_view name = reference_name();
         if (!name.starts_with('#')) return false;
         name = name.substr(0, name.find_first_not_of("0123456789", 1));
-        const auto code = parse_number(name.substr(1));
-        if (!code || *code > UINT8_MAX) return false;
+        if (name.size() < 2) return false;
+        // A character holds one byte, and a larger number gives its last one: &#321; is an A.
+        unsigned code = 0;
+        for (const char digit : name.substr(1)) code = (code * 10 + static_cast<unsigned>(digit - '0')) % 256;
 
         accept(name);
         accept(";");
-        add_character(static_cast<char>(*code));
+        add_character(static_cast<char>(code));
         return true;
     }
 

@@ -66,7 +66,8 @@ void PageLayout::clear_indent() {
 }
 
 Document PageLayout::finish() && {
-    document_.size = {document_.size.width + left_indent_, y_};
+    // The widest line already ends where its last item does; a rule, at the window's edge.
+    document_.size = {document_.size.width, y_};
     return std::move(document_);
 }
 

@@ -138,11 +138,15 @@ void SamplePainter::take_away(const Shown& shown) {
     samples().destroy(shown.sample);
 }
 
-void SamplePainter::resize(const CcpParmBlock& block) {
+void SamplePainter::resize(CcpParmBlock& block) {
     if (!desktop_.running() || block.type.value() <= ControlClass::user_control) return;
     const auto found = shown_.find(block.window);
     if (found == shown_.end()) return;
     const Shown& shown = found->second;
+    // A status bar and a tool bar keep to their edge of the window, whatever box they are given, and say where.
+    const Making keeping{block, shown.window, shown.parent};
+    if (shown.type == ControlClass::status_bar) return keeping.answer(lay_out_status_bar(shown.parent, shown.window));
+    if (shown.type == ControlClass::tool_bar) return keeping.answer(lay_out_tool_bar(shown.parent, shown.window));
 
     int width = block.width;
     const auto up_down = up_downs_.find(shown.sample);
@@ -245,11 +249,8 @@ std::variant<ObjectRef, SamplePainter::Refusal> SamplePainter::status_bar(const 
 
 std::variant<ObjectRef, SamplePainter::Refusal> SamplePainter::tool_bar(const Making& making) {
     if (tool_bars_.contains(making.parent)) return Refusal::bar_present;
-    const int width = samples().size_of(making.parent).width;
-    const ObjectRef bar = samples().add_tool_bar(making.parent, width);
-    const GuiRect strip{0, 0, width, tool_bar_height};
-    samples().set_rectangle(making.window, strip);
-    making.answer(strip);
+    const ObjectRef bar = samples().add_tool_bar(making.parent, samples().size_of(making.parent).width);
+    making.answer(lay_out_tool_bar(making.parent, making.window));
 
     if (tool_pictures_.empty()) {
         for (const std::uint32_t picture : tool_pictures) {
@@ -306,6 +307,12 @@ ObjectRef SamplePainter::progress_bar(const Making& making) {
 GuiRect SamplePainter::lay_out_status_bar(ObjectRef parent, ObjectRef window) {
     const GuiSize size = samples().size_of(parent);
     const GuiRect strip{0, size.height - status_bar_height, size.width, status_bar_height};
+    samples().set_rectangle(window, strip);
+    return strip;
+}
+
+GuiRect SamplePainter::lay_out_tool_bar(ObjectRef parent, ObjectRef window) {
+    const GuiRect strip{0, 0, samples().size_of(parent).width, tool_bar_height};
     samples().set_rectangle(window, strip);
     return strip;
 }

@@ -49,7 +49,7 @@ private:
 
     void create(CcpParmBlock& block);
     void remove(GuiHandle window);
-    void resize(const CcpParmBlock& block);
+    void resize(CcpParmBlock& block);
     void take_away(const Shown& shown);
 
     /// The sample, or a refusal.
@@ -66,6 +66,7 @@ private:
     ObjectRef progress_bar(const Making& making);
 
     GuiRect lay_out_status_bar(ObjectRef parent, ObjectRef window);
+    GuiRect lay_out_tool_bar(ObjectRef parent, ObjectRef window);
     std::string sample_text(unsigned number);
     GuiSize text_border();
 

@@ -105,7 +105,12 @@ FemStatus TabOrder::move_group(GuiHandle member, GuiHandle reference) {
     }
     if (std::ranges::count(run, unit_of(*to)) > 0) return FemStatus::ok;
 
+    // The first control stands alone without a mark; behind a group it needs one, or it would join the group.
     FemStatus status = FemStatus::ok;
+    if (*to == 0 && !is_marked(controls_[*to].record)) {
+        set_mark(*to, true);
+        keep_first(status, mark_status_);
+    }
     for (const StoreHandle unit : run) keep_first(status, table_.move(unit, unit_of(*to)));
     return status;
 }

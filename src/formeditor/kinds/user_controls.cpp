@@ -89,6 +89,12 @@ Outcome<Showing> UserControls::amend(Control& control, const Call& call) {
         if (!heap || saved.size() != block.saved_data_length) return FemStatus::no_memory;
     }
     if (const FemStatus status = store_embedded_data(surface_.store, control, saved); failed(status)) return status;
+    if (has_sample(control.record) && !is_movable(control.record)) {
+        // The bar that the caller has just shown took its own place, which is the one to keep.
+        const SampleAnswer placed = call_sample_painter(surface_, CcpFunction::resize, window_of(control),
+                                                        class_of(control.record), box(control));
+        if (placed.program_present && placed.taken != box(control)) set_box(control, placed.taken);
+    }
     return Showing::in_place;
 }
 

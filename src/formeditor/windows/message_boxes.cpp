@@ -55,8 +55,14 @@ FemStatus MessageBoxes::apply(const Call& call) {
     return store_texts_and_owner(box->handle, call);
 }
 
+/// A name that nothing bears is gone already. One that another kind of object bears is not deleted from here, and a
+/// delete that the store refuses says so.
 FemStatus MessageBoxes::remove(const Call& call) {
     selector_.forget_window();
+    if (!surface_.store.find_name(call.block.name)) {
+        call.answer_name(call.block.name);
+        return FemStatus::ok;
+    }
     const auto box = named_in(call);
     return box ? passed_on(surface_.store.delete_object(box->handle)) : box.error();
 }

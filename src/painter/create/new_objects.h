@@ -12,6 +12,8 @@ class NewObjects {
 public:
     NewObjects(Clients& clients, const Options& options) : clients_(clients), options_(options) {}
 
+    /// A message box cannot be named without its prefix, nor shown without a name.
+    bool can_name_message_boxes() const { return !options_.name_prefixes.message_box.blank(); }
     /// A window of any of the three kinds, a dialog box or a message box. Placing begins at `origin`.
     EditorResult<EditorObject> make_window(ObjectKind kind, const CurrentWindow& parent, GuiPoint origin);
     /// For the kinds of control that need no more than their defaults.

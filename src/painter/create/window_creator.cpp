@@ -8,6 +8,10 @@ bool WindowCreator::create(ObjectKind kind) {
     const ObjectKind around = selection_.current.window.kind;
     const bool is_child = kind == ObjectKind::child_window || kind == ObjectKind::untitled_window;
     if (is_child && around == ObjectKind::notebook_page) return false;
+    if (kind == ObjectKind::message_box && !new_objects_.can_name_message_boxes()) {
+        messages_.warn(Message::no_message_box_prefix);
+        return false;
+    }
 
     const bool has_parent =
         kind != ObjectKind::window && (around == ObjectKind::window || around == ObjectKind::dialog_box);

@@ -12,9 +12,10 @@ namespace qv::painter {
 
 class WindowCreator {
 public:
-    WindowCreator(Clients& clients, Selection& selection, Workspace& workspace, NewObjects& new_objects,
-                  PropertyDialogs& properties, FirstWindow& first_window)
+    WindowCreator(Clients& clients, Messages& messages, Selection& selection, Workspace& workspace,
+                  NewObjects& new_objects, PropertyDialogs& properties, FirstWindow& first_window)
         : clients_(clients),
+          messages_(messages),
           selection_(selection),
           workspace_(workspace),
           new_objects_(new_objects),
@@ -29,6 +30,7 @@ private:
     void discard();
 
     Clients& clients_;
+    Messages& messages_;
     Selection& selection_;
     Workspace& workspace_;
     NewObjects& new_objects_;

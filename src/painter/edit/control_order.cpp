@@ -197,8 +197,15 @@ std::optional<Message> ControlOrder::refusal(std::size_t moved, std::size_t targ
 std::optional<ControlOrder::Step> ControlOrder::step_of(std::uint16_t moved, std::uint16_t target) {
     const std::size_t count = entries_.size();
     if (moved == 0 || moved > count || target == 0 || target > count + 1) return std::nullopt;
-    const std::size_t from = moved - 1;
+    std::size_t from = moved - 1;
     std::size_t to = target - 1;
+    if (entries_[from].ends_group) {
+        // A group moves by its closing bracket as it does by its opening one, by as many places.
+        std::size_t start = from;
+        while (start > 0 && !entries_[start].starts_group) --start;
+        to = to + start >= from ? to + start - from : 0;
+        from = start;
+    }
     if (entries_[from].starts_group) to = step_of_group(from, to);
     if (to == from || to == from + 1) return std::nullopt;
     if (to < count) {

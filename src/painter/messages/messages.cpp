@@ -55,8 +55,9 @@ void Messages::show_settings_not_kept(std::string_view name, std::optional<FileS
     warn(Message::settings_not_kept, {std::string(name), because});
 }
 
-void Messages::show_settings_not_written(std::string_view name, FileStatus status) {
-    warn(Message::settings_not_written, {std::string(name), platform::why_not_written(catalogue_, status)});
+void Messages::show_settings_not_written(std::string_view name, FileStatus status, std::string_view sections) {
+    warn(Message::settings_not_written,
+         {std::string(name), platform::why_not_written(catalogue_, status), std::string(sections)});
 }
 
 void Messages::show_copybook_failure(ToolResult result, std::string_view path) {

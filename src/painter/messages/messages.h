@@ -23,6 +23,7 @@ enum class Message : std::uint16_t {
     settings_not_kept = 704,
     home_not_set = 705,  ///< Why, inserted into the one above.
     no_field_for_user_control = 72,
+    no_message_box_prefix = 812,
     not_available = 80,
     list_unreadable = 101,
     list_line_too_long = 82,
@@ -70,6 +71,7 @@ enum class Message : std::uint16_t {
     window_size_out_of_range = 18,
     remove_menu_bar_question = 20,
     bitmap_not_loaded = 25,
+    bitmap_unreadable = 813,
     bitmap_not_shown = 26,
     subscript_too_large = 27,
     icon_file_not_usable = 28,
@@ -205,7 +207,7 @@ public:
     void show_save_failure(const DbFailure& failure, std::string_view path, bool earlier_version);
     /// Says why the person's own settings file `name` could not be made; without a status, HOME is not set.
     void show_settings_not_kept(std::string_view name, std::optional<FileStatus> status);
-    void show_settings_not_written(std::string_view name, FileStatus status);
+    void show_settings_not_written(std::string_view name, FileStatus status, std::string_view sections);
     /// Says why the copybook generator did not write `path`: in words where its file could not be written.
     void show_copybook_failure(ToolResult result, std::string_view path);
     /// Shows the failure, if it is one.

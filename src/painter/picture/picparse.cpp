@@ -94,8 +94,9 @@ std::uint8_t edited_flags(PicItemType type, bool blank_when_zero) {
 ItemResult edited_item(const Picture& picture, const Clauses& clauses) {
     const PicItemType type = edited_type(picture);
     const bool numeric = type == PicItemType::numeric_edited;
-    if (clauses.justified) return PicError::justified_not_allowed;
+    // Letters that the clause made an edited item of may still be justified: it is the clause that does not fit.
     if (!numeric && clauses.blank_when_zero) return PicError::blank_when_zero_not_allowed;
+    if (clauses.justified) return PicError::justified_not_allowed;
     if (numeric && picture.digits > most_digits) return PicError::too_many_digits;
 
     const ConstBytes runs = picture.normalised.bytes();

@@ -83,8 +83,12 @@ std::optional<std::string> Pictures::browse() {
     const FileNameParts parts = FileNameParts::split(path);
     const BitmapEntry entry{parts.base, path};
     last_directory_ = parts.directory;
-    if (!can_be_listed(entry) || clients_.gui.resources.add_bitmap(entry.line()) != Lat2Status::ok) {
+    if (!can_be_listed(entry)) {
         messaging_.messages.warn(Message::bitmap_not_loaded, {path});
+        return std::nullopt;
+    }
+    if (clients_.gui.resources.add_bitmap(entry.line()) != Lat2Status::ok) {
+        messaging_.messages.warn(Message::bitmap_unreadable, {path});
         return std::nullopt;
     }
     enter(browsed_, entry);

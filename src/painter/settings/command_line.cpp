@@ -38,7 +38,7 @@ constexpr Switch switches[] = {
     {"T", Action::test, 1, 0, {"GS"}},
     {"X", Action::open_marked, 1, 0, {"GS"}},
     {"PB", Action::add_directory, 1, 1, {"", "GS"}},
-    {"NS", Action::wizard, 2, 0, {}},
+    {"NS", Action::wizard, 0, 0, {}},
     {"NR", Action::no_restart, 0, 0, {}},
 };
 constexpr Switch no_switch{"", Action::open, 0, 1, {"gs"}};
@@ -78,6 +78,27 @@ bool too_long(std::span<const std::string> words, const Job& job) {
            std::ranges::any_of(job.files, [](const FileArgument& file) { return !Text<255>::holds(file.full_name()); });
 }
 
+/// The wizard names its process and its block in tokens "/PID=" and "/ShMem=", each running from its "/" to the next
+/// blank. Other tokens are passed over, and the first of each name counts; one that is missing is for the hand-over
+/// to report.
+Job wizard_job(std::span<const std::string> words) {
+    Job job{.action = Action::wizard};
+    const auto take = [&job](std::string_view token) {
+        for (auto& [slot, name] : {std::pair{0, "/PID="}, std::pair{1, "/ShMem="}}) {
+            FileArgument& file = job.files[slot];
+            if (!token.starts_with(name) || !file.name.empty()) continue;
+            file.name = token;
+            ++job.files_given;
+        }
+    };
+    for (const std::string_view word : words) {
+        for (std::size_t at = word.find('/'); at != std::string_view::npos; at = word.find('/', at + 1)) {
+            take(word.substr(at));
+        }
+    }
+    return job;
+}
+
 bool begins_comment(const std::string& word) {
     return word.starts_with(';') || word.starts_with('*');
 }
@@ -104,6 +125,8 @@ CommandLine CommandLine::parse(std::span<const std::string> words, std::string_v
     std::optional<Job> job;
     if (is_list) {
         job = job_of({.action = row->action, .required = 1, .extensions = {"BTC"}}, words.subspan(1), text_extension);
+    } else if (row && row->action == Action::wizard) {
+        job = wizard_job(words.subspan(1));
     } else if (row) {
         job = job_of(*row, words.subspan(1), text_extension);
     } else if (words.empty() || !words.front().starts_with('-')) {

@@ -33,14 +33,19 @@ void Configuration::load() {
     }
 }
 
-bool Configuration::save(const DesktopLayout& layout) {
+SavedSettings Configuration::save(const DesktopLayout& layout) {
     file_.locate();
-    const std::string system = system_section();
-    return (system.empty() || file_.rewrite(system, tool_entries(), is_user_tool_entry)) &&
-           file_.rewrite(scaling_section, scaling_entries(labels_, data_)) &&
-           file_.rewrite(mouse_section, mouse_.entries()) &&
-           (!options_.restore_desktop || file_.rewrite(layout_section, layout.entries())) &&
-           (recent_.names().empty() || file_.rewrite(recent_section, recent_.entries()));
+    SavedSettings saved;
+    const auto write = [&](std::string_view section, const ConfigEntries& list,
+                           const ConfigFile::KeyFilter& replaced = {}) {
+        if (!file_.rewrite(section, list, replaced)) saved.not_written.emplace_back(section);
+    };
+    if (const std::string system = system_section(); !system.empty()) write(system, tool_entries(), is_user_tool_entry);
+    write(scaling_section, scaling_entries(labels_, data_));
+    write(mouse_section, mouse_.entries());
+    if (options_.restore_desktop) write(layout_section, layout.entries());
+    if (!recent_.names().empty()) write(recent_section, recent_.entries());
+    return saved;
 }
 
 std::string Configuration::system_section() const {
@@ -67,7 +72,10 @@ void Configuration::read_layout() {
     if (layout_.tool_bar) data_[pnt::tool_bar_shown] = *layout_.tool_bar;
     if (layout_.tool_bar) tool_.tool_bar = *layout_.tool_bar;
     if (layout_.alignment_bar) data_[pnt::alignment_bar_shown] = *layout_.alignment_bar;
-    if (layout_.palette) data_[pnt::palette_hidden] = !layout_.palette->shown;
+    // A layout that never knew the main window's size knew nothing of the palette either.
+    const bool had_main_window = layout_.main_window && (layout_.main_window->rectangle.width != 0 ||
+                                                         layout_.main_window->rectangle.height != 0);
+    if (layout_.palette) data_[pnt::palette_hidden] = !layout_.palette->shown && had_main_window;
     if (layout_.data_definition) tool_.data_definition_layout = layout_.data_definition->saved_window();
     if (layout_.dialog_definition) tool_.dialog_definition_layout = layout_.dialog_definition->saved_window();
     if (layout_.menu_definition) tool_.menu_definition_layout = layout_.menu_definition->rectangle;

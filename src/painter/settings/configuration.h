@@ -7,6 +7,12 @@
 
 namespace qv::painter {
 
+/// What a shut-down could not write: the sections, by name.
+struct SavedSettings {
+    std::vector<std::string> not_written;
+    explicit operator bool() const { return not_written.empty(); }
+};
+
 class Configuration {
 public:
     Configuration(const SystemInfo& system, ConfigFile& file, const Labels& labels, Options& options,
@@ -24,8 +30,8 @@ public:
     /// Empty unless the desktop is to be restored.
     const DesktopLayout& layout() const { return layout_; }
 
-    /// False when the file could not be written, or is the product's, which is never written.
-    [[nodiscard]] bool save(const DesktopLayout& layout);
+    /// Each section is tried whatever became of the others. The product's file is never written.
+    [[nodiscard]] SavedSettings save(const DesktopLayout& layout);
 
 private:
     std::string system_section() const;

@@ -28,11 +28,13 @@ constexpr Key<std::optional<bool>> status_keys[] = {{"DesktopStatus", &DesktopLa
 constexpr Key<std::optional<WindowPlace>> list_keys[] = {{"WindowsList", &DesktopLayout::object_list},
                                                          {"ControlsList", &DesktopLayout::control_order}};
 
-/// A number that is missing or cannot be read is 0.
+/// A number that is missing or cannot be read is 0. The numbers stand in columns 32 to 79: what stands in column 80
+/// belongs to none of them.
 std::array<std::int32_t, 6> numbers_of(const ConfigEntry& entry) {
     constexpr std::size_t longest_number = 6;
+    constexpr std::size_t numbers_width = 48;
     std::array<std::int32_t, 6> numbers{};
-    const std::vector<std::string> words = split_words(entry.short_value());
+    const std::vector<std::string> words = split_words(entry.short_value().substr(0, numbers_width));
     for (std::size_t i = 0; i < std::min(words.size(), numbers.size()); ++i) {
         if (words[i].size() > longest_number) continue;
         const bool negative = words[i].starts_with('-');

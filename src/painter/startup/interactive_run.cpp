@@ -44,12 +44,14 @@ void InteractiveRun::start_up_and_work(const Job& job) {
 
 void InteractiveRun::shut_down() {
     if (fully_started_) {
-        const bool saved = painter_.configuration.save(painter_.desktop.capture());
+        const SavedSettings saved = painter_.configuration.save(painter_.desktop.capture());
         if (const auto& home = painter_.config_file.home_failure()) {
             painter_.messages.show_settings_not_kept(home->name, home->status);
         } else if (!saved) {
+            std::string sections;
+            for (const std::string& section : saved.not_written) sections += (sections.empty() ? "" : ", ") + section;
             painter_.messages.show_settings_not_written(painter_.config_file.name(),
-                                                        painter_.config_file.write_failure());
+                                                        painter_.config_file.write_failure(), sections);
         }
         painter_.notices.send(Notice::ending);
     }

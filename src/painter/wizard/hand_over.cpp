@@ -26,11 +26,12 @@ void HandOver::take_over(std::span<const FileArgument> words) {
     run(wizard_numbers_of(words));
 }
 
-/// A wizard that cannot be reached or trusted hands over nothing: its windows are not taken into the screenset.
+/// The wizard's windows come from the file that it left, and its block is read only after that. A wizard that cannot
+/// be reached or trusted leaves what was imported unsaved, and nothing of its block is used.
 void HandOver::run(std::optional<WizardNumbers> numbers) {
+    if (!import_.import(std::string(wizard_screenset_base) + '.' + std::string(options_.text_extension))) return;
     auto link = numbers ? WizardLink::open(*numbers) : std::nullopt;
     if (!link) return messages_.note(Message::wizard_not_reached);
-    if (!import_.import(std::string(wizard_screenset_base) + '.' + std::string(options_.text_extension))) return;
 
     // The painter changes nothing in the block's fixed part, so a copy serves to the end.
     const WizardBlock wizard = link->block();

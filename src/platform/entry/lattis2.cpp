@@ -66,7 +66,12 @@ void Lattis2::forward(Lat2ParmBlock& block, Records records) {
     if (class_library_mode_) pump_after(function, block);
 }
 
+Lattis2::~Lattis2() {
+    if (shut_down_pending_) shut_down();
+}
+
 void Lattis2::shut_down() {
+    shut_down_pending_ = false;
     Lat2ParmBlock block{Lat2Function::shut_down};
     Lat2StartRecord start;
     if (back_end_started_) call_back_end(block, bytes_of(start));
@@ -93,7 +98,7 @@ void Lattis2::initialise(Lat2ParmBlock& block, Records records) {
     call_back_end(block, bytes_of(start), bytes_of(*record), name, records[2]);
     initialised_ = block.status == Lat2Status::ok;
     if (initialised_) {
-        back_end_started_ = true;
+        back_end_started_ = shut_down_pending_ = true;
         record->options.set(Lat2Option::graphical);
     } else {
         *record = as_sent;

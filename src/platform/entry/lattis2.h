@@ -12,6 +12,10 @@ public:
     using Records = std::array<Bytes, 3>;
 
     explicit Lattis2(Runtime& runtime) : runtime_(runtime) {}
+    /// The end of the run shuts the back end down, also for a program that started it and never did.
+    ~Lattis2();
+    Lattis2(const Lattis2&) = delete;
+    Lattis2& operator=(const Lattis2&) = delete;
 
     /// `LATTIS2`
     void call(Lat2ParmBlock& block, Records records);
@@ -36,6 +40,8 @@ private:
     Runtime& runtime_;
     bool initialised_ = false;
     bool back_end_started_ = false;
+    /// Set by each start, cleared by each shut-down: the end of the run has the back end still to shut down.
+    bool shut_down_pending_ = false;
     bool class_library_loaded_ = false;
     bool class_library_mode_ = false;
 };

@@ -89,6 +89,10 @@ FsiStatus update(Screenset& screenset, Call& call) {
 }
 
 FsiStatus read(Screenset& screenset, Call& call) {
+    if (const auto deleted = screenset.fields.deleted_type(call.handle())) {
+        call.output<FsiFieldKey>().type = *deleted;
+        return FsiStatus::end;
+    }
     FieldRecord& record = screenset.fields[call.handle()];
     const LockMode lock = lock_for_reading(record.lock, call.mode());
     auto& key = call.output<FsiFieldKey>();

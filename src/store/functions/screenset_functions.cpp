@@ -1,4 +1,3 @@
-#include "interfaces/text_list.h"
 #include "store/file/compaction.h"
 #include "store/file/loader.h"
 #include "store/file/writer.h"
@@ -52,29 +51,6 @@ FsiStatus get_blob(RecordHeap& blobs, Call& call) {
     return blobs.is_live(call.handle()) ? call.answer_with_block(blobs, call.handle()) : FsiStatus::read_heap;
 }
 
-/// The uses of each font style are those of the controls and texts that name it. A file may come from a version that
-/// counted a control's font twice, which kept a style that nothing used from being removed.
-void count_font_uses(Screenset& screenset) {
-    std::array<std::uint32_t, 256> uses{};
-    const Contents& contents = screenset.contents;
-    for (const StoreHandle object : chain_from<ObjectRecord>(contents.objects, contents.directory.first_object)) {
-        const ObjectRecord& record = contents.objects.at<ObjectRecord>(object);
-        if (record.controls != 0) {
-            ControlTable table = ControlTable::from_image(block_data(contents.objects, record.controls));
-            for (const ControlSlot& slot : table.slots()) {
-                if (!slot.is_free() && slot.has_font_and_colors()) ++uses[slot.record().font];
-            }
-        }
-        // A message box keeps its own texts there, which have no font.
-        if (record.extra == 0 || record.block().object_class() == ObjectClass::message_box) continue;
-        const auto texts = parse_text_list(block_data(contents.objects, record.extra));
-        for (const TextItem& text : texts.value_or(std::vector<TextItem>{})) ++uses[text.header.font_index];
-    }
-    for (unsigned index = first_font_style; index < uses.size(); ++index) {
-        if (screenset.fonts[index].in_use()) screenset.fonts[index].use_count = uses[index];
-    }
-}
-
 FsiStatus load(Screenset& screenset, Call& call) {
     auto& descriptor = call.output<FileDescriptorBlock>();
     descriptor.converted = false;
@@ -84,7 +60,6 @@ FsiStatus load(Screenset& screenset, Call& call) {
         const Contents& contents = screenset.contents = std::move(file.contents);
         if (const StoreHandle image = contents.directory.font_image)
             screenset.fonts.load(block_data(contents.data, image));
-        count_font_uses(screenset);
         if (const StoreHandle image = contents.directory.color_image)
             screenset.colors.load(block_data(contents.data, image));
         descriptor.converted = file.converted;

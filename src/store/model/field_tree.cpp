@@ -73,6 +73,19 @@ void FieldTree::erase(StoreHandle handle) {
     record.previous = std::exchange(contents_.directory.deleted_fields, handle);
 }
 
+std::optional<FieldRecordType> FieldTree::deleted_type(StoreHandle handle) const {
+    const RecordHeap& heap = contents_.fields;
+    // The list is read from the file, so a loop in it ends after as many steps as the heap has records.
+    std::size_t steps = heap.size() / sizeof(FieldRecord) + 1;
+    for (StoreHandle each = contents_.directory.deleted_fields; each != 0 && steps-- != 0;) {
+        if (!heap.holds(each, sizeof(FieldRecord)) || heap.is_live(each)) return std::nullopt;
+        const FieldRecord& record = heap.at<FieldRecord>(each);
+        if (each == handle) return record.key.type;
+        each = record.previous;
+    }
+    return std::nullopt;
+}
+
 void FieldTree::renew_levels() {
     for (const StoreHandle handle : handles()) {
         FieldRecord& record = (*this)[handle];

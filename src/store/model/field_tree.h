@@ -2,6 +2,7 @@
 // groups are parents, at most sixteen deep.
 #pragma once
 
+#include <optional>
 #include <unordered_set>
 
 #include "store/model/record_chain.h"
@@ -29,6 +30,8 @@ public:
     void set_parent(const Records& records, StoreHandle parent);
     /// Its members move up to its parent.
     void erase(StoreHandle record);
+    /// The marked type of a record on the list of deleted ones, if `record` is such a record.
+    std::optional<FieldRecordType> deleted_type(StoreHandle record) const;
 
 private:
     void renew_levels();

@@ -54,7 +54,7 @@ private:
     void hold_font_places_below(std::uint8_t wanted, std::size_t line);
     void hold_color_places_below(std::uint8_t wanted, std::size_t line);
     void release_stand_ins();
-    void release_holds();
+    void release_holds(bool keep_unreferred = false);
     void add_fields(Plan& plan);
     void add_window(WindowPlan& window);
     void add_controls(StoreHandle window, std::vector<ControlPlan>& controls, std::int32_t move_x, std::int32_t move_y);
@@ -277,10 +277,15 @@ void Writer::release_stand_ins() {
     color_stand_ins_.clear();
 }
 
-/// Once the objects are in, the entries count only their uses.
-void Writer::release_holds() {
+/// Once the objects are in, the entries count only their uses. The text of a whole screenset lists a font that
+/// nothing refers to only because the screenset held it for its own sake, so that font keeps its one use.
+void Writer::release_holds(bool keep_unreferred) {
     FontClient fonts(database_);
-    for (const std::uint8_t index : held_fonts_) (void)fonts.drop_use(index);
+    for (const std::uint8_t index : held_fonts_) {
+        const auto font = fonts.read(index);
+        if (keep_unreferred && font && font->record.use_count <= 1) continue;
+        (void)fonts.drop_use(index);
+    }
     held_fonts_.clear();
     ColorClient colors(database_);
     for (const std::uint32_t index : held_colors_) (void)colors.drop_use(index);
@@ -542,7 +547,7 @@ Result<ImportedObjects, ImportFault> Writer::whole(Plan& plan) {
                 store_dialog({DialogLevel::control, window.handle, control.slot}, control.dialog);
             }
         }
-        release_holds();
+        release_holds(true);
     });
     if (fault) return *fault;
     ImportedObjects imported;

@@ -85,7 +85,8 @@ bool FirstSteps::workspace_is_empty() const {
     const ObjectTable& objects = screens_.gui.objects;
     const QLayoutItem* const filling = screens_.window.workspace_area().layout()->itemAt(0);
     const GuiObject* const workspace = filling ? objects.around(filling->widget()) : nullptr;
-    if (!workspace) return false;
+    // On the desktop the painted windows stand outside the workspace, which is hidden then.
+    if (!workspace || filling->widget()->isHidden()) return false;
     return std::ranges::none_of(
         workspace->client().findChildren<QWidget*>(Qt::FindDirectChildrenOnly),
         [&](const QWidget* child) { return !child->isHidden() && objects.around(child) != workspace; });

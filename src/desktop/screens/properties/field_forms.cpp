@@ -34,8 +34,7 @@ Row auto_tab_row() {
 }
 
 Row shift_row() {
-    return check(PropertyText::shift_out_and_shift_in_characters, pnt::shift_choice)
-        .shown_if(is_on(pnt::double_byte_support));
+    return check(PropertyText::shift_out_and_shift_in_characters, pnt::shift_choice).shown_if(is_on(pnt::shift_choice));
 }
 
 Row double_byte_mode_row() {

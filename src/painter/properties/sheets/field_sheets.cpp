@@ -125,9 +125,10 @@ FieldArea PictureSheet::wanted_format() const {
             .display = static_cast<std::uint8_t>(screens_[pnt::display_mode] & mode_bits)};
 }
 
+/// The screenset's own option decides, whatever characters this machine knows: its fields run elsewhere too.
 bool PictureSheet::uses_shift_characters() const {
     const auto& option = screens_[pnt::shift_option];
-    return screens_[pnt::double_byte_support] && !option.blank() && option != "NOSOSI" && can_be_typed_in();
+    return !option.blank() && option != "NOSOSI" && can_be_typed_in();
 }
 
 FemStatus EntryFieldSheet::load() {

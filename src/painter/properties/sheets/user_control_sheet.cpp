@@ -52,7 +52,7 @@ FemStatus UserControlSheet::load() {
 
 Verdict UserControlSheet::serve(PropertyReason reason) {
     if (reason == PropertyReason::choose_file) choose_program();
-    return {};
+    return BoundSheet::serve(reason);
 }
 
 void UserControlSheet::choose_program() {
