@@ -7,6 +7,7 @@
 
 #include "desktop/editors/editor_text.h"
 #include "desktop/gui/core/conversions.h"
+#include "desktop/screens/binder/missed_mnemonics.h"
 #include "desktop/screens/screen_room.h"
 
 namespace qv::desktop {
@@ -30,6 +31,7 @@ EditorWindow::EditorWindow(ScreensetRun& run, BigEndian<EditorEvent>& event, con
     message->setWordWrap(true);
     message->setTextInteractionFlags(Qt::TextSelectableByMouse);
     message->hide();
+    keep_missed_mnemonics_from_fields(*this);
 }
 
 void EditorWindow::post(EditorEvent event, std::function<void()> fill) {
