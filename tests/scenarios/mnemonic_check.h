@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QAbstractButton>
+#include <QDialogButtonBox>
 #include <QGroupBox>
 #include <QKeySequence>
 #include <QLabel>
@@ -10,6 +11,7 @@
 #include <QMap>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QTabBar>
 
 namespace qv::test {
@@ -27,23 +29,48 @@ inline QChar mnemonic_of(const QString& text) {
     return {};
 }
 
-/// One line for each problem, such as "Alt+D: Outdent, Decimal places".
-inline QStringList mnemonic_problems(QWidget& window) {
+/// A tool is reached through its menu's item. In a dialog, Enter, Escape and F1 press the buttons that confirm, leave
+/// and help; an editor's window is no dialog, and there each button has its letter.
+inline bool needs_a_letter(const QAbstractButton& button) {
+    const auto* const push = qobject_cast<const QPushButton*>(&button);
+    if (!push || push->isDefault()) return false;
+    const auto* const box = qobject_cast<const QDialogButtonBox*>(button.parentWidget());
+    if (!box || qobject_cast<const QMainWindow*>(button.window())) return true;
+    const QDialogButtonBox::ButtonRole role = box->buttonRole(const_cast<QAbstractButton*>(&button));
+    return role != QDialogButtonBox::AcceptRole && role != QDialogButtonBox::RejectRole &&
+           role != QDialogButtonBox::HelpRole;
+}
+
+/// One line for each problem, such as "Alt+D: Outdent, Decimal places". What lies in `left_out`, such as the design
+/// surface, whose keys go to the painter, is not looked at.
+inline QStringList mnemonic_problems(QWidget& window, const QWidget* left_out = nullptr) {
     QMap<QChar, QStringList> owners;
     QStringList problems;
     const auto plain = [](QString text) { return text.remove('&').section('\t', 0, 0); };
     const auto take = [&](const QString& text) {
         if (const QChar letter = mnemonic_of(text); !letter.isNull()) owners[letter] << plain(text);
     };
-    const auto shown = [&](const QWidget* widget) { return widget->isVisibleTo(&window); };
+    const auto shown = [&](const QWidget* widget) {
+        return widget->isVisibleTo(&window) && !(left_out && left_out->isAncestorOf(widget));
+    };
 
     if (auto* const main = qobject_cast<QMainWindow*>(&window); main && main->menuWidget()) {
         for (const QAction* const menu : main->menuBar()->actions()) {
             if (menu->isVisible()) take(menu->text());
         }
     }
+    QStringList buttons;
     for (const QAbstractButton* const button : window.findChildren<QAbstractButton*>()) {
-        if (shown(button) && !qobject_cast<const QTabBar*>(button->parentWidget())) take(button->text());
+        if (shown(button) && !qobject_cast<const QTabBar*>(button->parentWidget())) buttons << plain(button->text());
+    }
+    for (const QAbstractButton* const button : window.findChildren<QAbstractButton*>()) {
+        if (!shown(button) || qobject_cast<const QTabBar*>(button->parentWidget()) || button->text().isEmpty())
+            continue;
+        // Of several buttons of one text, each beside its own field, the field's letter leads to it.
+        const bool unique = buttons.count(plain(button->text())) == 1;
+        if (mnemonic_of(button->text()).isNull() && unique && needs_a_letter(*button))
+            problems << "No letter: " + button->text();
+        take(button->text());
     }
     for (const QGroupBox* const group : window.findChildren<QGroupBox*>()) {
         if (shown(group) && group->isCheckable()) take(group->title());

@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QSpinBox>
@@ -59,7 +60,12 @@ TEST_F(Mnemonics, NoWindowOfThePainterGivesOneLetterToTwoControls) {
     write_screenset(directory / "a.gs", {{"ORDERS", {"OK", "CANCEL"}}});
     start({"a"});
     click("OK");
-    EXPECT_EQ(mnemonic_problems(main_window()).join('\n').toStdString(), "");
+    const QWidget* surface = nullptr;
+    for (const QWidget* const each : main_window().findChildren<QWidget*>()) {
+        if (each->accessibleName() == "Design surface") surface = each;
+    }
+    ASSERT_NE(surface, nullptr);
+    EXPECT_EQ(mnemonic_problems(main_window(), surface).join('\n').toStdString(), "");
 
     QStringList problems;
     QList<QAction*> items;
@@ -80,6 +86,24 @@ TEST_F(Mnemonics, NoWindowOfThePainterGivesOneLetterToTwoControls) {
         click("OK");
     }
     EXPECT_EQ(problems.join('\n').toStdString(), "");
+
+    // The menu editor is offered for a window with a menu bar, as a new one has.
+    draw_window();
+    choose("Edit", "Edit Menus");
+    QWidget* const menus = shown_window("Menus of");
+    ASSERT_NE(menus, nullptr);
+    EXPECT_EQ(mnemonic_problems(*menus).join('\n').toStdString(), "");
+    // Its Help keeps F1 beside its letter.
+    menus->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(menus));
+    person.type(Qt::Key_F1);
+    settle();
+    QTest::qWait(200);  // a button that its key presses shows itself pressed for a moment first
+    settle();
+    EXPECT_NE(help_window(), nullptr);
+    if (help_window()) help_window()->close();
+    menus->close();
+    settle();
 }
 
 /// A letter that no control of the window takes changes nothing: the field that has the keyboard keeps its value.

@@ -62,7 +62,8 @@ QWidget* DialogEditorScreenset::buttons() {
         buttons->addButton(editor_label(run_.gui, EditorText::store), QDialogButtonBox::AcceptRole);
     store_button->setToolTip(editor_text(run_.gui, EditorText::store_tip));
     QObject::connect(store_button, &QPushButton::clicked, &window_, [this] { ask_to_store(); });
-    QPushButton* const close_button = buttons->addButton(QDialogButtonBox::Close);
+    QPushButton* const close_button =
+        buttons->addButton(editor_label(run_.gui, EditorText::close), QDialogButtonBox::RejectRole);
     QObject::connect(close_button, &QPushButton::clicked, &window_, &QWidget::close);
     return buttons;
 }

@@ -81,6 +81,8 @@ enum class EditorText : std::uint16_t {
     outdent_item = 177,
     menus_of = 178,  ///< %1: the window whose menu bar it is.
     new_item = 179,
+    ok = 180,
+    cancel = 181,
 };
 
 /// As written, with a %1 kept for QString::arg.

@@ -96,6 +96,13 @@ MenuEditorScreenset::MenuEditorScreenset(ScreensetRun& run)
     layout->addWidget(window_.message);
 
     auto* const box = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Help);
+    for (const auto& [button, label] : {std::pair{QDialogButtonBox::Ok, EditorText::ok},
+                                        {QDialogButtonBox::Cancel, EditorText::cancel},
+                                        {QDialogButtonBox::Help, EditorText::help_menu}}) {
+        box->button(button)->setText(editor_label(run.gui, label));
+    }
+    // The editor has no menu of its own whose Help would take F1.
+    box->button(QDialogButtonBox::Help)->setShortcut(QKeySequence::HelpContents);
     QObject::connect(box, &QDialogButtonBox::accepted, &window_,
                      [this] { window_.post(EditorEvent::store, [this] { take_rows(); }); });
     window_.confirm = [box] { box->button(QDialogButtonBox::Ok)->click(); };
