@@ -1,7 +1,14 @@
+#include <QApplication>
 #include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QRadioButton>
+#include <QRegularExpression>
 #include <QStatusBar>
+#include <QTreeWidget>
 
 #include "painting.h"
+#include "tab_stops.h"
 
 namespace qv::test {
 namespace {
@@ -15,6 +22,22 @@ public:
     /// What the status line's message says, without the fields beside it.
     std::string help() { return status(); }
     /// The field of the status line that begins so, such as "Position".
+    /// The windows that the item brings up.
+    QList<QWidget*> opened_by(const std::string& menu, const std::string& item) {
+        const QWidgetList before = QApplication::topLevelWidgets();
+        QList<QWidget*> visible_before;
+        for (QWidget* const window : before) {
+            if (window->isVisible()) visible_before << window;
+        }
+        choose(menu, item);
+        QList<QWidget*> opened;
+        for (QWidget* const window : QApplication::topLevelWidgets()) {
+            if (window->isVisible() && !visible_before.contains(window) && !qobject_cast<QMenu*>(window))
+                opened << window;
+        }
+        return opened;
+    }
+
     std::string field(const std::string& name) {
         for (const QLabel* const label : main_window().statusBar()->findChildren<QLabel*>()) {
             if (label->text().startsWith(QString::fromStdString(name))) return label->text().toStdString();
@@ -66,6 +89,92 @@ TEST_F(ByKeyboard, MovingByTheArrowKeysShowsThePlaceAsItGoes) {
     EXPECT_NE(place_on_the_way, place_before);
     EXPECT_EQ(place_on_the_way, field("Position"));
     EXPECT_THAT(help(), Not(HasSubstr("arrow keys")));
+}
+
+/// Tab reaches nothing that a screen reader cannot name: lists, texts and panes say what they hold.
+TEST_F(ByKeyboard, EveryStopOfTheEditorsListsAndDialogsHasAName) {
+    runtime.system.dynamic_memory = false;  // so that the test run needs no program of its own
+    write_screenset(directory / "a.gs", {{"ORDERS", {"OK"}}});
+    start({"a"});
+    const std::pair<std::string, std::string> items[] = {
+        {"Screenset", "Data Block"}, {"Screenset", "Global Dialog"}, {"View", "Object List"},
+        {"Help", "Subjects"},        {"Edit", "Properties"},         {"Screenset", "Test Run with Trace"},
+        {"Create", "Window"}};
+    for (const auto& [menu, item] : items) {
+        click("OK");
+        const QList<QWidget*> opened = opened_by(menu, item);
+        if (item == "Window") {
+            // The menu editor, for a window that has a menu bar.
+            type(Qt::Key_Escape);
+            draw_window();
+            for (QWidget* const window : opened_by("Edit", "Edit Menus")) {
+                EXPECT_EQ(nameless_stops(*window).join(", ").toStdString(), "") << "Menus";
+                window->close();
+            }
+            settle();
+            continue;
+        }
+        EXPECT_FALSE(opened.isEmpty()) << item;
+        for (QWidget* const window : opened) {
+            // Of a test run, the trace; the played window is the screenset's own.
+            if (item.starts_with("Test Run") && window->objectName() != "dialog-trace") continue;
+            EXPECT_EQ(nameless_stops(*window).join(", ").toStdString(), "") << item;
+            if (QApplication::activeModalWidget() == window) {
+                cancel_dialog();
+            } else {
+                window->close();
+            }
+        }
+        for (QWidget* const window : opened) window->close();
+        settle();
+    }
+}
+
+/// What a screen reader hears of each row of a list or a tree in a window.
+QStringList rows_heard(QAbstractItemView& view) {
+    QStringList heard;
+    view.doItemsLayout();
+    QAccessibleInterface* const list = QAccessible::queryAccessibleInterface(&view);
+    for (int i = 0; list && i < list->childCount(); ++i) {
+        QAccessibleInterface* const row = list->child(i);
+        if (row && (row->role() == QAccessible::ListItem || row->role() == QAccessible::TreeItem ||
+                    row->role() == QAccessible::Cell))
+            heard << row->text(QAccessible::Name);
+    }
+    return heard;
+}
+
+/// The object list and the menu editor read their rows as words, without the lines of a tree or a mnemonic's mark.
+TEST_F(ByKeyboard, RowsAreHeardAsWords) {
+    write_screenset(directory / "a.gs", {{"ORDERS", {"OK"}}, {"CUSTOMERS", {}}});
+    start({"a"});
+    QList<QWidget*> opened = opened_by("View", "Object List");
+    ASSERT_EQ(opened.size(), 1);
+    auto* const objects = opened.front()->findChild<QListWidget*>();
+    ASSERT_NE(objects, nullptr);
+    // Drawn as a tree.
+    for (QRadioButton* const view : opened.front()->findChildren<QRadioButton*>()) {
+        if (view->text().remove('&') == "Under their parents") view->click();
+    }
+    settle();
+    ASSERT_EQ(objects->count(), 2);
+    ASSERT_TRUE(objects->item(0)->text().startsWith("+-"));
+    const QStringList heard = rows_heard(*objects);
+    EXPECT_EQ(heard.filter(QRegularExpression("^\\w")).size(), heard.size()) << heard.join('|').toStdString();
+    EXPECT_FALSE(heard.filter("ORDERS").isEmpty()) << heard.join('|').toStdString();
+    opened.front()->close();
+    settle();
+
+    draw_window();
+    opened = opened_by("Edit", "Edit Menus");
+    ASSERT_EQ(opened.size(), 1);
+    auto* const menus = opened.front()->findChild<QTreeWidget*>("menus");
+    ASSERT_NE(menus, nullptr);
+    auto* const item = new QTreeWidgetItem(menus);
+    item->setText(0, "~Save");
+    EXPECT_TRUE(rows_heard(*menus).contains("Save")) << rows_heard(*menus).join('|').toStdString();
+    opened.front()->close();
+    settle();
 }
 
 }  // namespace

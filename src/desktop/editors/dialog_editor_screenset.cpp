@@ -47,6 +47,7 @@ void DialogEditorScreenset::add_menus() {
 
 void DialogEditorScreenset::set_up_text() {
     text_->setObjectName("text");
+    text_->setAccessibleName(editor_text(run_.gui, EditorText::dialog_text));
     text_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     text_->setLineWrapMode(QPlainTextEdit::NoWrap);
     text_->setTabChangesFocus(false);

@@ -83,6 +83,9 @@ enum class EditorText : std::uint16_t {
     new_item = 179,
     ok = 180,
     cancel = 181,
+    fields_list = 182,
+    dialog_text = 183,
+    menu_items = 184,
 };
 
 /// As written, with a %1 kept for QString::arg.

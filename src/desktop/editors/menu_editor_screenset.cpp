@@ -78,6 +78,14 @@ MenuEditorScreenset::MenuEditorScreenset(ScreensetRun& run)
       window_(run, data_.event, editor_text(run.gui, EditorText::menus)) {
     window_.setWindowModality(Qt::ApplicationModal);
     tree_->setObjectName("menus");
+    tree_->setAccessibleName(editor_text(run.gui, EditorText::menu_items));
+    // An item's text is shown with the "~" before its mnemonic, to be edited; it is heard as its words.
+    QObject::connect(tree_, &QTreeWidget::itemChanged, &window_, [](QTreeWidgetItem* item, int column) {
+        if (column != text_column) return;
+        const QString words = item->text(text_column).remove('~');
+        if (item->data(text_column, Qt::AccessibleTextRole).toString() != words)
+            item->setData(text_column, Qt::AccessibleTextRole, words);
+    });
     tree_->setHeaderLabels(
         {editor_text(run.gui, EditorText::text_heading), editor_text(run.gui, EditorText::name_heading)});
     tree_->setColumnWidth(text_column, 260);
