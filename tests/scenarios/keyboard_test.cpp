@@ -130,6 +130,31 @@ TEST_F(ByKeyboard, EveryStopOfTheEditorsListsAndDialogsHasAName) {
     }
 }
 
+/// At the start, and whenever a dialog or an editor has gone, the keys and the screen reader are somewhere in the
+/// painter: on the design surface, or on what had them before.
+TEST_F(ByKeyboard, TheFocusIsOnTheDesignSurfaceAtTheStartAndComesBack) {
+    write_screenset(directory / "a.gs", {{"ORDERS", {"OK"}}});
+    start({"a"});
+    const auto focused = [&] {
+        QWidget* const focus = main_window().focusWidget();
+        QAccessibleInterface* const heard = focus ? QAccessible::queryAccessibleInterface(focus) : nullptr;
+        return heard ? heard->text(QAccessible::Name).toStdString() : std::string("nothing");
+    };
+    EXPECT_EQ(focused(), "Design surface");
+
+    choose("Edit", "Properties");
+    cancel_dialog();
+    EXPECT_NE(focused(), "nothing") << "after a dialog";
+    choose("Screenset", "Data Block");
+    shown_window("Data definition")->close();
+    settle();
+    EXPECT_NE(focused(), "nothing") << "after an editor";
+    save_as("x");
+    EXPECT_NE(focused(), "nothing") << "after Save As";
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(&main_window())->text(QAccessible::Name).toStdString(),
+              "Quovant - x.gs");
+}
+
 /// What a screen reader hears of each row of a list or a tree in a window.
 QStringList rows_heard(QAbstractItemView& view) {
     QStringList heard;
