@@ -155,6 +155,31 @@ TEST_F(ByKeyboard, TheFocusIsOnTheDesignSurfaceAtTheStartAndComesBack) {
               "Quovant - x.gs");
 }
 
+/// The design surface is heard as holding the current object, by its kind and name, whichever way it became current.
+TEST_F(ByKeyboard, TheDesignSurfaceSaysWhichObjectIsCurrent) {
+    write_screenset(directory / "a.gs", {{"ORDERS", {"OK", "CANCEL"}}});
+    start({"a"});
+    const auto heard = [&] {
+        for (QWidget* const each : main_window().findChildren<QWidget*>()) {
+            if (each->accessibleName() != "Design surface") continue;
+            return QAccessible::queryAccessibleInterface(each)->text(QAccessible::Description).toStdString();
+        }
+        return std::string("no surface");
+    };
+    click("OK");
+    EXPECT_THAT(heard(), AllOf(HasSubstr("Push button"), HasSubstr("OK"))) << "clicked";
+    choose("Edit", "Select Next Control");
+    EXPECT_THAT(heard(), AllOf(HasSubstr("Push button"), HasSubstr("CANCEL"))) << "the next control";
+    // From the last control, round to the first.
+    choose("Edit", "Select Next Control");
+    EXPECT_THAT(heard(), AllOf(HasSubstr("Push button"), HasSubstr("OK"))) << "round to the first";
+    draw("Entry field", "ORDERS", {40, 120});
+    EXPECT_THAT(heard(), HasSubstr("Entry field")) << "a new control";
+    if (dialog_is_up()) cancel_dialog();
+    choose("Edit", "Deselect");
+    EXPECT_THAT(heard(), Not(HasSubstr("Push button"))) << "nothing";
+}
+
 /// What a screen reader hears of each row of a list or a tree in a window.
 QStringList rows_heard(QAbstractItemView& view) {
     QStringList heard;

@@ -102,6 +102,19 @@ void StatusLine::show_object() {
     fields_->set(*size_, pair(ScreenText::size, data[pnt::size_text].view()),
                  pair(ScreenText::size_without_units, data[pnt::size_text].view()));
     fields_->set(*font_, from_latin1(data[pnt::font_tag_name].view()));
+    describe_surface();
+}
+
+/// A screen reader hears the design surface as holding what the status line names: the current object's kind and
+/// name, or that nothing is selected. The description changes with each new current object, which is heard.
+void StatusLine::describe_surface() {
+    QWidget* const surface = screens_.window.design_surface();
+    if (!surface) return;
+    const PntDataBlock& data = screens_.data;
+    const QString kind = from_latin1(data[pnt::kind_label].view()).trimmed();
+    const QString help = from_latin1(data[pnt::status_help].view()).trimmed();
+    const QString said = kind.isEmpty() ? from_latin1(data[pnt::status_text].view()).trimmed() : kind + ", " + help;
+    if (surface->accessibleDescription() != said) surface->setAccessibleDescription(said);
 }
 
 }  // namespace qv::desktop

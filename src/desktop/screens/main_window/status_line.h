@@ -25,6 +25,7 @@ private:
     void show_tracked(const GuiRect& start, const GuiRect& now);
     void show_help();
     void show_object();
+    void describe_surface();
 
     PainterScreens& screens_;
     ObjectRef bar_;
