@@ -1,9 +1,13 @@
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QSpinBox>
 #include <QStatusBar>
 #include <QTreeWidget>
 
@@ -178,6 +182,44 @@ TEST_F(ByKeyboard, TheDesignSurfaceSaysWhichObjectIsCurrent) {
     if (dialog_is_up()) cancel_dialog();
     choose("Edit", "Deselect");
     EXPECT_THAT(heard(), Not(HasSubstr("Push button"))) << "nothing";
+}
+
+/// A refusal in an editor is said by the field that has the keyboard, which is where it is mended.
+TEST_F(ByKeyboard, AnEditorsRefusalIsHeardWhereItIsMended) {
+    start();
+    choose("Screenset", "Data Block");
+    QWidget* const fields = shown_window("Data definition");
+    ASSERT_NE(fields, nullptr);
+    auto* const name = fields->findChild<QLineEdit*>("name");
+    auto* const size = fields->findChild<QSpinBox*>("size");
+    name->setText("AMOUNT");
+    size->setValue(0);
+    size->setFocus();
+    person.type(Qt::Key_Insert);
+    settle();
+    const auto said_by_focus = [](QWidget& window) {
+        QWidget* const focus = window.focusWidget();
+        return focus ? QAccessible::queryAccessibleInterface(focus)->text(QAccessible::Description).toStdString()
+                     : std::string("nothing");
+    };
+    EXPECT_EQ(said_by_focus(*fields), "A field needs a size of at least 1.");
+    fields->close();
+    settle();
+
+    choose("Screenset", "Global Dialog");
+    QWidget* const dialog = shown_window("Dialog");
+    ASSERT_NE(dialog, nullptr);
+    auto* const text = dialog->findChild<QPlainTextEdit*>("text");
+    text->setPlainText("ESC\n    \"NOT CLOSED\n");
+    dialog->findChild<QPushButton*>()->setFocus();
+    dialog->activateWindow();
+    person.hold(Qt::ControlModifier).type(Qt::Key_S).hold({});
+    settle();
+    EXPECT_EQ(dialog->focusWidget(), text);
+    EXPECT_THAT(said_by_focus(*dialog), HasSubstr("Line 2"));
+    text->clear();
+    dialog->close();
+    settle();
 }
 
 /// What a screen reader hears of each row of a list or a tree in a window.

@@ -123,7 +123,6 @@ void DialogEditorScreenset::go_back_to(const Place& kept) {
 
 void DialogEditorScreenset::mark_refusal() {
     storing_ = false;
-    window_.show_message(data_.message.view(), EditorWindow::Tone::refusal);
     QList<QTextEdit::ExtraSelection> marks;
     const QTextBlock line = text_->document()->findBlockByNumber(static_cast<int>(data_.refused_line.value()) - 1);
     if (line.isValid()) {
@@ -151,6 +150,8 @@ void DialogEditorScreenset::mark_refusal() {
     }
     text_->setExtraSelections(marks);
     text_->setFocus();
+    // Once the text has the keyboard, so that it says the refusal.
+    window_.show_message(data_.message.view(), EditorWindow::Tone::refusal);
 }
 
 void DialogEditorScreenset::take_text() {

@@ -1,6 +1,7 @@
 #include "desktop/editors/editor_window.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QScreen>
 #include <QWindow>
@@ -46,6 +47,21 @@ void EditorWindow::show_message(std::string_view text, Tone tone) {
     message->setStyleSheet(tone == Tone::refusal ? "QLabel { color: #a01010; }" : QString());
     message->setText(from_latin1(text));
     message->setVisible(!text.empty());
+    if (described_) described_->setAccessibleDescription({});
+    described_ = nullptr;
+    if (tone == Tone::refusal && !text.empty()) announce_refusal();
+}
+
+/// A refusal is an alert, and the field that has the keyboard, which is where the person mends it, says it too.
+void EditorWindow::announce_refusal() {
+    QAccessibleEvent alert(message, QAccessible::Alert);
+    QAccessible::updateAccessibility(&alert);
+    QWidget* const focus = focusWidget();
+    if (!focus) return;
+    described_ = focus;
+    focus->setAccessibleDescription(message->text());
+    QAccessibleEvent again(focus, QAccessible::Focus);
+    QAccessible::updateAccessibility(&again);
 }
 
 QMenu* EditorWindow::add_editor_menu(EditorEvent other_editor, const QString& other_label) {

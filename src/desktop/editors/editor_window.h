@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QMainWindow>
 #include <QMenuBar>
+#include <QPointer>
 
 #include "desktop/screens/runtime/screenset.h"
 #include "interfaces/editor_data.h"
@@ -46,7 +47,10 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    void announce_refusal();
+
     ScreensetRun& run_;
+    QPointer<QWidget> described_;  ///< The field that says the refusal.
     BigEndian<EditorEvent>& event_;
 };
 
