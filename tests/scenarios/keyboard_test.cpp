@@ -9,8 +9,10 @@
 #include <QRegularExpression>
 #include <QSpinBox>
 #include <QStatusBar>
+#include <QTest>
 #include <QTreeWidget>
 
+#include "dialog_driver.h"
 #include "painting.h"
 #include "tab_stops.h"
 
@@ -220,6 +222,61 @@ TEST_F(ByKeyboard, AnEditorsRefusalIsHeardWhereItIsMended) {
     text->clear();
     dialog->close();
     settle();
+}
+
+/// The first steps of the README's screenset with no mouse: a window, an entry field and a push button labelled
+/// "~Save", each heard on the design surface as it becomes current.
+TEST_F(ByKeyboard, TheFirstScreensetsWindowAndControlsTakeOnlyKeys) {
+    start();
+    const auto press = [&](Qt::Key key, Qt::KeyboardModifiers held = {}, int times = 1) {
+        for (int i = 0; i < times; ++i) person.hold(held).type(key).hold({});
+        settle();
+    };
+    const auto heard = [&] {
+        for (QWidget* const each : main_window().findChildren<QWidget*>()) {
+            if (each->accessibleName() == "Design surface")
+                return QAccessible::queryAccessibleInterface(each)->text(QAccessible::Description).toStdString();
+        }
+        return std::string();
+    };
+    // Create > Window: the corner a little in, then the far corner 400 by 280 pixels away.
+    press(Qt::Key_C, Qt::AltModifier);
+    press(Qt::Key_W);
+    press(Qt::Key_Right, Qt::ShiftModifier, 2);
+    press(Qt::Key_Down, Qt::ShiftModifier, 2);
+    press(Qt::Key_Return);
+    press(Qt::Key_Right, Qt::ShiftModifier, 11);
+    press(Qt::Key_Right, {}, 4);
+    press(Qt::Key_Down, Qt::ShiftModifier, 7);
+    press(Qt::Key_Down, {}, 6);
+    press(Qt::Key_Return);
+    if (dialog_is_up()) press(Qt::Key_Return);
+    EXPECT_THAT(heard(), HasSubstr("WINDOW1"));
+    // A new window is 32 pixels square; its size grows by 4 pixels a step, 32 with Shift.
+    EXPECT_EQ(bounds_of("WINDOW1").size(), QSize(400, 280));
+
+    // An entry field, placed, and a push button, placed and then sized, each where it first appears.
+    for (const auto& [letter, name, enters] : {std::tuple{Qt::Key_E, "ENTRY1", 1}, {Qt::Key_P, "BUTTON1", 2}}) {
+        press(Qt::Key_C, Qt::AltModifier);
+        press(letter);
+        press(Qt::Key_Down, Qt::ShiftModifier, 3);
+        press(Qt::Key_Return, {}, enters);
+        EXPECT_THAT(heard(), HasSubstr(name));
+        EXPECT_NE(main_window().focusWidget(), nullptr) << name;
+    }
+    // Its properties, by Alt+Return, with the label typed into the field that Alt+L reaches.
+    press(Qt::Key_Return, Qt::AltModifier);
+    ASSERT_TRUE(dialog_is_up());
+    press(Qt::Key_L, Qt::AltModifier);
+    person.then([] { QTest::keyClicks(QApplication::focusWidget(), "~Save"); });
+    settle();
+    press(Qt::Key_Return);
+    EXPECT_FALSE(dialog_is_up());
+    EXPECT_NE(main_window().focusWidget(), nullptr) << "after the properties";
+
+    choose("Edit", "Properties");
+    EXPECT_EQ(DialogDriver(*this).value("Label"), "~Save");
+    cancel_dialog();
 }
 
 /// What a screen reader hears of each row of a list or a tree in a window.
