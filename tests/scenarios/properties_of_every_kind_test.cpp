@@ -1,7 +1,9 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QRegularExpression>
+#include <QTabWidget>
 
+#include "mnemonic_check.h"
 #include "properties.h"
 
 namespace qv::test {
@@ -79,6 +81,20 @@ TEST_P(EveryKind, FitsTheScreenWithItsButtonsInSight) {
     QWidget* const shown = front_dialog();
     ASSERT_NE(shown, nullptr);
     expect_within_screen(*shown);
+    dialog.cancel();
+}
+
+/// Each field and button of the dialog answers a letter of its own, and every field with a label has one.
+TEST_P(EveryKind, GivesEachFieldALetterOfItsOwn) {
+    create(GetParam());
+    properties();
+    QWidget* const shown = front_dialog();
+    ASSERT_NE(shown, nullptr);
+    auto* const pages = shown->findChild<QTabWidget*>();
+    for (int page = 0; page < (pages ? pages->count() : 1); ++page) {
+        if (pages) pages->setCurrentIndex(page);
+        EXPECT_EQ(mnemonic_problems(*shown).join('\n').toStdString(), "") << page;
+    }
     dialog.cancel();
 }
 

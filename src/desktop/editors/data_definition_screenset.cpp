@@ -83,6 +83,7 @@ void DataDefinitionScreenset::set_up_tree() {
     tree_->headerItem()->setToolTip(size_column, editor_text(run_.gui, EditorText::size_heading_tip));
     tree_->headerItem()->setToolTip(decimals_column, editor_text(run_.gui, EditorText::decimals_heading_tip));
     tree_->setObjectName("fields");
+    tree_->setAccessibleName(editor_text(run_.gui, EditorText::fields_list));
     tree_->setRootIsDecorated(true);
     tree_->setUniformRowHeights(true);
     tree_->setAllColumnsShowFocus(true);

@@ -47,6 +47,7 @@ void DialogEditorScreenset::add_menus() {
 
 void DialogEditorScreenset::set_up_text() {
     text_->setObjectName("text");
+    text_->setAccessibleName(editor_text(run_.gui, EditorText::dialog_text));
     text_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     text_->setLineWrapMode(QPlainTextEdit::NoWrap);
     text_->setTabChangesFocus(false);
@@ -62,7 +63,8 @@ QWidget* DialogEditorScreenset::buttons() {
         buttons->addButton(editor_label(run_.gui, EditorText::store), QDialogButtonBox::AcceptRole);
     store_button->setToolTip(editor_text(run_.gui, EditorText::store_tip));
     QObject::connect(store_button, &QPushButton::clicked, &window_, [this] { ask_to_store(); });
-    QPushButton* const close_button = buttons->addButton(QDialogButtonBox::Close);
+    QPushButton* const close_button =
+        buttons->addButton(editor_label(run_.gui, EditorText::close), QDialogButtonBox::RejectRole);
     QObject::connect(close_button, &QPushButton::clicked, &window_, &QWidget::close);
     return buttons;
 }
@@ -121,7 +123,6 @@ void DialogEditorScreenset::go_back_to(const Place& kept) {
 
 void DialogEditorScreenset::mark_refusal() {
     storing_ = false;
-    window_.show_message(data_.message.view(), EditorWindow::Tone::refusal);
     QList<QTextEdit::ExtraSelection> marks;
     const QTextBlock line = text_->document()->findBlockByNumber(static_cast<int>(data_.refused_line.value()) - 1);
     if (line.isValid()) {
@@ -149,6 +150,8 @@ void DialogEditorScreenset::mark_refusal() {
     }
     text_->setExtraSelections(marks);
     text_->setFocus();
+    // Once the text has the keyboard, so that it says the refusal.
+    window_.show_message(data_.message.view(), EditorWindow::Tone::refusal);
 }
 
 void DialogEditorScreenset::take_text() {

@@ -82,6 +82,11 @@ enum class EditorText : std::uint16_t {
     outdent_item = 177,
     menus_of = 178,  ///< %1: the window whose menu bar it is.
     new_item = 179,
+    ok = 180,
+    cancel = 181,
+    fields_list = 182,
+    dialog_text = 183,
+    menu_items = 184,
 };
 
 /// As written, with a %1 kept for QString::arg.

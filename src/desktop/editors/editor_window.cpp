@@ -1,12 +1,14 @@
 #include "desktop/editors/editor_window.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QScreen>
 #include <QWindow>
 
 #include "desktop/editors/editor_text.h"
 #include "desktop/gui/core/conversions.h"
+#include "desktop/screens/binder/missed_mnemonics.h"
 #include "desktop/screens/screen_room.h"
 
 namespace qv::desktop {
@@ -30,6 +32,7 @@ EditorWindow::EditorWindow(ScreensetRun& run, BigEndian<EditorEvent>& event, con
     message->setWordWrap(true);
     message->setTextInteractionFlags(Qt::TextSelectableByMouse);
     message->hide();
+    keep_missed_mnemonics_from_fields(*this);
 }
 
 void EditorWindow::post(EditorEvent event, std::function<void()> fill) {
@@ -52,6 +55,21 @@ void EditorWindow::put_message(const QString& text, Tone tone) {
     message->setStyleSheet(tone == Tone::refusal ? "QLabel { color: #a01010; }" : QString());
     message->setText(text);
     message->setVisible(!text.isEmpty());
+    if (described_) described_->setAccessibleDescription({});
+    described_ = nullptr;
+    if (tone == Tone::refusal && !text.isEmpty()) announce_refusal();
+}
+
+/// A refusal is an alert, and the field that has the keyboard, which is where the person mends it, says it too.
+void EditorWindow::announce_refusal() {
+    QAccessibleEvent alert(message, QAccessible::Alert);
+    QAccessible::updateAccessibility(&alert);
+    QWidget* const focus = focusWidget();
+    if (!focus) return;
+    described_ = focus;
+    focus->setAccessibleDescription(message->text());
+    QAccessibleEvent again(focus, QAccessible::Focus);
+    QAccessible::updateAccessibility(&again);
 }
 
 QMenu* EditorWindow::add_editor_menu(EditorEvent other_editor, const QString& other_label) {

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QMainWindow>
 #include <QMenuBar>
+#include <QPointer>
 
 #include "desktop/screens/runtime/screenset.h"
 #include "interfaces/editor_data.h"
@@ -49,8 +50,10 @@ protected:
 
 private:
     void put_message(const QString& text, Tone tone);
+    void announce_refusal();
 
     ScreensetRun& run_;
+    QPointer<QWidget> described_;  ///< The field that says the refusal.
     BigEndian<EditorEvent>& event_;
 };
 

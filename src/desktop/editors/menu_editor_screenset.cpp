@@ -78,6 +78,14 @@ MenuEditorScreenset::MenuEditorScreenset(ScreensetRun& run)
       window_(run, data_.event, editor_text(run.gui, EditorText::menus)) {
     window_.setWindowModality(Qt::ApplicationModal);
     tree_->setObjectName("menus");
+    tree_->setAccessibleName(editor_text(run.gui, EditorText::menu_items));
+    // An item's text is shown with the "~" before its mnemonic, to be edited; it is heard as its words.
+    QObject::connect(tree_, &QTreeWidget::itemChanged, &window_, [](QTreeWidgetItem* item, int column) {
+        if (column != text_column) return;
+        const QString words = item->text(text_column).remove('~');
+        if (item->data(text_column, Qt::AccessibleTextRole).toString() != words)
+            item->setData(text_column, Qt::AccessibleTextRole, words);
+    });
     tree_->setHeaderLabels(
         {editor_text(run.gui, EditorText::text_heading), editor_text(run.gui, EditorText::name_heading)});
     tree_->setColumnWidth(text_column, 260);
@@ -96,6 +104,13 @@ MenuEditorScreenset::MenuEditorScreenset(ScreensetRun& run)
     layout->addWidget(window_.message);
 
     auto* const box = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Help);
+    for (const auto& [button, label] : {std::pair{QDialogButtonBox::Ok, EditorText::ok},
+                                        {QDialogButtonBox::Cancel, EditorText::cancel},
+                                        {QDialogButtonBox::Help, EditorText::help_menu}}) {
+        box->button(button)->setText(editor_label(run.gui, label));
+    }
+    // The editor has no menu of its own whose Help would take F1.
+    box->button(QDialogButtonBox::Help)->setShortcut(QKeySequence::HelpContents);
     QObject::connect(box, &QDialogButtonBox::accepted, &window_,
                      [this] { window_.post(EditorEvent::store, [this] { take_rows(); }); });
     window_.confirm = [box] { box->button(QDialogButtonBox::Ok)->click(); };

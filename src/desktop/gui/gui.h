@@ -1,6 +1,8 @@
 // The state that the families of the GUI back end share, and through which the painter's own screens take part.
 #pragma once
 
+#include <functional>
+
 #include "desktop/gui/core/object_table.h"
 #include "desktop/gui/drawing/resource_library.h"
 #include "desktop/gui/drawing/text_font.h"
@@ -21,7 +23,10 @@ struct Gui {
     SharedKeys shared_keys;
     TextFont current_font;                      ///< For the controls that are created or measured next.
     GuiHandle active_window = GuiHandle::none;  ///< The painted window whose title bar is lit.
-    ObjectTable objects;                        ///< Last, because dying objects still use the rest.
+    /// Told, whenever a rectangle that is tracked on the surface moves, where it began and where it is now, so that
+    /// what the painter shows of the object keeps up.
+    std::function<void(const GuiRect& start, const GuiRect& now)> rectangle_tracked;
+    ObjectTable objects;  ///< Last, because dying objects still use the rest.
 };
 
 }  // namespace qv::desktop

@@ -92,6 +92,8 @@ void HelpWindow::show_page() {
     if (list_->currentRow() < 0) return;
 
     const QScopedValueRollback guard(showing_, true);
+    // The pane is heard by the page that it shows.
+    host_->setAccessibleName(list_->currentItem()->text());
     send(showhtml_command::show, pages_[static_cast<std::size_t>(list_->currentRow())].file_name);
 }
 

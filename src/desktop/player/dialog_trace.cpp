@@ -33,6 +33,8 @@ DialogTrace::DialogTrace(Runtime& runtime, std::string_view screenset) : runtime
     QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     lines_->setFont(fixed);
     heading->setBuddy(lines_);
+    lines_->setAccessibleName(window_->windowTitle());
+    lines_->setAccessibleDescription(heading->text());
     layout->addWidget(heading);
     layout->addWidget(lines_, 1);
     QObject::connect(new QShortcut(QKeySequence(Qt::Key_Escape), window_), &QShortcut::activated, window_,

@@ -40,6 +40,8 @@ PageScroller::PageScroller(QWidget* page) {
     setWidget(page);
     setWidgetResizable(true);
     setFrameShape(QFrame::NoFrame);
+    // Tab goes to the fields on the page; the page itself is no stop, which would have nothing to say.
+    setFocusPolicy(Qt::NoFocus);
     // The page shows through, as if it were not held.
     viewport()->setAutoFillBackground(false);
     page->setAutoFillBackground(false);

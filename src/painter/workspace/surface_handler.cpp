@@ -57,7 +57,10 @@ void SurfaceHandler::take_editor_object() {
     const GuiHandle after = selection_.current.handle == window || selection_.current.record == 0
                                 ? GuiHandle::none
                                 : selection_.current.handle;
-    const auto next = clients_.editor.next_control(after, window);
+    auto next = clients_.editor.next_control(after, window);
+    // After the last control the walk begins again at the first, so that the key never seems to do nothing.
+    if (next && next->control.handle == GuiHandle::none && after != GuiHandle::none)
+        next = clients_.editor.next_control(GuiHandle::none, window);
     if (next && next->control.handle != GuiHandle::none)
         selection_.controls.select({kind_of(next->control.type), next->control.handle, window});
 }

@@ -11,6 +11,9 @@ namespace {
 /// A hand that only clicks still moves a little.
 constexpr int click_tolerance = 3;
 
+/// So that a window crosses the workspace in a few dozen presses, not hundreds.
+constexpr int steps_with_shift = 8;
+
 GuiRect area_of(const QWidget* surface) {
     return to_units(surface ? surface->rect() : QGuiApplication::primaryScreen()->virtualGeometry());
 }
@@ -33,10 +36,14 @@ std::optional<GuiRect> Tracker::run() {
     if (dragging_) follow(gui_.events.delivered().pointer);
 
     Outcome outcome = Outcome::going_on;
+    std::optional<GuiRect> told;
     while (outcome == Outcome::going_on) {
         band_.show_at(to_pixels(rectangle_.rect()));
+        if (shown_ && told != rectangle_.rect()) shown_(*(told = rectangle_.rect()));
         const QueuedEvent event = gui_.events.wait_for(&QueuedEvent::is_input);
-        outcome = event.stop ? Outcome::refused : event.is_mouse() ? on_mouse(event) : on_key(event.key);
+        outcome = event.stop         ? Outcome::refused
+                  : event.is_mouse() ? on_mouse(event)
+                                     : on_key(event.key, event.modifiers);
     }
     gui_.hover_cursor.clear();
     return outcome == Outcome::accepted ? std::optional(rectangle_.rect()) : std::nullopt;
@@ -67,15 +74,16 @@ Tracker::Outcome Tracker::on_mouse(const QueuedEvent& event) {
     return is_left && !dragging_ ? Outcome::accepted : Outcome::refused;
 }
 
-Tracker::Outcome Tracker::on_key(int key) {
+Tracker::Outcome Tracker::on_key(int key, Qt::KeyboardModifiers modifiers) {
+    const int steps = modifiers.testFlag(Qt::ShiftModifier) ? steps_with_shift : 1;
     switch (key) {
     case Qt::Key_Escape: return Outcome::refused;
     case Qt::Key_Return:
     case Qt::Key_Enter: return Outcome::accepted;
-    case Qt::Key_Left: rectangle_.nudge(-1, 0); break;
-    case Qt::Key_Right: rectangle_.nudge(1, 0); break;
-    case Qt::Key_Up: rectangle_.nudge(0, -1); break;
-    case Qt::Key_Down: rectangle_.nudge(0, 1); break;
+    case Qt::Key_Left: rectangle_.nudge(-steps, 0); break;
+    case Qt::Key_Right: rectangle_.nudge(steps, 0); break;
+    case Qt::Key_Up: rectangle_.nudge(0, -steps); break;
+    case Qt::Key_Down: rectangle_.nudge(0, steps); break;
     default: break;
     }
     return Outcome::going_on;

@@ -12,6 +12,13 @@ void report(std::optional<GuiRect> outcome, const GuiRect& start, int base_line,
     record.flags.set(TrackFlag::refused, !outcome);
 }
 
+Tracker& told(Gui& gui, Tracker& tracker, const GuiRect& start) {
+    if (gui.rectangle_tracked) {
+        tracker.follow_with([&gui, start](const GuiRect& now) { gui.rectangle_tracked(start, now); });
+    }
+    return tracker;
+}
+
 /// Callers that look only at the flag must not go on with a rectangle that nobody placed.
 Lat2Status refuse(TrackRecord& record, Lat2Status status) {
     record.flags.set(TrackFlag::refused);
@@ -24,7 +31,7 @@ Lat2Status track_rectangle(Gui& gui, const Lat2ParmBlock& block, TrackRecord& re
 
     const GuiRect start = within_reach(record.bounds.rect());
     Tracker tracker(gui, window ? &window->client() : nullptr, start, record, Tracker::Grip::at_pointer);
-    report(tracker.run(), start, 0, record);
+    report(told(gui, tracker, start).run(), start, 0, record);
     return Lat2Status::ok;
 }
 
@@ -36,7 +43,7 @@ Lat2Status track_object(Gui& gui, TrackRecord& record) {
     const int base_line = object->base_line();
     QWidget* const surface = object->widget().isWindow() ? nullptr : object->widget().parentWidget();
     Tracker tracker(gui, surface, start, record, Tracker::Grip::where_pressed);
-    report(tracker.run(), start, base_line, record);
+    report(told(gui, tracker, start).run(), start, base_line, record);
     return Lat2Status::ok;
 }
 

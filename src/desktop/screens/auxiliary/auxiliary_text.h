@@ -18,6 +18,7 @@ enum class AuxiliaryText : std::uint16_t {
     high_flags_note = 709,
     option_number_label = 710,
     option_number = 711,
+    apply = 712,
 };
 
 /// With its mnemonic, as Qt wants it.

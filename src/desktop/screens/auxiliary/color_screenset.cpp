@@ -103,6 +103,7 @@ QLayout* ColorScreenset::swatches() {
 QWidget* ColorScreenset::buttons() {
     auto* const box = new QDialogButtonBox(QDialogButtonBox::Apply | QDialogButtonBox::Close | QDialogButtonBox::Help);
     QPushButton* const apply = box->button(QDialogButtonBox::Apply);
+    apply->setText(auxiliary_text(run_.gui, AuxiliaryText::apply));
     apply->setDefault(true);
     apply->setToolTip(auxiliary_text(run_.gui, AuxiliaryText::apply_tip));
     box->button(QDialogButtonBox::Help)->setShortcut(QKeySequence::HelpContents);

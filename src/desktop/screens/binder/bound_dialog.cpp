@@ -8,6 +8,7 @@
 
 #include "desktop/gui/adoption.h"
 #include "desktop/gui/core/conversions.h"
+#include "desktop/screens/binder/missed_mnemonics.h"
 #include "desktop/screens/screen_room.h"
 
 namespace qv::desktop {
@@ -51,6 +52,7 @@ BoundDialog::BoundDialog(Gui& gui, PntDataBlock& block, Form form, QWidget* pare
     // Only now, so that they come last in the tab order.
     layout->addWidget(buttons);
     if (form_.ok) buttons->findChild<QPushButton*>()->setDefault(true);
+    keep_missed_mnemonics_from_fields(*this);
 }
 
 BoundDialog::~BoundDialog() {

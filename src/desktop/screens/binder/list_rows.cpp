@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QFontDatabase>
 #include <QListWidget>
+#include <QRegularExpression>
 
 #include "desktop/gui/adoption.h"
 #include "desktop/gui/core/conversions.h"
@@ -18,6 +19,10 @@ public:
     explicit SizedList(const ListLook& look) : lines_(look.lines), characters_(look.characters) {
         if (look.columns) setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
         if (look.pictures) setIconSize(thumbnail);
+        connect(model(), &QAbstractItemModel::rowsInserted, this,
+                [this](const QModelIndex&, int first, int last) { make_readable(first, last); });
+        connect(model(), &QAbstractItemModel::dataChanged, this,
+                [this](const QModelIndex& from, const QModelIndex& to) { make_readable(from.row(), to.row()); });
     }
 
     QSize sizeHint() const override {
@@ -25,6 +30,18 @@ public:
     }
 
 private:
+    /// A screen reader reads an item as words: without the lines that draw a tree of windows before it, and without
+    /// the "~" that marks a mnemonic in a control's text.
+    void make_readable(int first, int last) {
+        for (int row = first; row <= last; ++row) {
+            QListWidgetItem* const entry = item(row);
+            if (!entry) continue;
+            QString words = entry->text();
+            words.remove(QRegularExpression("^[|+ -]*(?=\\S)")).remove('~');
+            if (entry->data(Qt::AccessibleTextRole).toString() != words) entry->setData(Qt::AccessibleTextRole, words);
+        }
+    }
+
     int lines_;
     int characters_;
 };

@@ -57,6 +57,11 @@ std::optional<QPoint> MainWindow::painted_origin() const {
     return workspace->client().mapToGlobal(QPoint());
 }
 
+QWidget* MainWindow::design_surface() const {
+    const QLayoutItem* const filling = area_->isHidden() ? nullptr : area_->layout()->itemAt(0);
+    return filling ? filling->widget() : nullptr;
+}
+
 void MainWindow::open() {
     resize(usual_size.boundedTo(screen()->availableSize() * largest_share_of_screen));
     follow_desktop_mode();

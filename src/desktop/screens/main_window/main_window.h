@@ -18,6 +18,8 @@ public:
     /// Where the windows under design stand on the screen: the screen position of the workspace's (0, 0), in pixels.
     /// None in desktop mode, where they stand on the screen itself.
     std::optional<QPoint> painted_origin() const;
+    /// The painted window that holds the design, if the workspace is shown.
+    QWidget* design_surface() const;
 
     void open();
     /// Takes the keys from an editor or a test run that has handed back to the painter. A hidden window stays hidden,

@@ -1,5 +1,7 @@
 #include "desktop/screens/main_window/status_line.h"
 
+#include <optional>
+
 #include <QStatusBar>
 
 #include "desktop/gui/adoption.h"
@@ -33,6 +35,11 @@ StatusLine::StatusLine(PainterScreens& screens)
         show_help();
         show_object();
     });
+    screens.gui.rectangle_tracked = [this](const GuiRect& start, const GuiRect& now) { show_tracked(start, now); };
+}
+
+StatusLine::~StatusLine() {
+    screens_.gui.rectangle_tracked = nullptr;
 }
 
 void StatusLine::refresh() {
@@ -58,6 +65,25 @@ QString StatusLine::pair(ScreenText text, std::string_view numbers) const {
     return screen_text(screens_.gui, text, {numbers.substr(0, comma), numbers.substr(comma + 1)});
 }
 
+void StatusLine::show_tracked(const GuiRect& start, const GuiRect& now) {
+    const PntDataBlock& data = screens_.data;
+    const auto pair_of = [](std::string_view numbers) -> std::optional<std::pair<int, int>> {
+        const std::size_t comma = numbers.find(',');
+        if (comma == std::string_view::npos) return std::nullopt;
+        const auto number = [](std::string_view digits) { return std::atoi(std::string(digits).c_str()); };
+        return std::pair{number(numbers.substr(0, comma)), number(numbers.substr(comma + 1))};
+    };
+    const auto place = pair_of(data[pnt::position_text].view());
+    const auto size = pair_of(data[pnt::size_text].view());
+    // A rectangle of another size is a new object being placed, which has no place of its own to show yet.
+    if (!place || !size || *size != std::pair{start.width, start.height}) return;
+    const auto text = [](int first, int second) { return std::to_string(first) + ',' + std::to_string(second); };
+    const std::string moved = text(place->first + now.x - start.x, place->second + now.y - start.y);
+    const std::string sized = text(now.width, now.height);
+    fields_->set(*position_, pair(ScreenText::position, moved));
+    fields_->set(*size_, pair(ScreenText::size, sized), pair(ScreenText::size_without_units, sized));
+}
+
 void StatusLine::show_help() {
     BarCallRecord record{.object = bar_,
                          .function_name = "UPDATE-SECTION-TEXT",
@@ -76,6 +102,19 @@ void StatusLine::show_object() {
     fields_->set(*size_, pair(ScreenText::size, data[pnt::size_text].view()),
                  pair(ScreenText::size_without_units, data[pnt::size_text].view()));
     fields_->set(*font_, from_latin1(data[pnt::font_tag_name].view()));
+    describe_surface();
+}
+
+/// A screen reader hears the design surface as holding what the status line names: the current object's kind and
+/// name, or that nothing is selected. The description changes with each new current object, which is heard.
+void StatusLine::describe_surface() {
+    QWidget* const surface = screens_.window.design_surface();
+    if (!surface) return;
+    const PntDataBlock& data = screens_.data;
+    const QString kind = from_latin1(data[pnt::kind_label].view()).trimmed();
+    const QString help = from_latin1(data[pnt::status_help].view()).trimmed();
+    const QString said = kind.isEmpty() ? from_latin1(data[pnt::status_text].view()).trimmed() : kind + ", " + help;
+    if (surface->accessibleDescription() != said) surface->setAccessibleDescription(said);
 }
 
 }  // namespace qv::desktop

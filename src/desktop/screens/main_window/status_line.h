@@ -12,6 +12,7 @@ namespace qv::desktop {
 class StatusLine : public Screen {
 public:
     explicit StatusLine(PainterScreens& screens);
+    ~StatusLine() override;
 
     void refresh() override;
 
@@ -20,8 +21,11 @@ private:
     /// A field of a higher rank is kept longer on a short line.
     QLabel* add_field(ScreenText tip, int rank);
     QString pair(ScreenText text, std::string_view numbers) const;
+    /// The current object's place and size as a move or a size by the arrow keys or the mouse has them so far.
+    void show_tracked(const GuiRect& start, const GuiRect& now);
     void show_help();
     void show_object();
+    void describe_surface();
 
     PainterScreens& screens_;
     ObjectRef bar_;

@@ -6,6 +6,7 @@
 #include "desktop/screens/main_window/bars.h"
 #include "desktop/screens/main_window/context_menus.h"
 #include "desktop/screens/main_window/first_steps.h"
+#include "desktop/screens/main_window/keyboard_focus.h"
 #include "desktop/screens/main_window/menu_bar.h"
 #include "desktop/screens/main_window/message_boxes.h"
 #include "desktop/screens/main_window/product_information.h"
@@ -42,6 +43,7 @@ PainterScreenset::PainterScreenset(ScreensetRun& run, QtClassLibrary& classes) :
     add<RunProgramScreen>();
     add<UserToolsScreen>();
     add<FirstWindowScreen>();
+    add<KeyboardFocus>();
 
     run.procedures.add(procedure::set_group_mode_off, [this] { shared_.data[pnt::select_whole_groups] = false; });
     shared_.actions.refresh();
