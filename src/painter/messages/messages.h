@@ -55,6 +55,7 @@ enum class Message : std::uint16_t {
     leave_shared_font_tag_question = 37,
     built_in_font_has_no_tag = 38,
     program_not_started = 40,
+    command_not_started = 41,
     too_many_tools = 65,
 
     // Properties and resource files.
