@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QFontInfo>
 #include <QLabel>
 #include <QListWidget>
 
@@ -37,8 +38,11 @@ TEST_F(Fonts, OfferTheUsualSizesOfAScalableFaceAndShowASample) {
     start_with_window();
     place("Push Button");
     const Names faces = font_dialog().items("Face");
-    // The interface's own font has a size of its own, which is not added to those on offer.
-    EXPECT_THAT(dialog.items("Size"), ElementsAre("8", "10", "12", "14", "18", "24", "48", "72"));
+    // The interface's own font has a size of its own, which is shown after those on offer.
+    const Names sizes = dialog.items("Size");
+    ASSERT_GE(sizes.size(), 8U);
+    EXPECT_THAT(Names(sizes.begin(), sizes.begin() + 8), ElementsAre("8", "10", "12", "14", "18", "24", "48", "72"));
+    EXPECT_LE(sizes.size(), 9U);
     dialog.set("Size", "14");
     const auto other = std::ranges::find_if(faces, [&](const std::string& f) { return f != dialog.value("Face"); });
     ASSERT_NE(other, faces.end());
@@ -74,6 +78,28 @@ TEST_F(Fonts, FitTheScreenWithManyFacesAndTheWholeSampleInSight) {
     EXPECT_GE(rows_in_sight, 8);
     EXPECT_EQ(sample().visibleRegion().boundingRect(), sample().rect());
     dialog.cancel();
+}
+
+/// Each built-in tag is the font of the interface that it names, shown at that font's own size, and taking the
+/// dialog as it is leaves the object on its tag.
+TEST_F(Fonts, ABuiltInTagIsTheFontThatItNamesAtItsOwnSize) {
+    start_with_window();
+    place("Push Button");
+    for (const int tag : {157, 158, 159}) {
+        SCOPED_TRACE(message(tag));
+        font_dialog().set("Tags of the screenset", message(tag)).ok();
+        const QWidget& button = widget(handle_of("BUTTON1"));
+        EXPECT_EQ(QFontInfo(button.font()).fixedPitch(), message(tag) == "Monospaced");
+        EXPECT_EQ(properties().value("Font tag"), message(tag));
+        dialog.cancel();
+
+        font_dialog();
+        EXPECT_EQ(dialog.value("Tag"), message(tag));
+        EXPECT_EQ(dialog.value("Size"), std::to_string(qRound(button.font().pixelSize() * 72.0 / 96.0)));
+        dialog.ok();
+        EXPECT_EQ(properties().value("Font tag"), message(tag)) << "the untouched dialog changed the tag";
+        dialog.cancel();
+    }
 }
 
 TEST_F(Fonts, LeaveTheScreensetsDefaultFontAloneWhenOnlyOpened) {

@@ -1,6 +1,8 @@
 // The painter's short texts: titles, menu items, names of kinds, and what the status line says.
 #pragma once
 
+#include <array>
+
 #include "interfaces/painter/object_kind.h"
 #include "runtime/message_catalogue.h"
 
@@ -48,8 +50,8 @@ enum class Label : std::uint16_t {
     multi_line_field_kinds = 154,
     vertical_scroll_bar_kinds = 155,
     horizontal_scroll_bar_kinds = 156,
-    proportional_font = 157,
-    monospaced_font = 158,
+    monospaced_font = 157,
+    proportional_font = 158,
     default_font = 159,
     no_font_tag = 161,
     move_action = 162,
@@ -123,6 +125,10 @@ enum class Label : std::uint16_t {
 constexpr Label operator+(Label first, std::size_t steps) {
     return static_cast<Label>(static_cast<std::size_t>(first) + steps);
 }
+
+/// The names of the built-in font tags, by their index in the font table: each stands for one of the interface's
+/// own fonts.
+inline constexpr std::array built_in_font_tags{Label::default_font, Label::monospaced_font, Label::proportional_font};
 
 class Labels {
 public:

@@ -108,11 +108,10 @@ void StatusLine::describe_user_control() {
 }
 
 std::string StatusLine::font_tag_of_current() const {
-    constexpr std::array built_in{Label::default_font, Label::proportional_font, Label::monospaced_font};
     const std::uint8_t index = current_.font_index;
-    if (index < built_in.size()) return labels_[built_in[index]];
+    if (index < built_in_font_tags.size()) return labels_[built_in_font_tags[index]];
     const auto font = clients_.database.fonts.read(index);
-    if (!font) return labels_[built_in[0]];
+    if (!font) return labels_[built_in_font_tags[0]];
     return font->record.style_name.blank() ? labels_[Label::no_font_tag] : font->record.style_name.str();
 }
 
