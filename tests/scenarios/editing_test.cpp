@@ -508,6 +508,38 @@ TEST_F(FittingTheScreen, TheStatusLineShowsAWaitingCommandsHintWholeAndItsFields
     }
 }
 
+/// However narrow the window and however long the message, the line says that there are changes to save.
+TEST_F(FittingTheScreen, TheStatusLineAlwaysShowsThatThereIsSomethingToSave) {
+    write_screenset(directory / "a.gs", {{"ORDERS", {"A", "B"}}});
+    start({"a"});
+    click("A");
+    choose("Edit", "Delete");
+    answer(QMessageBox::Ok);
+    QMainWindow& window = main_window();
+    const QStatusBar& bar = *main_window().statusBar();
+    const auto expect_mark = [&](const std::string& how) {
+        QApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        const auto labels = bar.findChildren<QLabel*>();
+        const auto mark = std::ranges::find(labels, QString("Not saved"), &QLabel::text);
+        ASSERT_NE(mark, labels.end()) << how;
+        const QRect place((*mark)->mapTo(&bar, QPoint()), (*mark)->size());
+        EXPECT_TRUE((*mark)->isVisible()) << how;
+        EXPECT_GE((*mark)->width(), (*mark)->fontMetrics().horizontalAdvance((*mark)->text())) << how;
+        EXPECT_TRUE(bar.rect().contains(place)) << how;
+    };
+    for (const int width : {800, 576, 360}) {
+        window.showNormal();
+        window.resize(width, 405);
+        window.activateWindow();
+        settle();
+        expect_mark(std::to_string(width) + " pixels wide");
+        choose("Edit", "Select All");
+        person.then([&] { expect_mark(std::to_string(width) + " pixels wide, with a long message"); })
+            .type(Qt::Key_Escape);
+        choose("Edit", "Select Area");
+    }
+}
+
 TEST_F(FittingTheScreen, TheHelpOpensWithinTheScreen) {
     write_screenset(directory / "a.gs", {{"ORDERS", {"OK"}}});
     start({"a"});

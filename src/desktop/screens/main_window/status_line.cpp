@@ -24,7 +24,7 @@ StatusLine::StatusLine(PainterScreens& screens)
       position_(add_field(ScreenText::position_tip, 1)),
       size_(add_field(ScreenText::size_tip, 2)),
       font_(add_field(ScreenText::font_tip, 0)),
-      not_saved_(add_field(ScreenText::not_saved_tip, 4)) {
+      not_saved_(add_field(ScreenText::not_saved_tip, StatusFields::always_shown)) {
     screens.window.statusBar()->addPermanentWidget(fields_);
     screens.data[pnt::status_bar_window] = adopt(screens.gui, *screens.window.statusBar());
 
