@@ -445,6 +445,36 @@ TEST_F(Editing, TheMarksOfASelectionFollowItWhenItIsRearranged) {
     EXPECT_EQ(black_at(left_behind), std::vector<bool>(left_behind.size(), false));
 }
 
+/// The menus follow what a window is; of a dialog box that the form editor cannot read nothing is known.
+TEST_F(Editing, ADialogBoxThatCannotBeReadLeavesTheMenusAsTheyWere) {
+    bool refusing = false;
+    runtime.programs.add("fem", entry([&](FemParmBlock& block, Bytes second, Bytes third, Bytes fourth) {
+                             if (refusing && block.function == FemFunction::dialog_get) {
+                                 block.status = FemStatus::record_unreadable;
+                                 return;
+                             }
+                             library.form_editor()->call(block, second, third, fourth);
+                         }),
+                         library.form_editor().canceller());
+    Names procedures;
+    runtime.programs.add("QVGRUN", [&](Arguments arguments) {
+        if (arguments.size() == 3) procedures.push_back(view_as<PntControlBlock>(arguments[0])->procedure_name.str());
+        return desktop.programs().call("QVGRUN", arguments);
+    });
+    start();
+    draw_window({20, 20, 300, 200}, "Dialog Box");
+    draw_window({360, 20, 300, 200});
+    ASSERT_FALSE(dialog_is_up());
+    for (const bool refused : {false, true}) {
+        click("WINDOW1", {150, 100});
+        refusing = refused;
+        procedures.clear();
+        click("DIALOG1", {150, 100});
+        refusing = false;
+        EXPECT_EQ(std::ranges::count(procedures, "ENABLE-ACT"), refused ? 0 : 1) << (refused ? "refused" : "read");
+    }
+}
+
 /// On a short status line its message keeps the room that it needs, and the fields of the current object give way,
 /// down to the width of a screen of 1280 pixels at twice the scale; what they leave out is in their tool tips.
 class FittingTheScreen : public Painting {

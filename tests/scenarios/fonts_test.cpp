@@ -26,6 +26,16 @@ public:
         const auto font = FontClient(library.database()).find(tag);
         return font ? font->record.use_count.value() : 999;
     }
+    /// As the status line describes a font: its face, its size in three characters and the unit.
+    std::string described(const std::string& face, int points) {
+        const std::string size = std::to_string(points);
+        return face + std::string(3 - size.size(), ' ') + size + ' ' + message(166);
+    }
+    std::string tag_of_current() {
+        const std::string tag = properties().value("Font tag");
+        dialog.cancel();
+        return tag;
+    }
     QLabel& sample() {
         for (QLabel* const label : QApplication::activeModalWidget()->findChildren<QLabel*>()) {
             if (label->accessibleName() == "Sample") return *label;
@@ -119,11 +129,11 @@ TEST_F(Fonts, KeepADefinedTagThroughSavingAndOpening) {
     EXPECT_THAT(dialog.items("Tags of the screenset"), Contains("HEADING"));
     dialog.ok();
     ASSERT_EQ(dialog.title(), "");
-    EXPECT_THAT(status(), HasSubstr("HEADING"));
+    EXPECT_THAT(status(), HasSubstr(described(face, 14)));
 
     save_and_reopen();
     click("BUTTON1");
-    EXPECT_THAT(status(), HasSubstr("HEADING"));
+    EXPECT_THAT(status(), HasSubstr(described(face, 14)));
     font_dialog();
     EXPECT_EQ(dialog.value("Tag"), "HEADING");
     EXPECT_EQ(dialog.value("Face"), face);
@@ -187,14 +197,14 @@ TEST_F(Fonts, DeletingAUsedTagLeavesItsObjectsTheirFont) {
 
     save_and_reopen();
     click("BUTTON1");
-    EXPECT_THAT(status(), HasSubstr(message(161)));
+    EXPECT_EQ(tag_of_current(), message(161));
     font_dialog();
     EXPECT_EQ(dialog.value("Face"), face);
     EXPECT_EQ(dialog.value("Size"), "14");
     EXPECT_EQ(dialog.value("Tag"), "");
     // The name is free for another font.
     dialog.set("Size", "18").set("Tag", "HEADING").press("Define Tag").ok();
-    EXPECT_THAT(status(), HasSubstr("HEADING"));
+    EXPECT_THAT(status(), HasSubstr(described(face, 18)));
 }
 
 TEST_F(Fonts, DeletingTheObjectsOwnTagLeavesItWithNoTagInItsPropertyDialog) {
@@ -208,7 +218,7 @@ TEST_F(Fonts, DeletingTheObjectsOwnTagLeavesItWithNoTagInItsPropertyDialog) {
     dialog.cancel();
     EXPECT_EQ(dialog.value("Font tag"), message(161));
     dialog.ok();
-    EXPECT_THAT(status(), HasSubstr(message(161)));
+    EXPECT_EQ(tag_of_current(), message(161));
 }
 
 TEST_F(Fonts, ATagOfAnUnusualSizeIsShownAndKeptAtItsOwnSize) {
@@ -246,7 +256,7 @@ TEST_F(Fonts, TakeATagInThePropertyDialog) {
     EXPECT_THAT(answer(QMessageBox::Ok), HasSubstr(message(159)));
     EXPECT_EQ(dialog.value("Font tag"), message(159)) << "a built-in font is no tag to take off";
     dialog.set("Font tag", "HEADING");
-    EXPECT_THAT(status(), HasSubstr("HEADING"));
+    EXPECT_THAT(status(), HasSubstr(described(face, 14)));
     dialog.ok();
     click("BUTTON1");
     properties().set("Font tag", "HEADING").ok();
@@ -258,7 +268,7 @@ TEST_F(Fonts, TakeATagInThePropertyDialog) {
         EXPECT_EQ(dialog.value("Font tag"), button == QMessageBox::Yes ? message(161) : "HEADING");
         dialog.cancel();
     }
-    EXPECT_THAT(status(), HasSubstr(message(161)));
+    EXPECT_EQ(tag_of_current(), message(161));
     font_dialog();
     EXPECT_EQ(dialog.value("Face"), face);
     EXPECT_EQ(dialog.value("Size"), "14");
@@ -266,7 +276,7 @@ TEST_F(Fonts, TakeATagInThePropertyDialog) {
 
     save_and_reopen();
     click("BUTTON2");
-    EXPECT_THAT(status(), HasSubstr("HEADING"));
+    EXPECT_THAT(status(), HasSubstr(described(face, 14)));
 }
 
 TEST_F(Fonts, OnlyATypedTagThatTheScreensetHasCanBeDeleted) {
@@ -291,7 +301,7 @@ TEST_F(Fonts, OpenTheFontDialogFromAPropertyDialog) {
     EXPECT_EQ(dialog.value("Font tag"), "HEADING") << "the property dialog shows the tag given";
     dialog.ok();
     ASSERT_EQ(dialog.title(), "");
-    EXPECT_THAT(status(), HasSubstr("HEADING"));
+    EXPECT_THAT(status(), HasSubstr(described(face, 14)));
     font_dialog();
     EXPECT_EQ(dialog.value("Face"), face);
     EXPECT_EQ(dialog.value("Size"), "14");

@@ -149,9 +149,9 @@ std::string FontDialog::tag_of_current() const {
 }
 
 std::optional<FontFlag> FontDialog::selector_of(const std::string& tag) const {
-    if (tag == messaging_.labels[Label::default_font]) return FontFlag::system_default;
-    if (tag == messaging_.labels[Label::proportional_font]) return FontFlag::system_proportional;
-    if (tag == messaging_.labels[Label::monospaced_font]) return FontFlag::system_monospaced;
+    for (std::size_t index = 0; index < built_in_font_tags.size(); ++index) {
+        if (tag == messaging_.labels[built_in_font_tags[index]]) return built_in_font_selectors[index];
+    }
     return std::nullopt;
 }
 

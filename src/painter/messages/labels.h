@@ -3,6 +3,7 @@
 
 #include <array>
 
+#include "interfaces/lat2_text_records.h"
 #include "interfaces/painter/object_kind.h"
 #include "runtime/message_catalogue.h"
 
@@ -38,7 +39,9 @@ enum class Label : std::uint16_t {
     icon_file_title = 138,
     new_column = 139,
     bitmap_file_title = 142,
-    file_written = 144,  ///< Before the name of a generated file, in the status line.
+    file_written = 144,        ///< Before the name of a generated file, in the status line.
+    font_not_installed = 145,  ///< After a font's description, when its face is not installed here.
+    font_size_unit = 166,      ///< After a font's size.
     no_name = 146,
     status_prefix = 147,
     status_untitled = 148,
@@ -129,6 +132,8 @@ constexpr Label operator+(Label first, std::size_t steps) {
 /// The names of the built-in font tags, by their index in the font table: each stands for one of the interface's
 /// own fonts.
 inline constexpr std::array built_in_font_tags{Label::default_font, Label::monospaced_font, Label::proportional_font};
+inline constexpr std::array built_in_font_selectors{FontFlag::system_default, FontFlag::system_monospaced,
+                                                    FontFlag::system_proportional};
 
 class Labels {
 public:

@@ -75,7 +75,7 @@ void StatusLine::show_object() {
     // The tool tip names the units of a size that has no room for them.
     fields_->set(*size_, pair(ScreenText::size, data[pnt::size_text].view()),
                  pair(ScreenText::size_without_units, data[pnt::size_text].view()));
-    fields_->set(*font_, from_latin1(data[pnt::font_tag_name].view()));
+    fields_->set(*font_, from_latin1(data[pnt::font_description].view()));
 }
 
 }  // namespace qv::desktop
