@@ -222,7 +222,7 @@ TEST_F(Editing, ClearingAWindowWithControlHeldTakesOnlyItsTexts) {
     draw("Text", "ORDERS", {200, 120});
     click("OK");
     choose_holding_control("Edit", "Clear Window");
-    EXPECT_THAT(answer(QMessageBox::Ok), HasSubstr("ORDERS"));
+    EXPECT_THAT(answer(QMessageBox::Ok), HasSubstr("Remove the texts drawn in the window ORDERS?"));
     click("ORDERS", {204, 124});
     EXPECT_THAT(status(), Not(HasSubstr("Text")));
     save_as("cleared");

@@ -41,6 +41,7 @@ enum class Message : std::uint16_t {
     save_refused_screenset_too_large = 114,
     file_not_written = 460,
     clear_window_question = 88,
+    clear_window_texts_question = 89,
     group_selection_question = 43,
     menu_bar_lost_question = 10,
     columns_lost_question = 31,
