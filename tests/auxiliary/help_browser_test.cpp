@@ -1,4 +1,7 @@
+#include <filesystem>
+
 #include <QApplication>
+#include <QImage>
 #include <QKeyEvent>
 #include <gmock/gmock.h>
 
@@ -50,6 +53,17 @@ TEST_F(Browsing, APageIsDrawnInItsStyles) {
     EXPECT_TRUE(spy.texts[3].font.flags.has(FontFlag::italic));
     EXPECT_EQ(spy.texts[1].place.y, spy.texts[4].place.y);
     EXPECT_TRUE(widget(page()).isVisible());
+}
+
+/// A picture named without a folder is beside its page, wherever the program was started.
+TEST_F(Browsing, APicturesNameIsTakenFromThePagesFolder) {
+    std::filesystem::create_directory(directory / "pages");
+    QImage picture(24, 16, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    ASSERT_TRUE(picture.save(QString::fromStdString(directory / "pages/logo.bmp"), "BMP"));
+    const std::string page = directory.write("pages/page.html", "<img src=\"logo.bmp\" alt=\"NO PICTURE\">after");
+    EXPECT_EQ(send("show", page), ShowHtmlStatus::done);
+    EXPECT_THAT(spy.words(), ElementsAre("after"));
 }
 
 TEST_F(Browsing, FontsCountOnlyBeforeTheFirstPage) {
