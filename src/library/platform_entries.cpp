@@ -87,6 +87,7 @@ void PlatformPrograms::add_screenset_entries() {
         const auto call = [this, name](PntControlBlock& control, Bytes data, Bytes event) {
             if (desktop_.load()) return desktop_.running()->programs().call(name, {bytes_of(control), data, event});
             control.error_code = RunError::no_display;
+            control.error_detail = control.second_error_detail = 0;
             return CallOutcome::called;
         };
         runtime_.programs.add(name, entry(call), [this, name] {

@@ -1,6 +1,8 @@
 #include <cstring>
+#include <filesystem>
 
 #include <QApplication>
+#include <QImage>
 #include <QKeyEvent>
 #include <gmock/gmock.h>
 
@@ -52,6 +54,17 @@ TEST_F(Browsing, APageIsDrawnInItsStyles) {
     EXPECT_TRUE(spy.texts[3].font.flags.has(FontFlag::italic));
     EXPECT_EQ(spy.texts[1].place.y, spy.texts[4].place.y);
     EXPECT_TRUE(widget(page()).isVisible());
+}
+
+/// A picture named without a folder is beside its page, wherever the program was started.
+TEST_F(Browsing, APicturesNameIsTakenFromThePagesFolder) {
+    std::filesystem::create_directory(directory / "pages");
+    QImage picture(24, 16, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    ASSERT_TRUE(picture.save(QString::fromStdString(directory / "pages/logo.bmp"), "BMP"));
+    const std::string page = directory.write("pages/page.html", "<img src=\"logo.bmp\" alt=\"NO PICTURE\">after");
+    EXPECT_EQ(send("show", page), ShowHtmlStatus::done);
+    EXPECT_THAT(spy.words(), ElementsAre("after"));
 }
 
 TEST_F(Browsing, FontsCountOnlyBeforeTheFirstPage) {
@@ -161,11 +174,65 @@ TEST_F(Browsing, APageWithARuleNeedsNoSidewaysScrolling) {
     }
 }
 
+/// A face that is not scalable gives each heading a size that it has, and a style for which it has none is set in the
+/// interface's own proportional font.
+TEST_F(Browsing, AFaceOfFixedSizesGivesTheStylesOnlySizesThatItHas) {
+    constexpr int own = 0;
+    struct Case {
+        int base;
+        std::vector<int> sizes;
+        std::array<int, 7> expected;  ///< The six headings, then the normal text.
+    };
+    const Case cases[] = {
+        {10, {8, 10, 12, 14, 18, 24}, {24, 18, 14, 12, 10, 8, 10}},
+        {11, {8, 10, 12, 14, 18, 24}, {own, 24, 18, 14, 12, 10, own}},
+        {10, {12}, {12, 12, 12, 12, 12, 12, 12}},
+        {10, {8, 10, 300, 12}, {own, own, own, 12, 10, 8, 10}},
+    };
+    const std::string face = gui.fonts.faces().back();
+    for (const Case& each : cases) {
+        SCOPED_TRACE(testing::Message() << "base " << each.base << ", " << each.sizes.size() << " sizes");
+        runtime.programs.add(
+            "LATTIS2", [before = std::make_shared<ProgramTable>(runtime.programs), &each, &face](Arguments arguments) {
+                auto& request = *view_as<Lat2ParmBlock>(arguments[0]);
+                if (request.function != Lat2Function::list_font_sizes || arguments.size() < 2 ||
+                    load_padded<Lat2FontRecord>(arguments[1]).face() != face) {
+                    return before->call("LATTIS2", arguments);
+                }
+                const std::size_t room = std::min(arguments[1].size() / sizeof(Lat2FontRecord), each.sizes.size());
+                for (std::size_t i = 0; i < room; ++i) {
+                    Lat2FontRecord record = Lat2FontRecord::of(FontFlag::fixed_sizes, face, each.sizes[i]);
+                    record.count = to_word(std::ssize(each.sizes));
+                    std::ranges::copy(bytes_of(record), arguments[1].subspan(i * sizeof(Lat2FontRecord)).begin());
+                }
+                request.status = Lat2Status::ok;
+                return CallOutcome::called;
+            });
+        runtime.programs.cancel("SHOWHTML");
+        spy.texts.clear();
+        block = {.command = "PROP", .text = face};
+        block.set_font_size(to_word(each.base));
+        runtime.programs.call("SHOWHTML", {bytes_of(instance), bytes_of(block)});
+        show("<h1>1</h1><h2>2</h2><h3>3</h3><h4>4</h4><h5>5</h5><h6>6</h6>n");
+        ASSERT_EQ(spy.texts.size(), 7U);
+        for (std::size_t style = 0; style < 7; ++style) {
+            const Lat2FontRecord& font = spy.texts[style].font;
+            if (each.expected[style] == own) {
+                EXPECT_TRUE(font.flags.has(FontFlag::system_proportional)) << spy.texts[style].text;
+            } else {
+                EXPECT_EQ(font.size, each.expected[style]) << spy.texts[style].text;
+                EXPECT_EQ(font.face(), face) << spy.texts[style].text;
+            }
+        }
+    }
+}
+
 TEST(HelpStyles, HeadingsTakeTheSizesThatTheFaceHas) {
-    EXPECT_THAT(help::heading_sizes(12, {}), ElementsAre(26, 20, 16, 14, 12, 10));
-    EXPECT_EQ(help::heading_sizes(2, {}).back(), 1);
-    EXPECT_THAT(help::heading_sizes(10, {24, 8, 10, 12, 14, 18}), ElementsAre(24, 18, 14, 12, 10, 8));
-    EXPECT_THAT(help::heading_sizes(11, {8, 10, 12, 14, 18, 24}), ElementsAre(11, 24, 18, 14, 12, 10));
+    EXPECT_THAT(help::proportional_sizes(12, {}).headings, ElementsAre(26, 20, 16, 14, 12, 10));
+    EXPECT_EQ(help::proportional_sizes(2, {}).headings.back(), 1);
+    EXPECT_THAT(help::proportional_sizes(10, {24, 8, 10, 12, 14, 18}).headings, ElementsAre(24, 18, 14, 12, 10, 8));
+    EXPECT_THAT(help::proportional_sizes(11, {8, 10, 12, 14, 18, 24}).headings,
+                ElementsAre(std::nullopt, 24, 18, 14, 12, 10));
 }
 
 }  // namespace

@@ -233,13 +233,14 @@ TEST_F(Controls, AChangeOfKindKeepsNamePlaceAndDialogOrIsRefused) {
         FemStatus status = FemStatus::ok;
     };
     draw_window();
-    for (const Case& each : {Case{Type::push_button, Type::check_box}, Case{Type::check_box, Type::radio_button},
-                             Case{Type::entry_field, Type::mle}, Case{Type::entry_field, Type::selection_box},
-                             Case{Type::mle, Type::entry_field}, Case{Type::mle, Type::selection_box},
-                             Case{Type::selection_box, Type::entry_field}, Case{Type::selection_box, Type::list_box},
-                             Case{Type::vertical_scroll_bar, Type::horizontal_scroll_bar},
-                             Case{Type::push_button, Type::list_box, FemStatus::type_not_allowed},
-                             Case{Type::mle, Type::list_box, FemStatus::type_not_allowed}}) {
+    for (const Case& each :
+         {Case{Type::push_button, Type::check_box}, Case{Type::check_box, Type::radio_button},
+          Case{Type::entry_field, Type::mle}, Case{Type::entry_field, Type::selection_box},
+          Case{Type::mle, Type::entry_field}, Case{Type::selection_box, Type::entry_field},
+          Case{Type::selection_box, Type::list_box}, Case{Type::vertical_scroll_bar, Type::horizontal_scroll_bar},
+          Case{Type::push_button, Type::list_box, FemStatus::type_not_allowed},
+          Case{Type::mle, Type::list_box, FemStatus::type_not_allowed},
+          Case{Type::mle, Type::selection_box, FemStatus::type_not_allowed}}) {
         SCOPED_TRACE(testing::Message() << number_of(each.from) << " to " << number_of(each.to));
         const GuiRect before = bounds(create(each.from, {40, 24}));
         const std::string name = control_names().front();
@@ -259,6 +260,25 @@ TEST_F(Controls, AChangeOfKindKeepsNamePlaceAndDialogOrIsRefused) {
         EXPECT_THAT(control_names(), ElementsAre(name));
         EXPECT_EQ(VariableData::parse(stored_controls().front().data)->blobs[0], data.blobs[0]);
         call(functions_of(now).remove);
+    }
+}
+
+/// A radio button's selection and a check box's tick are the same word of the record, and go with the button.
+TEST_F(Controls, ARadioButtonAndACheckBoxKeepTheirStateAsOneBecomesTheOther) {
+    draw_window();
+    create(Type::radio_button, {40, 24});
+    ShownControl button = stored_controls().front();
+    button.record.options = 1;
+    store.select_object(record());
+    ASSERT_EQ(store.update_control(1, button.record, button.name), FsiStatus::ok);
+    store.store_controls();
+
+    for (const Type kind : {Type::check_box, Type::radio_button}) {
+        block.object_type = kind;
+        ASSERT_EQ(call(F::change_type), FemStatus::ok);
+        EXPECT_EQ(stored_controls().front().record.options, 1) << number_of(kind);
+        get(kind, block.object);
+        EXPECT_EQ(second_as<Lat2ButtonRecord>().state, 1) << number_of(kind);
     }
 }
 

@@ -2,6 +2,9 @@
 #include <gmock/gmock.h>
 
 #include "interfaces/ccp_parm_block.h"
+#include "interfaces/painter/control_block.h"
+#include "interfaces/painter/data_block.h"
+#include "interfaces/painter/event_block.h"
 #include "library/library.h"
 #include "support/test_runtime.h"
 
@@ -52,6 +55,22 @@ TEST_F(Entries, WithoutADesktopTheSamplePainterStillRefusesWhatHasNoSampleAndNam
     EXPECT_EQ(unknown.result, 0);
     EXPECT_THAT(console.output, testing::ElementsAre("Invalid ControlType 0000000009"));
     EXPECT_THAT(console.lines, testing::IsEmpty());
+}
+
+/// The details belong to the error of the same call, so a caller that finds the error never reads one left over.
+TEST_F(Entries, WithoutADesktopTheRunTimeSaysSoAndClearsTheErrorDetailsOfEveryCall) {
+    for (const char* name : {"QVGRUN", "qvrun"}) {
+        PntControlBlock control;
+        control.error_detail = 7;
+        control.second_error_detail = 9;
+        PntDataBlock data;
+        PntEventBlock event;
+        ASSERT_EQ(runtime.programs.call(name, {bytes_of(control), bytes_of(data), bytes_of(event)}),
+                  CallOutcome::called);
+        EXPECT_EQ(control.error_code, RunError::no_display) << name;
+        EXPECT_EQ(control.error_detail, 0) << name;
+        EXPECT_EQ(control.second_error_detail, 0) << name;
+    }
 }
 
 }  // namespace

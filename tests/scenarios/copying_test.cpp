@@ -412,6 +412,19 @@ TEST_F(Copying, DraggingTextsAloneWithControlHeldSaysTheyAreNotCopied) {
     }
 }
 
+/// A text on its own is no more copied than several are, and Copy says so.
+TEST_F(Copying, ASingleTextIsNotCopiedAndCopySaysSo) {
+    start();
+    draw_window({10, 10, 420, 300});
+    draw("Text", "WINDOW1", {20, 20});
+    click("WINDOW1", {24, 24});
+    main_window().activateWindow();
+    person.hold(Qt::ControlModifier).type(Qt::Key_C).hold({});
+    settle();
+    EXPECT_THAT(status(), HasSubstr("Texts alone are not copied"));
+    EXPECT_THROW(choose("Edit", "Paste"), std::logic_error);
+}
+
 TEST_F(Copying, CopyIsOfferedForASelectionOnlyWhileItHoldsAControl) {
     start();
     draw_window({10, 10, 420, 300});

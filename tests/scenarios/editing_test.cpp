@@ -254,7 +254,7 @@ TEST_F(Editing, ClearingAWindowWithControlHeldTakesOnlyItsTexts) {
     draw("Text", "ORDERS", {200, 120});
     click("OK");
     choose_holding_control("Edit", "Clear Window");
-    EXPECT_THAT(answer(QMessageBox::Ok), HasSubstr("ORDERS"));
+    EXPECT_THAT(answer(QMessageBox::Ok), HasSubstr("Remove the texts drawn in the window ORDERS?"));
     click("ORDERS", {204, 124});
     EXPECT_THAT(status(), Not(HasSubstr("Text")));
     save_as("cleared");
@@ -477,6 +477,36 @@ TEST_F(Editing, TheMarksOfASelectionFollowItWhenItIsRearranged) {
     EXPECT_EQ(black_at(left_behind), std::vector<bool>(left_behind.size(), false));
 }
 
+/// The menus follow what a window is; of a dialog box that the form editor cannot read nothing is known.
+TEST_F(Editing, ADialogBoxThatCannotBeReadLeavesTheMenusAsTheyWere) {
+    bool refusing = false;
+    runtime.programs.add("fem", entry([&](FemParmBlock& block, Bytes second, Bytes third, Bytes fourth) {
+                             if (refusing && block.function == FemFunction::dialog_get) {
+                                 block.status = FemStatus::record_unreadable;
+                                 return;
+                             }
+                             library.form_editor()->call(block, second, third, fourth);
+                         }),
+                         library.form_editor().canceller());
+    Names procedures;
+    runtime.programs.add("QVGRUN", [&](Arguments arguments) {
+        if (arguments.size() == 3) procedures.push_back(view_as<PntControlBlock>(arguments[0])->procedure_name.str());
+        return desktop.programs().call("QVGRUN", arguments);
+    });
+    start();
+    draw_window({20, 20, 300, 200}, "Dialog Box");
+    draw_window({360, 20, 300, 200});
+    ASSERT_FALSE(dialog_is_up());
+    for (const bool refused : {false, true}) {
+        click("WINDOW1", {150, 100});
+        refusing = refused;
+        procedures.clear();
+        click("DIALOG1", {150, 100});
+        refusing = false;
+        EXPECT_EQ(std::ranges::count(procedures, "ENABLE-ACT"), refused ? 0 : 1) << (refused ? "refused" : "read");
+    }
+}
+
 /// On a short status line its message keeps the room that it needs, and the fields of the current object give way,
 /// down to the width of a screen of 1280 pixels at twice the scale; what they leave out is in their tool tips.
 class FittingTheScreen : public Painting {
@@ -537,6 +567,38 @@ TEST_F(FittingTheScreen, TheStatusLineShowsAWaitingCommandsHintWholeAndItsFields
             choose(menu, item);
             EXPECT_LE(window.frameGeometry().width(), screen.width());
         }
+    }
+}
+
+/// However narrow the window and however long the message, the line says that there are changes to save.
+TEST_F(FittingTheScreen, TheStatusLineAlwaysShowsThatThereIsSomethingToSave) {
+    write_screenset(directory / "a.gs", {{"ORDERS", {"A", "B"}}});
+    start({"a"});
+    click("A");
+    choose("Edit", "Delete");
+    answer(QMessageBox::Ok);
+    QMainWindow& window = main_window();
+    const QStatusBar& bar = *main_window().statusBar();
+    const auto expect_mark = [&](const std::string& how) {
+        QApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        const auto labels = bar.findChildren<QLabel*>();
+        const auto mark = std::ranges::find(labels, QString("Not saved"), &QLabel::text);
+        ASSERT_NE(mark, labels.end()) << how;
+        const QRect place((*mark)->mapTo(&bar, QPoint()), (*mark)->size());
+        EXPECT_TRUE((*mark)->isVisible()) << how;
+        EXPECT_GE((*mark)->width(), (*mark)->fontMetrics().horizontalAdvance((*mark)->text())) << how;
+        EXPECT_TRUE(bar.rect().contains(place)) << how;
+    };
+    for (const int width : {800, 576, 360}) {
+        window.showNormal();
+        window.resize(width, 405);
+        window.activateWindow();
+        settle();
+        expect_mark(std::to_string(width) + " pixels wide");
+        choose("Edit", "Select All");
+        person.then([&] { expect_mark(std::to_string(width) + " pixels wide, with a long message"); })
+            .type(Qt::Key_Escape);
+        choose("Edit", "Select Area");
     }
 }
 

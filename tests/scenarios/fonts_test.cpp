@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QFontInfo>
 #include <QLabel>
 #include <QListWidget>
 
@@ -25,6 +26,16 @@ public:
         const auto font = FontClient(library.database()).find(tag);
         return font ? font->record.use_count.value() : 999;
     }
+    /// As the status line describes a font: its face, its size in three characters and the unit.
+    std::string described(const std::string& face, int points) {
+        const std::string size = std::to_string(points);
+        return face + std::string(3 - size.size(), ' ') + size + ' ' + message(166);
+    }
+    std::string tag_of_current() {
+        const std::string tag = properties().value("Font tag");
+        dialog.cancel();
+        return tag;
+    }
     QLabel& sample() {
         for (QLabel* const label : QApplication::activeModalWidget()->findChildren<QLabel*>()) {
             if (label->accessibleName() == "Sample") return *label;
@@ -37,8 +48,11 @@ TEST_F(Fonts, OfferTheUsualSizesOfAScalableFaceAndShowASample) {
     start_with_window();
     place("Push Button");
     const Names faces = font_dialog().items("Face");
-    // The interface's own font has a size of its own, which is not added to those on offer.
-    EXPECT_THAT(dialog.items("Size"), ElementsAre("8", "10", "12", "14", "18", "24", "48", "72"));
+    // The interface's own font has a size of its own, which is shown after those on offer.
+    const Names sizes = dialog.items("Size");
+    ASSERT_GE(sizes.size(), 8U);
+    EXPECT_THAT(Names(sizes.begin(), sizes.begin() + 8), ElementsAre("8", "10", "12", "14", "18", "24", "48", "72"));
+    EXPECT_LE(sizes.size(), 9U);
     dialog.set("Size", "14");
     const auto other = std::ranges::find_if(faces, [&](const std::string& f) { return f != dialog.value("Face"); });
     ASSERT_NE(other, faces.end());
@@ -76,6 +90,28 @@ TEST_F(Fonts, FitTheScreenWithManyFacesAndTheWholeSampleInSight) {
     dialog.cancel();
 }
 
+/// Each built-in tag is the font of the interface that it names, shown at that font's own size, and taking the
+/// dialog as it is leaves the object on its tag.
+TEST_F(Fonts, ABuiltInTagIsTheFontThatItNamesAtItsOwnSize) {
+    start_with_window();
+    place("Push Button");
+    for (const int tag : {157, 158, 159}) {
+        SCOPED_TRACE(message(tag));
+        font_dialog().set("Tags of the screenset", message(tag)).ok();
+        const QWidget& button = widget(handle_of("BUTTON1"));
+        EXPECT_EQ(QFontInfo(button.font()).fixedPitch(), message(tag) == "Monospaced");
+        EXPECT_EQ(properties().value("Font tag"), message(tag));
+        dialog.cancel();
+
+        font_dialog();
+        EXPECT_EQ(dialog.value("Tag"), message(tag));
+        EXPECT_EQ(dialog.value("Size"), std::to_string(qRound(button.font().pixelSize() * 72.0 / 96.0)));
+        dialog.ok();
+        EXPECT_EQ(properties().value("Font tag"), message(tag)) << "the untouched dialog changed the tag";
+        dialog.cancel();
+    }
+}
+
 TEST_F(Fonts, LeaveTheScreensetsDefaultFontAloneWhenOnlyOpened) {
     start_with_window();
     place("Push Button");
@@ -93,11 +129,11 @@ TEST_F(Fonts, KeepADefinedTagThroughSavingAndOpening) {
     EXPECT_THAT(dialog.items("Tags of the screenset"), Contains("HEADING"));
     dialog.ok();
     ASSERT_EQ(dialog.title(), "");
-    EXPECT_THAT(status(), HasSubstr("HEADING"));
+    EXPECT_THAT(status(), HasSubstr(described(face, 14)));
 
     save_and_reopen();
     click("BUTTON1");
-    EXPECT_THAT(status(), HasSubstr("HEADING"));
+    EXPECT_THAT(status(), HasSubstr(described(face, 14)));
     font_dialog();
     EXPECT_EQ(dialog.value("Tag"), "HEADING");
     EXPECT_EQ(dialog.value("Face"), face);
@@ -161,14 +197,14 @@ TEST_F(Fonts, DeletingAUsedTagLeavesItsObjectsTheirFont) {
 
     save_and_reopen();
     click("BUTTON1");
-    EXPECT_THAT(status(), HasSubstr(message(161)));
+    EXPECT_EQ(tag_of_current(), message(161));
     font_dialog();
     EXPECT_EQ(dialog.value("Face"), face);
     EXPECT_EQ(dialog.value("Size"), "14");
     EXPECT_EQ(dialog.value("Tag"), "");
     // The name is free for another font.
     dialog.set("Size", "18").set("Tag", "HEADING").press("Define Tag").ok();
-    EXPECT_THAT(status(), HasSubstr("HEADING"));
+    EXPECT_THAT(status(), HasSubstr(described(face, 18)));
 }
 
 TEST_F(Fonts, DeletingTheObjectsOwnTagLeavesItWithNoTagInItsPropertyDialog) {
@@ -182,7 +218,7 @@ TEST_F(Fonts, DeletingTheObjectsOwnTagLeavesItWithNoTagInItsPropertyDialog) {
     dialog.cancel();
     EXPECT_EQ(dialog.value("Font tag"), message(161));
     dialog.ok();
-    EXPECT_THAT(status(), HasSubstr(message(161)));
+    EXPECT_EQ(tag_of_current(), message(161));
 }
 
 TEST_F(Fonts, ATagOfAnUnusualSizeIsShownAndKeptAtItsOwnSize) {
@@ -220,7 +256,7 @@ TEST_F(Fonts, TakeATagInThePropertyDialog) {
     EXPECT_THAT(answer(QMessageBox::Ok), HasSubstr(message(159)));
     EXPECT_EQ(dialog.value("Font tag"), message(159)) << "a built-in font is no tag to take off";
     dialog.set("Font tag", "HEADING");
-    EXPECT_THAT(status(), HasSubstr("HEADING"));
+    EXPECT_THAT(status(), HasSubstr(described(face, 14)));
     dialog.ok();
     click("BUTTON1");
     properties().set("Font tag", "HEADING").ok();
@@ -232,7 +268,7 @@ TEST_F(Fonts, TakeATagInThePropertyDialog) {
         EXPECT_EQ(dialog.value("Font tag"), button == QMessageBox::Yes ? message(161) : "HEADING");
         dialog.cancel();
     }
-    EXPECT_THAT(status(), HasSubstr(message(161)));
+    EXPECT_EQ(tag_of_current(), message(161));
     font_dialog();
     EXPECT_EQ(dialog.value("Face"), face);
     EXPECT_EQ(dialog.value("Size"), "14");
@@ -240,7 +276,7 @@ TEST_F(Fonts, TakeATagInThePropertyDialog) {
 
     save_and_reopen();
     click("BUTTON2");
-    EXPECT_THAT(status(), HasSubstr("HEADING"));
+    EXPECT_THAT(status(), HasSubstr(described(face, 14)));
 }
 
 TEST_F(Fonts, OnlyATypedTagThatTheScreensetHasCanBeDeleted) {
@@ -265,7 +301,7 @@ TEST_F(Fonts, OpenTheFontDialogFromAPropertyDialog) {
     EXPECT_EQ(dialog.value("Font tag"), "HEADING") << "the property dialog shows the tag given";
     dialog.ok();
     ASSERT_EQ(dialog.title(), "");
-    EXPECT_THAT(status(), HasSubstr("HEADING"));
+    EXPECT_THAT(status(), HasSubstr(described(face, 14)));
     font_dialog();
     EXPECT_EQ(dialog.value("Face"), face);
     EXPECT_EQ(dialog.value("Size"), "14");

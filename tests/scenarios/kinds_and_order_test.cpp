@@ -372,13 +372,15 @@ TEST_F(ChangingKinds, AnEntryFieldBecomesAMultiLineFieldWithATextField) {
     dialog.cancel();
 }
 
-TEST_F(ChangingKinds, AMultiLineFieldCanBecomeASelectionBoxThatKeepsItsField) {
+/// Of the kinds with a typed field, only an entry field and a list box can become a selection box.
+TEST_F(ChangingKinds, AMultiLineFieldCanBecomeOnlyAnEntryField) {
     start_with_window();
     place("Multi-line Field", {160, 90});
     properties().set("Master field", "REMARKS").ok();
-    choose("Edit", "Selection box");
-    EXPECT_THAT(status(), HasSubstr("Selection box"));
-    EXPECT_EQ(properties().title(), "Selection Box Properties");
+    EXPECT_THAT(items_of("Change To"), ElementsAre("Entry field"));
+    choose("Edit", "Entry field");
+    EXPECT_THAT(status(), HasSubstr("Entry field"));
+    EXPECT_EQ(properties().title(), "Entry Field Properties");
     EXPECT_EQ(dialog.value("Master field"), "REMARKS");
     dialog.cancel();
 }

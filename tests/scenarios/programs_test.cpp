@@ -87,14 +87,28 @@ TEST_F(Programs, StartTheProgramWithItsArgumentsWithoutAShell) {
     dialog.cancel();
 }
 
+/// A command says how it failed, as the status of the start: 2 for a program that is not found.
 TEST_F(Programs, SayWhenAProgramCannotBeStarted) {
     start();
-    for (const std::string command : {"no-such-program-anywhere", ">>nosuchprogram", ""}) {
-        choose("Tools", "Run Program");
-        dialog.set("Command", command).press("Run");
-        const std::string name = command.starts_with(">>") ? command.substr(2) : command;
-        EXPECT_EQ(answer(QMessageBox::Ok), message(40, {name})) << command;
-    }
+    run("no-such-program-anywhere");
+    EXPECT_EQ(answer(QMessageBox::Ok), message(41, {"no-such-program-anywhere", "0002"}));
+    run(">>nosuchprogram");
+    EXPECT_EQ(answer(QMessageBox::Ok), message(40, {"nosuchprogram"}));
+}
+
+/// The stand-in terminal leaves a trace where it was started.
+TEST_F(Programs, AToolWithoutACommandOpensATerminal) {
+    const std::filesystem::path bin = directory / "bin";
+    std::filesystem::create_directory(bin);
+    directory.write("bin/x-terminal-emulator", "#!/bin/sh\ntouch terminal-opened\n");
+    std::filesystem::permissions(bin / "x-terminal-emulator", std::filesystem::perms::owner_all);
+    runtime.environment.set("PATH", bin.string() + ':' + runtime.environment.get("PATH").value_or("/usr/bin:/bin"));
+    start();
+    choose("Tools", "Edit Tools");
+    dialog.set("Menu text", "Terminal").set("Command", "").press("Add").press("Close");
+    choose("Tools", "Terminal");
+    EXPECT_FALSE(dialog_is_up()) << "nothing is said";
+    EXPECT_TRUE(appears("terminal-opened"));
 }
 
 TEST_F(Programs, AddChangeAndRemoveToolsOfTheToolsMenu) {

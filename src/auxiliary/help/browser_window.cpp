@@ -1,5 +1,7 @@
 #include "auxiliary/help/browser_window.h"
 
+#include "auxiliary/help/scratch_window.h"
+
 namespace qv::help {
 namespace {
 
@@ -34,14 +36,15 @@ BrowserWindow::~BrowserWindow() {
     if (*this) gui_.windows.destroy(handle_);
 }
 
-void BrowserWindow::draw(const Document& document, LoadingDisplay& loading) {
+void BrowserWindow::draw(const Document& document, LoadingDisplay& loading, std::string_view page_folder) {
     for (std::size_t i = 0; i < document.records.size(); ++i) {
         loading.show_drawing(i, document.records.size());
         const LineRecord& record = document.records[i];
         if (record.style) {
             draw_text(record);
         } else {
-            static_cast<void>(gui_.resources.create_bitmap(handle_, {record.x, record.y}, record.text));
+            static_cast<void>(
+                gui_.resources.create_bitmap(handle_, {record.x, record.y}, picture_beside(page_folder, record.text)));
         }
     }
     gui_.windows.show(handle_);

@@ -22,7 +22,8 @@ public:
 
     explicit operator bool() const { return handle_ != GuiHandle::none; }
 
-    void draw(const Document& document, LoadingDisplay& loading);
+    /// Pictures named without a folder are looked for in `page_folder`.
+    void draw(const Document& document, LoadingDisplay& loading, std::string_view page_folder);
     void scroll(ScrollAction action);
 
 private:

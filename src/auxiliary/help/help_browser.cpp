@@ -1,5 +1,7 @@
 #include "auxiliary/help/help_browser.h"
 
+#include <filesystem>
+
 #include "auxiliary/help/html_parser.h"
 #include "auxiliary/help/scratch_window.h"
 #include "interfaces/font_map_request.h"
@@ -62,7 +64,8 @@ ShowHtmlStatus HelpBrowser::show(GuiHandle host, std::string_view file_name) {
     if (!html)
         return html.error() == FileStatus::too_large ? ShowHtmlStatus::no_line_store : ShowHtmlStatus::file_not_read;
 
-    WindowTypesetter typesetter(gui_, scratch, *styles_);
+    const std::string page_folder = std::filesystem::path(*path).parent_path().string();
+    WindowTypesetter typesetter(gui_, scratch, *styles_, page_folder);
     const Document document = format_html(as_text(*html), typesetter, view.width,
                                           [&](std::size_t read) { loading.show_reading(read, html->size()); });
 
@@ -70,7 +73,7 @@ ShowHtmlStatus HelpBrowser::show(GuiHandle host, std::string_view file_name) {
         window_.reset();
         return ShowHtmlStatus::no_window;
     }
-    window_->draw(document, loading);
+    window_->draw(document, loading, page_folder);
     return document.truncated ? ShowHtmlStatus::truncated : ShowHtmlStatus::done;
 }
 

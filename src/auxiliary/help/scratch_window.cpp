@@ -21,8 +21,16 @@ std::size_t WindowTypesetter::fit(Style style, std::string_view text, int room) 
     return static_cast<std::size_t>(gui_.texts.fit(window_.handle(), window_.width() - room, text).value_or(0));
 }
 
+std::string picture_beside(std::string_view page_folder, std::string_view file_name) {
+    // A leading "$" names a folder by a variable, and a colon a drive.
+    const bool placed = file_name.empty() || file_name.front() == '/' || file_name.front() == '\\' ||
+                        file_name.front() == '$' || file_name.find(':') != std::string_view::npos;
+    if (placed || page_folder.empty()) return std::string(file_name);
+    return std::string(page_folder) + '/' + std::string(file_name);
+}
+
 std::optional<Extent> WindowTypesetter::picture_size(std::string_view file_name) {
-    const auto size = gui_.resources.bitmap_size(file_name);
+    const auto size = gui_.resources.bitmap_size(picture_beside(page_folder_, file_name));
     return size ? std::optional(Extent{size->width, size->height}) : std::nullopt;
 }
 

@@ -1,6 +1,8 @@
 // A window that is never shown, in which a page is measured while it is laid out.
 #pragma once
 
+#include <string>
+
 #include "auxiliary/help/style_table.h"
 
 namespace qv::help {
@@ -23,10 +25,13 @@ private:
     int width_;
 };
 
+/// A picture that a page names without a folder is in the page's own folder.
+std::string picture_beside(std::string_view page_folder, std::string_view file_name);
+
 class WindowTypesetter : public Typesetter {
 public:
-    WindowTypesetter(GuiClient& gui, const ScratchWindow& window, const StyleTable& styles)
-        : gui_(gui), window_(window), styles_(styles) {}
+    WindowTypesetter(GuiClient& gui, const ScratchWindow& window, const StyleTable& styles, std::string page_folder)
+        : gui_(gui), window_(window), styles_(styles), page_folder_(std::move(page_folder)) {}
 
     StyleMetrics metrics(Style style) const override { return styles_.metrics(style); }
     int width(Style style, std::string_view text) override;
@@ -39,6 +44,7 @@ private:
     GuiClient& gui_;
     const ScratchWindow& window_;
     const StyleTable& styles_;
+    std::string page_folder_;
     std::optional<Style> selected_;
 };
 

@@ -6,6 +6,8 @@ namespace qv::help {
 namespace {
 
 constexpr int usual_size = 10;
+/// Sizes from here up are not given to a heading.
+constexpr int largest_heading_size = 255;
 constexpr std::string_view tall_sample = "Wy@?%,!\"";
 
 /// What the font mapper fills in.
@@ -72,18 +74,35 @@ StyleMetrics measure(GuiClient& gui, GuiHandle window, const Lat2FontRecord& fon
 
 }  // namespace
 
-std::array<int, 6> heading_sizes(int base_size, std::vector<int> offered) {
+ProportionalSizes proportional_sizes(int base_size, const std::vector<int>& offered) {
+    ProportionalSizes sizes;
     if (offered.empty()) {
-        return {base_size + 14, base_size + 8, base_size + 4, base_size + 2, base_size, std::max(base_size - 2, 1)};
+        sizes.headings = {base_size + 14, base_size + 8, base_size + 4,
+                          base_size + 2,  base_size,     std::max(base_size - 2, 1)};
+        sizes.normal = base_size;
+        return sizes;
     }
-    std::ranges::sort(offered);
-    offered.erase(std::unique(offered.begin(), offered.end()), offered.end());
+    if (offered.size() == 1) {
+        sizes.headings.fill(offered.front());
+        sizes.normal = offered.front();
+        return sizes;
+    }
 
-    std::array<int, 6> sizes;
-    sizes.fill(base_size);
-    auto next = std::ranges::lower_bound(offered, base_size);
-    if (next != offered.begin() && next[-1] > 0) sizes.back() = next[-1];
-    for (auto size = sizes.rbegin() + 1; size != sizes.rend() && next != offered.end(); ++size) *size = *next++;
+    // The smallest heading is the largest size below the base; each larger one the next size up. A heading that
+    // finds none leaves the larger ones without a size too.
+    for (const int size : offered) {
+        if (size > 0 && size < base_size && size > sizes.headings.back().value_or(0)) sizes.headings.back() = size;
+    }
+    int bound = base_size - 1;
+    for (auto heading = sizes.headings.rbegin() + 1; heading != sizes.headings.rend(); ++heading) {
+        for (const int size : offered) {
+            if (size > bound && size < largest_heading_size && size < heading->value_or(largest_heading_size))
+                *heading = size;
+        }
+        if (!*heading) break;
+        bound = **heading;
+    }
+    if (std::ranges::find(offered, base_size) != offered.end()) sizes.normal = base_size;
     return sizes;
 }
 
@@ -94,12 +113,16 @@ StyleTable::StyleTable(GuiClient& gui, GuiHandle window, const FontSettings& set
     const Lat2FontRecord fixed =
         installed(gui.fonts, describe(programs, settings.fixed, settings.side_text), FontFlag::system_monospaced);
 
+    const ProportionalSizes sizes = proportional_sizes(normal.size, offered_sizes(gui.fonts, normal.face()));
+    const auto sized = [&](std::optional<int> size) {
+        if (!size) return Lat2FontRecord::of(FontFlag::system_proportional);
+        Lat2FontRecord font = normal;
+        font.size = to_word(*size);
+        return font;
+    };
     auto entry = entries_.begin();
-    for (const int size : heading_sizes(normal.size, offered_sizes(gui.fonts, normal.face()))) {
-        entry->font = variant(normal, true, false);
-        (entry++)->font.size = to_word(size);
-    }
-    for (const Lat2FontRecord& body : {normal, fixed}) {
+    for (const std::optional<int> size : sizes.headings) (entry++)->font = variant(sized(size), true, false);
+    for (const Lat2FontRecord& body : {sized(sizes.normal), fixed}) {
         for (const bool bold : {false, true}) {
             for (const bool italic : {false, true}) (entry++)->font = variant(body, bold, italic);
         }

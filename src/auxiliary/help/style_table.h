@@ -2,6 +2,8 @@
 #pragma once
 
 #include <array>
+#include <optional>
+#include <vector>
 
 #include "auxiliary/help/typesetter.h"
 #include "platform/gui_client.h"
@@ -19,9 +21,14 @@ struct FontSettings {
     Text<256> side_text;  ///< For the font mapper.
 };
 
-/// The point sizes of the six headings. A face with fixed sizes lists them in `offered`; a heading for which it has
-/// none left takes the base size.
-std::array<int, 6> heading_sizes(int base_size, std::vector<int> offered);
+/// The point sizes of the six headings and of the normal text. A face with fixed sizes lists them in `offered`; a
+/// style for which it has no size of its own has none here, and is set in the interface's own proportional font.
+/// A face of a single size gives it to every style.
+struct ProportionalSizes {
+    std::array<std::optional<int>, 6> headings;
+    std::optional<int> normal;
+};
+ProportionalSizes proportional_sizes(int base_size, const std::vector<int>& offered);
 
 /// Nothing fails: a font that cannot be found becomes the interface's own, and a failed measure stays 0.
 class StyleTable {

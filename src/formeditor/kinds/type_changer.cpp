@@ -12,12 +12,12 @@ namespace {
 
 using Type = FemObjectType;
 
+/// The button keeps its `options`, which hold whether a radio button is selected or a check box ticked.
 void become_button(Control& control, ControlKind kind) {
     ControlRecord& button = control.record;
     if (button.kind == ControlKind::check_box) button.bound_field = 0;
     button.kind = kind;
     button.style = button.style & ~number_of(ControlStyle::button_bitmap);
-    button.options = 0;
 }
 
 void turn_scroll_bar(Control& control, const Call& /*call*/) {
@@ -104,7 +104,7 @@ const Conversion* conversion(Type from, Type to) {
         {Type::horizontal_scroll_bar, {Type::vertical_scroll_bar}, turn_scroll_bar},
         {Type::vertical_scroll_bar, {Type::horizontal_scroll_bar}, turn_scroll_bar},
         {Type::entry_field, {Type::selection_box, Type::mle}, become_entry_field},
-        {Type::selection_box, {Type::entry_field, Type::list_box, Type::mle}, become_selection_box},
+        {Type::selection_box, {Type::entry_field, Type::list_box}, become_selection_box},
         {Type::mle, {Type::entry_field}, become_multi_line_field},
         {Type::list_box, {Type::selection_box}, become_list_box},
     };

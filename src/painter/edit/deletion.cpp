@@ -53,8 +53,9 @@ void Deletion::delete_current() {
 
 void Deletion::clear_window(bool texts_only) {
     if (selection_.current.window.handle == GuiHandle::none) return;
-    if (messaging_.messages.ask(Message::clear_window_question, MessageButtons::ok_cancel,
-                                {selection_.current.window.name}) != MessageAnswer::ok) {
+    const Message question = texts_only ? Message::clear_window_texts_question : Message::clear_window_question;
+    if (messaging_.messages.ask(question, MessageButtons::ok_cancel, {selection_.current.window.name}) !=
+        MessageAnswer::ok) {
         return;
     }
     // The window is what the check looks at; its own dialog stays.

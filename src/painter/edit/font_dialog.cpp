@@ -80,7 +80,7 @@ void FontDialog::fill_tag_list() {
     const GuiHandle choices = clients_.screens[pnt::object_font_tag_list];
     clients_.gui.items.clear(list);
     clients_.gui.items.clear(choices);
-    for (const Label built_in : {Label::default_font, Label::proportional_font, Label::monospaced_font}) {
+    for (const Label built_in : built_in_font_tags) {
         clients_.gui.items.append(list, messaging_.labels[built_in]);
         clients_.gui.items.append(choices, messaging_.labels[built_in]);
     }
@@ -149,9 +149,9 @@ std::string FontDialog::tag_of_current() const {
 }
 
 std::optional<FontFlag> FontDialog::selector_of(const std::string& tag) const {
-    if (tag == messaging_.labels[Label::default_font]) return FontFlag::system_default;
-    if (tag == messaging_.labels[Label::proportional_font]) return FontFlag::system_proportional;
-    if (tag == messaging_.labels[Label::monospaced_font]) return FontFlag::system_monospaced;
+    for (std::size_t index = 0; index < built_in_font_tags.size(); ++index) {
+        if (tag == messaging_.labels[built_in_font_tags[index]]) return built_in_font_selectors[index];
+    }
     return std::nullopt;
 }
 
@@ -179,18 +179,16 @@ void FontDialog::show_tag(const std::string& tag) {
     } else {
         show_font(stored->face, stored->record.point_size.value(), flags);
     }
-    // A defined tag keeps its own size, offered or not, so that taking it as it is changes nothing.
-    clients_.screens[pnt::font_size] = std::to_string(stored->record.point_size.value());
 }
 
-/// A size that the face does not offer, such as the interface's own font's, shows as the first that it does.
+/// A font keeps its own size, offered or not, such as that of the interface's own font, so that taking it as it is
+/// changes nothing.
 void FontDialog::show_font(std::string_view face, int points, FontFlags flags) {
     clients_.screens[pnt::font_face] = face;
     const auto boxes = style_boxes(clients_.screens);
     for (std::size_t i = 0; i < boxes.size(); ++i) *boxes[i] = flags.has(style_flags[i]);
     fill_sizes();
-    if (std::ranges::find(offered_sizes, points) != offered_sizes.end())
-        clients_.screens[pnt::font_size] = std::to_string(points);
+    if (points > 0) clients_.screens[pnt::font_size] = std::to_string(points);
 }
 
 /// Another face starts at its smallest size.

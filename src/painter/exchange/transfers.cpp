@@ -20,7 +20,7 @@ void Transfers::copy() {
     if (selection_.current.kind == ObjectKind::nothing || !siblings_.programs.require(ToolLibrary::exporters)) return;
     const SelectionMembers members = selected_members();
     // What Copy took before stays for Paste.
-    if (members.texts_alone()) return selection_.status_line.show_help(Label::texts_not_copied);
+    if (texts_alone(members)) return selection_.status_line.show_help(Label::texts_not_copied);
     const FemGeometry seen = seen_of(clients_.editor.geometry());
     copied_ = export_current(clip_.id());
     if (copied_) {
@@ -36,6 +36,11 @@ SelectionMembers Transfers::selected_members() const {
     return count_members(runtime_.heaps, selection_.current.heaps);
 }
 
+/// A drawn text belongs to its window, so a text on its own, or a selection of texts only, is not copied.
+bool Transfers::texts_alone(const SelectionMembers& members) const {
+    return selection_.current.kind == ObjectKind::text || members.texts_alone();
+}
+
 void Transfers::paste() {
     if (!copied_ || !siblings_.programs.require(ToolLibrary::importers))
         return messaging_.messages.warn(Message::nothing_to_paste);
@@ -48,8 +53,7 @@ void Transfers::duplicate(GuiPoint displacement) {
         return;
     }
     // The text form carries no drawn texts. Either way the status line no longer asks for the copy to be placed.
-    const bool texts_alone = selection_.current.kind == ObjectKind::text || selected_members().texts_alone();
-    if (texts_alone) return selection_.status_line.show_help(Label::texts_not_copied);
+    if (texts_alone(selected_members())) return selection_.status_line.show_help(Label::texts_not_copied);
     const ScopedHeap copy{runtime_.heaps};
     if (!export_current(copy.id())) return selection_.status_line.refresh();
     bring_in(copy.id(), displacement);

@@ -37,6 +37,7 @@ public:
 private:
     /// None when a single object is current.
     SelectionMembers selected_members() const;
+    bool texts_alone(const SelectionMembers& members) const;
     ExchangeOutline outline_of_current();
     /// Writes the text form of what is current into `heap`.
     bool export_current(HeapId heap);

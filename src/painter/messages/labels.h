@@ -1,6 +1,9 @@
 // The painter's short texts: titles, menu items, names of kinds, and what the status line says.
 #pragma once
 
+#include <array>
+
+#include "interfaces/lat2_text_records.h"
 #include "interfaces/painter/object_kind.h"
 #include "runtime/message_catalogue.h"
 
@@ -36,7 +39,9 @@ enum class Label : std::uint16_t {
     icon_file_title = 138,
     new_column = 139,
     bitmap_file_title = 142,
-    file_written = 144,  ///< Before the name of a generated file, in the status line.
+    file_written = 144,        ///< Before the name of a generated file, in the status line.
+    font_not_installed = 145,  ///< After a font's description, when its face is not installed here.
+    font_size_unit = 166,      ///< After a font's size.
     no_name = 146,
     status_prefix = 147,
     status_untitled = 148,
@@ -48,8 +53,8 @@ enum class Label : std::uint16_t {
     multi_line_field_kinds = 154,
     vertical_scroll_bar_kinds = 155,
     horizontal_scroll_bar_kinds = 156,
-    proportional_font = 157,
-    monospaced_font = 158,
+    monospaced_font = 157,
+    proportional_font = 158,
     default_font = 159,
     no_font_tag = 161,
     move_action = 162,
@@ -125,6 +130,12 @@ enum class Label : std::uint16_t {
 constexpr Label operator+(Label first, std::size_t steps) {
     return static_cast<Label>(static_cast<std::size_t>(first) + steps);
 }
+
+/// The names of the built-in font tags, by their index in the font table: each stands for one of the interface's
+/// own fonts.
+inline constexpr std::array built_in_font_tags{Label::default_font, Label::monospaced_font, Label::proportional_font};
+inline constexpr std::array built_in_font_selectors{FontFlag::system_default, FontFlag::system_monospaced,
+                                                    FontFlag::system_proportional};
 
 class Labels {
 public:

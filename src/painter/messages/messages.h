@@ -46,6 +46,7 @@ enum class Message : std::uint16_t {
     save_refused_screenset_too_large = 114,
     file_not_written = 460,
     clear_window_question = 88,
+    clear_window_texts_question = 89,
     group_selection_question = 43,
     menu_bar_lost_question = 10,
     columns_lost_question = 31,
@@ -60,6 +61,7 @@ enum class Message : std::uint16_t {
     leave_shared_font_tag_question = 37,
     built_in_font_has_no_tag = 38,
     program_not_started = 40,
+    command_not_started = 41,
     too_many_tools = 65,
 
     // Properties and resource files.

@@ -63,6 +63,7 @@ void StatusLine::describe_nothing() {
     clients_.screens[pnt::kind_choices_length] = 0;
     clients_.screens[pnt::position_text] = clients_.screens[pnt::size_text] = "";
     clients_.screens[pnt::font_tag_name] = "";
+    clients_.screens[pnt::font_description] = "";
     clients_.screens.run(procedure::update_status_line);
     clients_.screens.run(procedure::disable_noobj);
 }
@@ -108,11 +109,10 @@ void StatusLine::describe_user_control() {
 }
 
 std::string StatusLine::font_tag_of_current() const {
-    constexpr std::array built_in{Label::default_font, Label::proportional_font, Label::monospaced_font};
     const std::uint8_t index = current_.font_index;
-    if (index < built_in.size()) return labels_[built_in[index]];
+    if (index < built_in_font_tags.size()) return labels_[built_in_font_tags[index]];
     const auto font = clients_.database.fonts.read(index);
-    if (!font) return labels_[built_in[0]];
+    if (!font) return labels_[built_in_font_tags[0]];
     return font->record.style_name.blank() ? labels_[Label::no_font_tag] : font->record.style_name.str();
 }
 
@@ -120,6 +120,30 @@ void StatusLine::describe_font() {
     const Text<16> name = font_tag_of_current();
     clients_.screens[pnt::font_tag_changed] = name != clients_.screens[pnt::font_tag_name];
     clients_.screens[pnt::font_tag_name] = name;
+    clients_.screens[pnt::font_description] = font_description();
+}
+
+/// A built-in tag is described by its name and the size of the interface's font that it stands for.
+std::string StatusLine::font_description() const {
+    const std::uint8_t index = current_.font_index;
+    std::string face = labels_[built_in_font_tags[0]];
+    int points = 0;
+    bool installed = true;
+    if (index < built_in_font_tags.size()) {
+        face = labels_[built_in_font_tags[index]];
+        const auto own = clients_.gui.fonts.find(Lat2FontRecord::of(built_in_font_selectors[index]));
+        points = own ? own->size.value() : 0;
+    } else if (const auto font = clients_.database.fonts.read(index)) {
+        if (!font->face.empty()) face = font->face;
+        points = font->record.point_size.value();
+        installed = !font->face.empty() && clients_.gui.fonts.find(Lat2FontRecord::of(
+                                               FontFlags::from_bits(font->record.attributes.value()), face, points));
+    }
+    std::string size = std::to_string(points);
+    size = size.size() < 3 ? std::string(3 - size.size(), ' ') + size : size.substr(size.size() - 3);
+    std::string description = face + size + ' ' + labels_[Label::font_size_unit];
+    if (!installed) description += labels_[Label::font_not_installed];
+    return description;
 }
 
 void StatusLine::offer_kinds() {

@@ -31,6 +31,8 @@ private:
     void describe_geometry();
     void describe_user_control();
     void describe_font();
+    /// The face, the size in three characters and its unit.
+    std::string font_description() const;
     void offer_kinds();
     void set_help(const std::string& text);
 

@@ -37,8 +37,9 @@ void WindowSelection::select(GuiHandle window) {
     if (!clients_.editor.check(selected)) return;
 
     const bool is_page = chosen.kind == ObjectKind::notebook_page;
-    const ObjectFacts facts =
-        is_page ? ObjectFacts{} : clients_.editor.read(chosen.kind, window, GuiHandle::none).value_or({});
+    const auto read =
+        is_page ? EditorResult<ObjectFacts>(ObjectFacts{}) : clients_.editor.read(chosen.kind, window, GuiHandle::none);
+    const ObjectFacts facts = read.value_or({});
     chosen.has_menu_bar = facts.has_menu_bar;
     current_ = {.kind = chosen.kind,
                 .handle = window,
@@ -48,8 +49,11 @@ void WindowSelection::select(GuiHandle window) {
                 .notebook = is_page ? selected->parent : GuiHandle::none,
                 .window = chosen};
 
-    clients_.screens[pnt::window_has_menu_bar] = chosen.has_menu_bar;
-    clients_.screens.run(procedure::enable_act);
+    // A dialog box that cannot be read leaves the menus as they were.
+    if (read || chosen.kind != ObjectKind::dialog_box) {
+        clients_.screens[pnt::window_has_menu_bar] = chosen.has_menu_bar;
+        clients_.screens.run(procedure::enable_act);
+    }
     announce();
 }
 

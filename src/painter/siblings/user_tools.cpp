@@ -1,5 +1,6 @@
 #include "painter/siblings/user_tools.h"
 
+#include "interfaces/digits.h"
 #include "interfaces/painter/data/requests.h"
 #include "interfaces/painter/data/user_tools.h"
 #include "interfaces/painter/sibling_blocks.h"
@@ -8,6 +9,8 @@ namespace qv::painter {
 namespace {
 
 constexpr std::string_view by_name = ">>";
+/// The system's choice of terminal.
+constexpr std::string_view command_prompt = "x-terminal-emulator";
 
 }  // namespace
 
@@ -102,11 +105,16 @@ void UserTools::report_tool_limit() {
     messaging_.messages.warn(Message::too_many_tools);
 }
 
+/// A blank command opens a terminal, as the command prompt of this system.
 void UserTools::run(std::string_view command) {
     command = trim(command);
     if (command.starts_with(by_name)) return call_by_name(trim(command.substr(by_name.size())));
+    if (command.empty()) command = command_prompt;
     const WinxStatus started = siblings_.winx.run_program(command);
-    if (started != WinxStatus::ok) messaging_.messages.warn(Message::program_not_started, {std::string(command)});
+    if (started != WinxStatus::ok) {
+        messaging_.messages.warn(Message::command_not_started,
+                                 {std::string(command), std::string(Digits<4>(number_of(started)).view())});
+    }
 }
 
 void UserTools::call_by_name(std::string_view name) {

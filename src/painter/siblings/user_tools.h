@@ -34,7 +34,8 @@ public:
     void run_tool();
     void report_tool_limit();
 
-    /// Starts the program that the command names, or calls the library's program after ">>".
+    /// Starts the program that the command names, or calls the library's program after ">>". A command that cannot be
+    /// started is reported with the status of the start.
     void run(std::string_view command);
 
 private:

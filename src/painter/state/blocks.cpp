@@ -30,7 +30,7 @@ PntDataBlock initial_data_block(const SystemInfo& system) {
     PntDataBlock data;
     clear(data, title, menu_item_text, main_window_minimised, error_text, user_tools, run_text);
     clear(data, status_text, status_help, status_help_copy, kind_label, position_text, size_text, font_tag_name,
-          kind_choices);
+          font_description, kind_choices);
     clear(data, shown_name, changed_marker, screenset_id, shift_option, emulation, ole_prefix, icon_file,
           font_resource_file, error_file);
     clear(data, registered_user, registered_company, version_line, chosen_activex_class, activex_class);

@@ -35,6 +35,14 @@ QSize StatusFields::sizeHint() const {
     return {width, std::max(height, fontMetrics().height())};
 }
 
+QSize StatusFields::minimumSizeHint() const {
+    int width = 0;
+    for (const Field& field : fields_) {
+        if (field.rank == always_shown && !field.text.isEmpty()) width += width_of(field.text);
+    }
+    return {width, sizeHint().height()};
+}
+
 void StatusFields::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     lay_out();
@@ -76,7 +84,9 @@ std::vector<StatusFields::Choice> StatusFields::choose(int room) const {
     std::vector<std::size_t> going(fields_.size());
     std::iota(going.begin(), going.end(), 0);
     std::ranges::stable_sort(going, {}, [&](std::size_t i) { return fields_[i].rank; });
-    for (std::size_t n = 0; n < going.size() && width_of(choices) > room; ++n) choices[going[n]].shown = false;
+    for (std::size_t n = 0; n < going.size() && width_of(choices) > room; ++n) {
+        if (fields_[going[n]].rank != always_shown) choices[going[n]].shown = false;
+    }
     return choices;
 }
 

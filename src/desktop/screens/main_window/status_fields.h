@@ -2,19 +2,24 @@
 // drops the name of its units, then the fields that matter least go, and what is not shown is in each tool tip.
 #pragma once
 
+#include <limits>
+
 #include <QLabel>
 
 namespace qv::desktop {
 
 class StatusFields : public QWidget {
 public:
+    /// A field of this rank is never left out: the message gives way to it.
+    static constexpr int always_shown = std::numeric_limits<int>::max();
+
     /// Fields stand in the order that they are added in. Of those that do not all fit, the lower `rank` goes first.
     QLabel* add(const QString& tip, int rank);
     /// An empty text hides the field. A shorter form, if any, is shown when the whole one does not fit.
     void set(QLabel& field, const QString& text, const QString& shorter = {});
 
     QSize sizeHint() const override;
-    QSize minimumSizeHint() const override { return {0, sizeHint().height()}; }
+    QSize minimumSizeHint() const override;
 
 private:
     struct Field {

@@ -26,7 +26,7 @@ StatusLine::StatusLine(PainterScreens& screens)
       position_(add_field(ScreenText::position_tip, 1)),
       size_(add_field(ScreenText::size_tip, 2)),
       font_(add_field(ScreenText::font_tip, 0)),
-      not_saved_(add_field(ScreenText::not_saved_tip, 4)) {
+      not_saved_(add_field(ScreenText::not_saved_tip, StatusFields::always_shown)) {
     screens.window.statusBar()->addPermanentWidget(fields_);
     screens.data[pnt::status_bar_window] = adopt(screens.gui, *screens.window.statusBar());
 
@@ -101,7 +101,7 @@ void StatusLine::show_object() {
     // The tool tip names the units of a size that has no room for them.
     fields_->set(*size_, pair(ScreenText::size, data[pnt::size_text].view()),
                  pair(ScreenText::size_without_units, data[pnt::size_text].view()));
-    fields_->set(*font_, from_latin1(data[pnt::font_tag_name].view()));
+    fields_->set(*font_, from_latin1(data[pnt::font_description].view()));
     describe_surface();
 }
 

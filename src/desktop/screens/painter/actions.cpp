@@ -15,7 +15,7 @@ Actions::Actions(ScreensetRun& run, QWidget& window)
     for (const ItemRow& row : item_table()) add(row, window);
     nothing_to_undo_ = new QShortcut(entries_.at(Item::undo).action->shortcut(), &window);
     QObject::connect(nothing_to_undo_, &QShortcut::activated, &window, [this] { post(Command::undo); });
-    // Drawn texts alone cannot be copied; the keys still say so, in the status line.
+    // Drawn texts alone cannot be copied, be it one or several; the keys still say so, in the status line.
     texts_alone_ = new QShortcut(entries_.at(Item::copy).action->shortcut(), &window);
     QObject::connect(texts_alone_, &QShortcut::activated, &window, [this] { post(Command::copy); });
     run.gui.shared_keys.lend_from(window);
@@ -68,7 +68,9 @@ void Actions::refresh() {
     }
     // One of the two has the keys at a time; both at once would make them ambiguous.
     nothing_to_undo_->setEnabled(!entries_.at(Item::undo).action->isEnabled());
-    texts_alone_->setEnabled(situation_.meets(Need::several) && !entries_.at(Item::copy).action->isEnabled());
+    // An object that Copy does not take is a text, or a selection of texts only.
+    const QAction& copy = *entries_.at(Item::copy).action;
+    texts_alone_->setEnabled(situation_.meets(Need::object) && copy.isVisible() && !copy.isEnabled());
 }
 
 /// Keys can be quicker than the painter, so what was possible when it was chosen may no longer be.

@@ -23,6 +23,8 @@ inline constexpr Field<Text<22>, 22113> kind_label;
 inline constexpr Field<Text<13>, 21815> position_text;  ///< "x,y", in units
 inline constexpr Field<Text<13>, 21828> size_text;      ///< "width,height"
 inline constexpr Field<Text<16>, 21438> font_tag_name;
+/// The current object's font as the line shows it: its face, its size and what that size is in.
+inline constexpr Field<Text<255>, 20872> font_description;
 inline constexpr Field<Flag, 25577> font_tag_changed;
 
 /// The kinds that the current object can be changed to, a line for each.
