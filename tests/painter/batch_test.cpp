@@ -564,12 +564,26 @@ TEST_F(Batch, GivesUpWhenAToolLibraryIsMissing) {
     EXPECT_THAT(directory.names(), Not(Contains("a.cpy")));
 }
 
+/// The object is named only by a second name, and the output is derived from the screenset only when an object is.
 TEST_F(Batch, HandsTheConverterItsNames) {
-    ConversionRequest got;
-    runtime.programs.add("QV2VXF", entry([&](const ConversionRequest& request) { got = request; }));
-    EXPECT_EQ(qvpaint({"-vxf", "a", "b"}), 0);
-    EXPECT_EQ(got.object_name, "b");
-    EXPECT_EQ(got.output_file, "a.VXF");
+    struct Case {
+        Names arguments;
+        std::string object;
+        std::string output;
+    };
+    const Case cases[] = {{{"-vxf", "a"}, "", ""},
+                          {{"-vxf", "a", "b"}, "b", "a.VXF"},
+                          {{"-VXF", "a", "b", "out"}, "b", "out.VXF"},
+                          {{"-vxf", "a", "b", "out.x"}, "b", "out.x"}};
+    for (const Case& wanted : cases) {
+        ConversionRequest got;
+        got.object_name = "unset";
+        runtime.programs.add("QV2VXF", entry([&](const ConversionRequest& request) { got = request; }));
+        EXPECT_EQ(qvpaint(wanted.arguments), 0) << report();
+        EXPECT_EQ(got.version, (std::array<std::uint8_t, 3>{3, 1, 3}));
+        EXPECT_EQ(got.object_name, wanted.object) << wanted.arguments.size();
+        EXPECT_EQ(got.output_file, wanted.output) << wanted.arguments.size();
+    }
 }
 
 TEST_F(Batch, DoesTheRealEntriesOfAList) {
