@@ -588,15 +588,15 @@ TEST_F(Batch, HandsTheConverterItsNames) {
 
 TEST_F(Batch, DoesTheRealEntriesOfAList) {
     std::vector<int> percentages;
-    runtime.programs.add("qvindicp", entry([&](const ProgressBlock& block) {
-                             if (block.text.view().starts_with("Processing a")) percentages.push_back(block.percentage);
-                         }));
+    runtime.programs.add("qvindicp",
+                         entry([&](const ProgressBlock& block) { percentages.push_back(block.percentage); }));
     directory.write("all.btc", "; a x\r\n* a y\r\n\r\n  a ;note\r\na b c\r\na\t\"two words\" * z\x1A");
     // The line with three names is no entry, and the run says so.
     EXPECT_EQ(qvpaint({"-rb", "all"}), 1) << report();
     EXPECT_THAT(console.lines, ElementsAre(AllOf(HasSubstr("Line 5 of all.btc"), HasSubstr("not understood"))));
     EXPECT_THAT(directory.names(), ElementsAre(".qv.cfg", "a.gs", "a.rs", "all.btc", "two words.rs"));
-    EXPECT_THAT(percentages, ElementsAre(50, 100));
+    // The last call closes the display.
+    EXPECT_THAT(percentages, ElementsAre(50, 100, 101));
 }
 
 TEST_F(Batch, FinishesAListAfterAFailureButNotAfterAStop) {
