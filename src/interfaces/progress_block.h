@@ -6,7 +6,9 @@
 namespace qv {
 
 struct ProgressBlock {
-    static constexpr std::uint16_t finished = 200;    ///< Any percentage above 100 closes the display.
+    // Any percentage above 100 closes the display: the generators send 200, a batch run's list the first of them.
+    static constexpr std::uint16_t finished = 200;
+    static constexpr std::uint16_t list_finished = 101;
     static constexpr std::uint16_t stop_asked = 100;  ///< An answer.
     static constexpr std::uint16_t only_show = 1;     ///< The function of a caller that cannot be asked to stop.
 

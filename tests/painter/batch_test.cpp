@@ -585,25 +585,39 @@ TEST_F(Batch, GivesUpWhenAToolLibraryIsMissing) {
     EXPECT_THAT(directory.names(), Not(Contains("a.cpy")));
 }
 
+/// The object is named only by a second name, and the output is derived from the screenset only when an object is.
 TEST_F(Batch, HandsTheConverterItsNames) {
-    ConversionRequest got;
-    runtime.programs.add("QV2VXF", entry([&](const ConversionRequest& request) { got = request; }));
-    EXPECT_EQ(qvpaint({"-vxf", "a", "b"}), 0);
-    EXPECT_EQ(got.object_name, "b");
-    EXPECT_EQ(got.output_file, "a.VXF");
+    struct Case {
+        Names arguments;
+        std::string object;
+        std::string output;
+    };
+    const Case cases[] = {{{"-vxf", "a"}, "", ""},
+                          {{"-vxf", "a", "b"}, "b", "a.VXF"},
+                          {{"-VXF", "a", "b", "out"}, "b", "out.VXF"},
+                          {{"-vxf", "a", "b", "out.x"}, "b", "out.x"}};
+    for (const Case& wanted : cases) {
+        ConversionRequest got;
+        got.object_name = "unset";
+        runtime.programs.add("QV2VXF", entry([&](const ConversionRequest& request) { got = request; }));
+        EXPECT_EQ(qvpaint(wanted.arguments), 0) << report();
+        EXPECT_EQ(got.version, (std::array<std::uint8_t, 3>{3, 1, 3}));
+        EXPECT_EQ(got.object_name, wanted.object) << wanted.arguments.size();
+        EXPECT_EQ(got.output_file, wanted.output) << wanted.arguments.size();
+    }
 }
 
 TEST_F(Batch, DoesTheRealEntriesOfAList) {
     std::vector<int> percentages;
-    runtime.programs.add("qvindicp", entry([&](const ProgressBlock& block) {
-                             if (block.text.view().starts_with("Processing a")) percentages.push_back(block.percentage);
-                         }));
+    runtime.programs.add("qvindicp",
+                         entry([&](const ProgressBlock& block) { percentages.push_back(block.percentage); }));
     directory.write("all.btc", "; a x\r\n* a y\r\n\r\n  a ;note\r\na b c\r\na\t\"two words\" * z\x1A");
     // The line with three names is no entry, and the run says so.
     EXPECT_EQ(qvpaint({"-rb", "all"}), 1) << report();
     EXPECT_THAT(console.lines, ElementsAre(AllOf(HasSubstr("Line 5 of all.btc"), HasSubstr("not understood"))));
     EXPECT_THAT(directory.names(), ElementsAre(".qv.cfg", "a.gs", "a.rs", "all.btc", "two words.rs"));
-    EXPECT_THAT(percentages, ElementsAre(50, 100));
+    // The last call closes the display.
+    EXPECT_THAT(percentages, ElementsAre(50, 100, 101));
 }
 
 TEST_F(Batch, FinishesAListAfterAFailureButNotAfterAStop) {

@@ -323,6 +323,23 @@ TEST_F(Filing, AutoRestartBringsBackTheScreensetAndItsCurrentObject) {
     EXPECT_EQ(title(), "Quovant - Untitled");
 }
 
+/// A directory given with -PB joins the compiler's search path, one beside its folder taken from the folder of the
+/// run; the screenset named after it is the one opened.
+TEST_F(Filing, AFolderForTheCompilerJoinsItsSearchPathAndTheScreensetNamedAfterItOpens) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"/opt/cobol", "/usr/lib;/opt/cobol"},
+        {"./copy", "/usr/lib;" + directory / "copy"},
+        {"*NO_TARGET_DIR*", "/usr/lib"},
+    };
+    for (const auto& [given, searched] : cases) {
+        runtime.environment.set("COBDIR", "/usr/lib");
+        start({"-pb", given, "x"});
+        EXPECT_EQ(runtime.environment.get("COBDIR"), searched) << given;
+        EXPECT_EQ(title(), "Quovant - x.gs") << given;
+        choose("File", "Exit");
+    }
+}
+
 TEST_F(Filing, TheStartUpScreensetStaysUntitled) {
     configure("STARTUP SCREENSET", "x");
     start();

@@ -16,17 +16,25 @@ using testing::IsEmpty;
 using testing::IsSupersetOf;
 using testing::Pair;
 
+/// The box is shown as the dialog has it now, before it is confirmed, over the dialog.
 TEST_F(Properties, AMessageBoxThatIsTriedOutBelongsToItsDialog) {
     start_with_window();
     std::vector<GuiHandle> owners;
-    runtime.programs.add("LATTIS2", [this, &owners](Arguments arguments) {
+    std::uint32_t style = 0;
+    runtime.programs.add("LATTIS2", [&](Arguments arguments) {
         const auto block = load_padded<Lat2ParmBlock>(arguments.front());
-        if (block.function == Lat2Function::message_box) owners.push_back(block.handle_2.value());
+        if (block.function == Lat2Function::message_box) {
+            owners.push_back(block.handle_2.value());
+            style = load_padded<Lat2MessageBoxRecord>(arguments[1]).style;
+        }
         return runtime.programs.call("E-GO-WINDOWS-NT", arguments);
     });
     choose("Create", "Message Box");
-    dialog.set("Title", "Trial").press("Try It");
-    EXPECT_EQ(answer(QMessageBox::Ok), "");
+    dialog.set("Title", "Trial").set("Message", "Sure?").set("Icon", "Warning");
+    dialog.set("Buttons", "Yes, No, Cancel").set("Default button", "Second").press("Try It");
+    EXPECT_EQ(answer(QMessageBox::Yes), "Sure?");
+    // Yes, No, Cancel (5), the warning (0x20), the second button first (0x100), and movable as every box (0x4000).
+    EXPECT_EQ(style, 0x4125U);
     ASSERT_THAT(owners, testing::SizeIs(1));
     // The handle is that of the dialog: a title given through it is the dialog's.
     GuiClient client(runtime.programs);

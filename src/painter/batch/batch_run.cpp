@@ -43,7 +43,7 @@ bool BatchRun::run_list(const Job& list) {
         }
         all_done = jobs_.run((*jobs)[i]) && all_done;
     }
-    show_progress(ProgressBlock::finished, {});
+    show_progress(ProgressBlock::list_finished, {});
     return all_done;
 }
 
