@@ -47,6 +47,7 @@ private:
 
     void reserve_names(Plan& plan);
     std::string free_name(const std::string& name);
+    std::string free_color_name(const ColorPlan& color);
     void write_header(const TextLine& line);
     /// The first window may be one that the screenset has already.
     void check_first_window(const TextLine& line);
@@ -54,7 +55,8 @@ private:
     void hold_font_places_below(std::uint8_t wanted, std::size_t line);
     void hold_color_places_below(std::uint8_t wanted, std::size_t line);
     void release_stand_ins();
-    void release_holds();
+    /// Once the objects are in, the entries count only their uses, but for a kept style that nothing uses.
+    void release_holds(bool keep_unused_styles = false);
     void add_fields(Plan& plan);
     void add_window(WindowPlan& window);
     void add_controls(StoreHandle window, std::vector<ControlPlan>& controls, std::int32_t move_x, std::int32_t move_y);
@@ -128,6 +130,14 @@ ImportFault Writer::fault_of(const Refused& refused) const {
     return {refused.line, {FormFault::refused_with_detail_at, {error, detail, failure.name}}, failure};
 }
 
+/// `name` with `n` in place of its trailing digits, cut to fit a name.
+std::string numbered(const std::string& name, unsigned n) {
+    std::size_t stem = name.size();
+    while (stem > 0 && name[stem - 1] >= '0' && name[stem - 1] <= '9') --stem;
+    const std::string digits = std::to_string(n);
+    return name.substr(0, std::min(stem, longest_name - digits.size())) + digits;
+}
+
 std::string Writer::free_name(const std::string& name) {
     if (name.empty()) return name;
     NameClient names(database_);
@@ -135,16 +145,26 @@ std::string Writer::free_name(const std::string& name) {
         return !taken_.contains(candidate) && !names.find(DbName(candidate));
     };
     std::string chosen = name;
-    if (new_names_ && !is_free(chosen)) {
-        std::size_t stem = name.size();
-        while (stem > 0 && name[stem - 1] >= '0' && name[stem - 1] <= '9') --stem;
-        for (unsigned n = 1; !is_free(chosen); ++n) {
-            const std::string digits = std::to_string(n);
-            chosen = name.substr(0, std::min(stem, longest_name - digits.size())) + digits;
-        }
+    if (new_names_) {
+        for (unsigned n = 1; !is_free(chosen); ++n) chosen = numbered(name, n);
     }
     taken_.insert(chosen);
     renamed_[name] = chosen;
+    return chosen;
+}
+
+/// The store knows a colour by its name and gives an added one's value to the colour of that name, which the
+/// screenset's own objects may use. A colour of the text whose name the screenset has for another value takes a
+/// free name instead, so each keeps its look; one of the same value is shared.
+std::string Writer::free_color_name(const ColorPlan& color) {
+    ColorClient colors(database_);
+    const auto is_free = [&](const std::string& candidate) {
+        const auto found = colors.find(candidate);
+        return !found ||
+               (found->record.value == color.record.value && found->record.attributes == color.record.attributes);
+    };
+    std::string chosen = color.name;
+    for (unsigned n = 1; !is_free(chosen); ++n) chosen = numbered(color.name, n);
     return chosen;
 }
 
@@ -219,7 +239,7 @@ void Writer::add_fonts_and_colors(Plan& plan) {
     std::ranges::sort(plan.colors, {}, &ColorPlan::index);
     for (const ColorPlan& color : plan.colors) {
         if (plan.whole) hold_color_places_below(color.index, color.line);
-        const StoredColor stored = check(colors.add(color.record, color.name), color.line);
+        const StoredColor stored = check(colors.add(color.record, free_color_name(color)), color.line);
         if (stored.record.use_count == 0) new_colors_.push_back(stored.record.index);
         check(colors.add_use(stored.record.index), color.line);
         held_colors_.push_back(stored.record.index);
@@ -277,10 +297,17 @@ void Writer::release_stand_ins() {
     color_stand_ins_.clear();
 }
 
-/// Once the objects are in, the entries count only their uses.
-void Writer::release_holds() {
+/// A save keeps only the entries that something uses, yet lists every named font style in the font file. A named
+/// style of a whole text that nothing uses therefore keeps the import's own use, so that it stays in the screenset.
+void Writer::release_holds(bool keep_unused_styles) {
     FontClient fonts(database_);
-    for (const std::uint8_t index : held_fonts_) (void)fonts.drop_use(index);
+    for (const std::uint8_t index : held_fonts_) {
+        if (keep_unused_styles) {
+            const auto style = fonts.read(index);
+            if (style && style->record.use_count == 1 && !style->record.style_name.blank()) continue;
+        }
+        (void)fonts.drop_use(index);
+    }
     held_fonts_.clear();
     ColorClient colors(database_);
     for (const std::uint32_t index : held_colors_) (void)colors.drop_use(index);
@@ -542,7 +569,7 @@ Result<ImportedObjects, ImportFault> Writer::whole(Plan& plan) {
                 store_dialog({DialogLevel::control, window.handle, control.slot}, control.dialog);
             }
         }
-        release_holds();
+        release_holds(true);
     });
     if (fault) return *fault;
     ImportedObjects imported;
