@@ -62,6 +62,9 @@ private:
     void add_controls(StoreHandle window, std::vector<ControlPlan>& controls, std::int32_t move_x, std::int32_t move_y);
     void add_control(StoreHandle window, std::vector<ControlPlan>& controls, std::size_t index);
     void put_control_data(StoreHandle window, ControlPlan& control);
+    /// A list box whose line leaves out its options, in a control group that names a group of the data block or
+    /// holds columns, shows that group, as its properties make it when the group is chosen there.
+    void show_groups_of_list_boxes(std::vector<ControlPlan>& controls);
     void give_field_picture(ControlPlan& control, ControlRecord& record, const std::string& field);
     ByteBuffer encode(const DataPlan& data, std::size_t line);
     void store_dialog(const DialogOwner& owner, const Dialog& dialog);
@@ -460,6 +463,25 @@ void Writer::put_control_data(StoreHandle, ControlPlan& control) {
     check(ControlClient(database_).put_data(control.slot, encode(control.data, control.line)), control.line);
 }
 
+void Writer::show_groups_of_list_boxes(std::vector<ControlPlan>& controls) {
+    FieldClient fields(database_);
+    const auto names_a_group = [&](const ControlPlan& group) {
+        if (group.field.empty()) return false;
+        const std::string field = renamed_.contains(group.field) ? renamed_[group.field] : group.field;
+        const auto found = fields.find(DbName(field));
+        return found && found->record.type == FieldType::group;
+    };
+    for (ControlPlan& list : controls) {
+        if (list.record.kind != ControlKind::list_box || list.options_given || list.container == 0) continue;
+        const ControlPlan& group = controls[list.container - 1];
+        const bool has_columns = std::ranges::any_of(controls, [&](const ControlPlan& c) {
+            return c.container == list.container && c.record.kind == ControlKind::group_field;
+        });
+        if (group.record.kind != ControlKind::control_group || !(has_columns || names_a_group(group))) continue;
+        list.record.options = static_cast<std::uint16_t>(list.record.options | ListBoxArea::has_columns);
+    }
+}
+
 void Writer::add_controls(StoreHandle window, std::vector<ControlPlan>& controls, std::int32_t move_x,
                           std::int32_t move_y) {
     WindowClient windows(database_);
@@ -470,6 +492,7 @@ void Writer::add_controls(StoreHandle window, std::vector<ControlPlan>& controls
         control.record.x = control.record.x + move_x;
         control.record.y = control.record.y + move_y;
     }
+    show_groups_of_list_boxes(controls);
     std::vector<bool> done(controls.size());
     const std::function<void(std::size_t)> add = [&](std::size_t i) {
         if (done[i]) return;
