@@ -159,6 +159,21 @@ TEST_F(Batch, ReportsWhatFailedAndChangesNothing) {
     EXPECT_EQ(directory.read("bad.gs"), "not a screenset");
 }
 
+TEST_F(Batch, AnInputThatIsNotAScreensetIsReportedWithAdviceForTheCommandLine) {
+    directory.write("bad.gs", "not a screenset");
+    const std::string good = directory.read("a.gs");
+    directory.write("cut.gs", good.substr(0, good.size() / 2));
+    for (const std::string name : {"bad.gs", "cut.gs"}) {
+        for (const std::string batch_switch : {"-s", "-e"}) {
+            EXPECT_NE(qvpaint({batch_switch, name, "out"}), 0) << batch_switch << ' ' << name;
+            EXPECT_THAT(console.lines,
+                        ElementsAre(AllOf(HasSubstr(name), HasSubstr("on the command line"), Not(HasSubstr("Choose")))))
+                << batch_switch << ' ' << name;
+        }
+    }
+    EXPECT_THAT(directory.names(), ElementsAre(".qv.cfg", "a.gs", "bad.gs", "cut.gs"));
+}
+
 TEST_F(Batch, StopsWithAFailureWhenNoScreensetCanBeStarted) {
     runtime.heaps.set_open_limit(0);
     EXPECT_NE(qvpaint({"-s", "a.gs", "b"}), 0);
@@ -714,6 +729,23 @@ TEST_F(Batch, TheThreeImportSwitchesReadATextAlike) {
     EXPECT_EQ(qvpaint({"--help"}), 0);
     const std::string usage = testing::PrintToString(console.output);
     EXPECT_THAT(usage, AllOf(Not(HasSubstr("renames")), Not(HasSubstr("overwrites")), HasSubstr("-IN and -IO")));
+}
+
+/// A person who writes a font style into a text, with the platform that it was made for, finds it in the saved
+/// screenset as in its font file, even where nothing uses it yet.
+TEST_F(Batch, AnImportedScreensetKeepsTheFontStylesOfItsText) {
+    const std::string used = "font index=3 style=CODE face=Mono size=12 attributes=260 platform=5 platform-value=7";
+    const std::string spare = "font index=4 style=SPARE face=Sans size=10 attributes=8 platform=0 platform-value=0";
+    directory.write("fonts.txt", "quovant-screenset 1\n" + used + "\n" + spare +
+                                     "\nwindow MAIN class=window x=0 y=0 width=1600 height=1200 blobs=1\n"
+                                     "control kind=push-button name=OK x=40 y=80 width=160 height=56 font=3 blobs=1\n");
+    ASSERT_EQ(qvpaint({"-I", "fonts.txt", "fonts"}), 0) << report();
+    const std::string listed = directory.read("fonts.dft");
+    EXPECT_THAT(listed, AllOf(HasSubstr("[OS2]\nFONT-RECORD STYLENAME SPARE\n"),
+                              HasSubstr("[WINDOWS]\nFONT-RECORD STYLENAME CODE\n")));
+
+    ASSERT_EQ(qvpaint({"-E", "fonts.gs", "again"}), 0) << report();
+    EXPECT_THAT(directory.read("again.IMP"), AllOf(HasSubstr(used + "\n"), HasSubstr(spare + "\n")));
 }
 
 }  // namespace

@@ -357,6 +357,34 @@ TEST_F(Copying, APastedButtonAndWindowKeepTheirColours) {
     EXPECT_EQ(value_of(ControlClient(library.database()).find_anywhere("OK")->foreground), 0xFF0000U);
 }
 
+/// The target knows the copy's colour by its name but with another value: each object keeps the colour it had.
+TEST_F(Copying, APastedColourLeavesTheTargetsColourOfTheSameNameAsItWas) {
+    write_screenset(directory / "a.gs", {{"ORDERS", {"OK"}}});
+    start({"a"});
+    Loadable<Database>& database = library.database();
+    ASSERT_TRUE(WindowClient(database).select(WindowClient(database).find("ORDERS")->handle));
+    const auto red = ColorClient(database).add({.value = 0xFF0000}, "RED");
+    ASSERT_TRUE(red);
+    ControlClient controls(database);
+    ASSERT_TRUE(controls.set_color(controls.find("OK")->slot, ColorRole::foreground, red->record.index));
+    ASSERT_TRUE(WindowClient(database).store_controls());
+
+    click("OK");
+    choose("Edit", "Copy");
+    ASSERT_TRUE(ColorClient(database).add({.value = 0x00FF00}, "RED"));
+    choose("Edit", "Paste");
+    click("ORDERS", {200, 150});
+    ASSERT_NE(handle_of("OK1"), GuiHandle::none);
+
+    const auto value_of = [&](const char* control) {
+        const auto found = ControlClient(library.database()).find_anywhere(control);
+        const auto color = ColorClient(library.database()).read(found->foreground & 0xFF);
+        return color ? color->record.value.value() : 0;
+    };
+    EXPECT_EQ(value_of("OK"), 0x00FF00U);
+    EXPECT_EQ(value_of("OK1"), 0xFF0000U);
+}
+
 TEST_F(Copying, ACopyThatLeavesTextsBehindSaysSoAndTextsAloneAreNotCopied) {
     start();
     draw_window({10, 10, 420, 300});

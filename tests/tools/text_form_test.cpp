@@ -467,6 +467,35 @@ TEST_F(TextForm, AFieldWithoutAPictureTakesThePictureOfItsMasterField) {
     }
 }
 
+/// A list box that a text places in a control group naming a group of the data block shows that group, as its
+/// properties make it when the group is chosen there; one in a group of other controls does not.
+TEST_F(TextForm, AListBoxInTheGroupOfADataGroupShowsThatGroup) {
+    const ImportBlock imported = import_file(
+        "quovant-screenset 1\n"
+        "group ROWS repeats=3\n"
+        "field CODE type=alphanumeric size=4 in=ROWS\n"
+        "window MAIN class=window x=0 y=0 width=1600 height=1200 blobs=1\n"
+        "control kind=control-group field=ROWS\n"
+        "control kind=list-box name=LINES in=1 x=40 y=80 width=800 height=400 blobs=1\n"
+        "control kind=column in=1 field=CODE picture=X(4)\n"
+        "control kind=control-group field=ROWS\n"
+        "control kind=list-box name=BARE in=4 x=40 y=500 width=800 height=200 blobs=1\n"
+        "control kind=control-group\n"
+        "control kind=list-box name=PLAIN in=6 x=900 y=80 width=400 height=400 blobs=1\n"
+        "control kind=push-button name=OK in=6 x=900 y=500 width=160 height=56 blobs=1 label=~OK\n"
+        "control kind=list-box name=ASKED x=900 y=600 width=400 height=200 options=128 blobs=1\n");
+    ASSERT_EQ(imported.failed, 0) << testing::PrintToString(console.lines);
+    const auto shows_group = [&](const char* name) {
+        const auto list = ControlClient(library.database()).find_anywhere(name);
+        return list && (list->options & 0x80) != 0;
+    };
+    EXPECT_TRUE(shows_group("LINES"));
+    EXPECT_TRUE(shows_group("BARE"));
+    EXPECT_FALSE(shows_group("PLAIN"));
+    EXPECT_TRUE(shows_group("ASKED"));
+    EXPECT_THAT(export_all(), HasSubstr("name=LINES in=1 x=40 y=80 width=800 height=400 options=128"));
+}
+
 TEST_F(TextForm, TheExampleImports) {
     const auto text = read_file(files, std::string(QV_EXAMPLES_DIR) + "/orders.txt");
     ASSERT_TRUE(text);

@@ -12,6 +12,10 @@ DbResult<StoredColor> ColorClient::read(std::uint32_t index) {
     return call(DbColorFunction::read, {.index = index});
 }
 
+DbResult<StoredColor> ColorClient::find(std::string_view name) {
+    return call(DbColorFunction::read, {.index = 0}, name);
+}
+
 DbOutcome ColorClient::remove(std::uint32_t index) {
     return outcome_of(call(DbColorFunction::remove, {.index = index}));
 }

@@ -13,6 +13,8 @@ public:
     DbResult<StoredColor> add(const DbColorRecord& record, std::string_view name);
     /// `FsiStatus::no_color` when there is no such colour.
     DbResult<StoredColor> read(std::uint32_t index);
+    /// The colour of that name; `FsiStatus::no_color` when there is none.
+    DbResult<StoredColor> find(std::string_view name);
     DbOutcome remove(std::uint32_t index);
     DbOutcome add_use(std::uint32_t index);
     DbOutcome drop_use(std::uint32_t index);

@@ -34,6 +34,12 @@ void Messages::show(const DbFailure& failure) {
         const auto why = platform::why_not_written(catalogue_, FileStatus{static_cast<std::uint8_t>(failure.detail)});
         return warn(Message::file_not_written, {failure.name, why});
     }
+    // The store's own advice on a file that is not a screenset is meant for a file chooser.
+    if (batch_run_ && (failure.is(FsiStatus::not_a_file) || failure.is(FsiStatus::not_screenset))) {
+        return warn(
+            failure.is(FsiStatus::not_a_file) ? Message::batch_input_not_screenset : Message::batch_input_damaged,
+            {failure.name});
+    }
     client_.show(db_message_set, number_of(failure.code), warning,
                  {std::string(Digits<5>(failure.detail).view()), failure.name});
 }

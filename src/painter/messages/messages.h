@@ -35,6 +35,8 @@ enum class Message : std::uint16_t {
     batch_files_too_many = 97,
     list_line_not_understood = 98,
     output_over_input = 99,
+    batch_input_not_screenset = 708,
+    batch_input_damaged = 709,
 
     // Editing.
     object_in_use = 1,

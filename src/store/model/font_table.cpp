@@ -35,12 +35,15 @@ unsigned FontTable::add(const DbFontRecord& wanted, ConstBytes face) {
         return found;
     }
 
+    // A redefined style loses the platform's own font that it stood for; a new one has what the request gives.
     const unsigned index = found != 0 ? found : first_free();
     put({.use_count = found != 0 ? (*this)[found].use_count.value() : 0,
          .index = static_cast<std::uint8_t>(index),
          .point_size = wanted.point_size,
          .attributes = wanted.attributes,
-         .style_name = wanted.style_name},
+         .style_name = wanted.style_name,
+         .platform = found != 0 ? std::uint8_t{0} : wanted.platform,
+         .platform_value = found != 0 ? 0U : wanted.platform_value.value()},
         face);
     return index;
 }

@@ -37,7 +37,7 @@ public:
     /// Reads the font and colour tables, against which each reference of an object is checked as it is written.
     DbOutcome read_tables();
     /// The lines of the entries of the tables that an object written refers to and, with `used_too`, of those that
-    /// the screenset counts as used. The file keeps no other entry, so the import could not give it back.
+    /// the screenset counts as used and of every named font style, which the font file lists whether used or not.
     std::string table_lines(bool used_too) const;
     DbOutcome fields();
     DbOutcome dialog(const DialogOwner& owner);

@@ -199,6 +199,8 @@ DbOutcome Exporter::control(StoreHandle window, const StoredControl& control, co
     const auto picture = lost_picture(control, data ? ConstBytes(*data) : ConstBytes{});
     if (picture) r.options = static_cast<std::uint16_t>(r.options | FieldArea::has_picture);
     write_members(line, r, control_members());
+    // The import lets a list box in a group show the group unless its line says otherwise.
+    if (r.kind == ControlKind::list_box && !container.empty() && r.options == 0) line.number("options", 0);
     if (r.sample_character != std::array<char, 2>{}) {
         line.text("sample", std::string_view(r.sample_character.data(), r.sample_character.size()));
     }

@@ -41,6 +41,7 @@ struct ControlPlan {
     std::string name;
     std::string field;
     std::size_t container = 0;  ///< Its number in the window, from 1; 0 for none.
+    bool options_given = false;
     DataPlan data;
     Dialog dialog;
     StoreHandle slot = 0;

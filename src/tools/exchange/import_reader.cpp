@@ -436,6 +436,7 @@ void Reader::control(const TextLine& line) {
     }
     control.field = to_upper(line.text_or("field", ""));
     read_members(line, control.record, control_members());
+    control.options_given = line.number("options", 0, UINT16_MAX).has_value();
     refer_to_font(line, "font", control.record.font);
     refer_to_color(line, "foreground", control.record.foreground);
     refer_to_color(line, "background", control.record.background);

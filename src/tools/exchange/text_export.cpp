@@ -74,7 +74,8 @@ DbOutcome Exporter::read_tables() {
 std::string Exporter::table_lines(bool used_too) const {
     std::string lines;
     for (const auto& [index, font] : fonts_) {
-        if (!referred_fonts_.contains(index) && !(used_too && font.record.use_count != 0)) continue;
+        const bool kept = font.record.use_count != 0 || !font.record.style_name.blank();
+        if (!referred_fonts_.contains(index) && !(used_too && kept)) continue;
         const DbFontRecord& r = font.record;
         lines += LineWriter("font")
                      .number("index", r.index)

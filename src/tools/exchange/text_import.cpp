@@ -47,6 +47,7 @@ private:
 
     void reserve_names(Plan& plan);
     std::string free_name(const std::string& name);
+    std::string free_color_name(const ColorPlan& color);
     void write_header(const TextLine& line);
     /// The first window may be one that the screenset has already.
     void check_first_window(const TextLine& line);
@@ -60,6 +61,9 @@ private:
     void add_controls(StoreHandle window, std::vector<ControlPlan>& controls, std::int32_t move_x, std::int32_t move_y);
     void add_control(StoreHandle window, std::vector<ControlPlan>& controls, std::size_t index);
     void put_control_data(StoreHandle window, ControlPlan& control);
+    /// A list box whose line leaves out its options, in a control group that names a group of the data block or
+    /// holds columns, shows that group, as its properties make it when the group is chosen there.
+    void show_groups_of_list_boxes(std::vector<ControlPlan>& controls);
     void give_field_picture(ControlPlan& control, ControlRecord& record, const std::string& field);
     ByteBuffer encode(const DataPlan& data, std::size_t line);
     void store_dialog(const DialogOwner& owner, const Dialog& dialog);
@@ -128,6 +132,14 @@ ImportFault Writer::fault_of(const Refused& refused) const {
     return {refused.line, {FormFault::refused_with_detail_at, {error, detail, failure.name}}, failure};
 }
 
+/// `name` with `n` in place of its trailing digits, cut to fit a name.
+std::string numbered(const std::string& name, unsigned n) {
+    std::size_t stem = name.size();
+    while (stem > 0 && name[stem - 1] >= '0' && name[stem - 1] <= '9') --stem;
+    const std::string digits = std::to_string(n);
+    return name.substr(0, std::min(stem, longest_name - digits.size())) + digits;
+}
+
 std::string Writer::free_name(const std::string& name) {
     if (name.empty()) return name;
     NameClient names(database_);
@@ -135,16 +147,26 @@ std::string Writer::free_name(const std::string& name) {
         return !taken_.contains(candidate) && !names.find(DbName(candidate));
     };
     std::string chosen = name;
-    if (new_names_ && !is_free(chosen)) {
-        std::size_t stem = name.size();
-        while (stem > 0 && name[stem - 1] >= '0' && name[stem - 1] <= '9') --stem;
-        for (unsigned n = 1; !is_free(chosen); ++n) {
-            const std::string digits = std::to_string(n);
-            chosen = name.substr(0, std::min(stem, longest_name - digits.size())) + digits;
-        }
+    if (new_names_) {
+        for (unsigned n = 1; !is_free(chosen); ++n) chosen = numbered(name, n);
     }
     taken_.insert(chosen);
     renamed_[name] = chosen;
+    return chosen;
+}
+
+/// The store knows a colour by its name and gives an added one's value to the colour of that name, which the
+/// screenset's own objects may use. A colour of the text whose name the screenset has for another value takes a
+/// free name instead, so each keeps its look; one of the same value is shared.
+std::string Writer::free_color_name(const ColorPlan& color) {
+    ColorClient colors(database_);
+    const auto is_free = [&](const std::string& candidate) {
+        const auto found = colors.find(candidate);
+        return !found ||
+               (found->record.value == color.record.value && found->record.attributes == color.record.attributes);
+    };
+    std::string chosen = color.name;
+    for (unsigned n = 1; !is_free(chosen); ++n) chosen = numbered(color.name, n);
     return chosen;
 }
 
@@ -219,7 +241,7 @@ void Writer::add_fonts_and_colors(Plan& plan) {
     std::ranges::sort(plan.colors, {}, &ColorPlan::index);
     for (const ColorPlan& color : plan.colors) {
         if (plan.whole) hold_color_places_below(color.index, color.line);
-        const StoredColor stored = check(colors.add(color.record, color.name), color.line);
+        const StoredColor stored = check(colors.add(color.record, free_color_name(color)), color.line);
         if (stored.record.use_count == 0) new_colors_.push_back(stored.record.index);
         check(colors.add_use(stored.record.index), color.line);
         held_colors_.push_back(stored.record.index);
@@ -277,8 +299,9 @@ void Writer::release_stand_ins() {
     color_stand_ins_.clear();
 }
 
-/// Once the objects are in, the entries count only their uses. The text of a whole screenset lists a font that
-/// nothing refers to only because the screenset held it for its own sake, so that font keeps its one use.
+/// Once the objects are in, the entries count only their uses. A save keeps only the entries that something uses, and
+/// the text of a whole screenset lists a font that nothing refers to only because the screenset held it for its own
+/// sake (or names it in its font file), so such a font keeps the import's own use and stays in the screenset.
 void Writer::release_holds(bool keep_unreferred) {
     FontClient fonts(database_);
     for (const std::uint8_t index : held_fonts_) {
@@ -438,6 +461,25 @@ void Writer::put_control_data(StoreHandle, ControlPlan& control) {
     check(ControlClient(database_).put_data(control.slot, encode(control.data, control.line)), control.line);
 }
 
+void Writer::show_groups_of_list_boxes(std::vector<ControlPlan>& controls) {
+    FieldClient fields(database_);
+    const auto names_a_group = [&](const ControlPlan& group) {
+        if (group.field.empty()) return false;
+        const std::string field = renamed_.contains(group.field) ? renamed_[group.field] : group.field;
+        const auto found = fields.find(DbName(field));
+        return found && found->record.type == FieldType::group;
+    };
+    for (ControlPlan& list : controls) {
+        if (list.record.kind != ControlKind::list_box || list.options_given || list.container == 0) continue;
+        const ControlPlan& group = controls[list.container - 1];
+        const bool has_columns = std::ranges::any_of(controls, [&](const ControlPlan& c) {
+            return c.container == list.container && c.record.kind == ControlKind::group_field;
+        });
+        if (group.record.kind != ControlKind::control_group || !(has_columns || names_a_group(group))) continue;
+        list.record.options = static_cast<std::uint16_t>(list.record.options | ListBoxArea::has_columns);
+    }
+}
+
 void Writer::add_controls(StoreHandle window, std::vector<ControlPlan>& controls, std::int32_t move_x,
                           std::int32_t move_y) {
     WindowClient windows(database_);
@@ -448,6 +490,7 @@ void Writer::add_controls(StoreHandle window, std::vector<ControlPlan>& controls
         control.record.x = control.record.x + move_x;
         control.record.y = control.record.y + move_y;
     }
+    show_groups_of_list_boxes(controls);
     std::vector<bool> done(controls.size());
     const std::function<void(std::size_t)> add = [&](std::size_t i) {
         if (done[i]) return;
