@@ -26,8 +26,10 @@ std::vector<char*> pointers(std::vector<std::string>& texts) {
 
 }  // namespace
 
-BatchRun::BatchRun(const std::string& directory, std::vector<std::string> arguments) {
-    const std::string program = installation_directory() + "/bin/qvpaint";
+BatchRun::BatchRun(const std::string& directory, std::vector<std::string> arguments)
+    : BatchRun(installation_directory() + "/bin/qvpaint", directory, std::move(arguments)) {}
+
+BatchRun::BatchRun(const std::string& program, const std::string& directory, std::vector<std::string> arguments) {
     arguments.insert(arguments.begin(), program);
     std::vector<std::string> variables;
     for (char** each = environ; *each != nullptr; ++each) {

@@ -12,9 +12,12 @@ namespace qv::test {
 class BatchRun {
 public:
     BatchRun(const std::string& directory, std::vector<std::string> arguments);
+    /// The same with another build's executable.
+    BatchRun(const std::string& program, const std::string& directory, std::vector<std::string> arguments);
 
     /// Ends it at once, as a crash or a power cut would.
     void kill() const;
+    pid_t id() const { return child_; }
     /// The wait status of the process.
     int wait() const;
 
