@@ -56,6 +56,11 @@ TEST_F(Browsing, APageIsDrawnInItsStyles) {
     EXPECT_TRUE(widget(page()).isVisible());
 }
 
+TEST_F(Browsing, ACommentIsLeftOutUpToItsClosingDashesAndBracket) {
+    show("a<!-- note -- >b<!-- one -- two -->c<!-- three\n--\n>d<!-- four --->e<!-- five");
+    EXPECT_THAT(spy.words(), ElementsAre("a", "b", "c", "d", "e"));
+}
+
 /// A picture named without a folder is beside its page, wherever the program was started.
 TEST_F(Browsing, APicturesNameIsTakenFromThePagesFolder) {
     std::filesystem::create_directory(directory / "pages");

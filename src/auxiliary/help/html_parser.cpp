@@ -109,7 +109,7 @@ private:
 
     void read_markup() {
         formatter_.flush_run();
-        if (accept("!--")) return skip_past("-->");
+        if (accept("!--")) return skip_comment();
         const Tag tag = Tag::take(rest_);
         tag.name == "HEAD" ? skip_head() : apply(tag);
     }
@@ -117,6 +117,17 @@ private:
     void skip_past(std::string_view end) {
         rest_.remove_prefix(std::min(rest_.find(end), rest_.size()));
         accept(end);
+    }
+
+    /// A comment ends at "--" and ">", which white space may part: "-- >" closes it as "-->" does.
+    void skip_comment() {
+        for (auto dashes = rest_.find("--"); dashes != std::string_view::npos; dashes = rest_.find("--")) {
+            // Only the first dash is passed, since the second may begin the pair that closes: "--->".
+            rest_.remove_prefix(dashes + 1);
+            const auto close = rest_.find_first_not_of(" \t\r\n", 1);
+            if (close != std::string_view::npos && rest_[close] == '>') return rest_.remove_prefix(close + 1);
+        }
+        rest_ = {};
     }
 
     void skip_head() {
