@@ -479,18 +479,19 @@ TEST_F(Editing, TheMarksOfASelectionFollowItWhenItIsRearranged) {
 
 /// The menus follow what a window is; of a dialog box that the form editor cannot read nothing is known.
 TEST_F(Editing, ADialogBoxThatCannotBeReadLeavesTheMenusAsTheyWere) {
-    bool refusing = false;
-    runtime.programs.add("fem", entry([&](FemParmBlock& block, Bytes second, Bytes third, Bytes fourth) {
-                             if (refusing && block.function == FemFunction::dialog_get) {
+    // The stand-ins outlive the test's body, since the painter's ending calls them too: what they keep is shared.
+    const auto refusing = std::make_shared<bool>(false);
+    runtime.programs.add("fem", entry([this, refusing](FemParmBlock& block, Bytes second, Bytes third, Bytes fourth) {
+                             if (*refusing && block.function == FemFunction::dialog_get) {
                                  block.status = FemStatus::record_unreadable;
                                  return;
                              }
                              library.form_editor()->call(block, second, third, fourth);
                          }),
                          library.form_editor().canceller());
-    Names procedures;
-    runtime.programs.add("QVGRUN", [&](Arguments arguments) {
-        if (arguments.size() == 3) procedures.push_back(view_as<PntControlBlock>(arguments[0])->procedure_name.str());
+    const auto procedures = std::make_shared<Names>();
+    runtime.programs.add("QVGRUN", [this, procedures](Arguments arguments) {
+        if (arguments.size() == 3) procedures->push_back(view_as<PntControlBlock>(arguments[0])->procedure_name.str());
         return desktop.programs().call("QVGRUN", arguments);
     });
     start();
@@ -499,11 +500,11 @@ TEST_F(Editing, ADialogBoxThatCannotBeReadLeavesTheMenusAsTheyWere) {
     ASSERT_FALSE(dialog_is_up());
     for (const bool refused : {false, true}) {
         click("WINDOW1", {150, 100});
-        refusing = refused;
-        procedures.clear();
+        *refusing = refused;
+        procedures->clear();
         click("DIALOG1", {150, 100});
-        refusing = false;
-        EXPECT_EQ(std::ranges::count(procedures, "ENABLE-ACT"), refused ? 0 : 1) << (refused ? "refused" : "read");
+        *refusing = false;
+        EXPECT_EQ(std::ranges::count(*procedures, "ENABLE-ACT"), refused ? 0 : 1) << (refused ? "refused" : "read");
     }
 }
 
