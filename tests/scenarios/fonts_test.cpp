@@ -350,5 +350,62 @@ TEST_F(Fonts, EachObjectOnATagIsOneUseAndDeletingItGivesThatUseBack) {
     dialog.cancel();
 }
 
+TEST_F(Fonts, ChangingTheFontOfATagIsAskedAndChangesTheTag) {
+    start_with_window();
+    place("Push Button");
+    const std::string face = first_face();
+    dialog.set("Face", face).set("Size", "14").set("Tag", "HEADING").press("Define Tag").ok();
+    ASSERT_EQ(dialog.title(), "");
+    for (const auto button : {QMessageBox::No, QMessageBox::Yes}) {
+        font_dialog().set("Size", "18");
+        ASSERT_EQ(dialog.value("Tag"), "HEADING");
+        dialog.ok();
+        EXPECT_THAT(answer(button), HasSubstr("HEADING"));
+        const int expected = button == QMessageBox::Yes ? 18 : 14;
+        if (button == QMessageBox::No) {
+            EXPECT_EQ(dialog.title(), "Font") << "No leaves the dialog up";
+            dialog.cancel();
+        }
+        EXPECT_EQ(FontClient(library.database()).find("HEADING")->record.point_size.value(), expected);
+        EXPECT_THAT(status(), HasSubstr(described(face, expected)));
+    }
+}
+
+TEST_F(Fonts, ANewTagGivenWithOkJoinsTheTagLists) {
+    start_with_window();
+    place("Push Button");
+    const std::string face = first_face();
+    font_dialog().set("Face", face).set("Size", "14").set("Tag", "TITLE").ok();
+    ASSERT_EQ(dialog.title(), "");
+    EXPECT_EQ(uses_of("TITLE"), 1U);
+    properties();
+    EXPECT_EQ(dialog.value("Font tag"), "TITLE");
+    EXPECT_THAT(dialog.items("Font tag"), Contains("TITLE"));
+    dialog.cancel();
+    EXPECT_THAT(font_dialog().items("Tags of the screenset"), Contains("TITLE"));
+    EXPECT_EQ(dialog.value("Tag"), "TITLE");
+    EXPECT_TRUE(dialog.enabled("Delete Tag"));
+    dialog.cancel();
+}
+
+TEST_F(Fonts, ATagWhoseFaceIsNotInstalledShowsTheInterfacesFont) {
+    start_with_window();
+    place("Push Button");
+    font_dialog().set("Face", first_face()).set("Size", "14").set("Tag", "HEADING").press("Define Tag").ok();
+    ASSERT_EQ(dialog.title(), "");
+    FontClient fonts(library.database());
+    const auto stored = fonts.find("HEADING");
+    ASSERT_TRUE(stored);
+    ASSERT_TRUE(fonts.add(stored->record, "No Such Face Anywhere"));
+
+    font_dialog().set("Tags of the screenset", message(158));
+    const std::string own_face = dialog.value("Face");
+    dialog.set("Tags of the screenset", "HEADING");
+    EXPECT_FALSE(dialog_is_up() && dialog.title() != "Font") << "nothing is said";
+    EXPECT_EQ(dialog.value("Tag"), "HEADING");
+    EXPECT_EQ(dialog.value("Face"), own_face);
+    dialog.cancel();
+}
+
 }  // namespace
 }  // namespace qv::test
