@@ -294,6 +294,35 @@ TEST_F(Windows, DamagedWindowDataIsReportedAndTheWindowIsStillShown) {
     }
 }
 
+TEST_F(Windows, ADialogBoxsStyleGivesItsFrameATitleASystemMenuAndTheStatusArea) {
+    const auto frame_style = [&] {
+        auto style = gui.windows.read(block.object)->style;
+        style.clear(WindowStyle::visible);
+        return style.bits();
+    };
+    clear_records();
+    second_as<DialogBoxRecord>().style = NativeFlags<DialogStyle>::from_bits(0x1);
+    second_as<DialogBoxRecord>().title_length = set_text("Options");
+    block.parent = GuiHandle::none;
+    will_drag({{80, 80}, {320, 160}});
+    ASSERT_EQ(call(F::dialog_create), FemStatus::ok);
+    EXPECT_EQ(second_as<DialogBoxRecord>().style.bits(), 0x30U) << "whatever the caller asked for";
+    EXPECT_EQ(store.object(block.record)->block.style, 0x30U);
+    EXPECT_EQ(frame_style(), 0x103U);
+    select_window(block.object);
+
+    for (const auto& [dialog_style, gui_style] :
+         {std::pair{0x20000031U, 0x20000103U}, {0x11U, 0x101U}, {0x20U, 0x102U}}) {
+        ASSERT_EQ(call(F::dialog_get), FemStatus::ok);
+        second_as<DialogBoxRecord>().style = NativeFlags<DialogStyle>::from_bits(dialog_style);
+        second_as<DialogBoxRecord>().title_length = set_text("Settings");
+        ASSERT_EQ(call(F::dialog_apply), FemStatus::ok);
+        EXPECT_EQ(frame_style(), gui_style) << dialog_style;
+        EXPECT_EQ(store.object(block.record)->block.style, dialog_style);
+        EXPECT_EQ(store.object(block.record)->title, "Settings");
+    }
+}
+
 TEST_F(Windows, AMessageBoxKeepsItsTextsAndOnlyAMessageBoxIsDeletedByName) {
     const auto write = [&](F function, const std::string& title, const std::string& message) {
         second_as<FemMessageBoxRecord>() = {0x4021, set_text(title), to_word(std::ssize(message))};
