@@ -285,6 +285,25 @@ TEST_F(Properties, APortabilityWarningCanKeepTheDialogOpen) {
     EXPECT_EQ(properties().value("Alignment"), "Right");
 }
 
+/// Of several settings that not every run-time has, a list box warns of one: the row height before the option, the
+/// option before the horizontal scroll bar, and that before the extended selection.
+TEST_F(Properties, AListBoxWarnsOfOneUnportableSettingAtATime) {
+    configure("ISSUE PORTABILITY WARNINGS", "YES");
+    start_with_window();
+    place("List Box", box);
+    properties().set("Selection", "Extended").set("Horizontal scroll bar", "no").set("Option 1", "yes");
+    dialog.set("Any height", "yes");
+    const std::pair<std::string, unsigned> steps[] = {
+        {"Any height", 21}, {"Option 1", 20}, {"Horizontal scroll bar", 19}, {"Selection", 12}};
+    for (const auto& [undone, number] : steps) {
+        dialog.ok();
+        EXPECT_THAT(answer(QMessageBox::No), HasSubstr(runtime.messages.text("GENERIC", number).value())) << undone;
+        dialog.set(undone, undone == "Selection" ? "One item" : undone == "Horizontal scroll bar" ? "yes" : "no");
+    }
+    dialog.ok();
+    EXPECT_EQ(dialog.title(), "") << dialog.problem();
+}
+
 TEST_F(Properties, ACheckBoxTakesOnlyANumericField) {
     start_with_window();
     place("Check Box");
