@@ -113,6 +113,22 @@ TEST_F(Starting, TheMainWindowsSavedPlaceKeepsItsOtherDigitAsItWasRead) {
     EXPECT_EQ(words[5], "0");
 }
 
+TEST_F(Starting, ThePalettesSavedDigitIsWrittenBackAsItWasRead) {
+    configure("AUTO RESTART", "YES");
+    directory.write("qv.cfg", directory.read("qv.cfg") + "[QVINIT]\nObjectPalette\t 00000  00220 1 3\n");
+    start();
+    choose("File", "Exit");
+    ASSERT_TRUE(succeeded());
+    const std::string written = directory.read("qv.cfg");
+    const std::size_t entry = written.find("ObjectPalette");
+    ASSERT_NE(entry, std::string::npos);
+    std::istringstream line(written.substr(entry, written.find('\n', entry) - entry));
+    const std::vector<std::string> words{std::istream_iterator<std::string>(line), {}};
+    ASSERT_EQ(words.size(), 5U);
+    EXPECT_EQ(words[3], "1") << "shown";
+    EXPECT_EQ(words[4], "3");
+}
+
 /// The product's settings are those that everybody starts from: one person's never go into them.
 TEST_F(Starting, WhenItsOwnSettingsFileCannotBeMadeThePainterLeavesTheProductsAsTheyAreAndSaysSo) {
     struct Row {

@@ -27,6 +27,8 @@ private:
     const DefinitionEditors& editors_;
     /// The painter gives the main window's other digit no meaning, and writes it back as it was read.
     bool main_window_digit_ = false;
+    /// Nor the palette's digit.
+    std::uint16_t palette_digit_ = 0;
 };
 
 }  // namespace qv::painter
