@@ -81,7 +81,7 @@ void Desktop::restore_main_window(const WindowPlace& place, GuiSize screen) {
     gui_.windows.place(window, bounds);
 }
 
-WindowPlace Desktop::place_of(GuiHandle window, bool shown) {
+WindowPlace Desktop::place_of(GuiHandle window, std::uint16_t shown) {
     const Lat2ObjectRecord record = gui_.windows.read(window).value_or({});
     const Lat2Bounds& bounds = record.bounds;
     return {{bounds.x, bounds.y, bounds.width, bounds.height}, shown, number_of(state_of(record.style))};
