@@ -113,6 +113,30 @@ TEST_F(Starting, TheMainWindowsSavedPlaceKeepsItsOtherDigitAsItWasRead) {
     EXPECT_EQ(words[5], "0");
 }
 
+TEST_F(Starting, SavedDigitsThatThePainterGivesNoMeaningAreWrittenBackAsTheyWereRead) {
+    struct Row {
+        std::string key;
+        std::string value;
+        std::size_t word;  ///< Of the written entry, the key being the first.
+    };
+    const Row rows[] = {{"QuovantWindow", " 00040  00040  04000  03000 3 0", 5},
+                        {"ObjectPalette", " 00000  00220 1 3", 4}};
+    for (const Row& row : rows) {
+        configure("AUTO RESTART", "YES");
+        directory.write("qv.cfg", directory.read("qv.cfg") + "[QVINIT]\n" + row.key + '\t' + row.value + "\n");
+        start();
+        choose("File", "Exit");
+        ASSERT_TRUE(succeeded()) << row.key;
+        const std::string written = directory.read("qv.cfg");
+        const std::size_t entry = written.find(row.key);
+        ASSERT_NE(entry, std::string::npos) << row.key;
+        std::istringstream line(written.substr(entry, written.find('\n', entry) - entry));
+        const std::vector<std::string> words{std::istream_iterator<std::string>(line), {}};
+        ASSERT_GT(words.size(), row.word) << row.key;
+        EXPECT_EQ(words[row.word], "3") << row.key;
+    }
+}
+
 /// The product's settings are those that everybody starts from: one person's never go into them.
 TEST_F(Starting, WhenItsOwnSettingsFileCannotBeMadeThePainterLeavesTheProductsAsTheyAreAndSaysSo) {
     struct Row {

@@ -47,8 +47,8 @@ std::array<std::int32_t, 6> numbers_of(const ConfigEntry& entry) {
 WindowPlace place_of(const ConfigEntry& entry) {
     const auto n = numbers_of(entry);
     const auto word = [&](std::size_t i) { return static_cast<std::uint16_t>(n[i]); };
-    if (entry.key == palette_key) return {{n[0], n[1]}, n[2] != 0, word(3)};
-    return {{n[0], n[1], word(2), word(3)}, n[4] != 0, word(5)};
+    if (entry.key == palette_key) return {{n[0], n[1]}, word(2), word(3)};
+    return {{n[0], n[1], word(2), word(3)}, word(4), word(5)};
 }
 
 std::string signed_column(std::int32_t number) {
@@ -62,7 +62,7 @@ ConfigEntry entry_of(std::string_view key, const WindowPlace& place) {
         add(Digits<5>(place.rectangle.width));
         add(Digits<5>(place.rectangle.height));
     }
-    add(Digits<1>(place.shown));
+    add(Digits<1>(std::min<std::uint16_t>(place.shown, 9)));
     add(Digits<1>(place.state));
     return {std::string(key), value};
 }

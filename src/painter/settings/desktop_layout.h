@@ -11,7 +11,7 @@ namespace qv::painter {
 /// What an entry says about one window. Not every window has all of it.
 struct WindowPlace {
     SavedRectangle rectangle;
-    bool shown = false;
+    std::uint16_t shown = 0;  ///< A flag; the main window's digit here means nothing and is kept as read.
     std::uint16_t state = 0;  ///< A `SavedWindowState`; for the object list, its mode.
 
     SavedWindow saved_window() const { return {rectangle, static_cast<SavedWindowState>(state)}; }

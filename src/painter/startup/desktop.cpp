@@ -29,6 +29,7 @@ void Desktop::restore(const DesktopLayout& layout, GuiSize screen) {
         main_window_digit_ = layout.main_window->shown;
         restore_main_window(*layout.main_window, screen);
     }
+    if (layout.palette) palette_digit_ = layout.palette->state;
     if (layout.object_list) {
         document_.data[pnt::object_list_shown] = layout.object_list->shown;
         document_.data[pnt::object_list_mode] = layout.object_list->state;
@@ -45,6 +46,8 @@ void Desktop::restore(const DesktopLayout& layout, GuiSize screen) {
 DesktopLayout Desktop::capture() {
     WindowPlace object_list = place_of(document_.data[pnt::object_list_frame], document_.data[pnt::object_list_shown]);
     object_list.state = document_.data[pnt::object_list_mode];
+    WindowPlace palette = place_of(document_.data[pnt::palette_window], !document_.data[pnt::palette_hidden]);
+    palette.state = palette_digit_;
     return {
         .screenset = document_.file.name,
         .window = current_.window.name,
@@ -53,7 +56,7 @@ DesktopLayout Desktop::capture() {
         .tool_bar = bool(document_.data[pnt::tool_bar_shown]),
         .alignment_bar = bool(document_.data[pnt::alignment_bar_shown]),
         .main_window = place_of(document_.data[pnt::main_window], main_window_digit_),
-        .palette = place_of(document_.data[pnt::palette_window], !document_.data[pnt::palette_hidden]),
+        .palette = palette,
         .data_definition = editor_place(document_.tool.data_definition_layout, document_.tool.data_definition_window,
                                         editors_.data_definition_open),
         .dialog_definition = editor_place(document_.tool.dialog_definition_layout,
@@ -78,7 +81,7 @@ void Desktop::restore_main_window(const WindowPlace& place, GuiSize screen) {
     gui_.windows.place(window, bounds);
 }
 
-WindowPlace Desktop::place_of(GuiHandle window, bool shown) {
+WindowPlace Desktop::place_of(GuiHandle window, std::uint16_t shown) {
     const Lat2ObjectRecord record = gui_.windows.read(window).value_or({});
     const Lat2Bounds& bounds = record.bounds;
     return {{bounds.x, bounds.y, bounds.width, bounds.height}, shown, number_of(state_of(record.style))};

@@ -18,7 +18,7 @@ public:
 
 private:
     void restore_main_window(const WindowPlace& place, GuiSize screen);
-    WindowPlace place_of(GuiHandle window, bool shown);
+    WindowPlace place_of(GuiHandle window, std::uint16_t shown);
     WindowPlace editor_place(const SavedWindow& saved, GuiHandle window, bool open);
 
     GuiClient& gui_;
@@ -26,7 +26,9 @@ private:
     const CurrentObject& current_;
     const DefinitionEditors& editors_;
     /// The painter gives the main window's other digit no meaning, and writes it back as it was read.
-    bool main_window_digit_ = false;
+    std::uint16_t main_window_digit_ = 0;
+    /// Nor the palette's digit.
+    std::uint16_t palette_digit_ = 0;
 };
 
 }  // namespace qv::painter
