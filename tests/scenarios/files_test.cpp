@@ -4,6 +4,7 @@
 #include <QClipboard>
 #include <QFileDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
 #include <QTest>
@@ -201,6 +202,33 @@ TEST_F(Filing, TheImportChooserListsTheFileThatExportJustWrote) {
     EXPECT_TRUE(QTest::qWaitFor([&] { return !listed().empty(); }));
     EXPECT_THAT(listed(), AllOf(Contains("x.imp"), Not(Contains("notes.txt"))));
     cancel_dialog();
+}
+
+TEST_F(Filing, ExitOffersTheCopybookOfADataBlockChangedAndSavedSinceItWasGenerated) {
+    start({"x"});
+    choose("Screenset", "Data Block");
+    QWidget* const editor = shown_window("Data definition");
+    ASSERT_NE(editor, nullptr);
+    editor->findChild<QLineEdit*>("name")->setText("CUST");
+    const QList<QPushButton*> buttons = editor->findChildren<QPushButton*>();
+    const auto add = std::ranges::find(buttons, QString("&Add"), &QPushButton::text);
+    ASSERT_NE(add, buttons.end());
+    (*add)->click();
+    editor->close();
+    settle();
+    choose("File", "Save");
+    const auto question = runtime.messages.text("qvpaint", 21, {}).value();
+
+    choose("File", "Exit");
+    EXPECT_EQ(answer(QMessageBox::Cancel), question);
+    ASSERT_TRUE(running());
+    EXPECT_FALSE(std::filesystem::exists(directory / "x.cpb"));
+
+    choose("File", "Exit");
+    EXPECT_EQ(answer(QMessageBox::Yes), question);
+    choose_file(directory / "x.cpb");
+    EXPECT_FALSE(running());
+    EXPECT_THAT(directory.read("x.cpb"), HasSubstr("CUST"));
 }
 
 TEST_F(Filing, ACopybookThatCannotBeWrittenSaysWhyAsASaveDoes) {
