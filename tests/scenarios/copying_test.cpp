@@ -47,6 +47,21 @@ TEST_F(Copying, APastedListBoxIsPlacedByThePersonAndHasANameOfItsOwn) {
     EXPECT_THAT(file.controls_of("WINDOW1"), Not(Contains("LIST3")));
 }
 
+/// A copy that cannot be brought in pastes nothing and says so; the painter goes on.
+TEST_F(Copying, WithoutTheImportersLibraryAPasteSaysThereIsNothingToPasteAndThePainterGoesOn) {
+    runtime.programs.remove("qvimport.dll");
+    start();
+    draw_window({10, 10, 520, 380});
+    draw("List box", "WINDOW1", {20, 20}, {120, 60});
+    click("LIST1", {10, 10});
+    choose("Edit", "Copy");
+    choose("Edit", "Paste");
+    EXPECT_EQ(answer(QMessageBox::Ok), runtime.messages.text("qvpaint", 33, {}).value());
+    EXPECT_FALSE(dialog_is_up());
+    EXPECT_TRUE(running());
+    EXPECT_EQ(handle_of("LIST2"), GuiHandle::none);
+}
+
 TEST_F(Copying, APastedWindowBringsItsControls) {
     start();
     draw_window({10, 10, 300, 200});

@@ -42,7 +42,8 @@ bool Transfers::texts_alone(const SelectionMembers& members) const {
 }
 
 void Transfers::paste() {
-    if (!copied_ || !siblings_.programs.require(ToolLibrary::importers))
+    // A copy that cannot be brought in is nothing to paste: the painter goes on without the importers.
+    if (!copied_ || !siblings_.programs.installed(ToolLibrary::importers))
         return messaging_.messages.warn(Message::nothing_to_paste);
     bring_in(clip_.id(), std::nullopt);
 }
