@@ -1,3 +1,5 @@
+#include <functional>
+
 #include <QApplication>
 #include <QClipboard>
 #include <QToolButton>
@@ -48,18 +50,26 @@ TEST_F(Copying, APastedListBoxIsPlacedByThePersonAndHasANameOfItsOwn) {
 }
 
 /// A copy that cannot be brought in pastes nothing and says so; the painter goes on.
-TEST_F(Copying, WithoutTheImportersLibraryAPasteSaysThereIsNothingToPasteAndThePainterGoesOn) {
+TEST_F(Copying, WithoutTheImportersLibraryACopySaysThereIsNothingToPasteAndThePainterGoesOn) {
     runtime.programs.remove("qvimport.dll");
     start();
     draw_window({10, 10, 520, 380});
     draw("List box", "WINDOW1", {20, 20}, {120, 60});
-    click("LIST1", {10, 10});
-    choose("Edit", "Copy");
-    choose("Edit", "Paste");
-    EXPECT_EQ(answer(QMessageBox::Ok), runtime.messages.text("qvpaint", 33, {}).value());
-    EXPECT_FALSE(dialog_is_up());
-    EXPECT_TRUE(running());
-    EXPECT_EQ(handle_of("LIST2"), GuiHandle::none);
+    const std::pair<const char*, std::function<void()>> ways[] = {
+        {"pasted", [&] { choose("Edit", "Copy"), choose("Edit", "Paste"); }}, {"dragged with Control held", [&] {
+                                                                                   person.hold(Qt::ControlModifier);
+                                                                                   drag("LIST1", {10, 10}, {160, 0});
+                                                                                   person.hold({});
+                                                                               }}};
+    for (const auto& [how, copy] : ways) {
+        SCOPED_TRACE(how);
+        click("LIST1", {10, 10});
+        copy();
+        EXPECT_EQ(answer(QMessageBox::Ok), runtime.messages.text("qvpaint", 33, {}).value());
+        EXPECT_FALSE(dialog_is_up());
+        ASSERT_TRUE(running());
+        EXPECT_EQ(handle_of("LIST2"), GuiHandle::none);
+    }
 }
 
 TEST_F(Copying, APastedWindowBringsItsControls) {
