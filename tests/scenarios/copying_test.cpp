@@ -1,3 +1,5 @@
+#include <functional>
+
 #include <QApplication>
 #include <QClipboard>
 #include <QToolButton>
@@ -45,6 +47,29 @@ TEST_F(Copying, APastedListBoxIsPlacedByThePersonAndHasANameOfItsOwn) {
     const SavedScreenset file = saved("copied.gs");
     EXPECT_THAT(file.controls_of("WINDOW1"), Contains("LIST2"));
     EXPECT_THAT(file.controls_of("WINDOW1"), Not(Contains("LIST3")));
+}
+
+/// A copy that cannot be brought in pastes nothing and says so; the painter goes on.
+TEST_F(Copying, WithoutTheImportersLibraryACopySaysThereIsNothingToPasteAndThePainterGoesOn) {
+    runtime.programs.remove("qvimport.dll");
+    start();
+    draw_window({10, 10, 520, 380});
+    draw("List box", "WINDOW1", {20, 20}, {120, 60});
+    const std::pair<const char*, std::function<void()>> ways[] = {
+        {"pasted", [&] { choose("Edit", "Copy"), choose("Edit", "Paste"); }}, {"dragged with Control held", [&] {
+                                                                                   person.hold(Qt::ControlModifier);
+                                                                                   drag("LIST1", {10, 10}, {160, 0});
+                                                                                   person.hold({});
+                                                                               }}};
+    for (const auto& [how, copy] : ways) {
+        SCOPED_TRACE(how);
+        click("LIST1", {10, 10});
+        copy();
+        EXPECT_EQ(answer(QMessageBox::Ok), runtime.messages.text("qvpaint", 33, {}).value());
+        EXPECT_FALSE(dialog_is_up());
+        ASSERT_TRUE(running());
+        EXPECT_EQ(handle_of("LIST2"), GuiHandle::none);
+    }
 }
 
 TEST_F(Copying, APastedWindowBringsItsControls) {

@@ -2,8 +2,12 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QFileDialog>
 #include <QLabel>
+#include <QLineEdit>
+#include <QListView>
 #include <QPushButton>
+#include <QTest>
 
 #include "interfaces/painter/control_block.h"
 #include "painting.h"
@@ -172,6 +176,59 @@ TEST_F(Filing, ExportAsksBeforeReplacingAFileAndSaysWhatItWrote) {
     EXPECT_FALSE(dialog_is_up());
     EXPECT_THAT(directory.read("x.imp"), AllOf(HasSubstr("ORDERS"), Not(HasSubstr("edited by hand"))));
     EXPECT_THAT(status(), HasSubstr("Exported to " + own));
+}
+
+TEST_F(Filing, TheImportChooserListsTheFileThatExportJustWrote) {
+    directory.write("notes.txt", "not a screenset\n");
+    start({"x"});
+    choose("File", "Export");
+    ASSERT_THAT(directory.read("x.imp"), HasSubstr("ORDERS"));
+
+    choose("File", "Definitions");
+    auto* const chooser = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    ASSERT_NE(chooser, nullptr);
+    EXPECT_THAT(chooser->selectedNameFilter().toStdString(), HasSubstr("(*.imp)"));
+    // What the list shows, once the folder has been read.
+    auto* const list = chooser->findChild<QListView*>("listView");
+    ASSERT_NE(list, nullptr);
+    const auto listed = [&] {
+        Names names;
+        const QModelIndex folder = list->rootIndex();
+        for (int row = 0; row < list->model()->rowCount(folder); ++row) {
+            names.push_back(list->model()->index(row, 0, folder).data().toString().toStdString());
+        }
+        return names;
+    };
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !listed().empty(); }));
+    EXPECT_THAT(listed(), AllOf(Contains("x.imp"), Not(Contains("notes.txt"))));
+    cancel_dialog();
+}
+
+TEST_F(Filing, ExitOffersTheCopybookOfADataBlockChangedAndSavedSinceItWasGenerated) {
+    start({"x"});
+    choose("Screenset", "Data Block");
+    QWidget* const editor = shown_window("Data definition");
+    ASSERT_NE(editor, nullptr);
+    editor->findChild<QLineEdit*>("name")->setText("CUST");
+    const QList<QPushButton*> buttons = editor->findChildren<QPushButton*>();
+    const auto add = std::ranges::find(buttons, QString("&Add"), &QPushButton::text);
+    ASSERT_NE(add, buttons.end());
+    (*add)->click();
+    editor->close();
+    settle();
+    choose("File", "Save");
+    const auto question = runtime.messages.text("qvpaint", 21, {}).value();
+
+    choose("File", "Exit");
+    EXPECT_EQ(answer(QMessageBox::Cancel), question);
+    ASSERT_TRUE(running());
+    EXPECT_FALSE(std::filesystem::exists(directory / "x.cpb"));
+
+    choose("File", "Exit");
+    EXPECT_EQ(answer(QMessageBox::Yes), question);
+    choose_file(directory / "x.cpb");
+    EXPECT_FALSE(running());
+    EXPECT_THAT(directory.read("x.cpb"), HasSubstr("CUST"));
 }
 
 TEST_F(Filing, ACopybookThatCannotBeWrittenSaysWhyAsASaveDoes) {

@@ -9,6 +9,7 @@ namespace {
 
 using testing::AllOf;
 using testing::Contains;
+using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsSupersetOf;
 using testing::Not;
@@ -85,6 +86,33 @@ TEST_F(Programs, StartTheProgramWithItsArgumentsWithoutAShell) {
     choose("Tools", "Run Program");
     EXPECT_EQ(dialog.value("Command"), R"(touch "two words" one; echo >shell)");
     dialog.cancel();
+}
+
+/// The help program is asked for the page of keys by its topic only where the integrated environment numbers it.
+TEST_F(Programs, TheKeysHelpIsAskedForAsItsTopicOnlyInTheIntegratedEnvironment) {
+    struct Case {
+        bool integrated;
+        HelpAction action;
+        std::uint16_t topic;
+    };
+    // Outside it the help program is asked for its keys, and the topic of the File menu's help is left as it was.
+    for (const auto& [integrated, action, topic] :
+         {Case{true, HelpAction::topic, 826}, Case{false, HelpAction::keys, 551}}) {
+        SCOPED_TRACE(integrated);
+        runtime.system.dynamic_memory = integrated;
+        std::vector<std::pair<HelpAction, std::uint16_t>> asked;
+        runtime.programs.add("qvhelp", [&](Arguments blocks) {
+            const auto& request = *view_as<HelpRequestBlock>(blocks[0]);
+            asked.emplace_back(request.action, request.topic.value());
+            return CallOutcome::called;
+        });
+        start();
+        choose("Help", "File");
+        choose("Help", "Keys");
+        EXPECT_THAT(asked, ElementsAre(std::pair{HelpAction::topic, std::uint16_t{551}}, std::pair{action, topic}));
+        choose("File", "Exit");
+        ASSERT_FALSE(running());
+    }
 }
 
 /// A command says how it failed, as the status of the start: 2 for a program that is not found.

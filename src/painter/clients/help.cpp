@@ -1,6 +1,7 @@
 #include "painter/clients/help.h"
 
 #include "interfaces/painter/data/main_window.h"
+#include "interfaces/painter/data/product.h"
 
 namespace qv::painter {
 namespace {
@@ -77,6 +78,11 @@ Help::Help(SiblingPrograms& siblings, Screens& screens, Pointer& pointer, Notice
 }
 
 bool Help::show_for(Command command) {
+    // Only the integrated environment's help numbers the page of keys; elsewhere the help program finds its own.
+    if (command == Command::help_keys && !screens_[pnt::dynamic_menus]) {
+        show(HelpAction::keys);
+        return true;
+    }
     const auto item = std::ranges::find(items, command, &HelpItem::command);
     if (item != std::end(items)) show(item->action, item->topic);
     return item != std::end(items);

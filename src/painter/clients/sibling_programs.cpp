@@ -9,6 +9,11 @@ bool SiblingPrograms::require(std::string_view name) {
     return false;
 }
 
+bool SiblingPrograms::installed(ToolLibrary library) const {
+    return installed(tool_library_names[number_of(library)]) &&
+           (library != ToolLibrary::importers || installed(ToolLibrary::exporters));
+}
+
 bool SiblingPrograms::require(ToolLibrary library) {
     return require(tool_library_names[number_of(library)]) &&
            (library != ToolLibrary::importers || require(ToolLibrary::exporters));

@@ -19,6 +19,7 @@ public:
     SiblingPrograms(ProgramTable& programs, Messages& messages) : programs_(programs), messages_(messages) {}
 
     bool installed(std::string_view name) const { return programs_.contains(name); }
+    bool installed(ToolLibrary library) const;
     /// Like `installed`, but reports.
     bool require(std::string_view name);
     bool require(ToolLibrary library);

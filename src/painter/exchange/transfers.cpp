@@ -42,16 +42,16 @@ bool Transfers::texts_alone(const SelectionMembers& members) const {
 }
 
 void Transfers::paste() {
-    if (!copied_ || !siblings_.programs.require(ToolLibrary::importers))
+    // A copy that cannot be brought in is nothing to paste: the painter goes on without the importers.
+    if (!copied_ || !siblings_.programs.installed(ToolLibrary::importers))
         return messaging_.messages.warn(Message::nothing_to_paste);
     bring_in(clip_.id(), std::nullopt);
 }
 
 void Transfers::duplicate(GuiPoint displacement) {
-    if (selection_.current.kind == ObjectKind::nothing || !siblings_.programs.require(ToolLibrary::exporters) ||
-        !siblings_.programs.require(ToolLibrary::importers)) {
-        return;
-    }
+    if (selection_.current.kind == ObjectKind::nothing || !siblings_.programs.require(ToolLibrary::exporters)) return;
+    if (!siblings_.programs.installed(ToolLibrary::importers))
+        return messaging_.messages.warn(Message::nothing_to_paste);
     // The text form carries no drawn texts. Either way the status line no longer asks for the copy to be placed.
     if (texts_alone(selected_members())) return selection_.status_line.show_help(Label::texts_not_copied);
     const ScopedHeap copy{runtime_.heaps};
