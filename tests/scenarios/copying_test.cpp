@@ -6,6 +6,7 @@
 
 #include "database/client/color_client.h"
 #include "database/client/control_client.h"
+#include "database/client/font_client.h"
 #include "database/client/window_client.h"
 #include "desktop/gui/input/rubber_band.h"
 #include "dialog_driver.h"
@@ -408,6 +409,81 @@ TEST_F(Copying, APastedColourLeavesTheTargetsColourOfTheSameNameAsItWas) {
     };
     EXPECT_EQ(value_of("OK"), 0x00FF00U);
     EXPECT_EQ(value_of("OK1"), 0xFF0000U);
+}
+
+/// The target knows the copy's font style by its name but with another size: each object keeps the font it had, and
+/// a style of the same name and font is shared.
+class CopyingFonts : public Copying {
+public:
+    /// Gives the control of `window` a style named HEAD of `points`, which it now uses.
+    void use_heading(const char* window, const char* control, std::uint16_t points) {
+        Loadable<Database>& database = library.database();
+        WindowClient windows(database);
+        ASSERT_TRUE(windows.select(windows.find(window)->handle));
+        FontClient fonts(database);
+        const auto heading = fonts.add({.point_size = points, .attributes = 2, .style_name = "HEAD"}, "Sans");
+        ASSERT_TRUE(heading);
+        ASSERT_TRUE(fonts.add_use(heading->record.index));
+        ControlClient controls(database);
+        auto found = controls.find(control);
+        ASSERT_TRUE(found);
+        found->record.font = heading->record.index;
+        ASSERT_TRUE(controls.update(found->slot, found->record, DbName(control)));
+        ASSERT_TRUE(windows.store_controls());
+    }
+    /// The name and size of the style that the control uses.
+    std::pair<std::string, std::uint16_t> style_of(const std::string& control) {
+        const auto found = ControlClient(library.database()).find_anywhere(control);
+        if (!found) return {"no control", 0};
+        const auto style = FontClient(library.database()).read(found->font);
+        if (!style) return {"no style", 0};
+        return {style->record.style_name.str(), style->record.point_size.value()};
+    }
+};
+
+TEST_F(CopyingFonts, APastedStyleLeavesTheTargetsStyleOfTheSameNameAsItWas) {
+    write_screenset(directory / "a.gs", {{"ORDERS", {"OK"}}});
+    start({"a"});
+    use_heading("ORDERS", "OK", 14);
+    FontClient fonts(library.database());
+
+    click("OK");
+    choose("Edit", "Copy");
+    ASSERT_TRUE(fonts.add({.point_size = 11, .attributes = 2, .style_name = "HEAD"}, "Sans"));
+    choose("Edit", "Paste");
+    click("ORDERS", {200, 150});
+    ASSERT_NE(handle_of("OK1"), GuiHandle::none);
+    choose("Edit", "Paste");
+    click("ORDERS", {300, 250});
+    ASSERT_NE(handle_of("OK2"), GuiHandle::none);
+
+    EXPECT_EQ(style_of("OK"), std::pair(std::string("HEAD"), std::uint16_t{11}));
+    EXPECT_EQ(style_of("OK1"), std::pair(std::string("HEAD1"), std::uint16_t{14}));
+    EXPECT_EQ(style_of("OK2"), std::pair(std::string("HEAD1"), std::uint16_t{14}));
+    EXPECT_EQ(FontClient(library.database()).find("HEAD1")->record.use_count.value(), 2U);
+}
+
+TEST_F(CopyingFonts, AnImportLeavesTheOpenScreensetsStyleOfTheSameNameAsItWas) {
+    write_screenset(directory / "a.gs", {{"ORDERS", {"OK"}}});
+    start({"a"});
+    use_heading("ORDERS", "OK", 14);
+    choose("File", "Export");
+    choose("File", "New");
+    if (dialog_is_up()) cancel_dialog();
+    draw_window({10, 10, 420, 300});
+    draw("Push button", "WINDOW1", {20, 20});
+    WindowClient windows(library.database());
+    ASSERT_TRUE(windows.select(windows.find("WINDOW1")->handle));
+    const auto drawn = ControlClient(library.database()).next();
+    ASSERT_TRUE(drawn);
+    const std::string button = drawn->name.str();
+    use_heading("WINDOW1", button.c_str(), 11);
+
+    QApplication::clipboard()->setText(QString::fromStdString(directory / "a.imp"));
+    choose("File", "Definitions from the Clipboard's File");
+    ASSERT_NE(handle_of("ORDERS"), GuiHandle::none);
+    EXPECT_EQ(style_of(button), std::pair(std::string("HEAD"), std::uint16_t{11}));
+    EXPECT_EQ(style_of("OK"), std::pair(std::string("HEAD1"), std::uint16_t{14}));
 }
 
 TEST_F(Copying, ACopyThatLeavesTextsBehindSaysSoAndTextsAloneAreNotCopied) {

@@ -48,6 +48,7 @@ private:
     void reserve_names(Plan& plan);
     std::string free_name(const std::string& name);
     std::string free_color_name(const ColorPlan& color);
+    StoredFont add_font(const FontPlan& font);
     void write_header(const TextLine& line);
     /// The first window may be one that the screenset has already.
     void check_first_window(const TextLine& line);
@@ -132,12 +133,12 @@ ImportFault Writer::fault_of(const Refused& refused) const {
     return {refused.line, {FormFault::refused_with_detail_at, {error, detail, failure.name}}, failure};
 }
 
-/// `name` with `n` in place of its trailing digits, cut to fit a name.
-std::string numbered(const std::string& name, unsigned n) {
+/// `name` with `n` in place of its trailing digits, cut to fit `longest` characters.
+std::string numbered(const std::string& name, unsigned n, std::size_t longest = longest_name) {
     std::size_t stem = name.size();
     while (stem > 0 && name[stem - 1] >= '0' && name[stem - 1] <= '9') --stem;
     const std::string digits = std::to_string(n);
-    return name.substr(0, std::min(stem, longest_name - digits.size())) + digits;
+    return name.substr(0, std::min(stem, longest - digits.size())) + digits;
 }
 
 std::string Writer::free_name(const std::string& name) {
@@ -168,6 +169,27 @@ std::string Writer::free_color_name(const ColorPlan& color) {
     std::string chosen = color.name;
     for (unsigned n = 1; !is_free(chosen); ++n) chosen = numbered(color.name, n);
     return chosen;
+}
+
+/// Adding a named style redefines the screenset's style of that name, and with it the font of every object that
+/// uses it. A named style of the text whose name the screenset has for another font takes a free name instead; one
+/// of the same face, size and attributes is shared as the screenset has it.
+StoredFont Writer::add_font(const FontPlan& font) {
+    FontClient fonts(database_);
+    DbFontRecord record = font.record;
+    if (!record.style_name.blank()) {
+        const std::string name = record.style_name.str();
+        for (unsigned n = 1;; ++n) {
+            const auto held = fonts.find(record.style_name.view());
+            if (!held) break;
+            if (held->face == font.face && held->record.point_size == record.point_size &&
+                held->record.attributes == record.attributes) {
+                return *held;
+            }
+            record.style_name = numbered(name, n, decltype(record.style_name)::width);
+        }
+    }
+    return check(fonts.add(record, font.face), font.line);
 }
 
 void Writer::reserve_names(Plan& plan) {
@@ -231,7 +253,7 @@ void Writer::add_fonts_and_colors(Plan& plan) {
     std::ranges::sort(plan.fonts, {}, [](const FontPlan& font) { return font.record.index; });
     for (const FontPlan& font : plan.fonts) {
         if (plan.whole) hold_font_places_below(font.record.index, font.line);
-        const StoredFont stored = check(fonts.add(font.record, font.face), font.line);
+        const StoredFont stored = add_font(font);
         if (stored.record.use_count == 0) new_fonts_.push_back(stored.record.index);
         check(fonts.add_use(stored.record.index), font.line);
         held_fonts_.push_back(stored.record.index);
