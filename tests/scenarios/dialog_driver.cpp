@@ -84,7 +84,10 @@ DialogDriver& DialogDriver::press(const std::string& label, int index) {
 }
 
 std::string DialogDriver::value(const std::string& label) const {
-    return value_of(&field(label, 0, true)).value().toStdString();
+    const QWidget& shown = field(label, 0, true);
+    // A line that only shows a value, such as an object's type.
+    if (const auto* words = qobject_cast<const QLabel*>(&shown)) return words->text().toStdString();
+    return value_of(&shown).value().toStdString();
 }
 
 std::string DialogDriver::tool_tip(const std::string& label) const {

@@ -226,6 +226,7 @@ TEST_F(Drawing, WithoutAPrefixForMessageBoxesANewOneIsRefusedWithTheReason) {
     start();
     draw_window();
     choose("Create", "Message Box");
+    EXPECT_THAT(status(), Not(HasSubstr("Click"))) << "a message box is not placed";
     const std::string said = answer(QMessageBox::Ok);
     EXPECT_THAT(said, AllOf(HasSubstr("MESSAGE BOX PREFIX"), HasSubstr("qv.cfg"))) << said;
     EXPECT_FALSE(dialog_is_up());

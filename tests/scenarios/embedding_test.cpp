@@ -111,6 +111,20 @@ TEST_F(Embedding, WithoutAFreeNumberNothingIsPlaced) {
     EXPECT_EQ(header.read()->number_map, record.number_map);
 }
 
+/// The dialog's type line follows what the site holds as the object in it is replaced or removed.
+TEST_F(Embedding, TheTypeLineFollowsTheObjectInsertedOrRemovedInTheDialog) {
+    start_with_window();
+    insert_object(300);
+    ASSERT_TRUE(replace_file(runtime.files, directory / "chart.pic", ByteBuffer(40, 0x33)));
+    EXPECT_EQ(properties().value("Type"), "drawing");
+    dialog.press("Insert Object...");
+    choose_file(directory / "chart.pic");
+    EXPECT_EQ(dialog.value("Type"), "chart");
+    dialog.press("Remove Object");
+    EXPECT_EQ(dialog.value("Type"), "");
+    dialog.cancel();
+}
+
 /// A file name that does not fit is refused whole: cut short, it would name another file.
 TEST_F(Embedding, AnObjectLoadsFromAFileWhoseNameFits) {
     start_with_window();

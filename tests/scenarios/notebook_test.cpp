@@ -117,6 +117,21 @@ TEST_F(Notebooks, APageNeedsAFreeNameAndRoom) {
     EXPECT_EQ(dialog.set("Pages", "P2").value("Tab text"), "Second");
 }
 
+/// A page is not placed by the pointer, so a refused one leaves the status line telling nothing of placing.
+TEST_F(Notebooks, ARefusedPageLeavesTheStatusLineOnTheNotebook) {
+    start_with_pages({"P1"});
+    open_pages();
+    for (int page = 2; page <= 128; ++page) dialog.press("Add");
+    dialog.ok().ok();
+    const std::string before = status();
+    ASSERT_THAT(before, testing::Not(testing::HasSubstr("Click")));
+
+    choose("Create", "Notebook Page");
+    EXPECT_EQ(status(), before) << "while the refusal is shown";
+    EXPECT_EQ(answer(QMessageBox::Ok), message(16));
+    EXPECT_EQ(status(), before);
+}
+
 /// Alone or as a member of a selection, a notebook takes its pages' dialogs with it.
 class DeletedNotebooks : public Notebooks, public testing::WithParamInterface<bool> {};
 

@@ -18,11 +18,17 @@ bool is_sized_when_placed(ObjectKind kind) {
     }
 }
 
+/// A message box has no place on the surface, and a page fills its notebook: neither waits for the pointer.
+bool is_placed(ObjectKind kind) {
+    return kind != ObjectKind::message_box && kind != ObjectKind::notebook_page;
+}
+
 }  // namespace
 
 void ObjectCreator::create(ObjectKind kind) {
     screens_[pnt::dialog_in_progress] = true;
-    status_line_.show_help(is_sized_when_placed(kind) ? Label::placing_and_sizing : Label::placing);
+    if (is_placed(kind))
+        status_line_.show_help(is_sized_when_placed(kind) ? Label::placing_and_sizing : Label::placing);
     const bool created = is_top_level(kind) ? windows_.create(kind) : controls_.create(kind);
     if (!created) return status_line_.refresh();
 

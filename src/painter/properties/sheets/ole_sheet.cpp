@@ -21,9 +21,14 @@ FemStatus OleSheet::load() {
     screens_[pnt::ole_mode] = static_cast<std::uint16_t>(area_.flags & mode_bits);
     show_switches(ole_flags, area_.flags);
     screens_[pnt::ole_file] = before_nul(area_.file_name.view());
+    show_type();
+    return FemStatus::ok;
+}
+
+void OleSheet::show_type() {
+    type_name_ = {};
     editor().get_ole_type(object_, area_, type_name_);
     screens_[pnt::control_text] = type_name_.view();
-    return FemStatus::ok;
 }
 
 Verdict OleSheet::serve(PropertyReason reason) {
@@ -31,9 +36,11 @@ Verdict OleSheet::serve(PropertyReason reason) {
     case PropertyReason::edit_ole_links: editor().check(editor().edit_ole_links(object_.window.handle)); break;
     case PropertyReason::insert_ole_object:
         editor().check(editor().insert_into_ole_object(object_.handle, object_.window.handle, area_));
+        show_type();
         break;
     case PropertyReason::empty_ole_site:
         editor().check(editor().empty_ole_object(object_.handle, object_.window.handle, area_));
+        show_type();
         break;
     case PropertyReason::choose_file: choose_file(); break;
     default: break;

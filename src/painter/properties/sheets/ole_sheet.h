@@ -16,6 +16,8 @@ public:
 
 private:
     void choose_file();
+    /// The type of what the site now holds, for the dialog's type line.
+    void show_type();
 
     OleArea area_;
     Text<128> type_name_;
