@@ -288,65 +288,75 @@ std::optional<std::string> DataDefinition::judge_entry(DbName& stored_name) cons
     return std::nullopt;
 }
 
+std::optional<std::string> DataDefinition::refusal(EditorMessage message,
+                                                   std::initializer_list<std::string_view> inserts) const {
+    return editors::text_of(runtime_.messages, message, inserts);
+}
+
 /// A value that the field cannot hold would never be met, so it is refused with what does not fit.
 std::optional<std::string> DataDefinition::read_values(const FieldRow& field, DbPvaRecord& record) const {
     record = {.head = {.kind = ValidationKind::values}};
-    const FieldType type = field.type;
-    const std::uint8_t decimals = field.decimals;
-    const std::string size = std::to_string(field.size.value());
-    const std::string_view text = field.valid_values.view();
-    const bool characters = holds_characters(type);
     std::size_t count = 0;
-    const auto refused = [this](EditorMessage message, std::initializer_list<std::string_view> inserts) {
-        return std::optional(editors::text_of(runtime_.messages, message, inserts));
-    };
-    const auto value_of = [&](const std::string& word, ValidationValue& value) -> std::optional<std::string> {
-        if (characters) {
-            if (word.size() > field.size.value()) return refused(EditorMessage::longer_than_field, {word, size});
-            if (word.size() > value.size()) return refused(EditorMessage::value_too_long, {word});
-            std::ranges::fill(value, ' ');
-            std::ranges::copy(word, value.begin());
-            return std::nullopt;
-        }
-        auto number = number_from(word);
-        if (!number) return refused(EditorMessage::not_a_number, {word});
-        if (number->places > decimals) return refused(EditorMessage::too_many_places, {word, std::to_string(decimals)});
-        if (is_decimal(type) && number->whole > field.size.value())
-            return refused(EditorMessage::too_many_digits, {word, size});
-        if (type == FieldType::numeric && number->below_zero && number->digits != 0)
-            return refused(EditorMessage::below_zero, {word});
-        // Kept as the digits without the point, so "1.5" in a field of two places is 150.
-        for (; number->places < decimals; ++number->places) {
-            constexpr std::int64_t tenth_of_most = std::numeric_limits<std::int64_t>::max() / 10;
-            if (number->digits > tenth_of_most || number->digits < -tenth_of_most)
-                return refused(EditorMessage::not_a_number, {word});
-            number->digits *= 10;
-        }
-        value = {};
-        const BigEndian<std::int64_t> stored(number->digits);
-        std::ranges::copy(bytes_of(stored), value.begin());
-        return std::nullopt;
-    };
-    for (const std::string& part : split(text, ',')) {
+    for (const std::string& part : split(field.valid_values.view(), ',')) {
         if (part.empty()) continue;
-        if (count == most_validation_values) return editors::text_of(runtime_.messages, EditorMessage::too_many_values);
-        ValueTableEntry& entry = record.values[count++];
-        const auto range_at = part.find(range_word);
-        entry.kind = range_at == std::string::npos ? ValueTableEntry::Kind::single : ValueTableEntry::Kind::range;
-        if (auto fault = value_of(trimmed(part.substr(0, range_at)), entry.first)) return fault;
-        if (entry.kind == ValueTableEntry::Kind::single && !characters && number_in(entry.first) == 0) {
-            // The database orders a table as though a single zero were an unused place, and drops it; the range
-            // of zero alone is the same check, and is kept.
-            entry.kind = ValueTableEntry::Kind::range;
-            entry.last = entry.first;
-        } else if (entry.kind == ValueTableEntry::Kind::range) {
-            if (auto fault = value_of(trimmed(part.substr(range_at + range_word.size())), entry.last)) return fault;
-            const bool reversed =
-                characters ? entry.first > entry.last : number_in(entry.first) > number_in(entry.last);
-            if (reversed) return editors::text_of(runtime_.messages, EditorMessage::range_reversed, {part});
-        }
+        if (count == most_validation_values) return refusal(EditorMessage::too_many_values);
+        if (auto fault = read_entry(field, part, record.values[count++])) return fault;
     }
     record.head.value_count = static_cast<std::uint16_t>(count);
+    return std::nullopt;
+}
+
+std::optional<std::string> DataDefinition::read_entry(const FieldRow& field, const std::string& part,
+                                                      ValueTableEntry& entry) const {
+    const bool characters = holds_characters(field.type);
+    const auto range_at = part.find(range_word);
+    entry.kind = range_at == std::string::npos ? ValueTableEntry::Kind::single : ValueTableEntry::Kind::range;
+    if (auto fault = read_value(field, trimmed(part.substr(0, range_at)), entry.first)) return fault;
+    if (entry.kind == ValueTableEntry::Kind::single && !characters && number_in(entry.first) == 0) {
+        // The database orders a table as though a single zero were an unused place, and drops it; the range
+        // of zero alone is the same check, and is kept.
+        entry.kind = ValueTableEntry::Kind::range;
+        entry.last = entry.first;
+    } else if (entry.kind == ValueTableEntry::Kind::range) {
+        if (auto fault = read_value(field, trimmed(part.substr(range_at + range_word.size())), entry.last))
+            return fault;
+        const bool reversed = characters ? entry.first > entry.last : number_in(entry.first) > number_in(entry.last);
+        if (reversed) return refusal(EditorMessage::range_reversed, {part});
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> DataDefinition::read_value(const FieldRow& field, const std::string& word,
+                                                      ValidationValue& value) const {
+    if (!holds_characters(field.type)) return read_number(field, word, value);
+    const std::string size = std::to_string(field.size.value());
+    if (word.size() > field.size.value()) return refusal(EditorMessage::longer_than_field, {word, size});
+    if (word.size() > value.size()) return refusal(EditorMessage::value_too_long, {word});
+    std::ranges::fill(value, ' ');
+    std::ranges::copy(word, value.begin());
+    return std::nullopt;
+}
+
+std::optional<std::string> DataDefinition::read_number(const FieldRow& field, const std::string& word,
+                                                       ValidationValue& value) const {
+    const std::uint8_t decimals = field.decimals;
+    auto number = number_from(word);
+    if (!number) return refusal(EditorMessage::not_a_number, {word});
+    if (number->places > decimals) return refusal(EditorMessage::too_many_places, {word, std::to_string(decimals)});
+    if (is_decimal(field.type) && number->whole > field.size.value())
+        return refusal(EditorMessage::too_many_digits, {word, std::to_string(field.size.value())});
+    if (field.type == FieldType::numeric && number->below_zero && number->digits != 0)
+        return refusal(EditorMessage::below_zero, {word});
+    // Kept as the digits without the point, so "1.5" in a field of two places is 150.
+    for (; number->places < decimals; ++number->places) {
+        constexpr std::int64_t tenth_of_most = std::numeric_limits<std::int64_t>::max() / 10;
+        if (number->digits > tenth_of_most || number->digits < -tenth_of_most)
+            return refusal(EditorMessage::not_a_number, {word});
+        number->digits *= 10;
+    }
+    value = {};
+    const BigEndian<std::int64_t> stored(number->digits);
+    std::ranges::copy(bytes_of(stored), value.begin());
     return std::nullopt;
 }
 

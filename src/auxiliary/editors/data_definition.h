@@ -39,6 +39,14 @@ private:
     std::optional<std::string> judge_entry(DbName& stored_name) const;
     /// A refusal, or nothing when the text is a sound list of values and ranges.
     std::optional<std::string> read_values(const FieldRow& field, DbPvaRecord& record) const;
+    /// One value, or a range of two, from the list.
+    std::optional<std::string> read_entry(const FieldRow& field, const std::string& part, ValueTableEntry& entry) const;
+    /// A refusal, or nothing when the word is a value that the field can hold, and is then in `value`.
+    std::optional<std::string> read_value(const FieldRow& field, const std::string& word, ValidationValue& value) const;
+    std::optional<std::string> read_number(const FieldRow& field, const std::string& word,
+                                           ValidationValue& value) const;
+    std::optional<std::string> refusal(EditorMessage message,
+                                       std::initializer_list<std::string_view> inserts = {}) const;
     std::optional<std::string> store_values(StoreHandle field, const DbPvaRecord& record);
     std::string values_of(const MasterField& field);
     void load(StoreHandle select);

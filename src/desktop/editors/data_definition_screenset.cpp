@@ -111,9 +111,24 @@ QWidget* DataDefinitionScreenset::centre() {
 }
 
 QWidget* DataDefinitionScreenset::form() {
-    Gui& gui = run_.gui;
+    set_up_fields();
+    hold_widest_labels();
     auto* const box = new QWidget;
     auto* const rows = new QFormLayout(box);
+    rows->addRow(label_for(EditorText::name_label, *name_), name_);
+    rows->addRow(label_for(EditorText::type_label, *type_), type_);
+    size_label_->setBuddy(size_);
+    decimals_label_->setBuddy(decimals_);
+    rows->addRow(size_label_, size_);
+    rows->addRow(decimals_label_, decimals_);
+    rows->addRow(label_for(EditorText::values_label, *values_), values_);
+    QObject::connect(type_, &QComboBox::currentIndexChanged, &window_, [this] { follow_type(); });
+    follow_type();
+    return box;
+}
+
+void DataDefinitionScreenset::set_up_fields() {
+    Gui& gui = run_.gui;
     name_->setObjectName("name");
     type_->setObjectName("type");
     size_->setObjectName("size");
@@ -128,18 +143,18 @@ QWidget* DataDefinitionScreenset::form() {
     values_->setMaxLength(120);
     values_->setPlaceholderText(editor_text(gui, EditorText::values_placeholder));
     values_->setToolTip(editor_text(gui, EditorText::values_tip));
+}
 
-    auto* const name_label = new QLabel(editor_label(gui, EditorText::name_label));
-    name_label->setBuddy(name_);
-    auto* const type_label = new QLabel(editor_label(gui, EditorText::type_label));
-    type_label->setBuddy(type_);
-    size_label_->setBuddy(size_);
-    decimals_label_->setBuddy(decimals_);
-    auto* const values_label = new QLabel(editor_label(gui, EditorText::values_label));
-    values_label->setBuddy(values_);
-    // The size and decimals labels change with the type; each takes the room of its widest text at the outset, so
-    // that choosing a type does not shift the form and narrow the list beside it.
-    const auto widest = [&gui](QLabel& label, std::initializer_list<EditorText> texts) {
+QLabel* DataDefinitionScreenset::label_for(EditorText text, QWidget& field) const {
+    auto* const label = new QLabel(editor_label(run_.gui, text));
+    label->setBuddy(&field);
+    return label;
+}
+
+// The size and decimals labels change with the type; each takes the room of its widest text at the outset, so that
+// choosing a type does not shift the form and narrow the list beside it.
+void DataDefinitionScreenset::hold_widest_labels() {
+    const auto widest = [&gui = run_.gui](QLabel& label, std::initializer_list<EditorText> texts) {
         int width = 0;
         for (const EditorText text : texts) {
             label.setText(editor_label(gui, text));
@@ -150,14 +165,6 @@ QWidget* DataDefinitionScreenset::form() {
     widest(*size_label_, {EditorText::size_label, EditorText::digits_before_label, EditorText::characters_label,
                           EditorText::repeats_label});
     widest(*decimals_label_, {EditorText::decimals_label, EditorText::digits_after_label});
-    rows->addRow(name_label, name_);
-    rows->addRow(type_label, type_);
-    rows->addRow(size_label_, size_);
-    rows->addRow(decimals_label_, decimals_);
-    rows->addRow(values_label, values_);
-    QObject::connect(type_, &QComboBox::currentIndexChanged, &window_, [this] { follow_type(); });
-    follow_type();
-    return box;
 }
 
 QWidget* DataDefinitionScreenset::buttons() {

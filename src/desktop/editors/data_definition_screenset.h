@@ -6,6 +6,7 @@
 #include <QSpinBox>
 #include <QTreeWidget>
 
+#include "desktop/editors/editor_text.h"
 #include "desktop/editors/editor_window.h"
 
 namespace qv::desktop {
@@ -20,6 +21,9 @@ private:
     void set_up_tree();
     QWidget* centre();
     QWidget* form();
+    void set_up_fields();
+    QLabel* label_for(EditorText text, QWidget& field) const;
+    void hold_widest_labels();
     QWidget* buttons();
     void refresh();
     void fit_columns();

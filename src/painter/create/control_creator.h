@@ -1,4 +1,7 @@
-// Creates controls and texts in the current window.
+// Creates controls and texts in the current window. It needs eleven collaborators because each kind that it makes
+// comes with its own: the user controls, the embedded objects' numbers, the bitmap's property dialog and the check of
+// the target platforms; every new control then goes through the same making, selection (current object, window and
+// control selections), property dialog, form editor, painter's screens and warnings.
 #pragma once
 
 #include "painter/clients/clients.h"

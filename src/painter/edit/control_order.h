@@ -1,5 +1,8 @@
 // The list of a window's controls in the order in which Tab visits them, with its groups in brackets. The person
-// picks an entry to select its control, and moves entries to change the order.
+// picks an entry to select its control, and moves entries to change the order. It needs eleven collaborators because
+// the list is a window of its own (the interface, the painter's screens and the help) that both follows and sets the
+// current object and the window and control selections, and a move changes the form editor's order, the stored
+// records and the file state at once; the questions and the kinds' names come besides.
 #pragma once
 
 #include "painter/clients/clients.h"

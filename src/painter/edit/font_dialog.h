@@ -1,5 +1,8 @@
 // The font dialog: it shows the installed faces and their sizes, gives the current objects a font, and names fonts as
-// tags of the screenset, so that one change of a tag changes every object that uses it.
+// tags of the screenset, so that one change of a tag changes every object that uses it. It needs ten collaborators
+// because a font is at once the interface's installed faces, the painter's screens that show the dialog, the form
+// editor's objects, the stored tags in the database and the header, and the current object with its status line; the
+// file state, the questions and the labels come besides.
 #pragma once
 
 #include "painter/clients/clients.h"

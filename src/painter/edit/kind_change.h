@@ -1,4 +1,8 @@
-// Makes the current object another kind of the same family, keeping its name, place, dialog and master field.
+// Makes the current object another kind of the same family, keeping its name, place, dialog and master field. It
+// needs eleven collaborators because the object lives in four places at once, each of which must follow the change:
+// the stored control and its master field, the form editor's object, the current object with the window and control
+// selections and the status line, and the file state; the questions, the kinds' names, the painter's screens and the
+// notices to the other features come besides.
 #pragma once
 
 #include "painter/clients/clients.h"

@@ -1,4 +1,7 @@
-// Takes a screenset's windows off the surface, and puts those of the next one on it with its settings.
+// Takes a screenset's windows off the surface, and puts those of the next one on it with its settings. It needs ten
+// collaborators because opening a screenset resets all that shows the last one: the workspace's grid, the header's
+// settings, the painter's screens, the first window, the current object with the window and control selections and
+// the status line, and the notices to the other features; the database holds the windows that it puts back.
 #pragma once
 
 #include "painter/clients/clients.h"
