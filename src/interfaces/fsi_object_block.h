@@ -18,6 +18,16 @@ enum class ObjectFlag : std::uint32_t {
 /// The last byte is an index into the colour table; 0 is the default colour.
 using ColorReference = BigEndian<std::uint32_t>;
 
+/// The index of the colour table that a colour reference names.
+constexpr std::uint8_t color_index_of(std::uint32_t reference) {
+    return static_cast<std::uint8_t>(reference & 0xFF);
+}
+
+/// The same reference, naming another entry of the colour table.
+constexpr std::uint32_t with_color_index(std::uint32_t reference, std::uint8_t index) {
+    return (reference & ~std::uint32_t{0xFF}) | index;
+}
+
 enum class ColorRole { foreground, background };
 
 struct FsiObjectBlock {

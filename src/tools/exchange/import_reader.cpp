@@ -224,7 +224,7 @@ void Reader::refer_to_font(const TextLine& line, std::string_view key, std::uint
 }
 
 void Reader::refer_to_color(const TextLine& line, std::string_view key, std::uint32_t reference) const {
-    const std::uint32_t index = reference & 0xFF;
+    const std::uint32_t index = color_index_of(reference);
     if (index == 0 || std::ranges::any_of(plan_.colors, [&](const ColorPlan& color) { return color.index == index; })) {
         return;
     }

@@ -110,7 +110,7 @@ std::uint8_t Exporter::font_reference(std::uint8_t index) {
 }
 
 std::uint32_t Exporter::color_reference(std::uint32_t reference) {
-    const std::uint32_t index = reference & 0xFF;
+    const std::uint32_t index = color_index_of(reference);
     if (index == 0) return reference;
     if (colors_.contains(index)) {
         referred_colors_.insert(index);

@@ -141,16 +141,21 @@ std::string numbered(const std::string& name, unsigned n, std::size_t longest = 
     return name.substr(0, std::min(stem, longest - digits.size())) + digits;
 }
 
+/// The first of `name`, then `name` numbered 1, 2 and on, that `fits`.
+template <typename Fits>
+std::string first_name_that(const std::string& name, Fits fits, std::size_t longest = longest_name) {
+    std::string chosen = name;
+    for (unsigned n = 1; !fits(chosen); ++n) chosen = numbered(name, n, longest);
+    return chosen;
+}
+
 std::string Writer::free_name(const std::string& name) {
     if (name.empty()) return name;
     NameClient names(database_);
     const auto is_free = [&](const std::string& candidate) {
         return !taken_.contains(candidate) && !names.find(DbName(candidate));
     };
-    std::string chosen = name;
-    if (new_names_) {
-        for (unsigned n = 1; !is_free(chosen); ++n) chosen = numbered(name, n);
-    }
+    const std::string chosen = new_names_ ? first_name_that(name, is_free) : name;
     taken_.insert(chosen);
     renamed_[name] = chosen;
     return chosen;
@@ -166,9 +171,7 @@ std::string Writer::free_color_name(const ColorPlan& color) {
         return !found ||
                (found->record.value == color.record.value && found->record.attributes == color.record.attributes);
     };
-    std::string chosen = color.name;
-    for (unsigned n = 1; !is_free(chosen); ++n) chosen = numbered(color.name, n);
-    return chosen;
+    return first_name_that(color.name, is_free);
 }
 
 /// Adding a named style redefines the screenset's style of that name, and with it the font of every object that
@@ -177,18 +180,17 @@ std::string Writer::free_color_name(const ColorPlan& color) {
 StoredFont Writer::add_font(const FontPlan& font) {
     FontClient fonts(database_);
     DbFontRecord record = font.record;
-    if (!record.style_name.blank()) {
-        const std::string name = record.style_name.str();
-        for (unsigned n = 1;; ++n) {
-            const auto held = fonts.find(record.style_name.view());
-            if (!held) break;
-            if (held->face == font.face && held->record.point_size == record.point_size &&
-                held->record.attributes == record.attributes) {
-                return *held;
-            }
-            record.style_name = numbered(name, n, decltype(record.style_name)::width);
-        }
-    }
+    if (record.style_name.blank()) return check(fonts.add(record, font.face), font.line);
+    const auto same = [&](const StoredFont& held) {
+        return held.face == font.face && held.record.point_size == record.point_size &&
+               held.record.attributes == record.attributes;
+    };
+    const auto free_or_same = [&](const std::string& candidate) {
+        const auto held = fonts.find(candidate);
+        return !held || same(*held);
+    };
+    record.style_name = first_name_that(record.style_name.str(), free_or_same, decltype(record.style_name)::width);
+    if (const auto held = fonts.find(record.style_name.view())) return *held;
     return check(fonts.add(record, font.face), font.line);
 }
 
@@ -344,10 +346,10 @@ std::uint8_t Writer::font(std::uint8_t index) const {
 }
 
 std::uint32_t Writer::color(std::uint32_t reference) const {
-    const auto index = static_cast<std::uint8_t>(reference & 0xFF);
+    const std::uint8_t index = color_index_of(reference);
     if (index == 0) return reference;
     const auto found = colors_.find(index);
-    return (reference & ~0xFFU) | (found != colors_.end() ? found->second : 0);
+    return with_color_index(reference, found != colors_.end() ? found->second : std::uint8_t{0});
 }
 
 void Writer::add_fields(Plan& plan) {
