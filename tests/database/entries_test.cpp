@@ -77,6 +77,15 @@ TEST_F(DatabaseEntries, OpeningReportsAHeapThatCannotBeHadAndEndingFreesEveryHea
     DbLastError last_error;
     ASSERT_EQ(runtime.programs.call("DB-LASTERR", {bytes_of(last_error)}), CallOutcome::called);
     EXPECT_EQ(trim_right(std::string_view(last_error.data(), last_error.size())), told);
+
+    // It tells of the call just made: the next call of any entry, ending the database too, makes it empty.
+    for (const char* entry : {"db-end", "db-vd"}) {
+        ASSERT_TRUE(screenset.open({}, "3.0.01").error().is(DbError::out_of_memory));
+        DbControlBlock next;
+        ASSERT_EQ(runtime.programs.call(entry, {bytes_of(next)}), CallOutcome::called) << entry;
+        ASSERT_EQ(runtime.programs.call("DB-LASTERR", {bytes_of(last_error)}), CallOutcome::called);
+        EXPECT_EQ(last_error.front(), '\0') << entry;
+    }
 }
 
 TEST_F(DatabaseEntries, OpeningEndingAndTheLastErrorAreReachedByName) {
