@@ -69,9 +69,9 @@ EditorResult<EditorObject> NewObjects::make_control(ObjectKind kind, GuiHandle w
     case ObjectKind::notebook: records = NewNotebook{}; break;
     default: records = field_records(kind);
     }
-    NewObject object = prepare(kind, std::move(records));
+    NewObject object = prepare(kind, records);
     object.control_class = control_class;
-    return clients_.editor.create(std::move(object), window);
+    return clients_.editor.create(object, window);
 }
 
 EditorResult<EditorObject> NewObjects::make_ole_object(GuiHandle window, const OleArea& area) {
@@ -104,7 +104,7 @@ NewRecords NewObjects::field_records(ObjectKind kind) const {
 /// An object whose default name would be no valid one is made without a name.
 NewObject NewObjects::prepare(ObjectKind kind, NewRecords records) {
     const bool named = kind != ObjectKind::text && clients_.database.names.check(clients_.editor.propose_name(kind));
-    return {.kind = kind, .named = named, .records = std::move(records)};
+    return {.kind = kind, .named = named, .records = records};
 }
 
 }  // namespace qv::painter

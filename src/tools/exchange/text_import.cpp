@@ -198,7 +198,7 @@ StoredFont Writer::add_font(const FontPlan& font) {
 }
 
 StoredFont Writer::store_font(const DbFontRecord& record, const FontPlan& font) {
-    const StoredFont stored = check(FontClient(database_).add(record, font.face), font.line);
+    StoredFont stored = check(FontClient(database_).add(record, font.face), font.line);
     if (stored.record.use_count == 0) new_fonts_.push_back(stored.record.index);
     return stored;
 }
