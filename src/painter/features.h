@@ -189,7 +189,7 @@ struct Features {
     // The run.
     PressTracker press_tracker{gui, winx, mouse_buttons};
     MouseHandler mouse{clients, selection, press_tracker, move_and_size, activex_verbs, perform};
-    Desktop desktop{gui, document, current, definition_editors};
+    Desktop desktop{gui, document, current, definition_editors, object_list, control_order};
     BatchTools batch_tools{sibling_programs, database, tool, messages};
     BatchJob batch_job{screenset, batch_tools,     data_copybook,        optional_tools,
                        tool,      runtime.console, runtime.missed_writes};

@@ -1,0 +1,23 @@
+#include "painter/clients/kept_place.h"
+
+namespace qv::painter {
+
+void KeptPlace::put(GuiHandle window) {
+    if (!place_ || window == GuiHandle::none) return;
+    const GuiRect bounds{place_->x, place_->y, place_->width, place_->height};
+    // A size of nothing is what is written for a window that never stood anywhere: it keeps the size it was built with.
+    if (extent_ == Extent::position || bounds.width == 0 || bounds.height == 0) {
+        gui_.windows.move(window, bounds.position());
+    } else {
+        gui_.windows.place(window, bounds);
+    }
+}
+
+void KeptPlace::note(GuiHandle window) {
+    const auto record = gui_.windows.read(window);
+    if (!record) return;
+    const Lat2Bounds& bounds = record->bounds;
+    place_ = SavedRectangle{bounds.x, bounds.y, bounds.width, bounds.height};
+}
+
+}  // namespace qv::painter
