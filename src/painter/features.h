@@ -173,7 +173,7 @@ struct Features {
     ActivexControls activex{runtime, sibling_programs, editor, file, messaging};
     ActivexViewer activex_viewer{runtime.programs, screens, current, activex, notices};
     ActivexVerbs activex_verbs{runtime.programs, sibling_programs, clients, current, definition_editors, activex};
-    UserControls user_controls{clients, sibling_programs, messaging, new_objects, activex};
+    UserControls user_controls{clients, sibling_programs, messaging, new_objects, activex, definition_editors};
     ControlCreator control_creator{clients,       messages,   selection,   new_objects,
                                    user_controls, properties, portability, ole_numbers};
     ObjectCreator creator{screens, file, status_line, window_creator, control_creator, notices};
