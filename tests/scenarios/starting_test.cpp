@@ -147,7 +147,7 @@ TEST_F(Starting, TheObjectListAndTheControlOrderComeBackOpenWhereTheyStood) {
     // The control order's width and height are written but mean nothing when read.
     directory.write("qv.cfg", directory.read("qv.cfg") +
                                   "[QVINIT]\nWindowsList\t 01200  00800 02800 02000 1 0\n"
-                                  "ControlsList\t 02080  00560 00004 00004 1 0\n");
+                                  "ControlsList\t 02080  00560 00000 00000 1 0\n");
     start({"a"});
     QWidget* const list = shown_window("Windows");
     QWidget* order = shown_window("Control Order");

@@ -2,10 +2,16 @@
 
 namespace qv::painter {
 
+void KeptPlace::restore(const SavedRectangle& place) {
+    // Nothing but zeros is what is written for a window that was never open: it has no place yet.
+    const bool nowhere = place.x == 0 && place.y == 0 && place.width == 0 && place.height == 0;
+    if (!nowhere) place_ = place;
+}
+
 void KeptPlace::put(GuiHandle window) {
     if (!place_ || window == GuiHandle::none) return;
     const GuiRect bounds{place_->x, place_->y, place_->width, place_->height};
-    // A size of nothing is what is written for a window that never stood anywhere: it keeps the size it was built with.
+    // Without a size, it keeps the one that it was built with.
     if (extent_ == Extent::position || bounds.width == 0 || bounds.height == 0) {
         gui_.windows.move(window, bounds.position());
     } else {

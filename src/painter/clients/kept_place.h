@@ -16,7 +16,7 @@ public:
     KeptPlace(GuiClient& gui, Extent extent) : gui_(gui), extent_(extent) {}
 
     /// Where it stood when the painter last ended.
-    void restore(const SavedRectangle& place) { place_ = place; }
+    void restore(const SavedRectangle& place);
     /// Puts a window that was just built where the last one stood.
     void put(GuiHandle window);
     /// Notes where the window stands, before it closes or the painter ends.
