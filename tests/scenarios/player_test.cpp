@@ -40,6 +40,7 @@
 #include "painter/picture/picparse.h"
 #include "runtime/whole_files.h"
 #include "support/test_screenset.h"
+#include "tab_stops.h"
 
 namespace qv::test {
 namespace {
@@ -162,17 +163,21 @@ TEST_F(Player, AScreenReaderNamesEachPlayedFieldByTheTextBesideOrAboveIt) {
 
     auto played = player();
     std::map<std::string, std::string> heard;
+    QStringList nameless;
     play(*played, [&](QMainWindow& first) {
         for (const char* field : {"CUSTOMER-FIELD", "QUANTITY-FIELD", "NOTE-FIELD", "LOOSE-FIELD"}) {
             const QWidget* const shown = first.findChild<QWidget*>(field);
             ASSERT_NE(shown, nullptr) << field;
             heard[field] = shown->accessibleName().toStdString();
         }
+        nameless = nameless_stops(first);
     });
+    // A field that no text labels goes by its own name, so that no Tab stop is silent.
     EXPECT_EQ(heard, (std::map<std::string, std::string>{{"CUSTOMER-FIELD", "Customer:"},
                                                          {"QUANTITY-FIELD", "Quantity:"},
                                                          {"NOTE-FIELD", "Note"},
-                                                         {"LOOSE-FIELD", ""}}));
+                                                         {"LOOSE-FIELD", "LOOSE-FIELD"}}));
+    EXPECT_TRUE(nameless.isEmpty()) << nameless.join(", ").toStdString();
 }
 
 TEST_F(Player, ANotebookShowsItsTabTextsAndEachPageItsOwnControls) {

@@ -274,6 +274,10 @@ void ControlMaker::name_fields_by_their_labels(QWidget& canvas) {
         pairing.label->setBuddy(pairing.field);
         pairing.field->setAccessibleName(QString(pairing.label->text()).remove('&').trimmed());
     }
+    // A field that no text labels goes by the name that it was painted with, which Tab would otherwise reach unnamed.
+    for (QWidget* const field : fields) {
+        if (field->accessibleName().isEmpty()) field->setAccessibleName(field->objectName());
+    }
 }
 
 void ControlMaker::add_texts(QWidget& canvas, const ImageObject& owner) {
