@@ -149,6 +149,46 @@ QStringList windows_heard() {
     return heard;
 }
 
+/// The help's page is one text, read line by line as the page shows it, each list item after its marker; the pieces
+/// that it is drawn in, and the window that holds them, are not read on their own.
+TEST_F(ScreenReader, ReadsAHelpPageAsOneTextLineByLine) {
+    start();
+    const auto page = [&]() -> QAccessibleInterface* {
+        QWidget* const help = help_window();
+        QWidget* const pane = help ? help->focusWidget() : nullptr;
+        return pane ? QAccessible::queryAccessibleInterface(pane) : nullptr;
+    };
+    const auto lines_of = [](QAccessibleInterface& heard) {
+        QAccessibleTextInterface* const text = heard.textInterface();
+        return text ? text->text(0, text->characterCount()).split('\n') : QStringList{"no text"};
+    };
+
+    choose("Help", "Keys");
+    QAccessibleInterface* heard = page();
+    ASSERT_NE(heard, nullptr);
+    EXPECT_EQ(heard->text(QAccessible::Name).toStdString(), "Keyboard and mouse");
+    EXPECT_EQ(heard->childCount(), 0);
+    const QStringList keys = lines_of(*heard);
+    EXPECT_EQ(keys.value(0).toStdString(), "Keyboard and mouse");
+    EXPECT_TRUE(keys.contains("Mouse")) << keys.join('|').toStdString();
+    EXPECT_TRUE(keys.contains("o Click an object to select it. Double-click it for its properties."))
+        << keys.join('|').toStdString();
+    EXPECT_TRUE(keys.contains("o Ctrl+Q, F3: exit")) << keys.join('|').toStdString();
+    EXPECT_TRUE(keys.contains("o F1: help")) << keys.join('|').toStdString();
+
+    choose("Help", "Contents");
+    heard = page();
+    ASSERT_NE(heard, nullptr);
+    const QString contents = lines_of(*heard).join('\n');
+    // The word in bold is a piece of its own on the page, but not to the ear; paragraphs stand apart.
+    EXPECT_TRUE(contents.startsWith("Quovant help\n\nQuovant's painter makes screensets: the windows of a COBOL"))
+        << contents.toStdString();
+    EXPECT_TRUE(contents.contains("\n\nChoose a page from the list on the left. First steps takes you"))
+        << contents.toStdString();
+    help_window()->close();
+    settle();
+}
+
 TEST_F(ScreenReader, HearsTheHelpAndTheTraceOfATestRunAsWindowsByTheirTitles) {
     runtime.system.dynamic_memory = false;
     write_screenset(directory / "a.gs", {{"ORDERS", {"OK"}}});
