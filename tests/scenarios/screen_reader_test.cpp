@@ -6,6 +6,7 @@
 
 #include "dialog_driver.h"
 #include "painting.h"
+#include "support/batch_run.h"
 
 namespace qv::test {
 namespace {
@@ -147,6 +148,24 @@ QStringList windows_heard() {
     }
     heard.sort();
     return heard;
+}
+
+/// A group box that a text form brings in is a titled group to the ear on the design surface, as it is to the eye.
+TEST_F(ScreenReader, HearsAGroupBoxOfTheTextFormAsAGroupByItsTitle) {
+    directory.write("boxed.txt",
+                    "quovant-screenset 1\n"
+                    "screenset id=BOXED first-window=MAIN\n"
+                    "window MAIN class=window title=Boxed x=400 y=400 width=1600 height=800 style=63 "
+                    "blobs=1\n"
+                    "control kind=user-control name=OPTIONS x=64 y=64 width=1200 height=500 style=0 "
+                    "blobs=1 label=~Options\n");
+    ASSERT_EQ(BatchRun(directory.path(), {"-I", "boxed.txt", "boxed"}).wait(), 0);
+    start({"boxed"});
+    QAccessibleInterface* const heard = QAccessible::queryAccessibleInterface(&widget(handle_of("OPTIONS")));
+    ASSERT_NE(heard, nullptr);
+    EXPECT_EQ(heard->role(), QAccessible::Grouping);
+    EXPECT_EQ(heard->text(QAccessible::Name).toStdString(), "Options");
+    EXPECT_FALSE(bounds_of("OPTIONS").isEmpty());
 }
 
 /// The help's page is one text, read line by line as the page shows it, each list item after its marker; the pieces

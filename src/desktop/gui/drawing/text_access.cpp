@@ -10,9 +10,13 @@
 namespace qv::desktop {
 namespace {
 
-bool is_text_control(const QWidget& widget) {
+bool is_of_type(const QWidget& widget, GuiObjectType type) {
     const GuiObject* const object = object_of(widget);
-    return object && object->type() == GuiObjectType::label;
+    return object && object->type() == type;
+}
+
+bool is_text_control(const QWidget& widget) {
+    return is_of_type(widget, GuiObjectType::label);
 }
 
 class DrawnTextAccess : public QAccessibleInterface {
@@ -55,14 +59,15 @@ private:
 };
 
 /// A plain widget as Qt describes it, but with the texts of its text sheet in the sheet's place among its objects,
-/// and no other sheet; a text control reads as its text, and a plain widget that stands as a window of its own (the
-/// help, the trace of a test run) as a window, which Qt would read as a mere part of one.
+/// and no other sheet; a text control reads as its text, a group box as a group, and a plain widget that stands as a
+/// window of its own (the help, the trace of a test run) as a window, which Qt would read as a mere part of one.
 class SurfaceAccess : public QAccessibleWidget {
 public:
     explicit SurfaceAccess(QWidget* widget) : QAccessibleWidget(widget) {}
 
     QAccessible::Role role() const override {
         if (widget()->isWindow()) return QAccessible::Window;
+        if (is_of_type(*widget(), GuiObjectType::group_box)) return QAccessible::Grouping;
         return is_text_control(*widget()) ? QAccessible::StaticText : QAccessibleWidget::role();
     }
     QString text(QAccessible::Text kind) const override {
