@@ -144,9 +144,12 @@ TEST_F(Player, AScreenReaderNamesEachPlayedFieldByTheTextBesideOrAboveIt) {
     add_field("QUANTITY", FieldType::numeric, 3);
     add_field("NOTE");
     add_field("LOOSE");
+    add_field("MEMO", FieldType::alphanumeric, 40);
     const StoreHandle window = add_window("ORDER");
-    // In quarter pixels: two texts at the left of their fields, one above its field, and a field far from any text.
-    put_texts_at(*this, window, {{40, 100, "Customer:"}, {40, 260, "Quantity:"}, {40, 420, "Note"}});
+    // In quarter pixels: two texts at the left of their fields, one above its field, a field far from any text, and
+    // a text whose base line is the top of the multi-line field at its right.
+    put_texts_at(*this, window,
+                 {{40, 100, "Customer:"}, {40, 260, "Quantity:"}, {40, 420, "Note"}, {40, 800, "Memo:"}});
     const auto field_at = [&](const DbName& name, const DbName& field, int x, int y) {
         add_control(name, {.kind = ControlKind::entry_field,
                            .x = x,
@@ -160,12 +163,18 @@ TEST_F(Player, AScreenReaderNamesEachPlayedFieldByTheTextBesideOrAboveIt) {
     field_at("QUANTITY-FIELD", "QUANTITY", 480, 260);
     field_at("NOTE-FIELD", "NOTE", 40, 560);
     field_at("LOOSE-FIELD", "LOOSE", 1600, 1200);
+    add_control("MEMO-FIELD", {.kind = ControlKind::multi_line_entry_field,
+                               .x = 480,
+                               .y = 800,
+                               .bound_field = name_handle("MEMO"),
+                               .height = 300,
+                               .width = 800});
 
     auto played = player();
     std::map<std::string, std::string> heard;
     QStringList nameless;
     play(*played, [&](QMainWindow& first) {
-        for (const char* field : {"CUSTOMER-FIELD", "QUANTITY-FIELD", "NOTE-FIELD", "LOOSE-FIELD"}) {
+        for (const char* field : {"CUSTOMER-FIELD", "QUANTITY-FIELD", "NOTE-FIELD", "LOOSE-FIELD", "MEMO-FIELD"}) {
             const QWidget* const shown = first.findChild<QWidget*>(field);
             ASSERT_NE(shown, nullptr) << field;
             heard[field] = shown->accessibleName().toStdString();
@@ -176,7 +185,8 @@ TEST_F(Player, AScreenReaderNamesEachPlayedFieldByTheTextBesideOrAboveIt) {
     EXPECT_EQ(heard, (std::map<std::string, std::string>{{"CUSTOMER-FIELD", "Customer:"},
                                                          {"QUANTITY-FIELD", "Quantity:"},
                                                          {"NOTE-FIELD", "Note"},
-                                                         {"LOOSE-FIELD", "LOOSE-FIELD"}}));
+                                                         {"LOOSE-FIELD", "LOOSE-FIELD"},
+                                                         {"MEMO-FIELD", "Memo:"}}));
     EXPECT_TRUE(nameless.isEmpty()) << nameless.join(", ").toStdString();
 }
 

@@ -254,7 +254,10 @@ void ControlMaker::name_fields_by_their_labels(QWidget& canvas) {
         const int first_line = std::min(place.center().y(), place.top() + ascent);
         for (QLabel* const label : labels) {
             const QRect text = label->geometry();
-            const bool at_left = text.right() < place.left() && text.top() <= first_line && text.bottom() >= first_line;
+            // Beside the field: over some of its first line, as a text does whose base line is the top of a
+            // multi-line field.
+            const bool at_left =
+                text.right() < place.left() && text.top() <= first_line && text.bottom() >= place.top();
             const bool above =
                 text.bottom() < place.top() && text.left() < place.right() && text.right() > place.left();
             if (at_left &&
