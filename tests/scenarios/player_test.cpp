@@ -423,6 +423,23 @@ TEST_F(Player, AGroupBoxPlaysAsATitledFrameThatFillsNothing) {
     EXPECT_EQ(heard_name, "Delivery");
 }
 
+/// Any other user control keeps its size where a group box keeps its edges, and plays as large as it was painted.
+TEST_F(Player, AUserControlPlaysWhereAndAsLargeAsItWasPainted) {
+    add_window("ORDER");
+    add_control("LEVEL",
+                {.kind = ControlKind::user_control, .x = 40, .y = 160, .style = 11, .height = 100, .width = 800},
+                {.items = LabelItem{"Level"}.encode()});
+    auto played = player();
+    QRect place;
+    play(*played, [&](QMainWindow& shown) {
+        const auto* const control = shown.findChild<QWidget*>("LEVEL");
+        ASSERT_NE(control, nullptr);
+        place = control->geometry();
+    });
+    // Four units to a pixel.
+    EXPECT_EQ(place, QRect(10, 40, 200, 25));
+}
+
 TEST_F(Player, AColumnOfNumbersHoldsTheWidestNumberOfItsPicture) {
     const StoreHandle lines = add_field("LINES", FieldType::group, 4);
     add_field("QTY", FieldType::numeric, 3, lines);

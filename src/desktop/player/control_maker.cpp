@@ -146,10 +146,14 @@ private:
 QWidget* make_user_control(QWidget& canvas, const ImageObject& control, QRect& place) {
     const auto record = control.record_as<ImageUserControlRecord>();
     const std::string text = text_after(control, sizeof record, record.text_length);
-    if (record.control_class != 0) return new QLabel(text_for_qt(control.name), &canvas);
+    const QPoint origin(pixels(record.origin.x), pixels(record.origin.y));
+    // Its size is in words twice as wide as those of the other controls.
+    if (record.control_class != 0) {
+        place = QRect(origin, QSize(std::max(pixels(record.width), 8), std::max(pixels(record.height), 8)));
+        return new QLabel(text_for_qt(control.name), &canvas);
+    }
     // A group box has its right and bottom edges where others have a size.
-    place = QRect(QPoint(pixels(record.origin.x), pixels(record.origin.y)),
-                  QPoint(pixels(record.width), pixels(record.height)));
+    place = QRect(origin, QPoint(pixels(record.width), pixels(record.height)));
     auto* box = new PlayedGroupBox(with_mnemonic(text_for_qt(text)), &canvas);
     box->setAttribute(Qt::WA_TransparentForMouseEvents);
     box->lower();
