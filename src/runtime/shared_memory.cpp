@@ -7,8 +7,11 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
+#include <mutex>
 #include <optional>
 #include <utility>
+#include <vector>
 
 namespace qv {
 namespace {
@@ -30,6 +33,60 @@ std::optional<struct stat> facts_of(int descriptor) {
     return facts;
 }
 
+/// Names are made with a fresh number each, and a number comes round again: once the maker has removed a name,
+/// another process may make it anew for memory of its own, which it must not lose.
+void remove_if_still(const std::string& name, std::uint64_t device, std::uint64_t node) {
+    const int descriptor = ::shm_open(name.c_str(), O_RDONLY, 0);
+    if (descriptor < 0) return;
+    const auto facts = facts_of(descriptor);
+    ::close(descriptor);
+    if (facts && facts->st_dev == device && facts->st_ino == node) ::shm_unlink(name.c_str());
+}
+
+/// The names that this process has made and not yet removed. When the process ends they go with it, as the system
+/// lets go of memory that no process holds, also where a caller ends without closing what it opened; a partner
+/// that still has the memory open keeps it until it closes it.
+class NamesMade {
+public:
+    static NamesMade& of_this_process() {
+        // Never destroyed: the end of the process comes after static objects have gone.
+        static auto* const names = [] {
+            std::atexit([] { of_this_process().remove_all(); });
+            return new NamesMade;
+        }();
+        return *names;
+    }
+
+    void add(const std::string& name, const struct stat& facts) {
+        const std::lock_guard lock(mutex_);
+        made_.push_back({name, facts.st_dev, facts.st_ino, ::getpid()});
+    }
+
+    void forget(const std::string& name) {
+        const std::lock_guard lock(mutex_);
+        std::erase_if(made_, [&](const Made& made) { return made.name == name; });
+    }
+
+private:
+    struct Made {
+        std::string name;
+        std::uint64_t device;
+        std::uint64_t node;
+        /// A child that is forked and ends does not take its parent's names.
+        pid_t maker;
+    };
+
+    void remove_all() {
+        const std::lock_guard lock(mutex_);
+        for (const Made& made : std::exchange(made_, {})) {
+            if (made.maker == ::getpid()) remove_if_still(made.name, made.device, made.node);
+        }
+    }
+
+    std::mutex mutex_;
+    std::vector<Made> made_;
+};
+
 sem_t* semaphore_in(const SharedMemory& memory) {
     return reinterpret_cast<sem_t*>(memory.bytes().data());
 }
@@ -46,6 +103,7 @@ Result<SharedMemory, SharingError> SharedMemory::create(const std::string& name,
     const Identity identity = facts ? Identity{facts->st_dev, facts->st_ino} : Identity{};
     SharedMemory memory(map_and_close(descriptor, reserved ? size : 0), name, true, identity);
     if (memory.bytes().empty()) return SharingError::other;
+    if (facts) NamesMade::of_this_process().add(name, *facts);
     return memory;
 }
 
@@ -78,22 +136,17 @@ void SharedMemory::remove(const std::string& name) {
     ::shm_unlink(name.c_str());
 }
 
-// Names are made with a fresh number each, and a number comes round again: once the creator has removed the name,
-// another process may make it anew for memory of its own, which it would lose here.
 void SharedMemory::remove_orphaned_name() const {
-    if (view_.empty() || name_.empty()) return;
-    const int descriptor = ::shm_open(name_.c_str(), O_RDONLY, 0);
-    if (descriptor < 0) return;
-    const auto facts = facts_of(descriptor);
-    ::close(descriptor);
-    if (facts && Identity{facts->st_dev, facts->st_ino} == identity_) ::shm_unlink(name_.c_str());
+    if (!view_.empty() && !name_.empty()) remove_if_still(name_, identity_.device, identity_.node);
 }
 
 bool SharedMemory::close() {
     const Bytes view = std::exchange(view_, {});
     const std::string name = std::exchange(name_, {});
     const bool unmapped = view.empty() || ::munmap(view.data(), view.size()) == 0;
-    const bool removed = !std::exchange(created_, false) || name.empty() || ::shm_unlink(name.c_str()) == 0;
+    const bool created = std::exchange(created_, false) && !name.empty();
+    if (created) NamesMade::of_this_process().forget(name);
+    const bool removed = !created || ::shm_unlink(name.c_str()) == 0;
     return unmapped && removed;
 }
 

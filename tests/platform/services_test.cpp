@@ -1,5 +1,7 @@
 // The extension services and the message display, as far as they need no window.
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <set>
@@ -123,6 +125,38 @@ TEST_F(Services, ASeventeenthSharedBlockIsRefused) {
     const WinxParmBlock close_theirs{.function = WinxFunction::close_shared, .shared_id = open_theirs.shared_id};
     EXPECT_EQ(call(close_theirs).status, WinxStatus::ok);
     EXPECT_EQ(call(close_theirs).status, WinxStatus::no_such_shared_block);
+}
+
+/// A caller that ends without closing its blocks leaves nothing behind, as its partners' blocks stay for them.
+TEST_F(Services, AProgramThatEndsWithBlocksOpenTakesTheirNamesWithIt) {
+    const WinxParmBlock ours = call({.function = WinxFunction::create_shared, .shared_size = 64});
+    ASSERT_EQ(ours.status, WinxStatus::ok);
+    const auto files_of = [](std::uint32_t id) {
+        const std::string name = platform::shared_block_name(SharedId{id});
+        return std::array{"/dev/shm/SHAREMEM.VXSHM." + name, "/dev/shm/SEM32.VXSHM." + name};
+    };
+
+    int report[2];
+    ASSERT_EQ(::pipe(report), 0);
+    const pid_t caller = ::fork();
+    if (caller == 0) {
+        // Opens the block of the process that started it, makes one of its own, and ends without a word.
+        call({.function = WinxFunction::open_shared, .shared_id = ours.shared_id});
+        const WinxParmBlock made = call({.function = WinxFunction::create_shared, .shared_size = 4096});
+        const std::uint32_t id = made.status == WinxStatus::ok ? made.shared_id.value() : 0;
+        (void)!::write(report[1], &id, sizeof id);
+        std::exit(0);
+    }
+    ::close(report[1]);
+    std::uint32_t theirs = 0;
+    ASSERT_EQ(::read(report[0], &theirs, sizeof theirs), static_cast<ssize_t>(sizeof theirs));
+    ::close(report[0]);
+    ::waitpid(caller, nullptr, 0);
+
+    ASSERT_NE(theirs, 0u);
+    for (const std::string& file : files_of(theirs)) EXPECT_FALSE(std::filesystem::exists(file)) << file;
+    for (const std::string& file : files_of(ours.shared_id)) EXPECT_TRUE(std::filesystem::exists(file)) << file;
+    EXPECT_EQ(call({.function = WinxFunction::close_shared, .shared_id = ours.shared_id}).status, WinxStatus::ok);
 }
 
 TEST_F(Services, ASharedEventWakesOneWaiterHoweverOftenItWasSet) {
