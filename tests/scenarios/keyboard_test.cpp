@@ -44,6 +44,39 @@ public:
         return opened;
     }
 
+    /// "role name", such as "PushButton OK".
+    static QString said(QAccessibleInterface& object) {
+        const std::pair<QAccessible::Role, const char*> words[] = {{QAccessible::PushButton, "PushButton"},
+                                                                   {QAccessible::EditableText, "EditableText"},
+                                                                   {QAccessible::Window, "Window"}};
+        QString role = QString::number(object.role());
+        for (const auto& [each, word] : words) {
+            if (object.role() == each) role = word;
+        }
+        return role + " " + object.text(QAccessible::Name);
+    }
+
+    QWidget* design_surface() {
+        for (QWidget* const each : main_window().findChildren<QWidget*>()) {
+            if (each->accessibleName() == "Design surface") return each;
+        }
+        return nullptr;
+    }
+
+    /// The design surface's focused child as a screen reader finds it, "role name", if it stands for an object of the
+    /// design; it must have the focused state and be among the surface's children. "a widget" when the focus is
+    /// simply on a widget of the surface.
+    std::string focused_on_surface() {
+        QAccessibleInterface* const surface = QAccessible::queryAccessibleInterface(design_surface());
+        QAccessibleInterface* const child = surface ? surface->focusChild() : nullptr;
+        if (!child) return "nothing";
+        if (child->object()) return "a widget";
+        EXPECT_TRUE(child->state().focused);
+        EXPECT_EQ(child->parent(), surface);
+        EXPECT_EQ(surface->child(surface->indexOfChild(child)), child);
+        return said(*child).toStdString();
+    }
+
     std::string field(const std::string& name) {
         for (const QLabel* const label : main_window().statusBar()->findChildren<QLabel*>()) {
             if (label->text().startsWith(QString::fromStdString(name))) return label->text().toStdString();
@@ -184,6 +217,26 @@ TEST_F(ByKeyboard, TheDesignSurfaceSaysWhichObjectIsCurrent) {
     if (dialog_is_up()) cancel_dialog();
     choose("Edit", "Deselect");
     EXPECT_THAT(heard(), Not(HasSubstr("Push button"))) << "nothing";
+}
+
+/// The current object is the design surface's focused child, by its kind and name, however it became current: by a
+/// click, by F2 and round from the last control to the first, and as a new control.
+TEST_F(ByKeyboard, TheCurrentObjectIsTheFocusedChildOfTheDesignSurface) {
+    write_screenset(directory / "a.gs", {{"ORDERS", {"OK", "CANCEL"}}});
+    start({"a"});
+    click("CANCEL");
+    EXPECT_EQ(focused_on_surface(), "PushButton CANCEL") << "clicked";
+    type(Qt::Key_F2);
+    EXPECT_EQ(focused_on_surface(), "PushButton OK") << "round to the first";
+    type(Qt::Key_F2);
+    EXPECT_EQ(focused_on_surface(), "PushButton CANCEL") << "the next control";
+
+    draw("Entry field", "ORDERS", {40, 120});
+    if (dialog_is_up()) DialogDriver(*this).ok();
+    EXPECT_EQ(focused_on_surface(), "EditableText ENTRY1") << "a new control";
+
+    choose("Edit", "Deselect");
+    EXPECT_EQ(focused_on_surface(), "a widget");
 }
 
 /// A refusal in an editor is said by the field that has the keyboard, which is where it is mended.
