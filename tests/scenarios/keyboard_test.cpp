@@ -239,6 +239,26 @@ TEST_F(ByKeyboard, TheCurrentObjectIsTheFocusedChildOfTheDesignSurface) {
     EXPECT_EQ(focused_on_surface(), "a widget");
 }
 
+/// The status line's message is heard as a live status, which a screen reader says as it changes, and it says what the
+/// line shows.
+TEST_F(ByKeyboard, TheStatusLinesMessageIsALiveStatus) {
+    write_screenset(directory / "a.gs", {{"ORDERS", {"OK", "CANCEL"}}});
+    start({"a"});
+    const auto statuses = [&] {
+        QStringList heard;
+        QAccessibleInterface* const bar = QAccessible::queryAccessibleInterface(main_window().statusBar());
+        for (int i = 0; bar && i < bar->childCount(); ++i) {
+            QAccessibleInterface* const child = bar->child(i);
+            if (child && child->role() == QAccessible::StatusBar) heard << child->text(QAccessible::Name);
+        }
+        return heard.join('|').toStdString();
+    };
+    click("OK");
+    EXPECT_EQ(statuses(), "Current: OK");
+    type(Qt::Key_F2);
+    EXPECT_EQ(statuses(), "Current: CANCEL");
+}
+
 /// A refusal in an editor is said by the field that has the keyboard, which is where it is mended.
 TEST_F(ByKeyboard, AnEditorsRefusalIsHeardWhereItIsMended) {
     start();
