@@ -1,3 +1,4 @@
+#include <QAbstractButton>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -350,6 +351,143 @@ TEST_F(ByKeyboard, TheFirstScreensetsWindowAndControlsTakeOnlyKeys) {
     choose("Edit", "Properties");
     EXPECT_EQ(DialogDriver(*this).value("Label"), "~Save");
     cancel_dialog();
+}
+
+/// The README's first screenset, by keys alone, with what a screen reader hears checked after every step. It counts
+/// the keys that it takes.
+class FirstScreenset : public ByKeyboard {
+public:
+    void press(Qt::Key key, Qt::KeyboardModifiers held = {}, int times = 1) {
+        for (int i = 0; i < times; ++i) person.hold(held).type(key).hold({});
+        keys += times;
+        settle();
+    }
+    /// Into whatever has the keys, a key for each character.
+    void write(const QString& text) {
+        person.then([text] {
+            for (const QChar character : text) {
+                QWidget* const focus = QApplication::focusWidget();
+                if (character == '\n') {
+                    QTest::keyClick(focus, Qt::Key_Return);
+                } else {
+                    QTest::keyClicks(focus, QString(character));
+                }
+            }
+        });
+        keys += static_cast<int>(text.size());
+        settle();
+    }
+    /// Alt and the letter that the label of that text underlines, in the window that has the keys.
+    void alt(const QString& label) {
+        QWidget* const window =
+            QApplication::activeModalWidget() ? QApplication::activeModalWidget() : QApplication::activeWindow();
+        ASSERT_NE(window, nullptr) << label.toStdString();
+        std::optional<char> letter;
+        const auto look = [&](const QString& text) {
+            const qsizetype at = text.indexOf('&');
+            if (letter || at < 0 || at + 1 >= text.size() || QString(text).remove('&') != label) return;
+            letter = text[at + 1].toUpper().toLatin1();
+        };
+        for (const QLabel* const each : window->findChildren<QLabel*>()) {
+            if (each->isVisible()) look(each->text());
+        }
+        for (const QAbstractButton* const each : window->findChildren<QAbstractButton*>()) {
+            if (each->isVisible()) look(each->text());
+        }
+        ASSERT_TRUE(letter) << "no mnemonic for " << label.toStdString();
+        // To the widget that has the keys, which offers them to the window's shortcuts first.
+        const auto key = static_cast<Qt::Key>(Qt::Key_A + (*letter - 'A'));
+        person.then([key] { QTest::keyClick(QApplication::focusWidget(), key, Qt::AltModifier); });
+        ++keys;
+        settle();
+    }
+
+    /// What a screen reader says has the keys: on the design surface, the object that is current; elsewhere, the
+    /// focused widget by its name.
+    std::string heard_focus() {
+        QWidget* const focus = QApplication::focusWidget();
+        if (!focus) return "nothing";
+        QWidget* const surface = design_surface();
+        if (surface && (focus == surface || surface->isAncestorOf(focus))) return focused_on_surface();
+        return QAccessible::queryAccessibleInterface(focus)->text(QAccessible::Name).toStdString();
+    }
+    /// What the widget that has the keys says of itself besides its name, such as why a value was refused.
+    static std::string said_by_focus() {
+        QWidget* const focus = QApplication::focusWidget();
+        return focus ? QAccessible::queryAccessibleInterface(focus)->text(QAccessible::Description).toStdString()
+                     : std::string();
+    }
+
+    int keys = 0;
+};
+
+TEST_F(FirstScreenset, IsMadeByKeysAloneAndEveryStepIsHeard) {
+    runtime.system.dynamic_memory = false;  // so that the test run needs no program of its own
+    start();
+    // 1. A window: its corner a little in, then the far corner, in steps of 32 pixels.
+    press(Qt::Key_C, Qt::AltModifier);
+    press(Qt::Key_W);
+    press(Qt::Key_Right, Qt::ShiftModifier, 2);
+    press(Qt::Key_Down, Qt::ShiftModifier, 2);
+    press(Qt::Key_Return);
+    press(Qt::Key_Right, Qt::ShiftModifier, 12);
+    press(Qt::Key_Down, Qt::ShiftModifier, 8);
+    press(Qt::Key_Return);
+    if (dialog_is_up()) press(Qt::Key_Return);
+    EXPECT_EQ(heard_focus(), "Window WINDOW1");
+
+    // 2. An entry field and a push button, each placed where it first appears, a little lower each time.
+    press(Qt::Key_C, Qt::AltModifier);
+    press(Qt::Key_E);
+    press(Qt::Key_Down, Qt::ShiftModifier, 3);
+    press(Qt::Key_Return);
+    EXPECT_EQ(heard_focus(), "EditableText ENTRY1");
+    press(Qt::Key_C, Qt::AltModifier);
+    press(Qt::Key_P);
+    press(Qt::Key_Down, Qt::ShiftModifier, 5);
+    press(Qt::Key_Return, {}, 2);
+    EXPECT_EQ(heard_focus(), "PushButton BUTTON1");
+    press(Qt::Key_Return, Qt::AltModifier);
+    ASSERT_TRUE(dialog_is_up());
+    alt("Label:");
+    write("~Save");
+    press(Qt::Key_Return);
+    EXPECT_FALSE(dialog_is_up());
+    EXPECT_EQ(heard_focus(), "PushButton BUTTON1") << "after the button's properties";
+
+    // 3. The data block, with a size refused on the way; then the entry field's master field.
+    press(Qt::Key_D, Qt::ControlModifier);
+    QWidget* const fields = shown_window("Data definition");
+    ASSERT_NE(fields, nullptr);
+    EXPECT_EQ(heard_focus(), "Fields of the data block") << "the data definition";
+    alt("Name:");
+    write("CUSTOMER");
+    // A field reached by its letter has its text selected, which what is typed replaces.
+    alt("Size:");
+    write("0");
+    alt("Name:");
+    press(Qt::Key_Insert);
+    EXPECT_THAT(heard_focus(), HasSubstr("Size")) << "the refused size";
+    EXPECT_EQ(said_by_focus(), "A field needs a size of at least 1.");
+    press(Qt::Key_Backspace);
+    write("10");
+    press(Qt::Key_Insert);
+    press(Qt::Key_Escape);
+    EXPECT_EQ(shown_window("Data definition"), nullptr);
+    EXPECT_EQ(heard_focus(), "PushButton BUTTON1") << "after the data definition";
+
+    press(Qt::Key_F2);
+    EXPECT_EQ(heard_focus(), "EditableText ENTRY1") << "round to the first control";
+    press(Qt::Key_Return, Qt::AltModifier);
+    ASSERT_TRUE(dialog_is_up());
+    alt("Master field:");
+    write("CUSTOMER");
+    EXPECT_EQ(DialogDriver(*this).value("Picture"), "X(10)");
+    press(Qt::Key_Return);
+    EXPECT_FALSE(dialog_is_up());
+    EXPECT_EQ(heard_focus(), "EditableText ENTRY1") << "after the field's properties";
+
+    std::cerr << "The first screenset took " << keys << " keys.\n";
 }
 
 /// What a screen reader hears of each row of a list or a tree in a window.

@@ -33,6 +33,7 @@ private:
     void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void report_size();
+    void take_back_keys_left_behind();
 
     ScreensetRun& run_;
     PntDataBlock& data_;
@@ -40,6 +41,7 @@ private:
     GuiHandle handle_;
     const bool portable_;
     int height_with_workspace_ = 0;
+    QMetaObject::Connection keys_gone_;  ///< When the window that has the keys goes.
 };
 
 }  // namespace qv::desktop
