@@ -1,3 +1,5 @@
+#include <fstream>
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLabel>
@@ -487,7 +489,45 @@ TEST_F(FirstScreenset, IsMadeByKeysAloneAndEveryStepIsHeard) {
     EXPECT_FALSE(dialog_is_up());
     EXPECT_EQ(heard_focus(), "EditableText ENTRY1") << "after the field's properties";
 
-    std::cerr << "The first screenset took " << keys << " keys.\n";
+    // 4. The button's dialog, stored.
+    press(Qt::Key_F2);
+    EXPECT_EQ(heard_focus(), "PushButton BUTTON1");
+    press(Qt::Key_E, Qt::ControlModifier);
+    QWidget* const dialog = shown_window("Dialog");
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(QApplication::focusWidget(), dialog->findChild<QPlainTextEdit*>("text"));
+    EXPECT_NE(heard_focus(), "") << "the dialog's text";
+    write("BUTTON-PICKED\n    LEAVE\n");
+    press(Qt::Key_S, Qt::ControlModifier);
+    press(Qt::Key_Escape);
+    EXPECT_EQ(shown_window("Dialog"), nullptr);
+    EXPECT_EQ(heard_focus(), "PushButton BUTTON1") << "after the dialog";
+
+    // 5. A test run: a name typed into the field, and the button pressed, which ends the run.
+    press(Qt::Key_F5);
+    write("SMITH");
+    press(Qt::Key_Tab);
+    EXPECT_EQ(heard_focus(), "Save") << "the played button, by its label";
+    press(Qt::Key_Space);
+    EXPECT_EQ(QApplication::activeWindow(), &main_window()) << "the run has ended";
+    EXPECT_EQ(heard_focus(), "PushButton BUTTON1") << "after the test run";
+
+    // 6. Saved, and the copybook generated, each under the name that its chooser is given or offers.
+    press(Qt::Key_S, Qt::ControlModifier);
+    EXPECT_THAT(heard_focus(), HasSubstr("File name")) << "the file chooser";
+    write("first");
+    press(Qt::Key_Return);
+    EXPECT_EQ(title(), "Quovant - first.gs");
+    EXPECT_EQ(heard_focus(), "PushButton BUTTON1") << "after the save";
+    press(Qt::Key_G, Qt::ControlModifier);
+    EXPECT_THAT(heard_focus(), HasSubstr("File name")) << "the copybook's chooser";
+    press(Qt::Key_Return);
+    std::ifstream copybook(directory / "first.cpb");
+    const std::string generated{std::istreambuf_iterator<char>(copybook), {}};
+    EXPECT_THAT(generated, AllOf(HasSubstr("CUSTOMER"), HasSubstr("X(10)")));
+    EXPECT_EQ(heard_focus(), "PushButton BUTTON1") << "after the copybook";
+
+    RecordProperty("keys", keys);
 }
 
 /// What a screen reader hears of each row of a list or a tree in a window.
