@@ -497,8 +497,17 @@ TEST_F(FirstScreenset, IsMadeByKeysAloneAndEveryStepIsHeard) {
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(QApplication::focusWidget(), dialog->findChild<QPlainTextEdit*>("text"));
     EXPECT_NE(heard_focus(), "") << "the dialog's text";
-    write("BUTTON-PICKED\n    LEAVE\n");
+    // A word mistyped is refused, and the refusal is heard where the keys are.
+    write("BUTTON-PICKED\n    LEAV\n");
     press(Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::focusWidget(), dialog->findChild<QPlainTextEdit*>("text"));
+    EXPECT_THAT(said_by_focus(), HasSubstr("Line 2")) << "the refused line";
+    // The keys are at the start of the line at fault.
+    press(Qt::Key_End);
+    write("E");
+    press(Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(dialog->findChild<QPlainTextEdit*>("text")->toPlainText().toStdString(), "BUTTON-PICKED\n    LEAVE\n");
+    EXPECT_THAT(said_by_focus(), Not(HasSubstr("Line 2"))) << "stored";
     press(Qt::Key_Escape);
     EXPECT_EQ(shown_window("Dialog"), nullptr);
     EXPECT_EQ(heard_focus(), "PushButton BUTTON1") << "after the dialog";
