@@ -92,6 +92,7 @@ void Database::open(DbControlBlock& block, const ScreensetHeader& header, const 
 }
 
 void Database::end() {
+    last_error_.front() = '\0';
     store_.terminate();
     entries_ = std::make_unique<Entries>(runtime_, store_);
 }

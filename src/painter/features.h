@@ -173,7 +173,7 @@ struct Features {
     ActivexControls activex{runtime, sibling_programs, editor, file, messaging};
     ActivexViewer activex_viewer{runtime.programs, screens, current, activex, notices};
     ActivexVerbs activex_verbs{runtime.programs, sibling_programs, clients, current, definition_editors, activex};
-    UserControls user_controls{clients, sibling_programs, messaging, new_objects, activex};
+    UserControls user_controls{clients, sibling_programs, messaging, new_objects, activex, definition_editors};
     ControlCreator control_creator{clients,       messages,   selection,   new_objects,
                                    user_controls, properties, portability, ole_numbers};
     ObjectCreator creator{screens, file, status_line, window_creator, control_creator, notices};
@@ -189,7 +189,7 @@ struct Features {
     // The run.
     PressTracker press_tracker{gui, winx, mouse_buttons};
     MouseHandler mouse{clients, selection, press_tracker, move_and_size, activex_verbs, perform};
-    Desktop desktop{gui, document, current, definition_editors};
+    Desktop desktop{gui, document, current, definition_editors, object_list, control_order};
     BatchTools batch_tools{sibling_programs, database, tool, messages};
     BatchJob batch_job{screenset, batch_tools,     data_copybook,        optional_tools,
                        tool,      runtime.console, runtime.missed_writes};

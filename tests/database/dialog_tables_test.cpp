@@ -144,6 +144,20 @@ TEST_F(DialogTables, AppendingContinuesTheLastEventAndItsLineCount) {
     EXPECT_EQ(dependencies_of("TOTAL"), 1U);
 }
 
+/// A number's code does not count towards an event's room, but a subscript's does. Stored, the last event below takes
+/// 15 + 337 x 6 = 2,037 of its 2,048, in 2,374 token bytes: there is room for one more statement of 6.
+TEST_F(DialogTables, AppendingLeavesTheLastEventTheRoomThatItsStatementsLeft) {
+    Lines lines(337, "    ADD 1 TOTAL");
+    lines.insert(lines.begin(), {"CR", "    ADD PRICE(ROW) PRICE(3)"});
+    write(lines);
+
+    ASSERT_EQ(call(Pda::open_for_append), 0);
+    EXPECT_EQ(send(Pda::add_line, "    ADD 1 TOTAL"), 0);
+    EXPECT_EQ(send(Pda::add_line, "    ADD 1 TOTAL"), 1072);
+    ASSERT_EQ(call(Pda::close_append), 0);
+    EXPECT_EQ(read().size(), 340U);
+}
+
 TEST_F(DialogTables, TheStatementsOfAnUnknownEventNeverJoinAnother) {
     write({"CR", "    LEAVE", "TAB", "    ADD 1 TOTAL"});
     damage(first_event + event_size, "3F 77");

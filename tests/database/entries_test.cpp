@@ -77,6 +77,15 @@ TEST_F(DatabaseEntries, OpeningReportsAHeapThatCannotBeHadAndEndingFreesEveryHea
     DbLastError last_error;
     ASSERT_EQ(runtime.programs.call("DB-LASTERR", {bytes_of(last_error)}), CallOutcome::called);
     EXPECT_EQ(trim_right(std::string_view(last_error.data(), last_error.size())), told);
+
+    // It tells of the call just made: the next call of any entry, ending the database too, makes it empty.
+    for (const char* entry : {"db-end", "db-vd"}) {
+        ASSERT_TRUE(screenset.open({}, "3.0.01").error().is(DbError::out_of_memory));
+        DbControlBlock next;
+        ASSERT_EQ(runtime.programs.call(entry, {bytes_of(next)}), CallOutcome::called) << entry;
+        ASSERT_EQ(runtime.programs.call("DB-LASTERR", {bytes_of(last_error)}), CallOutcome::called);
+        EXPECT_EQ(last_error.front(), '\0') << entry;
+    }
 }
 
 TEST_F(DatabaseEntries, OpeningEndingAndTheLastErrorAreReachedByName) {
@@ -295,6 +304,46 @@ TEST_F(Menus, TheListOfNamesStopsAtOneThatIsTooLong) {
     EXPECT_EQ(call("db-abar", DbAbarFunction::list_items, record), 0);
     EXPECT_EQ(record.item_count, 0);
     EXPECT_EQ(block.error_detail, 0);
+}
+
+TEST_F(DatabaseEntries, ADependencyAddedByNameReportsTheNameOnlyWhenItIsAdded) {
+    const ScopedHeap heap(runtime.heaps);
+    const StoreHandle window = add_window("W");
+    add_field("F");
+    const StoreHandle field_name = name_handle("F");
+    const auto by_name = [&](const char* name) {
+        block = {.result_count = 5};
+        block.name = name;
+    };
+
+    DbDpndRecord no_such_field{.dependency_class = DependencyClass::field, .second = 77};
+    by_name("F");
+    EXPECT_EQ(call("db-dpnd", DbDpndFunction::add, no_such_field), 216);
+    EXPECT_EQ(block.record_key, 0u) << "a failed call leaves the key as it came";
+    EXPECT_EQ(block.result_count, 5);
+    by_name("NONE");
+    EXPECT_EQ(call("db-dpnd", DbDpndFunction::add, no_such_field), 12);
+    EXPECT_EQ(block.error_detail, 203);
+    EXPECT_EQ(block.record_key, 0u);
+
+    DbDpndRecord on_window{.dependency_class = DependencyClass::object, .sub = 7, .second = window};
+    by_name("F");
+    EXPECT_EQ(call("db-dpnd", DbDpndFunction::add, on_window), 0);
+    EXPECT_EQ(block.record_key, field_name);
+    on_window.sub = 8;
+    EXPECT_EQ(call("db-dpnd", DbDpndFunction::add, on_window), 0);
+
+    by_name("F");
+    block.index = heap.id();
+    EXPECT_EQ(call("db-dpnd", DbDpndFunction::list, on_window), 0);
+    EXPECT_EQ(block.result_count, 2);
+    by_name("F");
+    EXPECT_EQ(call("db-dpnd", DbDpndFunction::remove, on_window), 0) << "the sub byte does not count";
+    EXPECT_EQ(call("db-dpnd", DbDpndFunction::release_all, on_window), 0);
+    EXPECT_EQ(call("db-dpnd", DbDpndFunction::remove, on_window), 228);
+    block.index = heap.id();
+    EXPECT_EQ(call("db-dpnd", DbDpndFunction::list, on_window), 0);
+    EXPECT_EQ(block.result_count, 0);
 }
 
 TEST_F(DatabaseEntries, BlobsAndFontsPassThroughToTheStore) {

@@ -99,6 +99,41 @@ TEST_F(DataBlock, ADataOnlyRecordIsLimitedAndKeepsItsGroup) {
     EXPECT_EQ(read.parent, rows);
 }
 
+TEST_F(DataBlock, AnUpdateChangesOnlyTheKindOfRecordItIsFor) {
+    const StoreHandle rows = add_field("ROWS", group, 2);
+    const StoreHandle total = add_field("TOTAL", numeric, 5);
+    DbPmfaRecord note;
+    Text<256> data = "note";
+    block = {.result_count = 4};
+    ASSERT_EQ(call("db-pmfa", DbPmfaFunction::add_data, note, data), 0);
+    const StoreHandle noted = block.record_key;
+    const auto described = [&] {
+        std::vector<std::string> records;
+        for (const MasterField& field : *fields.all())
+            records.push_back(field.name.str() + ' ' + hex(bytes_of(field.record).first(4)) + ' ' + hex(field.data));
+        return records;
+    };
+    const auto before = described();
+
+    const struct {
+        DbPmfaFunction function;
+        StoreHandle key;
+        DbPmfaRecord record;
+        int code;
+    } cases[] = {
+        {DbPmfaFunction::update_field, rows, {alphanumeric, 10}, 103},
+        {DbPmfaFunction::update_field, noted, {alphanumeric, 10}, 103},
+        {DbPmfaFunction::update_group, total, {group, 3}, 1049},
+        {DbPmfaFunction::update_group, noted, {group, 3}, 1049},
+    };
+    for (auto [function, key, record, code] : cases) {
+        block = {.record_key = key, .name = "KEPT"};
+        EXPECT_EQ(call("db-pmfa", function, record, data), code) << key;
+    }
+    EXPECT_EQ(described(), before);
+    EXPECT_TRUE(fields.find("TOTAL"));
+}
+
 struct BoundFields : DataBlock {
     BoundFields() {
         add_control("ENTRY", {.kind = ControlKind::entry_field, .bound_field = name_handle("F")});

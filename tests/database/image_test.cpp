@@ -67,6 +67,17 @@ TEST_F(RunTimeImages, GroupsAreSizedWithTheirRepetitions) {
     EXPECT_EQ(image.word(54), 7u);
 }
 
+TEST_F(RunTimeImages, AFieldOfATypeWithoutACharacterTakesNoRoom) {
+    add_field("A");
+    ASSERT_TRUE(store.add_field(FsiFieldKey::of(FieldDefinition{.type_code = 7, .size = 5}), "ODD"));
+    add_field("B");
+
+    const BuiltImage image = build();
+    EXPECT_EQ(image.dump(image.field(2), 25), "00 03 00 00 00 0B 00 00 00 00 00 00 00 00 00 00 03 " + zeros(8));
+    EXPECT_EQ(image.dump(image.field(3), 25), "00 07 00 00 00 0B 00 00 00 0A 00 00 32 " + zeros(8) + " 0A 00 00 00");
+    EXPECT_EQ(image.dword(139), 20u);
+}
+
 TEST_F(RunTimeImages, ARangeOfValuesBecomesTwoItems) {
     DbPvaRecord values{.head = {.kind = ValidationKind::values, .value_count = 2}};
     values.values[0] = {ValueTableEntry::Kind::range, {'A', 'A', 'x'}, {'C', 'C', 'x'}};

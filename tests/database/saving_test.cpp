@@ -141,6 +141,24 @@ TEST_F(Saving, ABuildThatFailsStillKeepsTheFixedVersionButCountsNoSave) {
     }
 }
 
+TEST_F(Saving, ASaveThatTheDiskRefusesLeavesTheHeaderUnstamped) {
+    ASSERT_TRUE(screenset.save(path));
+    const DbHeadRecord before = *header.read();
+    ASSERT_TRUE(screenset.open({}, "4.1.23"));
+    ASSERT_TRUE(screenset.load(path));
+
+    files.fail_operation("write", FileStatus::no_space);
+    EXPECT_EQ(code_of(screenset.save(path)), 294);
+    files.mend();
+    // Neither the count of saves nor the version that saved last may tell of a file that was not written.
+    EXPECT_EQ(hex(bytes_of(*header.read())), hex(bytes_of(before)));
+
+    ASSERT_TRUE(screenset.save(path));
+    ASSERT_TRUE(screenset.load(path));
+    EXPECT_EQ(header.read()->save_counter, 2);
+    EXPECT_EQ(hex(bytes_of(header.read()->saved_by)), "04 01 17");
+}
+
 TEST_F(Saving, AFileThatAnotherPainterHoldsIsLoadedButNotOverwritten) {
     const std::string held = directory.write("My Forms/a.gs");
     ASSERT_TRUE(screenset.save(held));
@@ -282,6 +300,11 @@ TEST_F(FontFiles, TheHeadersFontIsAlwaysOneThatTheFileHas) {
     file[record + offsetof(DbHeadRecord, default_font) + 1] = 9;
     ASSERT_TRUE(screenset.load(directory.write("stale.gs", file)));
     EXPECT_EQ(header.read()->default_font, 0);
+
+    // Another painter holding that file changes nothing of it.
+    TestScreenset second;
+    EXPECT_EQ(code_of(second.screenset.load(directory / "stale.gs")), 330);
+    EXPECT_EQ(second.header.read()->default_font, 0);
 }
 
 TEST_F(FontFiles, AFailureIsReportedButDoesNotStopASave) {

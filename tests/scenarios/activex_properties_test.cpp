@@ -2,10 +2,14 @@
 #include <QCalendarWidget>
 #include <QClipboard>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QTableWidget>
 #include <QToolBar>
 
 #include "amending.h"
+#include "database/client/dialog_client.h"
+#include "database/client/window_client.h"
+#include "database/dialog/line_text.h"
 
 namespace qv::test {
 namespace {
@@ -62,6 +66,36 @@ struct Activex : Amending {
         return nullptr;
     }
 };
+
+/// The insert dialog works on the screenset as it is, so dialog that is being typed is stored before it opens.
+TEST_F(Activex, ChoosingAnActivexControlFirstStoresTheDialogBeingTyped) {
+    write_screenset(directory / "a.gs", {{"ORDERS", {"OK"}}});
+    start({"a"});
+    click("ORDERS", {300, 200});
+    choose("Edit", "Object Dialog");
+    QWidget* const editor = shown_window("Dialog of ORDERS");
+    ASSERT_NE(editor, nullptr);
+    auto* const text = editor->findChild<QPlainTextEdit*>("text");
+    ASSERT_NE(text, nullptr);
+    text->selectAll();
+    text->insertPlainText("ESC\n    FOCUS OK\n");
+    const StoreHandle window = WindowClient(library.database()).find("ORDERS")->handle;
+    const auto stored = [&] {
+        std::vector<std::string> texts;
+        for (const DbPdaRecord& line :
+             DialogClient(library.database()).lines({DialogLevel::window, window}).value_or({}))
+            texts.push_back(dialog::text_of_line(line));
+        return texts;
+    };
+    ASSERT_THAT(stored(), testing::IsEmpty());
+
+    choose("Create", "ActiveX Control");
+    auto* const chooser = qobject_cast<QDialog*>(front_dialog());
+    ASSERT_NE(chooser, nullptr);
+    chooser->reject();
+    settle();
+    EXPECT_THAT(stored(), testing::ElementsAre(HasSubstr("ESC"), HasSubstr("FOCUS OK")));
+}
 
 TEST_F(Activex, AnInsertedClassIsPlacedFromItsToolAndItsDataSurvivesASave) {
     place_calendar();

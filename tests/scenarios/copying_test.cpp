@@ -486,6 +486,35 @@ TEST_F(CopyingFonts, AnImportLeavesTheOpenScreensetsStyleOfTheSameNameAsItWas) {
     EXPECT_EQ(style_of("OK"), std::pair(std::string("HEAD1"), std::uint16_t{14}));
 }
 
+TEST_F(CopyingFonts, AnImportThatFailsLeavesTheOpenScreensetsUnusedStyleThatItShared) {
+    write_screenset(directory / "a.gs", {{"ORDERS", {"OK"}}});
+    start({"a"});
+    use_heading("ORDERS", "OK", 14);
+    choose("File", "Export");
+    std::string text = directory.read("a.imp");
+    // A control bound to a field that the definitions do not have stops the import once its styles are in.
+    const std::size_t button = text.find("control kind=push-button");
+    ASSERT_NE(button, std::string::npos);
+    text.insert(button, "control kind=entry-field name=AMOUNT field=NO-SUCH-FIELD x=40 y=40 width=400 height=96\n");
+    directory.write("a.imp", text);
+
+    choose("File", "New");
+    if (dialog_is_up()) cancel_dialog();
+    draw_window({10, 10, 420, 300});
+    // Defined, as a tag of the font dialog is, and not yet given to anything.
+    FontClient fonts(library.database());
+    ASSERT_TRUE(fonts.add({.point_size = 14, .attributes = 2, .style_name = "HEAD"}, "Sans"));
+
+    QApplication::clipboard()->setText(QString::fromStdString(directory / "a.imp"));
+    choose("File", "Definitions from the Clipboard's File");
+    EXPECT_THAT(answer(QMessageBox::Ok), HasSubstr("NO-SUCH-FIELD"));
+    EXPECT_EQ(handle_of("ORDERS"), GuiHandle::none);
+    const auto kept = fonts.find("HEAD");
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(kept->record.point_size.value(), 14U);
+    EXPECT_EQ(kept->face, "Sans");
+}
+
 TEST_F(Copying, ACopyThatLeavesTextsBehindSaysSoAndTextsAloneAreNotCopied) {
     start();
     draw_window({10, 10, 420, 300});

@@ -40,6 +40,7 @@
 #include "painter/picture/picparse.h"
 #include "runtime/whole_files.h"
 #include "support/test_screenset.h"
+#include "tab_stops.h"
 
 namespace qv::test {
 namespace {
@@ -143,9 +144,12 @@ TEST_F(Player, AScreenReaderNamesEachPlayedFieldByTheTextBesideOrAboveIt) {
     add_field("QUANTITY", FieldType::numeric, 3);
     add_field("NOTE");
     add_field("LOOSE");
+    add_field("MEMO", FieldType::alphanumeric, 40);
     const StoreHandle window = add_window("ORDER");
-    // In quarter pixels: two texts at the left of their fields, one above its field, and a field far from any text.
-    put_texts_at(*this, window, {{40, 100, "Customer:"}, {40, 260, "Quantity:"}, {40, 420, "Note"}});
+    // In quarter pixels: two texts at the left of their fields, one above its field, a field far from any text, and
+    // a text whose base line is the top of the multi-line field at its right.
+    put_texts_at(*this, window,
+                 {{40, 100, "Customer:"}, {40, 260, "Quantity:"}, {40, 420, "Note"}, {40, 800, "Memo:"}});
     const auto field_at = [&](const DbName& name, const DbName& field, int x, int y) {
         add_control(name, {.kind = ControlKind::entry_field,
                            .x = x,
@@ -159,20 +163,31 @@ TEST_F(Player, AScreenReaderNamesEachPlayedFieldByTheTextBesideOrAboveIt) {
     field_at("QUANTITY-FIELD", "QUANTITY", 480, 260);
     field_at("NOTE-FIELD", "NOTE", 40, 560);
     field_at("LOOSE-FIELD", "LOOSE", 1600, 1200);
+    add_control("MEMO-FIELD", {.kind = ControlKind::multi_line_entry_field,
+                               .x = 480,
+                               .y = 800,
+                               .bound_field = name_handle("MEMO"),
+                               .height = 300,
+                               .width = 800});
 
     auto played = player();
     std::map<std::string, std::string> heard;
+    QStringList nameless;
     play(*played, [&](QMainWindow& first) {
-        for (const char* field : {"CUSTOMER-FIELD", "QUANTITY-FIELD", "NOTE-FIELD", "LOOSE-FIELD"}) {
+        for (const char* field : {"CUSTOMER-FIELD", "QUANTITY-FIELD", "NOTE-FIELD", "LOOSE-FIELD", "MEMO-FIELD"}) {
             const QWidget* const shown = first.findChild<QWidget*>(field);
             ASSERT_NE(shown, nullptr) << field;
             heard[field] = shown->accessibleName().toStdString();
         }
+        nameless = nameless_stops(first);
     });
+    // A field that no text labels goes by its own name, so that no Tab stop is silent.
     EXPECT_EQ(heard, (std::map<std::string, std::string>{{"CUSTOMER-FIELD", "Customer:"},
                                                          {"QUANTITY-FIELD", "Quantity:"},
                                                          {"NOTE-FIELD", "Note"},
-                                                         {"LOOSE-FIELD", ""}}));
+                                                         {"LOOSE-FIELD", "LOOSE-FIELD"},
+                                                         {"MEMO-FIELD", "Memo:"}}));
+    EXPECT_TRUE(nameless.isEmpty()) << nameless.join(", ").toStdString();
 }
 
 TEST_F(Player, ANotebookShowsItsTabTextsAndEachPageItsOwnControls) {
@@ -406,6 +421,23 @@ TEST_F(Player, AGroupBoxPlaysAsATitledFrameThatFillsNothing) {
     EXPECT_EQ(drawn.pixelColor(drawn.width() / 2, drawn.height() / 2), background);
     EXPECT_EQ(heard_role, "group");
     EXPECT_EQ(heard_name, "Delivery");
+}
+
+/// Any other user control keeps its size where a group box keeps its edges, and plays as large as it was painted.
+TEST_F(Player, AUserControlPlaysWhereAndAsLargeAsItWasPainted) {
+    add_window("ORDER");
+    add_control("LEVEL",
+                {.kind = ControlKind::user_control, .x = 40, .y = 160, .style = 11, .height = 100, .width = 800},
+                {.items = LabelItem{"Level"}.encode()});
+    auto played = player();
+    QRect place;
+    play(*played, [&](QMainWindow& shown) {
+        const auto* const control = shown.findChild<QWidget*>("LEVEL");
+        ASSERT_NE(control, nullptr);
+        place = control->geometry();
+    });
+    // Four units to a pixel.
+    EXPECT_EQ(place, QRect(10, 40, 200, 25));
 }
 
 TEST_F(Player, AColumnOfNumbersHoldsTheWidestNumberOfItsPicture) {

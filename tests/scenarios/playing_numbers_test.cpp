@@ -1,3 +1,4 @@
+#include <QAccessible>
 #include <QApplication>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -111,6 +112,37 @@ TEST_F(PlayingNumbers, WhatTheDialogPutsInAFieldGetsNoTipOnlyWhatIsTypedDoes) {
     EXPECT_FALSE(tip_after_refresh);
     EXPECT_TRUE(tip_after_typing);
     EXPECT_EQ(played->data().text_of(4), "1234567.00");
+}
+
+/// A refused key is said by the field, which keeps the focus, as what a screen reader reads of it; the field never
+/// takes the letter in to give it up again, which a screen reader would have announced as typed; and the next key
+/// that the field takes makes the refusal go.
+TEST_F(PlayingNumbers, ARefusedKeyIsHeardWhereItIsTypedAndNeverReachesTheField) {
+    auto played = player();
+    std::string said_after_refusal = "not asked";
+    std::string said_after_digit = "not asked";
+    std::string kept;
+    int taken_in_and_given_up = 0;
+    QWidget* focus_after_refusal = nullptr;
+    QLineEdit* count = nullptr;
+    play(*played, [&](QMainWindow& shown) {
+        QLineEdit& line = type_over(shown, "COUNT-FIELD", "7");
+        count = &line;
+        QObject::connect(&line, &QLineEdit::inputRejected, &line, [&] { ++taken_in_and_given_up; });
+        QTest::keyClicks(&line, "x");
+        kept = line.text().toStdString();
+        said_after_refusal = QAccessible::queryAccessibleInterface(&line)->text(QAccessible::Description).toStdString();
+        focus_after_refusal = QApplication::focusWidget();
+        QTest::keyClicks(&line, "8");
+        said_after_digit = QAccessible::queryAccessibleInterface(&line)->text(QAccessible::Description).toStdString();
+        QTest::keyClick(&line, Qt::Key_Return);
+    });
+    EXPECT_EQ(kept, "7");
+    EXPECT_EQ(focus_after_refusal, count);
+    EXPECT_THAT(said_after_refusal, HasSubstr("a whole number: digits only."));
+    EXPECT_EQ(taken_in_and_given_up, 0);
+    EXPECT_THAT(said_after_digit, testing::Not(HasSubstr("whole number")));
+    EXPECT_EQ(played->data().text_of(3), "78");
 }
 
 TEST_F(PlayingNumbers, AFieldShowsItsNumberThroughItsPictureWhenItHasNoFocus) {

@@ -258,6 +258,30 @@ TEST_F(Properties, ADialogBoxKeepsFollowingTheCurrentWindowThroughSavingAndOpeni
     }
 }
 
+TEST_F(Properties, ANewObjectsDialogShowsWhatItsKindStartsWith) {
+    struct Case {
+        std::string item;
+        QPoint place;
+        std::string property;
+        std::string value;
+    };
+    // Fields take the configured picture; a message box made while a window is current belongs to it.
+    const Case cases[] = {{"Entry Field", {40, 40}, "Picture", "S9(5)"},
+                          {"Selection Box", {40, 100}, "Picture", "S9(5)"},
+                          {"Message Box", {}, "Parent", "WINDOW1"}};
+    configure("DEFAULT PICTURE STRING", "S9(5)");
+    start_with_window();
+    for (const Case& wanted : cases) {
+        if (wanted.item == "Message Box") {
+            choose("Create", wanted.item);
+        } else {
+            draw(wanted.item, "WINDOW1", wanted.place, box);
+        }
+        EXPECT_EQ(properties().value(wanted.property), wanted.value) << wanted.item;
+        dialog.cancel();
+    }
+}
+
 TEST_F(Properties, CancellingANewObjectsDialogRemovesIt) {
     start_with_window();
     place("Notebook", box);

@@ -6,6 +6,7 @@
 
 #include "dialog_driver.h"
 #include "painting.h"
+#include "support/batch_run.h"
 
 namespace qv::test {
 namespace {
@@ -147,6 +148,64 @@ QStringList windows_heard() {
     }
     heard.sort();
     return heard;
+}
+
+/// A group box that a text form brings in is a titled group to the ear on the design surface, as it is to the eye.
+TEST_F(ScreenReader, HearsAGroupBoxOfTheTextFormAsAGroupByItsTitle) {
+    directory.write("boxed.txt",
+                    "quovant-screenset 1\n"
+                    "screenset id=BOXED first-window=MAIN\n"
+                    "window MAIN class=window title=Boxed x=400 y=400 width=1600 height=800 style=63 "
+                    "blobs=1\n"
+                    "control kind=user-control name=OPTIONS x=64 y=64 width=1200 height=500 style=0 "
+                    "blobs=1 label=~Options\n");
+    ASSERT_EQ(BatchRun(directory.path(), {"-I", "boxed.txt", "boxed"}).wait(), 0);
+    start({"boxed"});
+    QAccessibleInterface* const heard = QAccessible::queryAccessibleInterface(&widget(handle_of("OPTIONS")));
+    ASSERT_NE(heard, nullptr);
+    EXPECT_EQ(heard->role(), QAccessible::Grouping);
+    EXPECT_EQ(heard->text(QAccessible::Name).toStdString(), "Options");
+    EXPECT_FALSE(bounds_of("OPTIONS").isEmpty());
+}
+
+/// The help's page is one text, read line by line as the page shows it, each list item after its marker; the pieces
+/// that it is drawn in, and the window that holds them, are not read on their own.
+TEST_F(ScreenReader, ReadsAHelpPageAsOneTextLineByLine) {
+    start();
+    const auto page = [&]() -> QAccessibleInterface* {
+        QWidget* const help = help_window();
+        QWidget* const pane = help ? help->focusWidget() : nullptr;
+        return pane ? QAccessible::queryAccessibleInterface(pane) : nullptr;
+    };
+    const auto lines_of = [](QAccessibleInterface& heard) {
+        QAccessibleTextInterface* const text = heard.textInterface();
+        return text ? text->text(0, text->characterCount()).split('\n') : QStringList{"no text"};
+    };
+
+    choose("Help", "Keys");
+    QAccessibleInterface* heard = page();
+    ASSERT_NE(heard, nullptr);
+    EXPECT_EQ(heard->text(QAccessible::Name).toStdString(), "Keyboard and mouse");
+    EXPECT_EQ(heard->childCount(), 0);
+    const QStringList keys = lines_of(*heard);
+    EXPECT_EQ(keys.value(0).toStdString(), "Keyboard and mouse");
+    EXPECT_TRUE(keys.contains("Mouse")) << keys.join('|').toStdString();
+    EXPECT_TRUE(keys.contains("o Click an object to select it. Double-click it for its properties."))
+        << keys.join('|').toStdString();
+    EXPECT_TRUE(keys.contains("o Ctrl+Q, F3: exit")) << keys.join('|').toStdString();
+    EXPECT_TRUE(keys.contains("o F1: help")) << keys.join('|').toStdString();
+
+    choose("Help", "Contents");
+    heard = page();
+    ASSERT_NE(heard, nullptr);
+    const QString contents = lines_of(*heard).join('\n');
+    // The word in bold is a piece of its own on the page, but not to the ear; paragraphs stand apart.
+    EXPECT_TRUE(contents.startsWith("Quovant help\n\nQuovant's painter makes screensets: the windows of a COBOL"))
+        << contents.toStdString();
+    EXPECT_TRUE(contents.contains("\n\nChoose a page from the list on the left. First steps takes you"))
+        << contents.toStdString();
+    help_window()->close();
+    settle();
 }
 
 TEST_F(ScreenReader, HearsTheHelpAndTheTraceOfATestRunAsWindowsByTheirTitles) {

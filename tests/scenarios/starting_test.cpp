@@ -16,6 +16,8 @@
 namespace qv::test {
 namespace {
 
+using testing::_;
+using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::Not;
 
@@ -135,6 +137,45 @@ TEST_F(Starting, SavedDigitsThatThePainterGivesNoMeaningAreWrittenBackAsTheyWere
         ASSERT_GT(words.size(), row.word) << row.key;
         EXPECT_EQ(words[row.word], "3") << row.key;
     }
+}
+
+/// Both lists are built each time they open, and still come back where the person left them. Places are in units,
+/// four to a pixel.
+TEST_F(Starting, TheObjectListAndTheControlOrderComeBackOpenWhereTheyStood) {
+    write_screenset(directory / "a.gs", {{"ORDERS", {"OK"}}});
+    configure("AUTO RESTART", "YES");
+    // The control order's width and height are written but mean nothing when read.
+    directory.write("qv.cfg", directory.read("qv.cfg") +
+                                  "[QVINIT]\nWindowsList\t 01200  00800 02800 02000 1 0\n"
+                                  "ControlsList\t 02080  00560 00000 00000 1 0\n");
+    start({"a"});
+    QWidget* const list = shown_window("Windows");
+    QWidget* order = shown_window("Control Order");
+    ASSERT_TRUE(list && order);
+    EXPECT_EQ(list->geometry(), QRect(300, 200, 700, 500));
+    EXPECT_EQ(order->geometry().topLeft(), QPoint(520, 140));
+    EXPECT_GT(order->width(), 1);
+
+    // Closed and opened again, the control order stands where it was moved to.
+    order->setGeometry(QRect({560, 180}, order->size()));
+    order->close();
+    settle();
+    choose("Screenset", "Control Order");
+    order = shown_window("Control Order");
+    ASSERT_TRUE(order);
+    EXPECT_EQ(order->geometry().topLeft(), QPoint(560, 180));
+    list->setGeometry(QRect({240, 120}, list->size()));
+    choose("File", "Exit");
+    ASSERT_TRUE(succeeded());
+
+    const std::string written = directory.read("qv.cfg");
+    const auto entry = [&written](const std::string& key) {
+        const std::size_t start = written.find("\n" + key) + 1;
+        std::istringstream line(start == 0 ? "" : written.substr(start, written.find('\n', start) - start));
+        return std::vector<std::string>{std::istream_iterator<std::string>(line), {}};
+    };
+    EXPECT_THAT(entry("WindowsList"), ElementsAre("WindowsList", "00960", "00480", "02800", "02000", "1", "0"));
+    EXPECT_THAT(entry("ControlsList"), ElementsAre("ControlsList", "02240", "00720", _, _, "1", "0"));
 }
 
 /// The product's settings are those that everybody starts from: one person's never go into them.

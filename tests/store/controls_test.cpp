@@ -152,5 +152,23 @@ TEST_F(StoredControls, DeletingAFieldUnbindsItsControlsInAnyWindow) {
     EXPECT_EQ(owner("F"), 8u);
 }
 
+TEST_F(StoredControls, AColumnThatGoesWithItsFieldTakesItsNameAlong) {
+    const StoreHandle doomed = field("FIELD");
+    bound("COLUMN", "FIELD", ControlKind::group_field);
+    button("LAST");
+    store.store_controls();
+
+    EXPECT_EQ(store.delete_field(doomed), ok);
+    EXPECT_FALSE(exists("COLUMN"));
+    store.store_controls();
+    ASSERT_EQ(save(), ok);
+    ASSERT_EQ(store.load(path).status, ok);
+    store.select_object(owner("MAIN"));
+    EXPECT_EQ(controls(), "A B C D E LAST");
+    EXPECT_FALSE(exists("COLUMN"));
+    EXPECT_EQ(store.control(owner("LAST"))->name, "LAST");
+    EXPECT_TRUE(store.add_control({.kind = ControlKind::push_button}, "COLUMN"));
+}
+
 }  // namespace
 }  // namespace qv::test

@@ -31,6 +31,31 @@ std::optional<FixupKind> fixup_of(const Term& term) {
     }
 }
 
+/// What the stored statements of an event take of its room. Nothing when their tokens end inside one of them.
+std::optional<std::size_t> line_size_of(ConstBytes tokens) {
+    const auto take_term = [&](Statement& statement) {
+        const auto token = take_token(tokens);
+        if (token) statement.terms.push_back({token->code});
+        return token.has_value();
+    };
+
+    std::size_t size = 0;
+    while (!tokens.empty()) {
+        Statement statement{FunctionCode{tokens.front()}};
+        tokens = tokens.subspan(1);
+        for (std::size_t operand = 0; operand < operand_count(statement.function); ++operand) {
+            if (!take_term(statement)) return std::nullopt;
+            // The field and its subscript follow the mark.
+            const std::size_t more_terms = statement.terms.back().code == TokenCode::subscripted ? 2 : 0;
+            for (std::size_t term = 0; term < more_terms; ++term) {
+                if (!take_term(statement)) return std::nullopt;
+            }
+        }
+        size += statement.line_size();
+    }
+    return size;
+}
+
 }  // namespace
 
 std::optional<TableBuilder> TableBuilder::continuing(DialogTable table) {
@@ -38,7 +63,9 @@ std::optional<TableBuilder> TableBuilder::continuing(DialogTable table) {
     if (!table.events.empty()) {
         const EventIndexEntry& last = table.events.back();
         if (std::size_t{last.token_position} + last.token_length != table.tokens.size() + 1) return std::nullopt;
-        builder.line_size_ = last.token_length;
+        // Tokens that cannot be read are taken at their length, which is never less than what they measure.
+        const auto tokens = table.tokens_of(last);
+        builder.line_size_ = (tokens ? line_size_of(*tokens) : std::nullopt).value_or(last.token_length);
     }
     builder.table_ = std::move(table);
     return builder;

@@ -69,6 +69,13 @@ DbOutcome MasterFieldEntry::update_field(DbControlBlock& block, const DbPmfaReco
     if (block.record_key == 0) return DbFailure{DbError::key_missing};
     const auto key = stored_key_of(record);
     if (!key) return DbFailure{DbError::bad_field_type};
+    // The store writes the definition over whatever record the key names: a group's repeat count or a data-only
+    // record's bytes would be lost.
+    const auto old = fields_.read(block.record_key);
+    if (!old) return old.error();
+    if (old->record.type == FieldType::group || old->record.type == FieldType::data_only) {
+        return DbFailure{DbError::no_such_field};
+    }
     return field_outcome(store_.update_field(block.record_key, *key, significant(block.name), block.second_key));
 }
 
@@ -95,6 +102,13 @@ DbOutcome MasterFieldEntry::add_group(DbControlBlock& block, DbPmfaRecord& recor
 
 DbOutcome MasterFieldEntry::update_group(DbControlBlock& block, DbPmfaRecord& record) {
     if (significant(block.name).blank()) return DbFailure{DbError::name_blank};
+    // As for a field: a repeat count written over a field's definition leaves a field that cannot be read.
+    if (block.record_key != 0) {
+        const auto old = fields_.read(block.record_key);
+        if (!old) return old.error();
+        if (old->record.type != FieldType::group)
+            return DbFailure{.code = DbError::not_a_group, .name = old->name.str()};
+    }
     return field_outcome(store_.update_field(block.record_key, settle_group(record), block.name, block.second_key));
 }
 

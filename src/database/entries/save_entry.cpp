@@ -91,17 +91,24 @@ DbOutcome SaveEntry::call(const DbControlBlock& block, const DbSaveRecord& recor
     return DbFailure{DbError::bad_function};
 }
 
+/// A file that loads with a warning, or that another painter holds, is worked on all the same, so it too has its
+/// header put right: a file saved before the header was kept in step may still name a style that it does not have.
 DbOutcome SaveEntry::load(std::string_view file_name) {
     hold_.release();
-    if (auto loaded = outcome_of(store_.load(file_name).status); !loaded) return loaded;
+    const FsiStatus status = store_.load(file_name).status;
+    const bool loaded = status == FsiStatus::ok || status == FsiStatus::unportable_early_file ||
+                        status == FsiStatus::unportable_late_file;
+    if (!loaded) return outcome_of(status);
+    const DbOutcome kept = keep_header_font_in_table(store_);
+    if (status != FsiStatus::ok) return outcome_of(status);
     if (!hold_.take(file_name)) return DbFailure{DbError::file_held_elsewhere};
-    // A file saved before the header was kept in step may still name a style that it does not have.
-    return keep_header_font_in_table(store_);
+    return kept;
 }
 
 /// The header is read and decoded once, for the image, and written once: with the new save counter just before the
-/// file, or, when the save goes no further, with only the version and the font that the build put right. What was
-/// written is what a read of the header would now give, so the caller gets it without one.
+/// file, or, when the save goes no further, with only the version and the font that the build put right. A file
+/// that cannot be written takes the header back to that second form, since nothing was saved. What was written is
+/// what a read of the header would now give, so the caller gets it without one.
 DbOutcome SaveEntry::save(std::string_view file_name, const DbSaveRecord& record, Bytes saved_header) {
     const bool run_time_only = record.run_time_only == FileDescriptorBlock::run_time_only;
     if (bare_file_name(file_name).empty() || hold_.refuses(file_name)) return DbFailure{DbError::target_held_elsewhere};
@@ -120,8 +127,9 @@ DbOutcome SaveEntry::save(std::string_view file_name, const DbSaveRecord& record
     if (!image) return unsaved(image.error());
     if (!image->write_to(*heap)) return unsaved(DbFailure{DbError::heap_not_written});
     if (auto written = write_font_file_for_save(file_name, header->image); !written) return unsaved(written.error());
-    const VersionText version = stamp(header->record);
-    if (auto written = store_header(*header); !written) return written;
+    Header saved = *header;
+    const VersionText version = stamp(saved.record);
+    if (auto written = store_header(saved); !written) return written;
 
     // The store resolves the caller's own address of the name. The detail of a failure to write is the file
     // system's reason.
@@ -131,8 +139,8 @@ DbOutcome SaveEntry::save(std::string_view file_name, const DbSaveRecord& record
                            {heap.id(), static_cast<std::uint32_t>(heap->size()), version, run_time_only}, &file_status);
     };
     const FsiStatus status = record.copy == 1 ? write() : hold_.move_to(file_name, write);
-    if (status != FsiStatus::ok) return DbFailure{db_error(status), file_status};
-    if (auto* answer = view_as<DbHeadRecord>(saved_header)) *answer = header->image.record();
+    if (status != FsiStatus::ok) return unsaved(DbFailure{db_error(status), file_status});
+    if (auto* answer = view_as<DbHeadRecord>(saved_header)) *answer = saved.image.record();
     return Done{};
 }
 

@@ -17,13 +17,17 @@ ScreensetHeader with_record(ScreensetHeader header, const DbSsetRecord& record) 
     return header;
 }
 
+/// A name given by its text comes back as the name's handle, once the dependency is on it.
 DbOutcome add_dependency(StoreClient& store, DbControlBlock& block, const DbDpndRecord& record) {
-    if (block.record_key == 0) {
+    StoreHandle on = block.record_key;
+    if (on == 0) {
         const auto name = find_name(store, block.name);
         if (!name) return name.error();
-        block.record_key = name->handle;
+        on = name->handle;
     }
-    return outcome_of(store.add_dependency(block.record_key, record));
+    const FsiStatus status = store.add_dependency(on, record);
+    if (status == FsiStatus::ok) block.record_key = on;
+    return outcome_of(status);
 }
 
 /// The functions of a table stand in the same order in the database and in the store.

@@ -24,7 +24,9 @@ ImageFieldType image_type_of(FieldType type) {
     }
 }
 
+/// A field of a type that the run-time does not know keeps type 0 and takes no room in the data block.
 void describe_field(const DbPmfaRecord& field, ImageFieldEntry& entry) {
+    if (field.type == FieldType::none) return;
     const bool is_number = is_decimal(field.type) || is_binary(field.type);
     entry.type = image_type_of(field.type);
     entry.size = field.size + (is_decimal(field.type) ? field.decimals : 0u);
@@ -92,7 +94,6 @@ DbResult<std::uint16_t> FieldTable::number_of_field(const NameKey& name) const {
 }
 
 DbOutcome FieldTable::add(const MasterField& field) {
-    if (field.record.type == FieldType::none) return DbFailure{DbError::bad_field_type};
     while (levels_.back().handle != field.parent) {
         if (levels_.size() == 1) return DbFailure{DbError::groups_out_of_order};
         close_group();

@@ -1,13 +1,13 @@
 #include "desktop/editors/editor_window.h"
 
 #include <QAbstractButton>
-#include <QAccessible>
 #include <QApplication>
 #include <QScreen>
 #include <QWindow>
 
 #include "desktop/editors/editor_text.h"
 #include "desktop/gui/core/conversions.h"
+#include "desktop/gui/core/spoken_refusal.h"
 #include "desktop/screens/binder/missed_mnemonics.h"
 #include "desktop/screens/screen_room.h"
 
@@ -62,14 +62,8 @@ void EditorWindow::put_message(const QString& text, Tone tone) {
 
 /// A refusal is an alert, and the field that has the keyboard, which is where the person mends it, says it too.
 void EditorWindow::announce_refusal() {
-    QAccessibleEvent alert(message, QAccessible::Alert);
-    QAccessible::updateAccessibility(&alert);
-    QWidget* const focus = focusWidget();
-    if (!focus) return;
-    described_ = focus;
-    focus->setAccessibleDescription(message->text());
-    QAccessibleEvent again(focus, QAccessible::Focus);
-    QAccessible::updateAccessibility(&again);
+    described_ = focusWidget();
+    speak_refusal(*message, described_, message->text());
 }
 
 QMenu* EditorWindow::add_editor_menu(EditorEvent other_editor, const QString& other_label) {

@@ -8,6 +8,7 @@
 
 #include "desktop/gui/adoption.h"
 #include "desktop/gui/core/conversions.h"
+#include "desktop/gui/drawing/text_access.h"
 #include "desktop/gui/input/input_events.h"
 #include "desktop/screens/screen_room.h"
 #include "interfaces/showhtml_command_block.h"
@@ -36,6 +37,7 @@ HelpWindow::HelpWindow(Gui& gui, QWidget* owner)
     list_->setFixedWidth(list_->sizeHintForColumn(0) + 2 * fontMetrics().height());
     host_->setMinimumSize(usual_size / 3);
     host_->setFocusPolicy(Qt::StrongFocus);
+    read_as_one_page(*host_);
     host_->installEventFilter(this);
 
     auto* const layout = new QHBoxLayout(this);

@@ -146,10 +146,14 @@ private:
 QWidget* make_user_control(QWidget& canvas, const ImageObject& control, QRect& place) {
     const auto record = control.record_as<ImageUserControlRecord>();
     const std::string text = text_after(control, sizeof record, record.text_length);
-    if (record.control_class != 0) return new QLabel(text_for_qt(control.name), &canvas);
+    const QPoint origin(pixels(record.origin.x), pixels(record.origin.y));
+    // Its size is in words twice as wide as those of the other controls.
+    if (record.control_class != 0) {
+        place = QRect(origin, QSize(std::max(pixels(record.width), 8), std::max(pixels(record.height), 8)));
+        return new QLabel(text_for_qt(control.name), &canvas);
+    }
     // A group box has its right and bottom edges where others have a size.
-    place = QRect(QPoint(pixels(record.origin.x), pixels(record.origin.y)),
-                  QPoint(pixels(record.width), pixels(record.height)));
+    place = QRect(origin, QPoint(pixels(record.width), pixels(record.height)));
     auto* box = new PlayedGroupBox(with_mnemonic(text_for_qt(text)), &canvas);
     box->setAttribute(Qt::WA_TransparentForMouseEvents);
     box->lower();
@@ -254,7 +258,10 @@ void ControlMaker::name_fields_by_their_labels(QWidget& canvas) {
         const int first_line = std::min(place.center().y(), place.top() + ascent);
         for (QLabel* const label : labels) {
             const QRect text = label->geometry();
-            const bool at_left = text.right() < place.left() && text.top() <= first_line && text.bottom() >= first_line;
+            // Beside the field: over some of its first line, as a text does whose base line is the top of a
+            // multi-line field.
+            const bool at_left =
+                text.right() < place.left() && text.top() <= first_line && text.bottom() >= place.top();
             const bool above =
                 text.bottom() < place.top() && text.left() < place.right() && text.right() > place.left();
             if (at_left &&
@@ -273,6 +280,10 @@ void ControlMaker::name_fields_by_their_labels(QWidget& canvas) {
         if (pairing.label->buddy() || !pairing.field->accessibleName().isEmpty()) continue;
         pairing.label->setBuddy(pairing.field);
         pairing.field->setAccessibleName(QString(pairing.label->text()).remove('&').trimmed());
+    }
+    // A field that no text labels goes by the name that it was painted with, which Tab would otherwise reach unnamed.
+    for (QWidget* const field : fields) {
+        if (field->accessibleName().isEmpty()) field->setAccessibleName(field->objectName());
     }
 }
 

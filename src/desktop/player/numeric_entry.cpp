@@ -1,10 +1,12 @@
 #include "desktop/player/numeric_entry.h"
 
 #include <QEvent>
+#include <QKeyEvent>
 #include <QTimer>
 #include <QToolTip>
 #include <QValidator>
 
+#include "desktop/gui/core/spoken_refusal.h"
 #include "desktop/player/player_text.h"
 
 namespace qv::desktop {
@@ -43,6 +45,8 @@ NumericEntry::NumericEntry(Runtime& runtime, QLineEdit& line, NumberPicture pict
     line.setValidator(new NumberValidator(
         picture_, [this](NumberRefusal why) { refused(why); }, this));
     line.installEventFilter(this);
+    // Once the field takes a key again, what it refused is mended.
+    QObject::connect(&line, &QLineEdit::textEdited, this, [this] { forget_refusal(); });
     QObject::connect(&line, &QLineEdit::editingFinished, this, [this] {
         line_.setModified(false);
         if (const auto typed = picture_.value_of(text_from_qt(line_.text()))) take_(*typed);
@@ -64,10 +68,14 @@ void NumericEntry::put(const QString& text) {
 /// The edited form gives way to the typed one before the field takes the focus, and comes back once the field has
 /// given up what was typed.
 bool NumericEntry::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == &line_ && event->type() == QEvent::KeyPress && refuses(*static_cast<QKeyEvent*>(event))) {
+        return true;
+    }
     if (watched == &line_ && event->type() == QEvent::FocusIn) {
         put(text_for_qt(picture_.typed_form(value_())));
     }
     if (watched == &line_ && event->type() == QEvent::FocusOut) {
+        forget_refusal();
         QTimer::singleShot(0, this, [this] {
             if (!line_.hasFocus()) show();
         });
@@ -75,8 +83,30 @@ bool NumericEntry::eventFilter(QObject* watched, QEvent* event) {
     return QObject::eventFilter(watched, event);
 }
 
-/// Only what a person typed gets a word.
-void NumericEntry::refused(NumberRefusal why) const {
+/// A key that the picture cannot take is kept from the field, which would otherwise take the letter in, be heard to
+/// do so, and only then give it up.
+bool NumericEntry::refuses(const QKeyEvent& key) {
+    const QString typed = key.text();
+    const bool types = !typed.isEmpty() && typed.at(0).isPrint() &&
+                       (key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) == 0;
+    if (!types || line_.isReadOnly()) return false;
+    QString after = line_.text();
+    const int start = line_.hasSelectedText() ? line_.selectionStart() : line_.cursorPosition();
+    after.replace(start, line_.hasSelectedText() ? line_.selectedText().size() : 0, typed);
+    const NumberRefusal why = picture_.check(text_from_qt(after));
+    if (why == NumberRefusal::none) return false;
+    refused(why);
+    return true;
+}
+
+void NumericEntry::forget_refusal() {
+    if (!refusing_) return;
+    refusing_ = false;
+    line_.setAccessibleDescription({});
+}
+
+/// Only what a person typed gets a word: beside the field, and to a screen reader by the field itself.
+void NumericEntry::refused(NumberRefusal why) {
     if (showing_) return;
     const bool whole = picture_.decimals() == 0;
     QString note;
@@ -105,6 +135,8 @@ void NumericEntry::refused(NumberRefusal why) const {
     case NumberRefusal::no_sign: note = player_text(runtime_, PlayerText::no_sign); break;
     }
     QToolTip::showText(line_.mapToGlobal(QPoint(0, line_.height())), note, &line_);
+    refusing_ = true;
+    speak_refusal(line_, &line_, note);
 }
 
 }  // namespace qv::desktop

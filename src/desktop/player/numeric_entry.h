@@ -1,10 +1,11 @@
 // An entry field of a number. It refuses, key by key, what its picture and its master field cannot hold, and says
-// why beside the field; while it has the focus it shows the number as one types it, and otherwise through its edit
-// picture.
+// why beside the field and to a screen reader; while it has the focus it shows the number as one types it, and
+// otherwise through its edit picture.
 #pragma once
 
 #include <functional>
 
+#include <QKeyEvent>
 #include <QLineEdit>
 
 #include "desktop/player/number_picture.h"
@@ -26,14 +27,17 @@ private:
     bool eventFilter(QObject* watched, QEvent* event) override;
     /// Puts the text in without a word about it.
     void put(const QString& text);
-    void refused(NumberRefusal why) const;
+    bool refuses(const QKeyEvent& key);
+    void refused(NumberRefusal why);
+    void forget_refusal();
 
     Runtime& runtime_;
     QLineEdit& line_;
     NumberPicture picture_;
     std::function<void(long double)> take_;
     std::function<long double()> value_;
-    bool showing_ = false;  ///< While the field's own text is put in, which nobody typed.
+    bool showing_ = false;   ///< While the field's own text is put in, which nobody typed.
+    bool refusing_ = false;  ///< While the field says what it last refused.
 };
 
 }  // namespace qv::desktop

@@ -73,6 +73,8 @@ inline constexpr Procedure init_reorder{"INIT-REORDER"};            ///< The lis
 inline constexpr Procedure add_control{"ADD-CONTROL"};              ///< Append an entry.
 inline constexpr Procedure update_reorder{"UPDATE-REORDER"};        ///< Replace an entry's text.
 inline constexpr Procedure wlist_hide_window{"WLIST-HIDE-WINDOW"};  ///< The object list's window was hidden.
+inline constexpr Procedure show_reorder{"SHOW-REORDER"};  ///< Open the control-order window, as its menu item does.
+inline constexpr Procedure show_window_list{"SHOW-WINDOW-LIST"};  ///< Open the object list, as its menu item does.
 
 // Property dialogs. Each opens its dialog and waits for a request, a confirmation or a cancel.
 inline constexpr Procedure amend_window{"AMEND-WINDOW"};

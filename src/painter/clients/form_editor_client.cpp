@@ -34,6 +34,70 @@ EditorObject object_in(const FemParmBlock& block) {
             .answer = block.answer != 0};
 }
 
+/// The records of a new object in the order in which the form editor takes them: its kind's own record, its title,
+/// text or picture, and what follows that. The attributes of a window, a field or an embedded object go into the
+/// block's kind area.
+class NewAreas {
+public:
+    NewAreas(NewRecords& records, FemParmBlock& block) : block_(block) {
+        std::visit([this](auto& kind) { take(kind); }, records);
+    }
+    NewAreas(const NewAreas&) = delete;
+    NewAreas& operator=(const NewAreas&) = delete;
+
+    Bytes own;
+    Bytes text;
+    Bytes last;
+
+private:
+    void take(NewWindow& window) {
+        lay_out(window.record, bytes_of(window.title));
+        block_.area<WindowArea>() = window.attributes;
+    }
+    void take(NewDialogBox& box) {
+        lay_out(box.record, bytes_of(box.title));
+        block_.area<WindowArea>() = box.attributes;
+    }
+    void take(NewMessageBox& box) {
+        lay_out(box.record, bytes_of(box.title), bytes_of(box.message));
+        block_.area<WindowArea>() = box.attributes;
+    }
+    void take(NewButton& button) { lay_out(button.record, bytes_of(button.label)); }
+    void take(NewScrollBar& bar) { lay_out(bar.record); }
+    void take(NewText& drawn) { lay_out(drawn.record, bytes_of(drawn.text)); }
+    void take(NewGroupBox& box) { lay_out(box.record, bytes_of(box.text)); }
+    void take(NewNotebook& notebook) { lay_out(notebook.look); }
+    void take(NewNotebookPage& page) { lay_out(page.record); }
+    void take(NewListBox& list) { lay_out(list.record, bytes_of(no_picture_), bytes_of(list.items)); }
+    void take(NewEntryField& field) {
+        lay_out(field.record, bytes_of(field.picture), bytes_of(field.text));
+        block_.area<FieldArea>() = field.format;
+    }
+    void take(NewMultiLineField& field) {
+        lay_out(field.record, bytes_of(no_picture_), bytes_of(field.text));
+        block_.area<FieldArea>() = field.format;
+    }
+    void take(NewSelectionBox& box) {
+        lay_out(box.record, bytes_of(box.picture), bytes_of(box.items));
+        block_.area<FieldArea>() = box.format;
+    }
+    void take(NewOleObject& object) {
+        lay_out(object.attributes, bytes_of(object.text));
+        block_.area<OleArea>() = object.attributes;
+    }
+
+    template <Record T>
+    void lay_out(T& record, Bytes then = {}, Bytes after = {}) {
+        own = bytes_of(record);
+        text = then;
+        last = after;
+    }
+
+    FemParmBlock& block_;
+    /// Lists and multi-line fields show no picture, yet what follows them comes where a picture would be.
+    FemListArea no_picture_;
+};
+
 }  // namespace
 
 InitialisationArea FormEditorClient::start(const EditorSetUp& set_up) {
@@ -229,20 +293,14 @@ bool FormEditorClient::check(FemStatus status) {
     return status == FemStatus::ok;
 }
 
-EditorResult<EditorObject> FormEditorClient::create(const NewObject& object, GuiHandle parent, Bytes own, Bytes text,
-                                                    Bytes last) {
+EditorResult<EditorObject> FormEditorClient::create(NewObject object, GuiHandle parent) {
     if (object.control_class) block_.control_class = *object.control_class;
     block_.no_name = !object.named;
     block_.name = "";
     block_.object_type = info_of(object.kind).type;
     block_.kind_area = {};
-    std::visit(
-        [this](const auto& attributes) {
-            if constexpr (!std::is_same_v<std::decay_t<decltype(attributes)>, std::monostate>)
-                block_.area<std::decay_t<decltype(attributes)>>() = attributes;
-        },
-        object.attributes);
-    return act(info_of(object.kind).create, parent, parent, own, text, last);
+    NewAreas areas(object.records, block_);
+    return act(info_of(object.kind).create, parent, parent, areas.own, areas.text, areas.last);
 }
 
 EditorResult<EditorObject> FormEditorClient::change_kind(GuiHandle object, GuiHandle parent, FemObjectType to,

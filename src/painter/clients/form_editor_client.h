@@ -1,14 +1,13 @@
 // The typed way to the form editor `fem`. Values travel in its block from call to call, so there is one of these.
 #pragma once
 
-#include <variant>
-
 #include "interfaces/fem_parm_block.h"
 #include "interfaces/gui_geometry.h"
 #include "interfaces/lat2_control_records.h"
 #include "interfaces/lat2_text_records.h"
 #include "interfaces/lat2_window_records.h"
 #include "interfaces/variable_data.h"
+#include "painter/clients/new_object.h"
 #include "painter/clients/screens.h"
 #include "painter/state/current_object.h"
 #include "painter/state/kinds.h"
@@ -50,15 +49,6 @@ struct EditorSetUp {
     bool notebooks = false;
     bool ole = false;
     bool window_extensions = false;
-};
-
-/// What a new object starts as, beside the records of its kind.
-struct NewObject {
-    ObjectKind kind = ObjectKind::unknown;
-    bool named = true;                          ///< False: the form editor gives it no default name.
-    std::optional<std::uint8_t> control_class;  ///< For a group box, a user control or a sample.
-    /// The attributes of a window, a field or an embedded object; the rest start at 0.
-    std::variant<std::monostate, WindowArea, FieldArea, OleArea> attributes;
 };
 
 /// How `arrange` lines the selection up.
@@ -184,10 +174,8 @@ public:
     /// The facts that the selection and the status line show, for every kind alike: unlike a property sheet's get it
     /// names the object by its window alone. `kind` may be either scroll bar, and the facts say which it is.
     EditorResult<ObjectFacts> read(ObjectKind kind, GuiHandle object, GuiHandle parent);
-    /// Lets the person place the new object in `parent`. `own` is its kind's record; `text` its title or text, or a
-    /// field's picture; `last` what follows that: a message box's message, a field's text or a list's items.
-    EditorResult<EditorObject> create(const NewObject& object, GuiHandle parent, Bytes own, Bytes text = {},
-                                      Bytes last = {});
+    /// Lets the person place the new object in `parent`. Attributes that its records leave out start at 0.
+    EditorResult<EditorObject> create(NewObject object, GuiHandle parent);
     /// Makes the object anew as another kind. `field_retyped`: the field that it shows has just become alphanumeric.
     EditorResult<EditorObject> change_kind(GuiHandle object, GuiHandle parent, FemObjectType to, Lat2FieldRecord size,
                                            FemListArea picture, bool field_retyped);

@@ -31,94 +31,80 @@ std::uint16_t length_of(const Text<256>& text) {
 
 EditorResult<EditorObject> NewObjects::make_window(ObjectKind kind, const CurrentWindow& parent, GuiPoint origin) {
     const ObjectKind made = kind < ObjectKind::dialog_box ? ObjectKind::window : kind;
-    NewObject object = prepare(made);
     const bool primary = kind == ObjectKind::window;
-    object.attributes =
-        WindowArea{.flags = primary ? number_of(ObjectFlag::action_bar) : 0, .parent_name = parent.name};
+    const WindowArea attributes{.flags = primary ? number_of(ObjectFlag::action_bar) : 0, .parent_name = parent.name};
+    const Text<256> title = kind == ObjectKind::untitled_window ? "" : options_.default_text(made);
 
-    Text<256> title = kind == ObjectKind::untitled_window ? "" : options_.default_text(made);
     if (made == ObjectKind::window) {
-        Lat2ObjectRecord record{{origin.x, origin.y}, style_of(kind), length_of(title)};
-        return clients_.editor.create(object, parent.handle, bytes_of(record), bytes_of(title));
+        const Lat2ObjectRecord record{{origin.x, origin.y}, style_of(kind), length_of(title)};
+        return clients_.editor.create(prepare(made, NewWindow{record, title, attributes}), parent.handle);
     }
     if (made == ObjectKind::dialog_box) {
-        DialogBoxRecord record{.bounds = {origin.x, origin.y}, .title_length = length_of(title)};
-        return clients_.editor.create(object, GuiHandle::none, bytes_of(record), bytes_of(title));
+        const DialogBoxRecord record{.bounds = {origin.x, origin.y}, .title_length = length_of(title)};
+        return clients_.editor.create(prepare(made, NewDialogBox{record, title, attributes}), GuiHandle::none);
     }
-    Text<255> message;
-    FemMessageBoxRecord record{MessageStyle{}.bits()};
-    return clients_.editor.create(object, parent.handle, bytes_of(record), bytes_of(title), bytes_of(message));
+    const FemMessageBoxRecord record{MessageStyle{}.bits()};
+    return clients_.editor.create(prepare(made, NewMessageBox{record, title, {}, attributes}), parent.handle);
 }
 
 EditorResult<EditorObject> NewObjects::make_control(ObjectKind kind, GuiHandle window, std::uint8_t control_class) {
-    NewObject object = prepare(kind);
-    object.control_class = control_class;
-    Text<256> text = options_.default_text(kind);
+    const Text<256> text = options_.default_text(kind);
+    NewRecords records;
     switch (kind) {
     case ObjectKind::push_button:
     case ObjectKind::radio_button:
     case ObjectKind::check_box:
-        return make(object, window, Lat2ButtonRecord{.kind = button_kind(kind), .text_length = length_of(text)},
-                    bytes_of(text));
+        records = NewButton{{.kind = button_kind(kind), .text_length = length_of(text)}, text};
+        break;
     case ObjectKind::vertical_scroll_bar:
     case ObjectKind::horizontal_scroll_bar: {
         const auto orientation =
             kind == ObjectKind::vertical_scroll_bar ? Orientation::vertical : Orientation::horizontal;
-        return make(object, window,
-                    Lat2ScrollBarRecord{.orientation = orientation, .style = ControlStyle::starts_group});
+        records = NewScrollBar{{.orientation = orientation, .style = ControlStyle::starts_group}};
+        break;
     }
-    case ObjectKind::text: return make(object, window, Lat2TextRecord{.text_length = length_of(text)}, bytes_of(text));
+    case ObjectKind::text: records = NewText{{.text_length = length_of(text)}, text}; break;
     case ObjectKind::group_box:
-    case ObjectKind::user_control:
-        return make(object, window, Lat2GroupBoxRecord{.text_length = length_of(text)}, bytes_of(text));
-    case ObjectKind::notebook: return make(object, window, NotebookArea{});
-    default: return make_field(object, window);
+    case ObjectKind::user_control: records = NewGroupBox{{.text_length = length_of(text)}, text}; break;
+    case ObjectKind::notebook: records = NewNotebook{}; break;
+    default: records = field_records(kind);
     }
+    NewObject object = prepare(kind, records);
+    object.control_class = control_class;
+    return clients_.editor.create(object, window);
 }
 
 EditorResult<EditorObject> NewObjects::make_ole_object(GuiHandle window, const OleArea& area) {
-    NewObject object = prepare(ObjectKind::ole_object);
-    object.attributes = area;
-    Text<128> text;
-    return make(object, window, area, bytes_of(text));
+    return clients_.editor.create(prepare(ObjectKind::ole_object, NewOleObject{.attributes = area}), window);
 }
 
 EditorResult<EditorObject> NewObjects::make_page(GuiHandle notebook) {
-    return make(prepare(ObjectKind::notebook_page), notebook, NotebookPageRecord{});
+    return clients_.editor.create(prepare(ObjectKind::notebook_page, NewNotebookPage{}), notebook);
 }
 
 /// The kinds that show data.
-EditorResult<EditorObject> NewObjects::make_field(NewObject& object, GuiHandle window) {
+NewRecords NewObjects::field_records(ObjectKind kind) const {
     using enum ControlStyle;
-    const ObjectKind kind = object.kind;
-    FieldPicture picture = default_picture(options_);
-    FemListArea no_picture;
-    FemItemBuffer items;
-    Text<256> text;
+    if (kind == ObjectKind::list_box) return NewListBox{.record = {.style = {starts_group, list_tab_stop}}};
+    if (kind == ObjectKind::multi_line_field) return NewMultiLineField{};
 
-    if (kind == ObjectKind::list_box) {
-        const Lat2ListRecord record{.style = {starts_group, list_tab_stop}};
-        return make(object, window, record, bytes_of(no_picture), bytes_of(items));
-    }
-    FieldArea& area = object.attributes.emplace<FieldArea>();
-    if (kind == ObjectKind::multi_line_field)
-        return make(object, window, Lat2FieldRecord{}, bytes_of(no_picture), bytes_of(text));
+    const FieldPicture picture = default_picture(options_);
+    FieldArea format{.attributes = FieldArea::has_picture};
+    if (kind == ObjectKind::selection_box)
+        return NewSelectionBox{.record = {.maximum_length = picture.size}, .picture = picture.area, .format = format};
 
-    area.attributes = FieldArea::has_picture;
-    if (kind == ObjectKind::selection_box) {
-        const Lat2SelectionBoxRecord record{.maximum_length = picture.size};
-        return make(object, window, record, bytes_of(picture.area), bytes_of(items));
-    }
-    if (options_.auto_resize) area.attributes += sized_to_picture;
-    area.sample_character[0] = options_.auto_resize_character;
-    const Lat2FieldRecord record{.maximum_length = picture.size, .style = {starts_group, field_frame, field_auto_tab}};
-    return make(object, window, record, bytes_of(picture.area), bytes_of(text));
+    if (options_.auto_resize) format.attributes += sized_to_picture;
+    format.sample_character[0] = options_.auto_resize_character;
+    return NewEntryField{
+        .record = {.maximum_length = picture.size, .style = {starts_group, field_frame, field_auto_tab}},
+        .picture = picture.area,
+        .format = format};
 }
 
 /// An object whose default name would be no valid one is made without a name.
-NewObject NewObjects::prepare(ObjectKind kind) {
+NewObject NewObjects::prepare(ObjectKind kind, NewRecords records) {
     const bool named = kind != ObjectKind::text && clients_.database.names.check(clients_.editor.propose_name(kind));
-    return {.kind = kind, .named = named};
+    return {.kind = kind, .named = named, .records = records};
 }
 
 }  // namespace qv::painter

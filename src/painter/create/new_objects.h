@@ -24,14 +24,8 @@ public:
     EditorResult<EditorObject> make_page(GuiHandle notebook);
 
 private:
-    NewObject prepare(ObjectKind kind);
-    EditorResult<EditorObject> make_field(NewObject& object, GuiHandle window);
-
-    template <Record T>
-    EditorResult<EditorObject> make(const NewObject& object, GuiHandle parent, T record, Bytes text = {},
-                                    Bytes last = {}) {
-        return clients_.editor.create(object, parent, bytes_of(record), text, last);
-    }
+    NewObject prepare(ObjectKind kind, NewRecords records);
+    NewRecords field_records(ObjectKind kind) const;
 
     Clients& clients_;
     const Options& options_;

@@ -45,6 +45,8 @@ bool UserControls::furnish(const Target& control) {
 void UserControls::offer_activex(GuiHandle window) {
     ProgocxParmBlock request{.function = OcxFunction::insert_dialog, .control = window};
     clients_.editor.deselect();
+    // The dialog typed so far is stored first, as it is before anything else works on the screenset.
+    editors_.tell_dialog_editor(ToolCommand::flush);
     if (siblings_.call("PROGOCX", {bytes_of(request)}) && request.status == 0) {
         clients_.screens[pnt::selection_state] = pnt::SelectionState::activex;
         clients_.screens.run(procedure::update_status_line);

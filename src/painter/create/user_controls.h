@@ -7,14 +7,20 @@
 #include "painter/create/activex_controls.h"
 #include "painter/create/new_objects.h"
 #include "painter/selection/control_selection.h"
+#include "painter/siblings/definition_editors.h"
 
 namespace qv::painter {
 
 class UserControls {
 public:
     UserControls(Clients& clients, SiblingPrograms& siblings, Messaging& messaging, NewObjects& new_objects,
-                 ActivexControls& activex)
-        : clients_(clients), siblings_(siblings), messaging_(messaging), new_objects_(new_objects), activex_(activex) {}
+                 ActivexControls& activex, DefinitionEditors& editors)
+        : clients_(clients),
+          siblings_(siblings),
+          messaging_(messaging),
+          new_objects_(new_objects),
+          activex_(activex),
+          editors_(editors) {}
 
     /// An empty one, of the class that the palette asks for.
     std::optional<Target> make(GuiHandle window);
@@ -33,6 +39,7 @@ private:
     Messaging& messaging_;
     NewObjects& new_objects_;
     ActivexControls& activex_;
+    DefinitionEditors& editors_;
     std::string activex_class_;  ///< Of the control being made; empty for any other user control.
 };
 

@@ -40,7 +40,12 @@ ObjectKind selected_kind(ObjectKind listed) {
 }  // namespace
 
 ControlOrder::ControlOrder(Clients& clients, Messaging& messaging, Selection& selection, FileState& file, Help& help)
-    : clients_(clients), messaging_(messaging), selection_(selection), file_(file), help_(help) {
+    : clients_(clients),
+      messaging_(messaging),
+      selection_(selection),
+      file_(file),
+      help_(help),
+      place_(clients.gui, KeptPlace::Extent::position) {
     messaging.notices.on(Notice::current_changed, [this] { refresh(); });
     for (const Notice changed : {Notice::properties_changed, Notice::controls_changed, Notice::object_created}) {
         messaging.notices.on(changed, [this] {
@@ -76,13 +81,31 @@ void ControlOrder::open() {
         clients_.screens[pnt::select_whole_groups] = false;
         reselect = selection_.current.window.handle != GuiHandle::none && !is_top_level(selection_.current.kind);
     }
+    place_.put(clients_.screens[pnt::control_order_window]);
     clients_.screens[pnt::control_order_open] = true;
     listed_window_ = GuiHandle::none;
     last_picked_ = 0;
     reselect ? selection_.windows.select(selection_.current.window.handle) : refresh();
 }
 
+void ControlOrder::restore(const SavedRectangle& place, bool open) {
+    place_.restore(place);
+    reopen_ = open;
+}
+
+void ControlOrder::reopen() {
+    const bool listable = selection_.current.window.handle != GuiHandle::none &&
+                          selection_.current.window.kind != ObjectKind::message_box;
+    if (std::exchange(reopen_, false) && listable) clients_.screens.run(procedure::show_reorder);
+}
+
+SavedRectangle ControlOrder::place() {
+    if (clients_.screens[pnt::control_order_open]) place_.note(clients_.screens[pnt::control_order_window]);
+    return place_.place();
+}
+
 void ControlOrder::close() {
+    place_.note(clients_.screens[pnt::control_order_window]);
     clients_.gui.items.clear(clients_.screens[pnt::control_order_list]);
     entries_.clear();
     listed_window_ = GuiHandle::none;

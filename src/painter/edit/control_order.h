@@ -7,6 +7,7 @@
 
 #include "painter/clients/clients.h"
 #include "painter/clients/help.h"
+#include "painter/clients/kept_place.h"
 #include "painter/core/messaging.h"
 #include "painter/core/selection.h"
 #include "painter/selection/control_selection.h"
@@ -21,6 +22,13 @@ public:
     void serve();
     /// Makes the controls in a rectangle that the person draws a group.
     void form_group();
+
+    /// Where its window stood when the painter last ended, and whether it was open.
+    void restore(const SavedRectangle& place, bool open);
+    /// Opens its window again, when it was open when the painter last ended and a window is current to list.
+    void reopen();
+    /// Where its window stands, or stood when it was last closed.
+    SavedRectangle place();
 
 private:
     /// A control, or one of the brackets around a group. Both brackets carry the handle of the group's first member.
@@ -64,6 +72,8 @@ private:
     FileState& file_;
     Help& help_;
 
+    KeptPlace place_;
+    bool reopen_ = false;
     GuiHandle listed_window_{};  ///< None: the list is to be built afresh.
     std::vector<Entry> entries_;
     std::uint16_t last_picked_ = 0;

@@ -31,39 +31,37 @@ void Desktop::restore(const DesktopLayout& layout, GuiSize screen) {
     }
     if (layout.palette) palette_digit_ = layout.palette->state;
     if (layout.object_list) {
-        document_.data[pnt::object_list_shown] = layout.object_list->shown;
         document_.data[pnt::object_list_mode] = layout.object_list->state;
-        const GuiRect bounds = rect_of(layout.object_list->rectangle);
-        if (bounds.width > 0) gui_.windows.place(document_.data[pnt::object_list_frame], bounds);
+        object_list_.restore(layout.object_list->rectangle, layout.object_list->shown != 0);
     }
-    if (layout.control_order) {
-        document_.data[pnt::control_order_open] = layout.control_order->shown;
-        const GuiRect bounds = rect_of(layout.control_order->rectangle);
-        if (bounds.width > 0) gui_.windows.move(document_.data[pnt::control_order_window], bounds.position());
-    }
+    if (layout.control_order) control_order_.restore(layout.control_order->rectangle, layout.control_order->shown != 0);
+}
+
+void Desktop::reopen_lists() {
+    object_list_.reopen();
+    control_order_.reopen();
 }
 
 DesktopLayout Desktop::capture() {
-    WindowPlace object_list = place_of(document_.data[pnt::object_list_frame], document_.data[pnt::object_list_shown]);
-    object_list.state = document_.data[pnt::object_list_mode];
+    const WindowPlace object_list{object_list_.place(), document_.data[pnt::object_list_shown],
+                                  document_.data[pnt::object_list_mode]};
     WindowPlace palette = place_of(document_.data[pnt::palette_window], !document_.data[pnt::palette_hidden]);
     palette.state = palette_digit_;
-    return {
-        .screenset = document_.file.name,
-        .window = current_.window.name,
-        .object = current_.handle == GuiHandle::none ? "" : current_.name,
-        .desktop_mode = bool(document_.data[pnt::desktop_mode]),
-        .tool_bar = bool(document_.data[pnt::tool_bar_shown]),
-        .alignment_bar = bool(document_.data[pnt::alignment_bar_shown]),
-        .main_window = place_of(document_.data[pnt::main_window], main_window_digit_),
-        .palette = palette,
-        .data_definition = editor_place(document_.tool.data_definition_layout, document_.tool.data_definition_window,
-                                        editors_.data_definition_open),
-        .dialog_definition = editor_place(document_.tool.dialog_definition_layout,
-                                          document_.tool.dialog_definition_window, editors_.dialog_editor_open),
-        .menu_definition = WindowPlace{document_.tool.menu_definition_layout},
-        .object_list = object_list,
-        .control_order = place_of(document_.data[pnt::control_order_window], document_.data[pnt::control_order_open])};
+    return {.screenset = document_.file.name,
+            .window = current_.window.name,
+            .object = current_.handle == GuiHandle::none ? "" : current_.name,
+            .desktop_mode = bool(document_.data[pnt::desktop_mode]),
+            .tool_bar = bool(document_.data[pnt::tool_bar_shown]),
+            .alignment_bar = bool(document_.data[pnt::alignment_bar_shown]),
+            .main_window = place_of(document_.data[pnt::main_window], main_window_digit_),
+            .palette = palette,
+            .data_definition = editor_place(document_.tool.data_definition_layout,
+                                            document_.tool.data_definition_window, editors_.data_definition_open),
+            .dialog_definition = editor_place(document_.tool.dialog_definition_layout,
+                                              document_.tool.dialog_definition_window, editors_.dialog_editor_open),
+            .menu_definition = WindowPlace{document_.tool.menu_definition_layout},
+            .object_list = object_list,
+            .control_order = WindowPlace{control_order_.place(), document_.data[pnt::control_order_open]}};
 }
 
 void Desktop::restore_main_window(const WindowPlace& place, GuiSize screen) {

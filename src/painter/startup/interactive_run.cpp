@@ -38,6 +38,7 @@ void InteractiveRun::start_up_and_work(const Job& job) {
     fully_started_ = true;
     painter_.notices.send(Notice::started);
     open_first_screenset(job);
+    painter_.desktop.reopen_lists();
     resume_editors();
     painter_.main_loop.run();
 }

@@ -45,7 +45,12 @@ void fill_window_list(GuiClient& gui, GuiHandle list, const std::vector<WindowLi
 
 ObjectList::ObjectList(Clients& clients, Messaging& messaging, Selection& selection, SurfaceHandler& surface,
                        Help& help)
-    : clients_(clients), messaging_(messaging), selection_(selection), surface_(surface), help_(help) {
+    : clients_(clients),
+      messaging_(messaging),
+      selection_(selection),
+      surface_(surface),
+      help_(help),
+      place_(clients.gui, KeptPlace::Extent::position_and_size) {
     for (const Notice notice : {Notice::windows_changed, Notice::window_hidden, Notice::properties_changed,
                                 Notice::screenset_replaced, Notice::screenset_closed, Notice::saved}) {
         messaging.notices.on(notice, [this] {
@@ -68,7 +73,7 @@ void ObjectList::serve() {
     using Reason = ObjectListReason;
     switch (clients_.screens[pnt::object_list_reason]) {
     case Reason::open: return open();
-    case Reason::close: return void(open_ = false);
+    case Reason::close: return close();
     case Reason::line_picked: return show_line(clients_.screens[pnt::listed_line]);
     case Reason::show: return show_selected();
     case Reason::hide: return hide_selected();
@@ -80,9 +85,31 @@ void ObjectList::serve() {
     }
 }
 
+void ObjectList::restore(const SavedRectangle& place, bool open) {
+    place_.restore(place);
+    reopen_ = open;
+}
+
+void ObjectList::reopen() {
+    if (std::exchange(reopen_, false)) clients_.screens.run(procedure::show_window_list);
+}
+
+SavedRectangle ObjectList::place() {
+    if (open_) place_.note(clients_.screens[pnt::object_list_frame]);
+    return place_.place();
+}
+
 void ObjectList::open() {
+    place_.put(clients_.screens[pnt::object_list_frame]);
     open_ = true;
+    clients_.screens[pnt::object_list_shown] = true;
     rebuild();
+}
+
+void ObjectList::close() {
+    place_.note(clients_.screens[pnt::object_list_frame]);
+    open_ = false;
+    clients_.screens[pnt::object_list_shown] = false;
 }
 
 void ObjectList::rebuild() {

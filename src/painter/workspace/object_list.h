@@ -4,6 +4,7 @@
 
 #include "painter/clients/clients.h"
 #include "painter/clients/help.h"
+#include "painter/clients/kept_place.h"
 #include "painter/core/messaging.h"
 #include "painter/core/selection.h"
 #include "painter/selection/window_selection.h"
@@ -26,8 +27,16 @@ public:
     /// A request of its window.
     void serve();
 
+    /// Where its window stood when the painter last ended, and whether it was open.
+    void restore(const SavedRectangle& place, bool open);
+    /// Opens its window again, when it was open when the painter last ended.
+    void reopen();
+    /// Where its window stands, or stood when it was last closed.
+    SavedRectangle place();
+
 private:
     void open();
+    void close();
     void rebuild();
     void follow_current();
     void show_line(std::uint16_t line);
@@ -47,7 +56,9 @@ private:
     SurfaceHandler& surface_;
     Help& help_;
 
+    KeptPlace place_;
     bool open_ = false;
+    bool reopen_ = false;
     std::vector<ListedWindow> windows_listed_;
     std::vector<WindowLine> lines_;
 };

@@ -70,7 +70,11 @@ void release_binding(Screenset& screenset, const DbDpndRecord& binding) {
     ControlRecord record = current.table()[slot].record();
     record.bound_field = 0;
     current.table()[slot].set_record(record);
-    if (record.kind == ControlKind::group_field) free_slot(screenset, slot);
+    if (record.kind == ControlKind::group_field) {
+        free_slot(screenset, slot);
+        // Left behind, the column's name would come to lead to whichever control takes its slot number.
+        delete_name(screenset, binding.second);
+    }
     current.store_back();
 }
 

@@ -49,6 +49,9 @@ private:
     std::string free_name(const std::string& name);
     std::string free_color_name(const ColorPlan& color);
     StoredFont add_font(const FontPlan& font);
+    /// Adds a style that the screenset lacks; only such a one is taken back when the import fails, so a style that the
+    /// screenset has already, but that nothing uses yet, stays.
+    StoredFont store_font(const DbFontRecord& record, const FontPlan& font);
     void write_header(const TextLine& line);
     /// The first window may be one that the screenset has already.
     void check_first_window(const TextLine& line);
@@ -180,7 +183,7 @@ std::string Writer::free_color_name(const ColorPlan& color) {
 StoredFont Writer::add_font(const FontPlan& font) {
     FontClient fonts(database_);
     DbFontRecord record = font.record;
-    if (record.style_name.blank()) return check(fonts.add(record, font.face), font.line);
+    if (record.style_name.blank()) return store_font(record, font);
     const auto same = [&](const StoredFont& held) {
         return held.face == font.face && held.record.point_size == record.point_size &&
                held.record.attributes == record.attributes;
@@ -191,7 +194,13 @@ StoredFont Writer::add_font(const FontPlan& font) {
     };
     record.style_name = first_name_that(record.style_name.str(), free_or_same, decltype(record.style_name)::width);
     if (const auto held = fonts.find(record.style_name.view())) return *held;
-    return check(fonts.add(record, font.face), font.line);
+    return store_font(record, font);
+}
+
+StoredFont Writer::store_font(const DbFontRecord& record, const FontPlan& font) {
+    StoredFont stored = check(FontClient(database_).add(record, font.face), font.line);
+    if (stored.record.use_count == 0) new_fonts_.push_back(stored.record.index);
+    return stored;
 }
 
 void Writer::reserve_names(Plan& plan) {
@@ -256,7 +265,6 @@ void Writer::add_fonts_and_colors(Plan& plan) {
     for (const FontPlan& font : plan.fonts) {
         if (plan.whole) hold_font_places_below(font.record.index, font.line);
         const StoredFont stored = add_font(font);
-        if (stored.record.use_count == 0) new_fonts_.push_back(stored.record.index);
         check(fonts.add_use(stored.record.index), font.line);
         held_fonts_.push_back(stored.record.index);
         fonts_[font.record.index] = stored.record.index;

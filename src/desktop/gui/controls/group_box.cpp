@@ -28,8 +28,8 @@ class GroupBox : public Control {
 public:
     GroupBox(GuiObject& parent, const GuiRect& bounds, const QString& title)
         : Control(parent, *new GroupFrame, GuiObjectType::group_box) {
-        frame().title = title;
         frame().setAttribute(Qt::WA_TransparentForMouseEvents);
+        set_text(title);
         appear(bounds);
     }
 
@@ -41,8 +41,10 @@ public:
         Control::place(bounds);
     }
 
+    /// A screen reader hears the frame by its title, as the person reads it.
     void set_text(const QString& text) override {
         frame().title = text;
+        frame().setAccessibleName(QString(text).remove('~').trimmed());
         frame().update();
     }
 

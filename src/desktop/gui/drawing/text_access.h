@@ -1,11 +1,12 @@
 // What a screen reader finds on the design surface: each text drawn on a window is a static text of its own, where it
 // stands, and a text control is one static text. The sheets that carry the drawn texts and the selection handles are
-// no objects to it.
+// no objects to it. A pane that shows a page, as the help does, reads as one text.
 #pragma once
 
 #include <cstdint>
 
 class QAccessibleInterface;
+class QWidget;
 
 namespace qv::desktop {
 
@@ -13,6 +14,10 @@ class TextLayer;
 
 /// Once, before the first window is made.
 void describe_surfaces_for_screen_readers();
+
+/// Before a screen reader first asks for it: the pane, with all the windows in it, is read as the one page of text
+/// that they draw, line by line.
+void read_as_one_page(QWidget& pane);
 
 /// A new static text for the text drawn by that number, for the layer to register.
 QAccessibleInterface* hear_drawn_text(const TextLayer& layer, std::uint64_t number);

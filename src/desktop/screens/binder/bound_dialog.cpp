@@ -96,7 +96,10 @@ void BoundDialog::appear() {
     view_->load();
     view_->set_passive(false);
     const bool was_visible = isVisible();
-    if (!was_visible && !testAttribute(Qt::WA_WState_ExplicitShowHide)) fit_to_screen(*this);
+    // One that its screen or the painter has already sized keeps that size.
+    if (!was_visible && !testAttribute(Qt::WA_WState_ExplicitShowHide) && !testAttribute(Qt::WA_Resized)) {
+        fit_to_screen(*this);
+    }
     // One that leaves the painter free lets the person use the painter's keys from it.
     if (form_.modality == Modality::modeless) gui_.shared_keys.lend_to(*this);
     show();

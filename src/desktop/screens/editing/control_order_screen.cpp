@@ -3,6 +3,7 @@
 #include "desktop/screens/binder/list_rows.h"
 #include "desktop/screens/binder/rows.h"
 #include "desktop/screens/editing/editing_text.h"
+#include "desktop/screens/screen_room.h"
 #include "interfaces/painter/data/selection.h"
 #include "interfaces/painter/data/status_line.h"
 
@@ -39,23 +40,29 @@ Form control_order_form() {
             .opening = {order(ControlOrderRequest::open)},
             .cancel = {order(ControlOrderRequest::close)},
             .help = {order(ControlOrderRequest::help)},
-            .modality = Modality::modeless};
+            .modality = Modality::modeless,
+            .own_window = pnt::control_order_window};
 }
 
 }  // namespace
 
 ControlOrderScreen::ControlOrderScreen(PainterScreens& screens) : slot_(screens.gui, screens.data) {
-    screens.actions.offer(Item::control_order, [this] {
+    const auto show = [this] {
         BoundDialog& dialog = slot_.build(control_order_form());
-        // Beside the workspace rather than over the window whose controls it lists.
+        // Beside the workspace rather than over the window whose controls it lists, unless the painter puts it
+        // where it stood last.
         if (const QWidget* const main = dialog.parentWidget()) {
-            dialog.adjustSize();
+            fit_to_screen(dialog);
             const QRect area = main->window()->geometry();
             dialog.move(std::max(area.left(), area.right() - dialog.width() - 24), area.top() + 120);
         }
         dialog.present();
+    };
+    screens.actions.offer(Item::control_order, [show] {
+        show();
         return Reply::none;
     });
+    screens.procedures.add(procedure::show_reorder, show);
     // The painter fills the list itself; the window has nothing to catch up with.
     screens.procedures.add(procedure::init_reorder, [] {});
     screens.procedures.add(procedure::update_reorder, [] {});

@@ -38,7 +38,8 @@ Form object_list_form() {
                  {PropertyText::hide, {list_step(ObjectListReason::hide)}, is(pnt::listed_state, ListedState::shown)},
                  {PropertyText::properties, {list_step(ObjectListReason::properties)}, any},
                  {PropertyText::delete_label, {list_step(ObjectListReason::delete_window)}, any}},
-            .modality = Modality::modeless};
+            .modality = Modality::modeless,
+            .own_window = pnt::object_list_frame};
 }
 
 Form first_window_form() {
@@ -56,15 +57,19 @@ Form first_window_form() {
 }  // namespace
 
 ObjectListScreen::ObjectListScreen(PainterScreens& screens) : slot_(screens.gui, screens.data) {
-    screens.actions.offer(Item::object_list, [this] {
+    const auto show = [this] {
         if (BoundDialog* const open = slot_.dialog(); open && open->isVisible()) {
             open->raise();
             open->activateWindow();
         } else {
             slot_.build(object_list_form()).present();
         }
+    };
+    screens.actions.offer(Item::object_list, [show] {
+        show();
         return Reply::none;
     });
+    screens.procedures.add(procedure::show_window_list, show);
     screens.procedures.add(procedure::follow_window_list, [this] {
         if (slot_.dialog() && slot_.dialog()->isVisible()) slot_.dialog()->reload();
     });
