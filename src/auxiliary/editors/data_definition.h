@@ -36,7 +36,7 @@ private:
     Next remove();
     Next move(EditorEvent event);
     Next refuse(const std::string& text, EntryPart at_fault = EntryPart::none);
-    Next refuse(Refusal refusal) { return refuse(refusal.text, refusal.at_fault); }
+    Next refuse(const Refusal& refusal) { return refuse(refusal.text, refusal.at_fault); }
     Next refuse(EditorMessage message, std::initializer_list<std::string_view> inserts = {});
     Next changed(StoreHandle select);
 
