@@ -57,6 +57,9 @@ struct FieldRow {
 };
 static_assert(sizeof(FieldRow) == 155);
 
+/// Where on the form a refusal is mended.
+enum class EntryPart : std::uint8_t { none = 0, name = 1, type = 2, size = 3, decimals = 4, values = 5 };
+
 struct DataDefinitionData {
     BigEndian<EditorEvent> event;
     Native<HeapId> rows;  ///< Of `FieldRow`s, from offset 0, in the order of the data block.
@@ -65,8 +68,9 @@ struct DataDefinitionData {
     FieldRow entry;                     ///< As typed, for an add or a change.
     Text<editor_message_length> message;
     Text<60> title;
+    EntryPart at_fault = EntryPart::none;  ///< With a refusal.
 };
-static_assert(sizeof(DataDefinitionData) == 383);
+static_assert(sizeof(DataDefinitionData) == 384);
 
 // The dialog.
 

@@ -151,29 +151,34 @@ TEST_F(DataDefinition, ARefusalIsShownBesideWhatWasTypedAndStoresNothing) {
         int decimals;
         const char* values;
         const char* message;
+        const char* mended_in;  ///< The part of the form that the keys go to.
     } cases[] = {
-        {"EMPTY", FieldType::alphanumeric, 0, 0, "", "size of at least 1"},
-        {"BAD NAME", FieldType::alphanumeric, 4, 0, "", "blank"},
-        {"COUNT", FieldType::numeric, 4, 0, "1, two", "two is not a number"},
-        {"PRICE", FieldType::numeric, 5, 2, "1.5.0", "1.5.0 is not a number"},
-        {"CODE", FieldType::alphanumeric, 30, 0, "ABCDEFGHIJKLMNOPQRSTUVWXYZ", "longer than 20"},
-        {"LIST", FieldType::group, 0, 0, "", "repeat at least once"},
-        {"RANGE", FieldType::numeric, 3, 0, "9 to 1", "greater than the last"},
+        {"EMPTY", FieldType::alphanumeric, 0, 0, "", "size of at least 1", "size"},
+        {"BAD NAME", FieldType::alphanumeric, 4, 0, "", "blank", "name"},
+        {"COUNT", FieldType::numeric, 4, 0, "1, two", "two is not a number", "values"},
+        {"PRICE", FieldType::numeric, 5, 2, "1.5.0", "1.5.0 is not a number", "values"},
+        {"CODE", FieldType::alphanumeric, 30, 0, "ABCDEFGHIJKLMNOPQRSTUVWXYZ", "longer than 20", "values"},
+        {"LIST", FieldType::group, 0, 0, "", "repeat at least once", "size"},
+        {"RANGE", FieldType::numeric, 3, 0, "9 to 1", "greater than the last", "values"},
         // A value that the field cannot hold would never be met.
-        {"CENTS", FieldType::numeric, 3, 1, "1.25", "1.25 has more decimal places than the field's 1"},
-        {"WHOLE", FieldType::numeric, 3, 0, "1.5", "1.5 has more decimal places than the field's 0"},
+        {"CENTS", FieldType::numeric, 3, 1, "1.25", "1.25 has more decimal places than the field's 1", "values"},
+        {"WHOLE", FieldType::numeric, 3, 0, "1.5", "1.5 has more decimal places than the field's 0", "values"},
         {"AMOUNT", FieldType::signed_numeric, 3, 2, "-1, -1000 to 5",
-         "-1000 has more digits before the point than the field's 3"},
-        {"STOCK", FieldType::numeric, 4, 0, "0 to 9999, -1", "-1 is below zero"},
-        {"STATE", FieldType::alphanumeric, 2, 0, "OK, NEW", "NEW is longer than the field's 2 characters"},
-        {"WIDE", FieldType::national, 3, 0, "ABCD", "ABCD is longer than the field's 3 characters"},
+         "-1000 has more digits before the point than the field's 3", "values"},
+        {"STOCK", FieldType::numeric, 4, 0, "0 to 9999, -1", "-1 is below zero", "values"},
+        {"STATE", FieldType::alphanumeric, 2, 0, "OK, NEW", "NEW is longer than the field's 2 characters", "values"},
+        {"WIDE", FieldType::national, 3, 0, "ABCD", "ABCD is longer than the field's 3 characters", "values"},
     };
     for (const auto& each : cases) {
         type_field(each.name, each.type, each.size, each.decimals, each.values);
+        // The keys are on the list when the button is pressed.
+        person.then([] { part<QTreeWidget>("fields").setFocus(); });
         then_press("Add");
         person.then([&each] {
             EXPECT_THAT(message(), HasSubstr(each.message)) << each.name;
             EXPECT_EQ(part<QLineEdit>("name").text(), each.name);
+            const QWidget* const focus = editor()->focusWidget();
+            EXPECT_EQ(focus ? focus->objectName().toStdString() : "nothing", each.mended_in) << each.name;
         });
     }
     person.then([] { editor()->close(); });

@@ -1,3 +1,6 @@
+#include <fstream>
+
+#include <QAbstractButton>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -42,6 +45,39 @@ public:
                 opened << window;
         }
         return opened;
+    }
+
+    /// "role name", such as "PushButton OK".
+    static QString said(QAccessibleInterface& object) {
+        const std::pair<QAccessible::Role, const char*> words[] = {{QAccessible::PushButton, "PushButton"},
+                                                                   {QAccessible::EditableText, "EditableText"},
+                                                                   {QAccessible::Window, "Window"}};
+        QString role = QString::number(object.role());
+        for (const auto& [each, word] : words) {
+            if (object.role() == each) role = word;
+        }
+        return role + " " + object.text(QAccessible::Name);
+    }
+
+    QWidget* design_surface() {
+        for (QWidget* const each : main_window().findChildren<QWidget*>()) {
+            if (each->accessibleName() == "Design surface") return each;
+        }
+        return nullptr;
+    }
+
+    /// The design surface's focused child as a screen reader finds it, "role name", if it stands for an object of the
+    /// design; it must have the focused state and be among the surface's children. "a widget" when the focus is
+    /// simply on a widget of the surface.
+    std::string focused_on_surface() {
+        QAccessibleInterface* const surface = QAccessible::queryAccessibleInterface(design_surface());
+        QAccessibleInterface* const child = surface ? surface->focusChild() : nullptr;
+        if (!child) return "nothing";
+        if (child->object()) return "a widget";
+        EXPECT_TRUE(child->state().focused);
+        EXPECT_EQ(child->parent(), surface);
+        EXPECT_EQ(surface->child(surface->indexOfChild(child)), child);
+        return said(*child).toStdString();
     }
 
     std::string field(const std::string& name) {
@@ -186,6 +222,46 @@ TEST_F(ByKeyboard, TheDesignSurfaceSaysWhichObjectIsCurrent) {
     EXPECT_THAT(heard(), Not(HasSubstr("Push button"))) << "nothing";
 }
 
+/// The current object is the design surface's focused child, by its kind and name, however it became current: by a
+/// click, by F2 and round from the last control to the first, and as a new control.
+TEST_F(ByKeyboard, TheCurrentObjectIsTheFocusedChildOfTheDesignSurface) {
+    write_screenset(directory / "a.gs", {{"ORDERS", {"OK", "CANCEL"}}});
+    start({"a"});
+    click("CANCEL");
+    EXPECT_EQ(focused_on_surface(), "PushButton CANCEL") << "clicked";
+    type(Qt::Key_F2);
+    EXPECT_EQ(focused_on_surface(), "PushButton OK") << "round to the first";
+    type(Qt::Key_F2);
+    EXPECT_EQ(focused_on_surface(), "PushButton CANCEL") << "the next control";
+
+    draw("Entry field", "ORDERS", {40, 120});
+    if (dialog_is_up()) DialogDriver(*this).ok();
+    EXPECT_EQ(focused_on_surface(), "EditableText ENTRY1") << "a new control";
+
+    choose("Edit", "Deselect");
+    EXPECT_EQ(focused_on_surface(), "a widget");
+}
+
+/// The status line's message is heard as a live status, which a screen reader says as it changes, and it says what the
+/// line shows.
+TEST_F(ByKeyboard, TheStatusLinesMessageIsALiveStatus) {
+    write_screenset(directory / "a.gs", {{"ORDERS", {"OK", "CANCEL"}}});
+    start({"a"});
+    const auto statuses = [&] {
+        QStringList heard;
+        QAccessibleInterface* const bar = QAccessible::queryAccessibleInterface(main_window().statusBar());
+        for (int i = 0; bar && i < bar->childCount(); ++i) {
+            QAccessibleInterface* const child = bar->child(i);
+            if (child && child->role() == QAccessible::StatusBar) heard << child->text(QAccessible::Name);
+        }
+        return heard.join('|').toStdString();
+    };
+    click("OK");
+    EXPECT_EQ(statuses(), "Current: OK");
+    type(Qt::Key_F2);
+    EXPECT_EQ(statuses(), "Current: CANCEL");
+}
+
 /// A refusal in an editor is said by the field that has the keyboard, which is where it is mended.
 TEST_F(ByKeyboard, AnEditorsRefusalIsHeardWhereItIsMended) {
     start();
@@ -277,6 +353,190 @@ TEST_F(ByKeyboard, TheFirstScreensetsWindowAndControlsTakeOnlyKeys) {
     choose("Edit", "Properties");
     EXPECT_EQ(DialogDriver(*this).value("Label"), "~Save");
     cancel_dialog();
+}
+
+/// The README's first screenset, by keys alone, with what a screen reader hears checked after every step. It counts
+/// the keys that it takes.
+class FirstScreenset : public ByKeyboard {
+public:
+    void press(Qt::Key key, Qt::KeyboardModifiers held = {}, int times = 1) {
+        for (int i = 0; i < times; ++i) person.hold(held).type(key).hold({});
+        keys += times;
+        settle();
+    }
+    /// Into whatever has the keys, a key for each character.
+    void write(const QString& text) {
+        person.then([text] {
+            for (const QChar character : text) {
+                QWidget* const focus = QApplication::focusWidget();
+                if (character == '\n') {
+                    QTest::keyClick(focus, Qt::Key_Return);
+                } else {
+                    QTest::keyClicks(focus, QString(character));
+                }
+            }
+        });
+        keys += static_cast<int>(text.size());
+        settle();
+    }
+    /// Alt and the letter that the label of that text underlines, in the window that has the keys.
+    void alt(const QString& label) {
+        QWidget* const window =
+            QApplication::activeModalWidget() ? QApplication::activeModalWidget() : QApplication::activeWindow();
+        ASSERT_NE(window, nullptr) << label.toStdString();
+        std::optional<char> letter;
+        const auto look = [&](const QString& text) {
+            const qsizetype at = text.indexOf('&');
+            if (letter || at < 0 || at + 1 >= text.size() || QString(text).remove('&') != label) return;
+            letter = text[at + 1].toUpper().toLatin1();
+        };
+        for (const QLabel* const each : window->findChildren<QLabel*>()) {
+            if (each->isVisible()) look(each->text());
+        }
+        for (const QAbstractButton* const each : window->findChildren<QAbstractButton*>()) {
+            if (each->isVisible()) look(each->text());
+        }
+        ASSERT_TRUE(letter) << "no mnemonic for " << label.toStdString();
+        // To the widget that has the keys, which offers them to the window's shortcuts first.
+        const auto key = static_cast<Qt::Key>(Qt::Key_A + (*letter - 'A'));
+        person.then([key] { QTest::keyClick(QApplication::focusWidget(), key, Qt::AltModifier); });
+        ++keys;
+        settle();
+    }
+
+    /// What a screen reader says has the keys: on the design surface, the object that is current; elsewhere, the
+    /// focused widget by its name.
+    std::string heard_focus() {
+        QWidget* const focus = QApplication::focusWidget();
+        if (!focus) return "nothing";
+        QWidget* const surface = design_surface();
+        if (surface && (focus == surface || surface->isAncestorOf(focus))) return focused_on_surface();
+        return QAccessible::queryAccessibleInterface(focus)->text(QAccessible::Name).toStdString();
+    }
+    /// What the widget that has the keys says of itself besides its name, such as why a value was refused.
+    static std::string said_by_focus() {
+        QWidget* const focus = QApplication::focusWidget();
+        return focus ? QAccessible::queryAccessibleInterface(focus)->text(QAccessible::Description).toStdString()
+                     : std::string();
+    }
+
+    int keys = 0;
+};
+
+TEST_F(FirstScreenset, IsMadeByKeysAloneAndEveryStepIsHeard) {
+    runtime.system.dynamic_memory = false;  // so that the test run needs no program of its own
+    start();
+    // 1. A window: its corner a little in, then the far corner, in steps of 32 pixels.
+    press(Qt::Key_C, Qt::AltModifier);
+    press(Qt::Key_W);
+    press(Qt::Key_Right, Qt::ShiftModifier, 2);
+    press(Qt::Key_Down, Qt::ShiftModifier, 2);
+    press(Qt::Key_Return);
+    press(Qt::Key_Right, Qt::ShiftModifier, 12);
+    press(Qt::Key_Down, Qt::ShiftModifier, 8);
+    press(Qt::Key_Return);
+    if (dialog_is_up()) press(Qt::Key_Return);
+    EXPECT_EQ(heard_focus(), "Window WINDOW1");
+
+    // 2. An entry field and a push button, each placed where it first appears, a little lower each time.
+    press(Qt::Key_C, Qt::AltModifier);
+    press(Qt::Key_E);
+    press(Qt::Key_Down, Qt::ShiftModifier, 3);
+    press(Qt::Key_Return);
+    EXPECT_EQ(heard_focus(), "EditableText ENTRY1");
+    press(Qt::Key_C, Qt::AltModifier);
+    press(Qt::Key_P);
+    press(Qt::Key_Down, Qt::ShiftModifier, 5);
+    press(Qt::Key_Return, {}, 2);
+    EXPECT_EQ(heard_focus(), "PushButton BUTTON1");
+    press(Qt::Key_Return, Qt::AltModifier);
+    ASSERT_TRUE(dialog_is_up());
+    alt("Label:");
+    write("~Save");
+    press(Qt::Key_Return);
+    EXPECT_FALSE(dialog_is_up());
+    EXPECT_EQ(heard_focus(), "PushButton BUTTON1") << "after the button's properties";
+
+    // 3. The data block, with a size refused on the way; then the entry field's master field.
+    press(Qt::Key_D, Qt::ControlModifier);
+    QWidget* const fields = shown_window("Data definition");
+    ASSERT_NE(fields, nullptr);
+    EXPECT_EQ(heard_focus(), "Fields of the data block") << "the data definition";
+    alt("Name:");
+    write("CUSTOMER");
+    // A field reached by its letter has its text selected, which what is typed replaces.
+    alt("Size:");
+    write("0");
+    alt("Name:");
+    press(Qt::Key_Insert);
+    EXPECT_THAT(heard_focus(), HasSubstr("Size")) << "the refused size";
+    EXPECT_EQ(said_by_focus(), "A field needs a size of at least 1.");
+    press(Qt::Key_Backspace);
+    write("10");
+    press(Qt::Key_Insert);
+    press(Qt::Key_Escape);
+    EXPECT_EQ(shown_window("Data definition"), nullptr);
+    EXPECT_EQ(heard_focus(), "PushButton BUTTON1") << "after the data definition";
+
+    press(Qt::Key_F2);
+    EXPECT_EQ(heard_focus(), "EditableText ENTRY1") << "round to the first control";
+    press(Qt::Key_Return, Qt::AltModifier);
+    ASSERT_TRUE(dialog_is_up());
+    alt("Master field:");
+    write("CUSTOMER");
+    EXPECT_EQ(DialogDriver(*this).value("Picture"), "X(10)");
+    press(Qt::Key_Return);
+    EXPECT_FALSE(dialog_is_up());
+    EXPECT_EQ(heard_focus(), "EditableText ENTRY1") << "after the field's properties";
+
+    // 4. The button's dialog, stored.
+    press(Qt::Key_F2);
+    EXPECT_EQ(heard_focus(), "PushButton BUTTON1");
+    press(Qt::Key_E, Qt::ControlModifier);
+    QWidget* const dialog = shown_window("Dialog");
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(QApplication::focusWidget(), dialog->findChild<QPlainTextEdit*>("text"));
+    EXPECT_NE(heard_focus(), "") << "the dialog's text";
+    // A word mistyped is refused, and the refusal is heard where the keys are.
+    write("BUTTON-PICKED\n    LEAV\n");
+    press(Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::focusWidget(), dialog->findChild<QPlainTextEdit*>("text"));
+    EXPECT_THAT(said_by_focus(), HasSubstr("Line 2")) << "the refused line";
+    // The keys are at the start of the line at fault.
+    press(Qt::Key_End);
+    write("E");
+    press(Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(dialog->findChild<QPlainTextEdit*>("text")->toPlainText().toStdString(), "BUTTON-PICKED\n    LEAVE\n");
+    EXPECT_THAT(said_by_focus(), Not(HasSubstr("Line 2"))) << "stored";
+    press(Qt::Key_Escape);
+    EXPECT_EQ(shown_window("Dialog"), nullptr);
+    EXPECT_EQ(heard_focus(), "PushButton BUTTON1") << "after the dialog";
+
+    // 5. A test run: a name typed into the field, and the button pressed, which ends the run.
+    press(Qt::Key_F5);
+    write("SMITH");
+    press(Qt::Key_Tab);
+    EXPECT_EQ(heard_focus(), "Save") << "the played button, by its label";
+    press(Qt::Key_Space);
+    EXPECT_EQ(QApplication::activeWindow(), &main_window()) << "the run has ended";
+    EXPECT_EQ(heard_focus(), "PushButton BUTTON1") << "after the test run";
+
+    // 6. Saved, and the copybook generated, each under the name that its chooser is given or offers.
+    press(Qt::Key_S, Qt::ControlModifier);
+    EXPECT_THAT(heard_focus(), HasSubstr("File name")) << "the file chooser";
+    write("first");
+    press(Qt::Key_Return);
+    EXPECT_EQ(title(), "Quovant - first.gs");
+    EXPECT_EQ(heard_focus(), "PushButton BUTTON1") << "after the save";
+    press(Qt::Key_G, Qt::ControlModifier);
+    EXPECT_THAT(heard_focus(), HasSubstr("File name")) << "the copybook's chooser";
+    press(Qt::Key_Return);
+    std::ifstream copybook(directory / "first.cpb");
+    const std::string generated{std::istreambuf_iterator<char>(copybook), {}};
+    EXPECT_THAT(generated, AllOf(HasSubstr("CUSTOMER"), HasSubstr("X(10)")));
+    EXPECT_EQ(heard_focus(), "PushButton BUTTON1") << "after the copybook";
+
+    RecordProperty("keys", keys);
 }
 
 /// What a screen reader hears of each row of a list or a tree in a window.

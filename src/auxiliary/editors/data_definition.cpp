@@ -10,6 +10,20 @@
 namespace qv {
 namespace {
 
+/// Where the person mends what the database refused of a definition.
+EntryPart part_at_fault(const DbFailure& failure) {
+    if (failure.code >= DbError::name_not_added && failure.code <= DbError::name_without_letter) return EntryPart::name;
+    switch (failure.code) {
+    case DbError::bad_field_type: return EntryPart::type;
+    case DbError::bad_binary_size:
+    case DbError::field_size_zero:
+    case DbError::too_many_digits: return EntryPart::size;
+    case DbError::decimals_not_allowed:
+    case DbError::too_many_decimals: return EntryPart::decimals;
+    default: return EntryPart::none;
+    }
+}
+
 constexpr std::uint16_t help_topic = 560;
 constexpr std::string_view range_word = " to ";
 
@@ -139,7 +153,7 @@ DataDefinition::Next DataDefinition::add() {
     if (auto refusal = judge_entry(name)) return refuse(*std::move(refusal));
     const FieldRow& entry = data_.entry;
     DbPvaRecord values;
-    if (auto refusal = read_values(entry, values)) return refuse(*std::move(refusal));
+    if (auto refusal = read_values(entry, values)) return refuse(*std::move(refusal), EntryPart::values);
 
     // It goes behind the selected row: in front of the next one, within the same group.
     StoreHandle before = 0;
@@ -161,7 +175,7 @@ DataDefinition::Next DataDefinition::add() {
     if (entry.type != FieldType::group) {
         if (auto refusal = store_values(*added, values)) {
             changed(*added);
-            return refuse(*std::move(refusal));
+            return refuse(*std::move(refusal), EntryPart::values);
         }
     }
     return changed(*added);
@@ -174,9 +188,11 @@ DataDefinition::Next DataDefinition::change() {
     if (auto refusal = judge_entry(name)) return refuse(*std::move(refusal));
     const FieldRow& entry = data_.entry;
     const bool was_group = field->record.type == FieldType::group;
-    if (was_group != (entry.type == FieldType::group)) return refuse(EditorMessage::group_has_no_values);
+    if (was_group != (entry.type == FieldType::group)) {
+        return refuse(editors::text_of(runtime_.messages, EditorMessage::group_has_no_values), EntryPart::type);
+    }
     DbPvaRecord values;
-    if (auto refusal = read_values(entry, values)) return refuse(*std::move(refusal));
+    if (auto refusal = read_values(entry, values)) return refuse(*std::move(refusal), EntryPart::values);
 
     MasterField updated = *field;
     updated.name = name;
@@ -186,7 +202,7 @@ DataDefinition::Next DataDefinition::change() {
     if (!was_group) {
         if (auto refusal = store_values(field->handle, values)) {
             changed(field->handle);
-            return refuse(*std::move(refusal));
+            return refuse(*std::move(refusal), EntryPart::values);
         }
     }
     return changed(field->handle);
@@ -244,8 +260,9 @@ DataDefinition::Next DataDefinition::move(EditorEvent event) {
     return changed(field->handle);
 }
 
-DataDefinition::Next DataDefinition::refuse(const std::string& text) {
+DataDefinition::Next DataDefinition::refuse(const std::string& text, EntryPart at_fault) {
     data_.message = text;
+    data_.at_fault = at_fault;
     return editor_procedure::refused;
 }
 
@@ -267,23 +284,27 @@ const MasterField* DataDefinition::selected() const {
     return row >= 1 && row <= list_.size() ? &list_[row - 1] : nullptr;
 }
 
-std::optional<std::string> DataDefinition::judge_entry(DbName& stored_name) const {
+std::optional<DataDefinition::Refusal> DataDefinition::judge_entry(DbName& stored_name) const {
     const FieldRow& entry = data_.entry;
+    const auto refused = [this](EntryPart at_fault, EditorMessage message,
+                                std::initializer_list<std::string_view> inserts = {}) {
+        return Refusal{editors::text_of(runtime_.messages, message, inserts), at_fault};
+    };
     if (entry.type == FieldType::group) {
-        if (entry.size == 0) return editors::text_of(runtime_.messages, EditorMessage::no_repeats);
-        if (!entry.valid_values.blank()) return editors::text_of(runtime_.messages, EditorMessage::group_has_no_values);
+        if (entry.size == 0) return refused(EntryPart::size, EditorMessage::no_repeats);
+        if (!entry.valid_values.blank()) return refused(EntryPart::values, EditorMessage::group_has_no_values);
     } else if (entry.size == 0) {
-        return editors::text_of(runtime_.messages, EditorMessage::no_size);
+        return refused(EntryPart::size, EditorMessage::no_size);
     } else if (const unsigned most = std::numeric_limits<std::uint16_t>::max() / bytes_per_character(entry.type);
                entry.size > most) {
-        return editors::text_of(runtime_.messages, EditorMessage::too_many_characters, {std::to_string(most)});
+        return refused(EntryPart::size, EditorMessage::too_many_characters, {std::to_string(most)});
     } else if (entry.decimals > 0 && (!is_decimal(entry.type) || entry.decimals > 18)) {
-        return editors::text_of(runtime_.messages, EditorMessage::too_many_decimals,
-                                {is_decimal(entry.type) ? "18" : "0", std::to_string(entry.size.value())});
+        return refused(EntryPart::decimals, EditorMessage::too_many_decimals,
+                       {is_decimal(entry.type) ? "18" : "0", std::to_string(entry.size.value())});
     }
     const DbPmfaRecord record{entry.type, stored_size(entry), entry.decimals};
     const auto checked = fields_.check(record, entry.name.view());
-    if (!checked) return editors::text_of(runtime_.messages, checked.error());
+    if (!checked) return Refusal{editors::text_of(runtime_.messages, checked.error()), part_at_fault(checked.error())};
     stored_name = *checked;
     return std::nullopt;
 }

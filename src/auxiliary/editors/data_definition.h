@@ -24,19 +24,25 @@ public:
 
 private:
     using Next = std::optional<std::string_view>;
+    /// What is wrong with the form, and where it is mended.
+    struct Refusal {
+        std::string text;
+        EntryPart at_fault = EntryPart::none;
+    };
 
     Next handle(EditorEvent event, PntToolBlock& tool);
     Next add();
     Next change();
     Next remove();
     Next move(EditorEvent event);
-    Next refuse(const std::string& text);
+    Next refuse(const std::string& text, EntryPart at_fault = EntryPart::none);
+    Next refuse(const Refusal& refusal) { return refuse(refusal.text, refusal.at_fault); }
     Next refuse(EditorMessage message, std::initializer_list<std::string_view> inserts = {});
     Next changed(StoreHandle select);
 
     const MasterField* selected() const;
     /// A refusal, or nothing when the entry is a sound definition.
-    std::optional<std::string> judge_entry(DbName& stored_name) const;
+    std::optional<Refusal> judge_entry(DbName& stored_name) const;
     /// A refusal, or nothing when the text is a sound list of values and ranges.
     std::optional<std::string> read_values(const FieldRow& field, DbPvaRecord& record) const;
     /// One value, or a range of two, from the list.

@@ -1,5 +1,6 @@
 #include "desktop/classes/qt_status_bars.h"
 
+#include <QAccessibleWidget>
 #include <QHelpEvent>
 #include <QLabel>
 #include <QMainWindow>
@@ -48,6 +49,28 @@ private:
                          fontMetrics().elidedText(text(), Qt::ElideRight, room.width()));
     }
 };
+
+/// A screen reader hears the message as a live status, which it says whenever it changes (a label tells of each new
+/// text), without the person going there.
+class HeardAsStatus : public QAccessibleWidget {
+public:
+    explicit HeardAsStatus(MessageLabel& label) : QAccessibleWidget(&label, QAccessible::StatusBar) {}
+
+    QString text(QAccessible::Text kind) const override {
+        if (kind == QAccessible::Name) return static_cast<const QLabel&>(*widget()).text();
+        return QAccessibleWidget::text(kind);
+    }
+    QAccessible::State state() const override {
+        QAccessible::State now = QAccessibleWidget::state();
+        now.readOnly = true;
+        return now;
+    }
+};
+
+QAccessibleInterface* hear_messages_as_status(const QString&, QObject* object) {
+    auto* const label = dynamic_cast<MessageLabel*>(object);
+    return label ? new HeardAsStatus(*label) : nullptr;
+}
 
 /// A section after the first is at least as wide as the control asks, and never narrower than its text.
 class FixedSection : public QLabel {
@@ -113,6 +136,7 @@ private:
     MessageLabel& message() const { return *static_cast<MessageLabel*>(sections_.front()); }
 
     void add_section() {
+        [[maybe_unused]] static const bool heard = (QAccessible::installFactory(hear_messages_as_status), true);
         QLabel* const label = sections_.empty() ? static_cast<QLabel*>(new MessageLabel) : new FixedSection;
         label->setTextFormat(Qt::PlainText);
         if (sections_.empty()) {

@@ -68,7 +68,10 @@ DataDefinitionScreenset::DataDefinitionScreenset(ScreensetRun& run)
     place_beside_painter(window_);
 
     window_.add_procedures([this] { refresh(); },
-                           [this] { window_.show_message(data_.message.view(), EditorWindow::Tone::refusal); });
+                           [this] {
+                               go_to(data_.at_fault);
+                               window_.show_message(data_.message.view(), EditorWindow::Tone::refusal);
+                           });
     window_.show();
 }
 
@@ -282,6 +285,18 @@ bool DataDefinitionScreenset::refuses_unkept_characters() {
         return true;
     }
     return false;
+}
+
+/// The keys go where the refusal is mended, so that the refusal is heard there and the person can mend it at once.
+void DataDefinitionScreenset::go_to(EntryPart part) {
+    const std::pair<EntryPart, QWidget*> parts[] = {{EntryPart::name, name_},
+                                                    {EntryPart::type, type_},
+                                                    {EntryPart::size, size_},
+                                                    {EntryPart::decimals, decimals_},
+                                                    {EntryPart::values, values_}};
+    for (const auto& [each, widget] : parts) {
+        if (each == part && widget->isEnabled()) widget->setFocus(Qt::OtherFocusReason);
+    }
 }
 
 int DataDefinitionScreenset::current_row() const {

@@ -30,6 +30,7 @@ private:
     void show_row(int row);
     void take_entry();
     bool refuses_unkept_characters();
+    void go_to(EntryPart part);
     int current_row() const;
     FieldRow row_at(int row) const;
     void follow_type();

@@ -59,6 +59,8 @@ void StatusLine::describe_nothing() {
     set_help(labels_[Label::status_prefix] + (file_.untitled() ? labels_[Label::status_untitled] : file_.name));
     clients_.screens[pnt::status_text] = labels_[Label::none_selected];
     clients_.screens[pnt::kind_label] = "";
+    clients_.screens[pnt::current_object] = GuiHandle::none;
+    clients_.screens[pnt::current_object_name] = "";
     clients_.screens[pnt::kind_choices] = "";
     clients_.screens[pnt::kind_choices_length] = 0;
     clients_.screens[pnt::position_text] = clients_.screens[pnt::size_text] = "";
@@ -73,6 +75,10 @@ void StatusLine::describe_object() {
     set_help(labels_[Label::status_prefix] + (current_.name.empty() ? labels_[Label::no_name] : current_.name));
     clients_.screens[pnt::status_text] = "";
     clients_.screens[pnt::kind_label] = labels_.kind_name(current_.kind);
+    // A drawn text's handle is its number on its window, which no real window has.
+    const bool has_window = current_.kind != ObjectKind::text && !is_group(current_.kind);
+    clients_.screens[pnt::current_object] = has_window ? current_.handle : GuiHandle::none;
+    clients_.screens[pnt::current_object_name] = current_.name;
     describe_user_control();
     offer_kinds();
     describe_font();

@@ -5,6 +5,7 @@
 #include <QAccessibleWidget>
 
 #include "desktop/gui/core/gui_object.h"
+#include "desktop/gui/drawing/focused_part.h"
 #include "desktop/gui/drawing/layers.h"
 
 namespace qv::desktop {
@@ -60,7 +61,8 @@ private:
 
 /// A plain widget as Qt describes it, but with the texts of its text sheet in the sheet's place among its objects,
 /// and no other sheet; a text control reads as its text, a group box as a group, and a plain widget that stands as a
-/// window of its own (the help, the trace of a test run) as a window, which Qt would read as a mere part of one.
+/// window of its own (the help, the trace of a test run) as a window, which Qt would read as a mere part of one. A part
+/// that the widget holds comes last, and has the focus while the widget has it.
 class SurfaceAccess : public QAccessibleWidget {
 public:
     explicit SurfaceAccess(QWidget* widget) : QAccessibleWidget(widget) {}
@@ -85,6 +87,10 @@ public:
         const auto found = std::ranges::find(all, child);
         return found == all.end() ? -1 : static_cast<int>(found - all.begin());
     }
+    QAccessibleInterface* focusChild() const override {
+        QAccessibleInterface* const part = focused_part_of(*widget());
+        return part && holds_keyboard(*widget()) ? part : QAccessibleWidget::focusChild();
+    }
 
 private:
     std::vector<QAccessibleInterface*> objects() const {
@@ -100,6 +106,7 @@ private:
                 objects.push_back(child);
             }
         }
+        if (QAccessibleInterface* const part = focused_part_of(*widget())) objects.push_back(part);
         return objects;
     }
 };

@@ -3,7 +3,9 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QScreen>
+#include <QTimer>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include "desktop/gui/adoption.h"
 #include "desktop/gui/core/gui_object.h"
@@ -47,6 +49,34 @@ MainWindow::MainWindow(ScreensetRun& run)
         show();
         raise();
         activateWindow();
+    });
+    take_back_keys_left_behind();
+}
+
+/// When a dialog, or a window that stands beside the painter and borrows its keys, goes while it has the keys, as an
+/// editor's does once it hands back, the keys come back here, where no window manager passes them on.
+void MainWindow::take_back_keys_left_behind() {
+    connect(qApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow* now) {
+        if (!now) {
+            if (had_keys_ && !had_keys_->isVisible()) take_back_keys();
+            return;
+        }
+        disconnect(keys_gone_);
+        had_keys_ = nullptr;
+        const auto hands_back = [this, now](const QWidget* window) {
+            if (window == this || window->windowHandle() != now) return false;
+            return window->isModal() ||
+                   std::ranges::any_of(window->actions(), [this](const QAction* key) { return key->parent() == this; });
+        };
+        if (!std::ranges::any_of(QApplication::topLevelWidgets(), hands_back)) return;
+        had_keys_ = now;
+        keys_gone_ = connect(now, &QObject::destroyed, this, [this] { take_back_keys(); });
+    });
+}
+
+void MainWindow::take_back_keys() {
+    QTimer::singleShot(0, this, [this] {
+        if (isVisible() && !QApplication::activeWindow() && !QApplication::activeModalWidget()) activateWindow();
     });
 }
 

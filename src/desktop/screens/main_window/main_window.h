@@ -2,6 +2,8 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QPointer>
+#include <QWindow>
 
 #include "desktop/screens/runtime/screenset.h"
 #include "interfaces/painter/data_block.h"
@@ -33,6 +35,8 @@ private:
     void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void report_size();
+    void take_back_keys_left_behind();
+    void take_back_keys();
 
     ScreensetRun& run_;
     PntDataBlock& data_;
@@ -40,6 +44,8 @@ private:
     GuiHandle handle_;
     const bool portable_;
     int height_with_workspace_ = 0;
+    QPointer<QWindow> had_keys_;  ///< A window that would hand the keys back.
+    QMetaObject::Connection keys_gone_;
 };
 
 }  // namespace qv::desktop

@@ -5,6 +5,8 @@
 #include <QStatusBar>
 
 #include "desktop/gui/adoption.h"
+#include "desktop/gui/core/gui_object.h"
+#include "desktop/gui/drawing/focused_part.h"
 #include "interfaces/bar_records.h"
 #include "interfaces/painter/data/main_window.h"
 #include "interfaces/painter/data/screenset.h"
@@ -15,6 +17,31 @@ namespace {
 
 constexpr std::uint32_t message_section = 1;
 constexpr std::uint32_t clock_section = 2;
+
+/// What a screen reader calls an object of the kind.
+QAccessible::Role heard_role(ObjectKind kind) {
+    switch (kind) {
+    case ObjectKind::window: return QAccessible::Window;
+    case ObjectKind::dialog_box: return QAccessible::Dialog;
+    case ObjectKind::message_box: return QAccessible::AlertMessage;
+    case ObjectKind::entry_field:
+    case ObjectKind::multi_line_field: return QAccessible::EditableText;
+    case ObjectKind::push_button: return QAccessible::PushButton;
+    case ObjectKind::radio_button: return QAccessible::RadioButton;
+    case ObjectKind::check_box: return QAccessible::CheckBox;
+    case ObjectKind::list_box: return QAccessible::List;
+    case ObjectKind::selection_box: return QAccessible::ComboBox;
+    case ObjectKind::vertical_scroll_bar:
+    case ObjectKind::horizontal_scroll_bar: return QAccessible::ScrollBar;
+    case ObjectKind::text: return QAccessible::StaticText;
+    case ObjectKind::bitmap: return QAccessible::Graphic;
+    case ObjectKind::notebook: return QAccessible::PageTabList;
+    case ObjectKind::notebook_page: return QAccessible::PageTab;
+    case ObjectKind::nothing:
+    case ObjectKind::unknown: return QAccessible::NoRole;
+    default: return QAccessible::Grouping;
+    }
+}
 
 }  // namespace
 
@@ -115,6 +142,24 @@ void StatusLine::describe_surface() {
     const QString help = from_latin1(data[pnt::status_help].view()).trimmed();
     const QString said = kind.isEmpty() ? from_latin1(data[pnt::status_text].view()).trimmed() : kind + ", " + help;
     if (surface->accessibleDescription() != said) surface->setAccessibleDescription(said);
+    hear_current_object(*surface);
+}
+
+/// The current object is the surface's focused part, by its kind and name, where it stands; its label, if the
+/// widget that shows it has one, is what more is said of it. Without a name it is called by its kind.
+void StatusLine::hear_current_object(QWidget& surface) {
+    const PntDataBlock& data = screens_.data;
+    const ObjectKind kind = data[pnt::kind_label].view().empty() ? ObjectKind::nothing : data[pnt::current_kind];
+    const GuiObject* const shown = screens_.gui.objects.find(data[pnt::current_object]);
+    FocusedPart::Said said{.role = heard_role(kind), .name = from_latin1(data[pnt::current_object_name].view())};
+    if (said.name.isEmpty()) said.name = from_latin1(data[pnt::kind_label].view()).trimmed();
+    if (shown) {
+        said.stand_in = &shown->widget();
+        QAccessibleInterface* const own = QAccessible::queryAccessibleInterface(&shown->widget());
+        const QString label = own ? own->text(QAccessible::Name) : QString();
+        if (label != said.name) said.description = label;
+    }
+    FocusedPart::of(surface).say(said);
 }
 
 }  // namespace qv::desktop

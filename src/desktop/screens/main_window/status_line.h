@@ -26,6 +26,7 @@ private:
     void show_help();
     void show_object();
     void describe_surface();
+    void hear_current_object(QWidget& surface);
 
     PainterScreens& screens_;
     ObjectRef bar_;

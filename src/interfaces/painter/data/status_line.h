@@ -1,6 +1,7 @@
 // What is current, as the status line shows it and as the menus need to know it.
 #pragma once
 
+#include "interfaces/gui_handle.h"
 #include "interfaces/painter/data_block.h"
 #include "interfaces/painter/object_kind.h"
 
@@ -13,6 +14,10 @@ inline constexpr Field<Flag, 472> kind_changed;
 inline constexpr Field<Flag, 20064> window_has_menu_bar;
 inline constexpr Field<Flag, 21659> window_is_ole_container;
 inline constexpr Field<std::uint8_t, 27043> current_is_user_control;
+/// So that a screen reader hears the current object where it stands: its real window, none for a drawn text, a message
+/// box or a group; and its name, blank when it has none.
+inline constexpr Field<BigEndian<GuiHandle>, 20490> current_object;
+inline constexpr Field<Text<30>, 20494> current_object_name;
 
 inline constexpr Field<Text<80>, 88> status_text;  ///< "None selected" while nothing is current; else blank.
 /// The line's main text: the current object's name, the screenset's name, or what the painter is doing.
