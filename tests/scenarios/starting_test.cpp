@@ -51,6 +51,18 @@ TEST_F(Starting, AWindowSaysThatThePainterIsStartingUnderTheBusyPointerUntilItsO
     EXPECT_TRUE(succeeded());
 }
 
+TEST_F(Starting, TheProductsIconIsDrawnOnceAtEachSizeForAllThePaintersWindows) {
+    start();
+    // The system asks for it at these sizes for every window that it frames.
+    for (const int side : {16, 32, 64, 128}) {
+        const QPixmap first = main_window().windowIcon().pixmap(side);
+        ASSERT_FALSE(first.isNull()) << side;
+        EXPECT_EQ(QApplication::windowIcon().pixmap(side).cacheKey(), first.cacheKey()) << side;
+    }
+    choose("File", "Exit");
+    EXPECT_TRUE(succeeded());
+}
+
 TEST_F(Starting, WindowServicesThatDoNotStartAreNamedForTheSystemAndThePainterGoesOn) {
     struct Row {
         OsType system;
