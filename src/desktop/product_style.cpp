@@ -7,7 +7,7 @@
 namespace qv::desktop {
 namespace {
 
-constexpr std::array<std::pair<QStyle::StandardPixmap, const char*>, 14> own_icons{{
+constexpr std::array<std::pair<QStyle::StandardPixmap, const char*>, 16> own_icons{{
     {QStyle::SP_MessageBoxInformation, "information"},
     {QStyle::SP_MessageBoxQuestion, "question"},
     {QStyle::SP_MessageBoxWarning, "warning"},
@@ -22,6 +22,9 @@ constexpr std::array<std::pair<QStyle::StandardPixmap, const char*>, 14> own_ico
     {QStyle::SP_FileDialogNewFolder, "new_folder"},
     {QStyle::SP_FileDialogListView, "list_view"},
     {QStyle::SP_FileDialogDetailedView, "detail_view"},
+    // The menu bar and every tool bar ask for these as they are made, before anything is drawn.
+    {QStyle::SP_ToolBarHorizontalExtensionButton, "more_across"},
+    {QStyle::SP_ToolBarVerticalExtensionButton, "more_down"},
 }};
 
 }  // namespace

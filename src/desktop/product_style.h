@@ -1,5 +1,6 @@
-// The desktop's style with our own scalable pictures for message boxes and choosers, and none on dialog buttons. On a
-// desktop without an icon theme Qt would otherwise fall back on small bitmaps.
+// The desktop's style with our own scalable pictures for message boxes, choosers and the buttons that show what a bar
+// has no room for, and none on dialog buttons. On a desktop without an icon theme Qt would otherwise fall back on small
+// bitmaps, which it reads at every size as each bar is made.
 #pragma once
 
 #include <QProxyStyle>

@@ -3,6 +3,7 @@
 
 #include "desktop/classes/object_services.h"
 #include "desktop/classes/qt_class_library.h"
+#include "desktop/font_reading.h"
 #include "desktop/gui/back_end.h"
 #include "desktop/gui/gui.h"
 #include "desktop/gui/input/stop_watch.h"
@@ -33,6 +34,8 @@ public:
 private:
     explicit QtDesktop(Runtime& runtime);
 
+    /// First, so that the fonts are read while the rest is built and the first windows are made.
+    desktop::FontReading font_reading_;
     desktop::Gui gui_;
     desktop::BackEnd back_end_{gui_};
     desktop::QtWindowSystem windows_{gui_};

@@ -8,9 +8,11 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <QToolButton>
 
 #include "interfaces/winx_parm_block.h"
 #include "painting.h"
+#include "runtime/environment.h"
 #include "runtime/whole_files.h"
 
 namespace qv::test {
@@ -49,6 +51,36 @@ TEST_F(Starting, AWindowSaysThatThePainterIsStartingUnderTheBusyPointerUntilItsO
     start();
     EXPECT_THAT(shown, testing::ElementsAre("Quovant busy"));
     EXPECT_EQ(shown_window("Quovant"), &main_window()) << "the starting window is gone";
+    choose("File", "Exit");
+    EXPECT_TRUE(succeeded());
+}
+
+TEST_F(Starting, TheProductsIconIsDrawnOnceAtEachSizeForAllThePaintersWindows) {
+    start();
+    // The system asks for it at these sizes for every window that it frames.
+    for (const int side : {16, 32, 64, 128}) {
+        const QPixmap first = main_window().windowIcon().pixmap(side);
+        ASSERT_FALSE(first.isNull()) << side;
+        EXPECT_EQ(QApplication::windowIcon().pixmap(side).cacheKey(), first.cacheKey()) << side;
+    }
+    choose("File", "Exit");
+    EXPECT_TRUE(succeeded());
+}
+
+TEST_F(Starting, TheButtonsForWhatABarHasNoRoomForShowTheProductsOwnPictures) {
+    start();
+    const std::string pictures = installation_directory() + "/share/quovant/icons/product/";
+    const QImage across = QIcon(QString::fromStdString(pictures + "more_across.svg")).pixmap(16).toImage();
+    const QImage down = QIcon(QString::fromStdString(pictures + "more_down.svg")).pixmap(16).toImage();
+    ASSERT_FALSE(across.isNull());
+
+    auto buttons = main_window().findChildren<QToolButton*>("qt_menubar_ext_button");
+    buttons += main_window().findChildren<QToolButton*>("qt_toolbar_ext_button");
+    ASSERT_GE(buttons.size(), 2);
+    for (const QToolButton* const button : buttons) {
+        const QImage shown = button->icon().pixmap(16).toImage();
+        EXPECT_TRUE(shown == across || shown == down) << button->parentWidget()->objectName().toStdString();
+    }
     choose("File", "Exit");
     EXPECT_TRUE(succeeded());
 }

@@ -1,5 +1,8 @@
 #include "desktop/gui/drawing/resource_library.h"
 
+#include <algorithm>
+#include <vector>
+
 #include <QBuffer>
 #include <QIconEngine>
 #include <QImageReader>
@@ -29,7 +32,8 @@ bool is_relative(std::string_view file) {
     return file.find_first_of("/\\$") != 0 && file.find(':') == std::string_view::npos;
 }
 
-/// Drawn afresh at each size from the file's bytes, so that a drawing stays sharp.
+/// Drawn from the file's bytes at each size that is asked for, so that a drawing stays sharp, and only once: every
+/// window of the painter shows the product's icon, which the system asks for at the same few sizes each time.
 class PictureIcon : public QIconEngine {
 public:
     explicit PictureIcon(QByteArray contents) : contents_(std::move(contents)) {}
@@ -41,6 +45,18 @@ public:
     }
 
     QPixmap pixmap(const QSize& size, QIcon::Mode, QIcon::State) override {
+        const auto drawn = std::ranges::find(drawn_, size, &Drawn::size);
+        if (drawn != drawn_.end()) return drawn->picture;
+        return drawn_.emplace_back(Drawn{size, draw(size)}).picture;
+    }
+
+private:
+    struct Drawn {
+        QSize size;
+        QPixmap picture;
+    };
+
+    QPixmap draw(const QSize& size) {
         QBuffer buffer(&contents_);
         QImageReader reader(&buffer);
         if (reader.supportsOption(QImageIOHandler::ScaledSize)) reader.setScaledSize(size);
@@ -52,8 +68,8 @@ public:
                                             : image.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation));
     }
 
-private:
     QByteArray contents_;
+    std::vector<Drawn> drawn_;
 };
 
 }  // namespace
