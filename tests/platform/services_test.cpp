@@ -48,6 +48,24 @@ TEST_F(Services, InitialiseOnceAndOnlyOnASystemThatTheyServe) {
     }
 }
 
+TEST_F(Services, TheResultCodesReportOnTheCallJustBeforeThemEvenWithoutWindows) {
+    struct Step {
+        WinxFunction code;
+        WinxStatus test;  ///< That of the code that tests the result.
+        std::uint16_t last;
+    };
+    const GuiHandle no_such_window{4242};
+    for (const Step step : {Step{WinxFunction::product_version, WinxStatus::ok, 1},
+                            Step{WinxFunction::is_iconic, WinxStatus::last_call_failed, 0},
+                            Step{WinxFunction::order_front, WinxStatus::ok, 1},
+                            Step{WinxFunction::is_iconic, WinxStatus::last_call_failed, 0},
+                            Step{WinxFunction::order_back, WinxStatus::ok, 1}}) {
+        EXPECT_EQ(call({.function = step.code, .window = no_such_window}).status, WinxStatus::ok);
+        EXPECT_EQ(call({WinxFunction::test_result}).status, step.test) << number_of(step.code);
+        EXPECT_EQ(number_of(call({WinxFunction::last_result}).status.value()), step.last) << number_of(step.code);
+    }
+}
+
 TEST_F(Services, StartProgramsWithoutAShell) {
     const std::string script = directory.write(
         "my tool", "#!/bin/sh\nprintf '%s|' \"$@\" > \"$HOME/part\"\nmv \"$HOME/part\" \"$HOME/out\"\n");
