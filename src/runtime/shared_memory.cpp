@@ -7,6 +7,9 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
+#include <map>
+#include <mutex>
 #include <optional>
 #include <utility>
 
@@ -30,6 +33,53 @@ std::optional<struct stat> facts_of(int descriptor) {
     return facts;
 }
 
+/// What the system knows the memory of a name by: its device and its node.
+using Node = std::pair<std::uint64_t, std::uint64_t>;
+
+/// Only while the name still stands for that memory: once removed, a name may be made anew by somebody else.
+void remove_if_same(const std::string& name, Node node) {
+    const int descriptor = ::shm_open(name.c_str(), O_RDONLY, 0);
+    if (descriptor < 0) return;
+    const auto facts = facts_of(descriptor);
+    ::close(descriptor);
+    if (facts && Node(facts->st_dev, facts->st_ino) == node) ::shm_unlink(name.c_str());
+}
+
+/// The names that this process made and has not removed. A name goes with the process that made it, as it would
+/// where the system removes it together with its last holder; here it would otherwise stay, and its memory with it,
+/// until the machine stops.
+class NamesOfThisProcess {
+public:
+    static NamesOfThisProcess& instance() {
+        // Never destroyed: the exit handler runs after the objects of the process may have gone.
+        static auto* const names = new NamesOfThisProcess;
+        return *names;
+    }
+
+    void add(const std::string& name, Node node) {
+        const std::lock_guard lock(mutex_);
+        if (!handler_registered_) handler_registered_ = std::atexit(remove_all) == 0;
+        names_[name] = node;
+    }
+
+    void forget(const std::string& name) {
+        const std::lock_guard lock(mutex_);
+        names_.erase(name);
+    }
+
+private:
+    static void remove_all() {
+        NamesOfThisProcess& names = instance();
+        const std::lock_guard lock(names.mutex_);
+        for (const auto& [name, node] : names.names_) remove_if_same(name, node);
+        names.names_.clear();
+    }
+
+    std::mutex mutex_;
+    std::map<std::string, Node> names_;
+    bool handler_registered_ = false;
+};
+
 sem_t* semaphore_in(const SharedMemory& memory) {
     return reinterpret_cast<sem_t*>(memory.bytes().data());
 }
@@ -46,6 +96,7 @@ Result<SharedMemory, SharingError> SharedMemory::create(const std::string& name,
     const Identity identity = facts ? Identity{facts->st_dev, facts->st_ino} : Identity{};
     SharedMemory memory(map_and_close(descriptor, reserved ? size : 0), name, true, identity);
     if (memory.bytes().empty()) return SharingError::other;
+    NamesOfThisProcess::instance().add(name, {identity.device, identity.node});
     return memory;
 }
 
@@ -81,19 +132,16 @@ void SharedMemory::remove(const std::string& name) {
 // Names are made with a fresh number each, and a number comes round again: once the creator has removed the name,
 // another process may make it anew for memory of its own, which it would lose here.
 void SharedMemory::remove_orphaned_name() const {
-    if (view_.empty() || name_.empty()) return;
-    const int descriptor = ::shm_open(name_.c_str(), O_RDONLY, 0);
-    if (descriptor < 0) return;
-    const auto facts = facts_of(descriptor);
-    ::close(descriptor);
-    if (facts && Identity{facts->st_dev, facts->st_ino} == identity_) ::shm_unlink(name_.c_str());
+    if (!view_.empty() && !name_.empty()) remove_if_same(name_, {identity_.device, identity_.node});
 }
 
 bool SharedMemory::close() {
     const Bytes view = std::exchange(view_, {});
     const std::string name = std::exchange(name_, {});
     const bool unmapped = view.empty() || ::munmap(view.data(), view.size()) == 0;
-    const bool removed = !std::exchange(created_, false) || name.empty() || ::shm_unlink(name.c_str()) == 0;
+    const bool created = std::exchange(created_, false);
+    if (created) NamesOfThisProcess::instance().forget(name);
+    const bool removed = !created || name.empty() || ::shm_unlink(name.c_str()) == 0;
     return unmapped && removed;
 }
 

@@ -12,7 +12,7 @@ namespace qv {
 
 enum class SharingError { none, name_taken, not_found, other };
 
-/// The name lasts until its creator closes it; the memory, until everybody has.
+/// The name lasts until its creator closes it or ends; the memory, until everybody has.
 class SharedMemory {
 public:
     /// Filled with zeros. A name is "/" and then any characters but that one.

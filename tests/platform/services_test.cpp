@@ -1,5 +1,7 @@
 // The extension services and the message display, as far as they need no window.
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <set>
@@ -115,6 +117,26 @@ TEST_F(Services, ASharedBlockIsSeenByWhoeverKnowsItsIdUntilItIsClosed) {
     EXPECT_EQ(call(close).status, WinxStatus::no_such_shared_block);
     EXPECT_EQ(call({.function = WinxFunction::open_shared, .shared_id = made.shared_id}).status,
               WinxStatus::no_such_shared_block);
+}
+
+TEST_F(Services, ASharedBlockEndsWithTheProcessThatMadeIt) {
+    int pipe_ends[2];
+    ASSERT_EQ(::pipe(pipe_ends), 0);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        const std::uint32_t id = call({.function = WinxFunction::create_shared, .shared_size = 16}).shared_id;
+        const bool told = ::write(pipe_ends[1], &id, sizeof id) == sizeof id;
+        // As a caller ends that never closes its block, and never destroys the services either.
+        std::exit(told ? 0 : 1);
+    }
+    std::uint32_t id = 0;
+    ASSERT_EQ(::read(pipe_ends[0], &id, sizeof id), static_cast<ssize_t>(sizeof id));
+    int ending = 0;
+    ASSERT_EQ(::waitpid(child, &ending, 0), child);
+    ::close(pipe_ends[0]);
+    ::close(pipe_ends[1]);
+    ASSERT_NE(id, 0u);
+    EXPECT_EQ(call({.function = WinxFunction::open_shared, .shared_id = id}).status, WinxStatus::no_such_shared_block);
 }
 
 TEST_F(Services, ASeventeenthSharedBlockIsRefused) {
