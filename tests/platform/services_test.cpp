@@ -139,6 +139,18 @@ TEST_F(Services, ASharedBlockEndsWithTheProcessThatMadeIt) {
     EXPECT_EQ(call({.function = WinxFunction::open_shared, .shared_id = id}).status, WinxStatus::no_such_shared_block);
 }
 
+TEST_F(Services, ABlockWhoseLockCannotBeOpenedIsNoSuchBlockAndKeepsItsId) {
+    platform::SharedBlocks theirs(SharingService::extension_services, runtime.addresses);
+    const auto made = theirs.create_block(8);
+    ASSERT_TRUE(made);
+    // As another user's lock is.
+    std::filesystem::permissions("/dev/shm/SEM32.VXSHM." + platform::shared_block_name(made->id),
+                                 std::filesystem::perms::all);
+    const WinxParmBlock opened = call({.function = WinxFunction::open_shared, .shared_id = number_of(made->id)});
+    EXPECT_EQ(opened.status, WinxStatus::no_such_shared_block);
+    EXPECT_EQ(opened.shared_id, number_of(made->id));
+}
+
 TEST_F(Services, ASeventeenthSharedBlockIsRefused) {
     platform::SharedBlocks partner(SharingService::bridge, runtime.addresses);
     const auto theirs = partner.create_block(8);
