@@ -89,7 +89,8 @@ Result<SharedBlocks::Block, SharingError> SharedBlocks::open_block(SharedId id) 
     if (entries_.size() >= capacity) return SharingError::other;
 
     auto lock = SharedSignal::open(lock_name(id));
-    if (!lock) return lock.error();
+    // To the extension services a block is known by its lock: one that they cannot open is no block of theirs.
+    if (!lock) return service_ == SharingService::extension_services ? SharingError::not_found : lock.error();
     auto memory = SharedMemory::open(memory_name(id));
     if (!memory) return SharingError::other;
     return record(id, *std::move(lock), *std::move(memory));

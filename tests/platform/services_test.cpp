@@ -50,6 +50,24 @@ TEST_F(Services, InitialiseOnceAndOnlyOnASystemThatTheyServe) {
     }
 }
 
+TEST_F(Services, TheResultCodesReportOnTheCallJustBeforeThemEvenWithoutWindows) {
+    struct Step {
+        WinxFunction code;
+        WinxStatus test;  ///< That of the code that tests the result.
+        std::uint16_t last;
+    };
+    const GuiHandle no_such_window{4242};
+    for (const Step step : {Step{WinxFunction::product_version, WinxStatus::ok, 1},
+                            Step{WinxFunction::is_iconic, WinxStatus::last_call_failed, 0},
+                            Step{WinxFunction::order_front, WinxStatus::ok, 1},
+                            Step{WinxFunction::is_iconic, WinxStatus::last_call_failed, 0},
+                            Step{WinxFunction::order_back, WinxStatus::ok, 1}}) {
+        EXPECT_EQ(call({.function = step.code, .window = no_such_window}).status, WinxStatus::ok);
+        EXPECT_EQ(call({WinxFunction::test_result}).status, step.test) << number_of(step.code);
+        EXPECT_EQ(number_of(call({WinxFunction::last_result}).status.value()), step.last) << number_of(step.code);
+    }
+}
+
 TEST_F(Services, StartProgramsWithoutAShell) {
     const std::string script = directory.write(
         "my tool", "#!/bin/sh\nprintf '%s|' \"$@\" > \"$HOME/part\"\nmv \"$HOME/part\" \"$HOME/out\"\n");
@@ -99,6 +117,38 @@ TEST_F(Services, ASharedBlockIsSeenByWhoeverKnowsItsIdUntilItIsClosed) {
     EXPECT_EQ(call(close).status, WinxStatus::no_such_shared_block);
     EXPECT_EQ(call({.function = WinxFunction::open_shared, .shared_id = made.shared_id}).status,
               WinxStatus::no_such_shared_block);
+}
+
+TEST_F(Services, ASharedBlockEndsWithTheProcessThatMadeIt) {
+    int pipe_ends[2];
+    ASSERT_EQ(::pipe(pipe_ends), 0);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        const std::uint32_t id = call({.function = WinxFunction::create_shared, .shared_size = 16}).shared_id;
+        const bool told = ::write(pipe_ends[1], &id, sizeof id) == sizeof id;
+        // As a caller ends that never closes its block, and never destroys the services either.
+        std::exit(told ? 0 : 1);
+    }
+    std::uint32_t id = 0;
+    ASSERT_EQ(::read(pipe_ends[0], &id, sizeof id), static_cast<ssize_t>(sizeof id));
+    int ending = 0;
+    ASSERT_EQ(::waitpid(child, &ending, 0), child);
+    ::close(pipe_ends[0]);
+    ::close(pipe_ends[1]);
+    ASSERT_NE(id, 0u);
+    EXPECT_EQ(call({.function = WinxFunction::open_shared, .shared_id = id}).status, WinxStatus::no_such_shared_block);
+}
+
+TEST_F(Services, ABlockWhoseLockCannotBeOpenedIsNoSuchBlockAndKeepsItsId) {
+    platform::SharedBlocks theirs(SharingService::extension_services, runtime.addresses);
+    const auto made = theirs.create_block(8);
+    ASSERT_TRUE(made);
+    // As another user's lock is.
+    std::filesystem::permissions("/dev/shm/SEM32.VXSHM." + platform::shared_block_name(made->id),
+                                 std::filesystem::perms::all);
+    const WinxParmBlock opened = call({.function = WinxFunction::open_shared, .shared_id = number_of(made->id)});
+    EXPECT_EQ(opened.status, WinxStatus::no_such_shared_block);
+    EXPECT_EQ(opened.shared_id, number_of(made->id));
 }
 
 TEST_F(Services, ASeventeenthSharedBlockIsRefused) {

@@ -89,7 +89,9 @@ WinxStatus Qvwinx::run_on_windows(WinxParmBlock& block) {
     constexpr WinxStatus ok = WinxStatus::ok;
     platform::DesignSurface* const design = surface();
     if (block.function == Code::hit_handle) block.handle_number = design ? design->hit_handle() : SelectionHandle::none;
-    if (!design) return ok;
+    // A change of order ends with a repaint, which counts as done; where there are no windows, none is minimised.
+    if (block.function == Code::order_back || block.function == Code::order_front) last_call_succeeded_ = true;
+    if (!design) return block.function == Code::is_iconic ? remember(false, WinxStatus::yes, ok) : ok;
 
     WindowSystem& windows = desktop_.running()->windows();
     switch (block.function) {
@@ -109,9 +111,7 @@ WinxStatus Qvwinx::run_on_windows(WinxParmBlock& block) {
     case Code::is_iconic: return remember(windows.is_minimised(block.window), WinxStatus::yes, ok);
     default: break;
     }
-    if (design->take_erased() || block.function == Code::order_back || block.function == Code::order_front) {
-        last_call_succeeded_ = true;
-    }
+    if (design->take_erased()) last_call_succeeded_ = true;
     return ok;
 }
 
