@@ -15,12 +15,6 @@ void read_environment(const Runtime& runtime, Options& options) {
     options.text_extension = runtime.system.dynamic_memory && !options.portable ? "imp" : "txt";
 }
 
-/// A wizard starts the painter for a job of its own, without the person's habits.
-void put_wizard_first(Features& features) {
-    features.options.restore_desktop = features.options.restore_screenset = false;
-    features.data[pnt::product_box] = ProductBox::suppressed;
-}
-
 /// On standard output, as the person asked, and nothing else is done.
 void answer(Runtime& runtime, CommandLine::Question question) {
     const bool usage = question == CommandLine::Question::usage;
@@ -56,10 +50,12 @@ bool run_command_line(Features& features, InteractiveRun& interactive, std::span
         return false;
     }
 
+    features.options.for_wizard = job.action == Action::wizard;
     features.configuration.load();
     if (line.is_batch()) return features.batch.run(line);
 
-    if (job.action == Action::wizard) put_wizard_first(features);
+    // A wizard has a window of its own up while the painter starts for it.
+    if (features.options.for_wizard) features.data[pnt::product_box] = ProductBox::suppressed;
     features.screenset.start_empty();
     const bool worked_on = interactive.run(job);
     return worked_on && !features.file_commands.ended_for_missing_program();

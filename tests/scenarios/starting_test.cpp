@@ -210,6 +210,29 @@ TEST_F(Starting, TheObjectListAndTheControlOrderComeBackOpenWhereTheyStood) {
     EXPECT_THAT(entry("ControlsList"), ElementsAre("ControlsList", "02240", "00720", _, _, "1", "0"));
 }
 
+/// The places were those of a larger screen, or of one that is no longer there: each window comes back whole on this
+/// one. Places are in units, four to a pixel.
+TEST_F(Starting, WindowsThatLastStoodBeyondTheScreenComeBackWholeOnIt) {
+    write_screenset(directory / "a.gs", {{"ORDERS", {"OK"}}});
+    configure("AUTO RESTART", "YES");
+    directory.write("qv.cfg", directory.read("qv.cfg") +
+                                  "[QVINIT]\nDesktopStatus\t0\nQuovantWindow\t 00400  00400 09000 09000 0 0\n"
+                                  "WindowsList\t-99999 -00040 99999 01600 1 0\n"
+                                  "ControlsList\t 99999  99999 00000 00000 1 0\n");
+    start({"a"});
+    QWidget* const list = shown_window("Windows");
+    QWidget* const order = shown_window("Control Order");
+    ASSERT_TRUE(list && order);
+    // The frame that the window system draws may stand a little outside the screen's edge.
+    for (const QWidget* const window : {static_cast<QWidget*>(&main_window()), list, order}) {
+        const QRect room = window->screen()->availableGeometry();
+        EXPECT_TRUE(room.contains(window->geometry()))
+            << window->windowTitle().toStdString() << ": " << testing::PrintToString(window->geometry());
+    }
+    choose("File", "Exit");
+    EXPECT_TRUE(succeeded());
+}
+
 /// The product's settings are those that everybody starts from: one person's never go into them.
 TEST_F(Starting, WhenItsOwnSettingsFileCannotBeMadeThePainterLeavesTheProductsAsTheyAreAndSaysSo) {
     struct Row {

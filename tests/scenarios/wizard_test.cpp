@@ -470,6 +470,28 @@ TEST_F(HandOver, DataAccessBringsItsClassesAndTheCompilersConverter) {
     EXPECT_EQ(runtime.environment.get("COBDIR"), "/opt/compiler");
 }
 
+/// A wizard starts the painter for a job of its own: the desktop that the person left is neither brought back nor
+/// written over, whatever the settings say.
+TEST_F(HandOver, TheDesktopThatThePersonLeftStaysOutOfAWizardsRunAndIsKeptForTheNext) {
+    configure("AUTO RESTART", "YES");
+    const std::string last_desktop =
+        "[QVINIT]\nDesktopStatus                  00001\nWindowsList                    01200  00800 02800 02000 1 0\n"
+        "ControlsList                   02080  00560 00000 00000 1 0\n";
+    directory.write("qv.cfg", directory.read("qv.cfg") + last_desktop);
+    Wizard wizard({});
+    start(wizard.command_line());
+    ASSERT_TRUE(running());
+    EXPECT_EQ(wizard.outcome(), 0);
+    EXPECT_EQ(shown_window("Windows"), nullptr);
+    EXPECT_EQ(shown_window("Control Order"), nullptr);
+    EXPECT_NE(main_window().centralWidget()->height(), 0) << "the workspace stays, as the options have it";
+    EXPECT_FALSE(main_window().centralWidget()->isHidden());
+
+    choose("File", "Exit");
+    ASSERT_TRUE(succeeded());
+    EXPECT_THAT(directory.read("qv.cfg"), HasSubstr(last_desktop));
+}
+
 TEST_F(HandOver, TheNewCommandGivesAFreshScreensetWhenNoWizardStarts) {
     start();
     choose("File", "New");

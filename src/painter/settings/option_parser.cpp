@@ -118,7 +118,7 @@ void OptionParser::parse_behaviour_option(std::string_view key, bool yes) {
     if (key == "AUTO RESIZE TO PICTURE STRING") options_.auto_resize = yes;
     if (key == "PROMPT WHEN DATABLOCK CHANGED") options_.prompt_when_data_block_changed = yes;
     if (key == "PROMPT WHEN DATABLOCK > 64K") options_.prompt_above_64k = yes;
-    if (key == "AUTO RESTART") options_.restore_desktop = options_.restore_screenset = yes;
+    if (key == "AUTO RESTART") options_.restore_desktop = options_.restore_screenset = yes && !options_.for_wizard;
     if (key == "AUTO RESTART SCREENSET") options_.restore_screenset = yes;
 }
 

@@ -21,6 +21,8 @@ struct Options {
     /// A test run goes through the object server or the trap handler. The command line's test switch turns it off,
     /// and the screenset run-time then plays the test itself.
     bool test_via_trap = true;
+    /// A wizard started the painter for a job of its own, which the person's habits stay out of.
+    bool for_wizard = false;
 
     std::map<ObjectKind, std::string> default_texts;
     FemNamePrefixes name_prefixes;

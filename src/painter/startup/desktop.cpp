@@ -11,10 +11,26 @@ GuiRect rect_of(const SavedRectangle& saved) {
     return {saved.x, saved.y, saved.width, saved.height};
 }
 
-/// The screen may be another one than last time.
 int kept_on_screen(int start, int length, int screen_length) {
     if (start < 0 || start > screen_length) return 0;
     return std::max(0, std::min(start, screen_length - length));
+}
+
+/// The screen may be another one than last time, smaller or placed elsewhere: a window comes back whole on this one.
+/// A window that keeps the size it is built with has none.
+GuiRect on_screen(GuiRect bounds, GuiSize screen, const FrameMetrics& frame) {
+    const int across = 2 * frame.border;
+    const int down = frame.top + frame.border;
+    if (bounds.width != 0) bounds.width = std::max(1, std::min(bounds.width, screen.width - across));
+    if (bounds.height != 0) bounds.height = std::max(1, std::min(bounds.height, screen.height - down));
+    bounds.x = kept_on_screen(bounds.x, bounds.width + across, screen.width);
+    bounds.y = kept_on_screen(bounds.y, bounds.height + down, screen.height);
+    return bounds;
+}
+
+SavedRectangle on_screen(const SavedRectangle& saved, GuiSize screen, const FrameMetrics& frame) {
+    const GuiRect bounds = on_screen(rect_of(saved), screen, frame);
+    return {bounds.x, bounds.y, static_cast<std::uint16_t>(bounds.width), static_cast<std::uint16_t>(bounds.height)};
 }
 
 SavedWindowState state_of(WindowStyles style) {
@@ -30,11 +46,18 @@ void Desktop::restore(const DesktopLayout& layout, GuiSize screen) {
         restore_main_window(*layout.main_window, screen);
     }
     if (layout.palette) palette_digit_ = layout.palette->state;
+    // The lists are built afresh each time they open, with the frame of the painter's other windows.
+    const FrameMetrics frame = gui_.windows.frame(document_.data[pnt::main_window]).value_or({});
     if (layout.object_list) {
         document_.data[pnt::object_list_mode] = layout.object_list->state;
-        object_list_.restore(layout.object_list->rectangle, layout.object_list->shown != 0);
+        object_list_.restore(on_screen(layout.object_list->rectangle, screen, frame), layout.object_list->shown != 0);
     }
-    if (layout.control_order) control_order_.restore(layout.control_order->rectangle, layout.control_order->shown != 0);
+    if (layout.control_order) {
+        // Its size is its own, not the one that is written.
+        const SavedRectangle& place = layout.control_order->rectangle;
+        control_order_.restore(on_screen(SavedRectangle{place.x, place.y}, screen, frame),
+                               layout.control_order->shown != 0);
+    }
 }
 
 void Desktop::reopen_lists() {
@@ -73,10 +96,7 @@ void Desktop::restore_main_window(const WindowPlace& place, GuiSize screen) {
     GuiRect bounds = rect_of(place.rectangle);
     if (state != SavedWindowState::normal || bounds.width == 0 || bounds.height == 0) return;
     if (document_.data[pnt::desktop_mode]) bounds.height = now.bounds.height;
-    const FrameMetrics frame = gui_.windows.frame(window).value_or({});
-    bounds.x = kept_on_screen(bounds.x, bounds.width + 2 * frame.border, screen.width);
-    bounds.y = kept_on_screen(bounds.y, bounds.height + frame.top + frame.border, screen.height);
-    gui_.windows.place(window, bounds);
+    gui_.windows.place(window, on_screen(bounds, screen, gui_.windows.frame(window).value_or({})));
 }
 
 WindowPlace Desktop::place_of(GuiHandle window, std::uint16_t shown) {
