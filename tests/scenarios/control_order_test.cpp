@@ -37,5 +37,36 @@ TEST_F(Editing, APastedControlJoinsTheControlOrderAndIsPickedFromIt) {
     EXPECT_THAT(saved("pasted.gs").controls_of("ORDERS"), ElementsAre(copy, "A", "B"));
 }
 
+/// Ungrouping is offered exactly while a group is current, however it became current.
+TEST_F(Editing, ControlsGroupedWhileTheOrderIsListedCanBeUngroupedFromIt) {
+    write_screenset(directory / "a.gs", {{"ORDERS", {"A", "B", "C", "D"}}});
+    start({"a"});
+    click("A");
+    choose("Screenset", "Control Order");
+    DialogDriver order(*this);
+    EXPECT_FALSE(order.enabled("Ungroup"));
+
+    choose("Edit", "Select All");
+    choose("Screenset", "Group Controls");
+    const QRect last = bounds_of("C");
+    person.drag(at(handle_of("B"), -6, -6), at(handle_of("C"), last.width() + 6, last.height() + 6));
+    settle();
+    const Names ungrouped{"A(Push button) A", "B(Push button) B", "C(Push button) C", "D(Push button) D"};
+    EXPECT_THAT(order.items("Tab order"), ElementsAre(ungrouped[0], "[ Group", "  " + ungrouped[1], "  " + ungrouped[2],
+                                                      "] End of group", ungrouped[3]));
+    EXPECT_EQ(order.value("Tab order"), "[ Group");
+    EXPECT_TRUE(order.enabled("Ungroup"));
+
+    click("D");
+    EXPECT_EQ(order.value("Tab order"), ungrouped[3]);
+    EXPECT_FALSE(order.enabled("Ungroup"));
+    order.set("Tab order", "] End of group");
+    EXPECT_TRUE(order.enabled("Ungroup"));
+    order.press("Ungroup");
+    EXPECT_EQ(order.items("Tab order"), ungrouped);
+    EXPECT_FALSE(order.enabled("Ungroup"));
+    order.press("Close");
+}
+
 }  // namespace
 }  // namespace qv::test

@@ -126,6 +126,7 @@ void ControlOrder::refresh() {
     clients_.screens[pnt::control_order_target] = shown;
     last_picked_ = shown;
     clients_.gui.items.select(clients_.screens[pnt::control_order_list], static_cast<int>(shown) - 1);
+    clients_.screens.run(procedure::update_reorder);
 }
 
 void ControlOrder::rebuild() {
