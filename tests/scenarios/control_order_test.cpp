@@ -68,5 +68,26 @@ TEST_F(Editing, ControlsGroupedWhileTheOrderIsListedCanBeUngroupedFromIt) {
     order.press("Close");
 }
 
+/// After a move, the entry that now stands where the moved one stood selects its own control.
+TEST_F(Editing, TheEntryThatTakesAMovedOnesPlaceSelectsItsControl) {
+    write_screenset(directory / "a.gs", {{"ORDERS", {"A", "B", "C"}}});
+    start({"a"});
+    click("B");
+    choose("Screenset", "Control Order");
+    DialogDriver order(*this);
+    order.press("Move Up");
+    ASSERT_THAT(order.items("Tab order"), ElementsAre("B(Push button) B", "A(Push button) A", "C(Push button) C"));
+    EXPECT_THAT(status(), HasSubstr("Current: B "));
+
+    order.set("Tab order", "A(Push button) A");
+    EXPECT_THAT(status(), HasSubstr("Current: A "));
+    order.press("Move Down").press("Move Down");
+    EXPECT_THAT(order.items("Tab order"), ElementsAre("B(Push button) B", "C(Push button) C", "A(Push button) A"));
+    EXPECT_THAT(status(), HasSubstr("Current: A "));
+    order.press("Close");
+    save_as("moved");
+    EXPECT_THAT(saved("moved.gs").controls_of("ORDERS"), ElementsAre("B", "C", "A"));
+}
+
 }  // namespace
 }  // namespace qv::test
