@@ -59,6 +59,13 @@ TEST_F(Embedding, AnObjectHoldsTheLowestFreeNumberUntilItIsDeleted) {
     EXPECT_EQ(first_numbers(), 0x80);
     insert_object(20);
     EXPECT_EQ(first_numbers(), 0xC0);
+
+    // A pasted copy is an object of its own from the moment it is placed.
+    choose("Edit", "Copy");
+    choose("Edit", "Paste");
+    click("WINDOW1", {200, 150});
+    ASSERT_NE(handle_of("EMBEDDED3"), GuiHandle::none);
+    EXPECT_EQ(first_numbers(), 0xE0);
 }
 
 TEST_F(Embedding, ClearingTheWindowFreesTheNumbersOfItsObjects) {
