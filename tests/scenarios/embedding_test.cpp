@@ -59,6 +59,13 @@ TEST_F(Embedding, AnObjectHoldsTheLowestFreeNumberUntilItIsDeleted) {
     EXPECT_EQ(first_numbers(), 0x80);
     insert_object(20);
     EXPECT_EQ(first_numbers(), 0xC0);
+
+    // A pasted copy is an object of its own from the moment it is placed.
+    choose("Edit", "Copy");
+    choose("Edit", "Paste");
+    click("WINDOW1", {200, 150});
+    ASSERT_NE(handle_of("EMBEDDED3"), GuiHandle::none);
+    EXPECT_EQ(first_numbers(), 0xE0);
 }
 
 TEST_F(Embedding, ClearingTheWindowFreesTheNumbersOfItsObjects) {
@@ -191,6 +198,33 @@ TEST_F(Embedding, AnObjectsNameGoesWithItsCopyAndThroughTheTextForm) {
     open("y.gs");
     EXPECT_EQ(label_of("EMBEDDED1"), "drawing");
     EXPECT_EQ(label_of("EMBEDDED2"), "drawing");
+}
+
+/// An object whose verbs cannot be offered is not inserted: the person is told, and it leaves nothing behind.
+TEST_F(Embedding, AnObjectWhoseVerbsCannotBeOfferedLeavesNothingBehind) {
+    runtime.programs.add("fem", entry([&](FemParmBlock& block, Bytes second, Bytes third, Bytes fourth) {
+                             if (block.function == FemFunction::ole_set_verbs) {
+                                 block.status = FemStatus::ole_not_supported;
+                                 return;
+                             }
+                             library.form_editor()->call(block, second, third, fourth);
+                         }),
+                         library.form_editor().canceller());
+    start_with_window();
+    choose("Create", "OLE Object");
+    const QPoint corner = at(handle_of("WINDOW1"), 40, 60);
+    person.drag(corner, corner + QPoint(120, 80));
+    const std::string file = directory / "drawing.pic";
+    ASSERT_TRUE(replace_file(runtime.files, file, ByteBuffer(64, 0x5A)));
+    person.choose_file(file);
+    settle();
+    EXPECT_THAT(answer(QMessageBox::Ok), testing::Not(testing::IsEmpty()));
+    EXPECT_FALSE(dialog_is_up());
+    EXPECT_EQ(handle_of("EMBEDDED1"), GuiHandle::none);
+    EXPECT_EQ(first_numbers(), 0);
+    EXPECT_THAT(status(), testing::HasSubstr("Current: WINDOW1 "));
+    save_as("x");
+    EXPECT_THAT(saved("x.gs").controls_of("WINDOW1"), testing::IsEmpty());
 }
 
 }  // namespace

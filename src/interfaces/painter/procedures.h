@@ -71,7 +71,7 @@ inline constexpr Procedure gen_error{"GEN-ERROR"};  ///< A portability warning; 
 // The control-order window and the object list.
 inline constexpr Procedure init_reorder{"INIT-REORDER"};            ///< The list was emptied or built afresh.
 inline constexpr Procedure add_control{"ADD-CONTROL"};              ///< Append an entry.
-inline constexpr Procedure update_reorder{"UPDATE-REORDER"};        ///< Replace an entry's text.
+inline constexpr Procedure update_reorder{"UPDATE-REORDER"};        ///< The list follows the current object.
 inline constexpr Procedure wlist_hide_window{"WLIST-HIDE-WINDOW"};  ///< The object list's window was hidden.
 inline constexpr Procedure show_reorder{"SHOW-REORDER"};  ///< Open the control-order window, as its menu item does.
 inline constexpr Procedure show_window_list{"SHOW-WINDOW-LIST"};  ///< Open the object list, as its menu item does.

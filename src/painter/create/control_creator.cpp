@@ -89,7 +89,11 @@ bool ControlCreator::create_ole_object() {
 
     // The right button offers the object's verbs from the painter's own menu.
     const GuiHandle menu = clients_.screens[pnt::special_menu].value();
-    if (!clients_.editor.check(clients_.editor.offer_ole_verbs(made->handle, window, area, menu))) return false;
+    if (!clients_.editor.check(clients_.editor.offer_ole_verbs(made->handle, window, area, menu))) {
+        // The person was told that the insertion failed, so no half-made object stays behind to be saved.
+        if (selection_.controls.select({ObjectKind::ole_object, made->handle, window})) discard();
+        return false;
+    }
     return take({ObjectKind::ole_object, made->handle, window});
 }
 

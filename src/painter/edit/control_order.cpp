@@ -126,6 +126,7 @@ void ControlOrder::refresh() {
     clients_.screens[pnt::control_order_target] = shown;
     last_picked_ = shown;
     clients_.gui.items.select(clients_.screens[pnt::control_order_list], static_cast<int>(shown) - 1);
+    clients_.screens.run(procedure::update_reorder);
 }
 
 void ControlOrder::rebuild() {
@@ -272,6 +273,8 @@ void ControlOrder::move(std::uint16_t moved, std::uint16_t target) {
     const std::uint16_t shown = now ? static_cast<std::uint16_t>(*now + 1) : 0;
     clients_.screens[pnt::control_order_moved] = shown;
     clients_.screens[pnt::control_order_target] = shown;
+    // The entry now at the place that it left is another control's, for the next pick to select.
+    last_picked_ = shown;
     clients_.gui.items.select(clients_.screens[pnt::control_order_list], static_cast<int>(shown) - 1);
 }
 

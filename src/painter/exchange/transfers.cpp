@@ -164,7 +164,10 @@ void Transfers::show_imported(const ImportBlock& block) {
     const auto built = clients_.editor.rebuild_listed_windows(windows_.id(), block.listed);
     if (!clients_.editor.check(built)) return;
     if (block.place == PastePlace::unseen) messaging_.notices.send(Notice::windows_changed);
-    if (block.place == PastePlace::in_window) take_pasted(*built);
+    if (block.place != PastePlace::in_window) return;
+    // The window holds controls that it did not hold before.
+    messaging_.notices.send(Notice::controls_changed);
+    take_pasted(*built);
 }
 
 // The form editor has selected the copy of a control, or of several objects; it becomes current, so that the next

@@ -14,7 +14,7 @@ enum class Notice {
     current_changed,     ///< Another object is current, or none.
     object_created,      ///< It is current, and its dialog was not cancelled.
     properties_changed,  ///< Of the current object, which may have a new name and a new real window.
-    controls_changed,    ///< Of the current window: one was removed, made anew or given another kind.
+    controls_changed,    ///< Of the current window: one was added, removed, made anew or given another kind.
     windows_changed,     ///< A window, dialog box or message box was added, or all records were renumbered.
     window_closing,
     window_hidden,

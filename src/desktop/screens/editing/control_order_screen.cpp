@@ -65,7 +65,10 @@ ControlOrderScreen::ControlOrderScreen(PainterScreens& screens) : slot_(screens.
     screens.procedures.add(procedure::show_reorder, show);
     // The painter fills the list itself; the window has nothing to catch up with.
     screens.procedures.add(procedure::init_reorder, [] {});
-    screens.procedures.add(procedure::update_reorder, [] {});
+    // What is current changed on the surface or through a menu, which may offer or take away Ungroup.
+    screens.procedures.add(procedure::update_reorder, [this] {
+        if (slot_.dialog() && slot_.dialog()->isVisible()) slot_.dialog()->follow_rules();
+    });
 }
 
 }  // namespace qv::desktop
