@@ -93,6 +93,7 @@ TEST_F(BarControls, APaintedWindowsStatusBarShowsTheHelpOfItsToolsInItsFirstSect
     EXPECT_EQ(message.text(), "A field for a date.");
     point_at(buttons[3], {});
     EXPECT_EQ(message.text(), "Ready");
+    // The window is left open: it closes as the library ends, and its bars hear of that while they are still there.
 }
 
 TEST_F(BarControls, TheStatusBarTakesOnlyColoursOfItsTableAndIgnoresAnUnknownBar) {
