@@ -25,6 +25,8 @@ namespace qv {
 class Library {
 public:
     explicit Library(Runtime& runtime);
+    /// The windows close first, since their closing reaches programs of every layer: bars, controls and samples.
+    ~Library() { platform_.shut_down_gui(); }
     Library(const Library&) = delete;
     Library& operator=(const Library&) = delete;
 

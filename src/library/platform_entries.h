@@ -16,6 +16,8 @@ public:
     explicit PlatformPrograms(Runtime& runtime);
 
     DesktopLoader& desktop() { return desktop_; }
+    /// Closes the windows that are still open. Their programs hear of it, so they must all be there still.
+    void shut_down_gui() { lattis2_.cancel(); }
 
 private:
     void add_gui_entries();

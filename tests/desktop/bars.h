@@ -78,9 +78,11 @@ struct BarControls : testing::Test, TestDesktop {
         return events;
     }
 
+    /// A text goes to the section of messages.
     BarCallRecord call_status_bar(ObjectRef bar, std::string_view function, std::string_view text = {},
                                   std::string_view second_text = {}) {
-        BarCallRecord record{.object = bar, .function_name = function, .text = text, .second_text = second_text};
+        BarCallRecord record{
+            .object = bar, .function_name = function, .menu_index = 1, .text = text, .second_text = second_text};
         Text<8> unused;
         runtime.programs.call(bar_name::status_bar, {bytes_of(unused), bytes_of(record)});
         return record;

@@ -1,5 +1,6 @@
 #include <QLabel>
 #include <QStatusBar>
+#include <QStatusTipEvent>
 
 #include "bars.h"
 #include "desktop/gui/windows/window_frame.h"
@@ -60,6 +61,39 @@ TEST_F(BarControls, APaintedWindowsStatusBarShowsTheTimeWholeBesideALongMessage)
     EXPECT_GE(time.contentsRect().width(), time.fontMetrics().horizontalAdvance(time.text()));
     EXPECT_LE(in_bar(time).right(), bar->rect().right());
     EXPECT_FALSE(in_bar(*sections[0]).intersects(in_bar(time)));
+}
+
+/// The help of a tool under the pointer goes to the first section of the status bar of the tool's own window, without
+/// its message being lost.
+TEST_F(BarControls, APaintedWindowsStatusBarShowsTheHelpOfItsToolsInItsFirstSection) {
+    const GuiHandle window = painted_window();
+    BarCreateRecord status{.window = window};
+    runtime.programs.call("C" + std::string(bar_name::status_bar), {bytes_of(status)});
+    ASSERT_NE(status.created_object, ObjectRef::none);
+    call_status_bar(status.created_object, "UPDATE-SECTION-TEXT", "Ready");
+    BarCreateRecord tools{.control_id = 2, .window = window};
+    runtime.programs.call("Cqvcombar", {bytes_of(tools)});
+    ASSERT_NE(tools.created_object, ObjectRef::none);
+    desktop.classes().windows().set_visible(tools.created_object, true);
+
+    auto* const tool_bar = frame_of(window).findChild<QToolBar*>();
+    const auto* const status_bar = frame_of(window).findChild<QStatusBar*>();
+    ASSERT_NE(tool_bar, nullptr);
+    ASSERT_NE(status_bar, nullptr);
+    const QLabel& message = *status_bar->findChildren<QLabel*>().front();
+    QList<QAction*> buttons = tool_bar->actions();
+    buttons.removeIf([](const QAction* action) { return action->isSeparator(); });
+    const auto point_at = [&](QAction* tool, const QString& help) {
+        QStatusTipEvent tip(help);
+        QApplication::sendEvent(tool_bar->widgetForAction(tool), &tip);
+    };
+
+    // The fourth tool stands for the fifth record of the pull-down, a field for a date.
+    point_at(buttons[3], buttons[3]->statusTip());
+    EXPECT_EQ(message.text(), "A field for a date.");
+    point_at(buttons[3], {});
+    EXPECT_EQ(message.text(), "Ready");
+    // The window is left open: it closes as the library ends, and its bars hear of that while they are still there.
 }
 
 TEST_F(BarControls, TheStatusBarTakesOnlyColoursOfItsTableAndIgnoresAnUnknownBar) {

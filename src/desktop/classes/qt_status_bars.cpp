@@ -1,6 +1,7 @@
 #include "desktop/classes/qt_status_bars.h"
 
 #include <QAccessibleWidget>
+#include <QBoxLayout>
 #include <QHelpEvent>
 #include <QLabel>
 #include <QMainWindow>
@@ -28,12 +29,23 @@ public:
     /// The help of a menu item or a tool under the pointer stands in for the message while it lasts.
     void show_tip(const QString& tip) { setText(tip.isEmpty() ? message_ : tip); }
 
-    QSize minimumSizeHint() const override { return sizeHint(); }
+    QSize minimumSizeHint() const override {
+        const QSize whole = sizeHint();
+        return {std::min(whole.width(), room_), whole.height()};
+    }
+    /// The most that the message may keep of its bar: what the other sections leave.
+    void set_room(int pixels) {
+        pixels = std::max(pixels, 0);
+        if (pixels == room_) return;
+        room_ = pixels;
+        updateGeometry();
+    }
 
 private:
     bool cut() const { return width() < sizeHint().width(); }
 
     QString message_;
+    int room_ = std::numeric_limits<int>::max();
 
     bool event(QEvent* event) override {
         if (event->type() != QEvent::ToolTip || !cut()) return QLabel::event(event);
@@ -124,9 +136,27 @@ public:
 
     /// Takes the help that the window's menus and tools would show over the sections, so that it gets the message's
     /// room.
-    void take_tips_of(QMainWindow& window) { window.installEventFilter(this); }
+    void take_tips_of(QWidget& window) { window.installEventFilter(this); }
 
 private:
+    bool event(QEvent* event) override {
+        if (event->type() == QEvent::LayoutRequest) share_room();
+        return QStatusBar::event(event);
+    }
+    void resizeEvent(QResizeEvent* event) override {
+        share_room();
+        QStatusBar::resizeEvent(event);
+    }
+
+    /// The message gives way to the least that the other sections need, so that a long one never squeezes them.
+    void share_room() {
+        auto* const row = findChild<QHBoxLayout*>();
+        if (sections_.empty() || !row) return;
+        const QMargins margins = layout()->contentsMargins();
+        const int others = row->minimumSize().width() - message().minimumSizeHint().width();
+        message().set_room(width() - others - margins.left() - margins.right());
+    }
+
     bool eventFilter(QObject* /*watched*/, QEvent* event) override {
         if (event->type() != QEvent::StatusTip || sections_.empty()) return false;
         message().show_tip(static_cast<QStatusTipEvent*>(event)->tip());
@@ -163,6 +193,7 @@ ObjectRef QtStatusBars::create(ObjectRef window) {
         bar->take_tips_of(*owner);
     } else if (auto* const frame = objects_.find<WindowFrame>(window)) {
         frame->set_status_bar(*bar);
+        bar->take_tips_of(*frame);
     } else {
         delete bar;
         return ObjectRef::none;
