@@ -118,13 +118,19 @@ TEST_F(Batch, AMissingProgramIsReportedWithoutOfferingToSave) {
     }
 }
 
-TEST_F(Batch, AnnouncesEachLoadOnlyWhereTheSystemHasNoGraphicalSession) {
+TEST_F(Batch, AnnouncesEachLoadAndSaveOnlyWhereTheSystemHasNoGraphicalSession) {
     EXPECT_EQ(qvpaint({"-s", "a", "b"}), 0);
     EXPECT_THAT(console.lines, IsEmpty());
 
     runtime.system.graphical_session = false;
     EXPECT_EQ(qvpaint({"-s", "a", "b"}), 0);
+    EXPECT_THAT(console.lines, ElementsAre("Loading a.gs", "Saving b.gs"));
+    EXPECT_EQ(qvpaint({"-rs", "a"}), 0);
+    EXPECT_THAT(console.lines, ElementsAre("Loading a.gs", "Saving a.rs"));
+    EXPECT_EQ(qvpaint({"-e", "a"}), 0);
     EXPECT_THAT(console.lines, ElementsAre("Loading a.gs"));
+    EXPECT_EQ(qvpaint({"-i", "a.imp", "c"}), 0);
+    EXPECT_THAT(console.lines, ElementsAre("Saving c.gs"));
     EXPECT_EQ(qvpaint({"-g", "absent"}), 1);
     EXPECT_THAT(console.lines, Not(Contains(HasSubstr("Loading"))));
 }

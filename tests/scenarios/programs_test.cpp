@@ -1,6 +1,8 @@
 #include <filesystem>
 #include <thread>
 
+#include <QApplication>
+
 #include "amending.h"
 #include "interfaces/painter/sibling_blocks.h"
 
@@ -137,6 +139,25 @@ TEST_F(Programs, AToolWithoutACommandOpensATerminal) {
     choose("Tools", "Terminal");
     EXPECT_FALSE(dialog_is_up()) << "nothing is said";
     EXPECT_TRUE(appears("terminal-opened"));
+}
+
+/// Browsing for the program of the Run dialog or of a tool opens the chooser titled for it, and the choice is taken.
+TEST_F(Programs, BrowsingForAProgramOpensTheToolChooser) {
+    directory.write("tool.sh", "");
+    // The dialog, and the button that leaves it.
+    const std::pair<std::string, std::string> dialogs[] = {{"Run Program", "Cancel"}, {"Edit Tools", "Close"}};
+    start();
+    for (const auto& [item, leave] : dialogs) {
+        SCOPED_TRACE(item);
+        choose("Tools", item);
+        dialog.press("Browse...");
+        auto* const chooser = QApplication::activeModalWidget();
+        ASSERT_NE(chooser, nullptr);
+        EXPECT_EQ(chooser->windowTitle().toStdString(), "Specify Tool");
+        choose_file(directory / "tool.sh");
+        EXPECT_EQ(dialog.value("Command"), directory / "tool.sh");
+        dialog.press(leave);
+    }
 }
 
 TEST_F(Programs, AddChangeAndRemoveToolsOfTheToolsMenu) {

@@ -19,12 +19,12 @@ bool BatchJob::run_steps(const Job& job) {
     if (!input || !screenset_.start_empty()) return false;
     if (is_import(job.action)) {
         const auto output = output_path(job, *input);
-        return output && tools_.import_text(*input) && screenset_.save(*output, SaveForm::design);
+        return output && tools_.import_text(*input) && save(*output, SaveForm::design);
     }
 
     const std::uint8_t printing = job.action == Action::print || job.action == Action::macro_copybook;
     tool_.loading_to_print = {printing, printing};
-    if (announce_loads_) console_.write_line("Loading " + *input);
+    if (announce_progress_) console_.write_line("Loading " + *input);
     const bool loaded = screenset_.load(*input, ScreensetFile::Warnings::ignored);
     tool_.loading_to_print = {};
     return loaded && act_on_loaded(job, *input);
@@ -63,8 +63,8 @@ bool BatchJob::act_on_loaded(const Job& job, const std::string& input) {
 
 bool BatchJob::write_output(Action action, const std::string& path) {
     switch (action) {
-    case Action::save: return screenset_.save(path, SaveForm::design);
-    case Action::save_run_time: return screenset_.save(path, SaveForm::run_time);
+    case Action::save: return save(path, SaveForm::design);
+    case Action::save_run_time: return save(path, SaveForm::run_time);
     case Action::macro_copybook: return tools_.generate_macro_copybook(path);
     case Action::data_copybook: return data_copybook_.write(path);
     case Action::export_screenset: return tools_.export_text(path);
@@ -79,7 +79,12 @@ bool BatchJob::write_output(Action action, const std::string& path) {
 bool BatchJob::save_again(const std::string& input) {
     const FileArgument target = FileArgument{input}.with_extension(screenset_extension);
     const auto path = screenset_.path_for_writing(target.name, target.extension);
-    return path && screenset_.save(*path, SaveForm::design);
+    return path && save(*path, SaveForm::design);
+}
+
+bool BatchJob::save(const std::string& path, SaveForm form) {
+    if (announce_progress_) console_.write_line("Saving " + path);
+    return screenset_.save(path, form);
 }
 
 }  // namespace qv::painter

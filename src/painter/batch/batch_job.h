@@ -20,8 +20,8 @@ public:
           console_(console),
           missed_(missed) {}
 
-    /// On a system without a graphical session each load is announced, as a console program's progress.
-    void announce_loads(bool announce) { announce_loads_ = announce; }
+    /// On a system without a graphical session each load and each save is announced, as a console program's progress.
+    void announce_progress(bool announce) { announce_progress_ = announce; }
     /// False also when a file that the job writes on the way was not written.
     bool run(const Job& job);
 
@@ -32,6 +32,7 @@ private:
     bool act_on_loaded(const Job& job, const std::string& input);
     bool write_output(Action action, const std::string& path);
     bool save_again(const std::string& input);
+    bool save(const std::string& path, SaveForm form);
 
     ScreensetFile& screenset_;
     BatchTools& tools_;
@@ -40,7 +41,7 @@ private:
     PntToolBlock& tool_;
     Console& console_;
     const MissedWrites& missed_;
-    bool announce_loads_ = false;
+    bool announce_progress_ = false;
 };
 
 }  // namespace qv::painter

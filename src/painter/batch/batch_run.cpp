@@ -23,7 +23,7 @@ std::string with_plain_line_ends(std::string_view text) {
 bool BatchRun::run(const CommandLine& line) {
     tool_.batch = 1;
     messages_.set_batch_run();
-    jobs_.announce_loads(tool_.graphical == 0);
+    jobs_.announce_progress(tool_.graphical == 0);
     tool_.graphical = 1;
     tool_.processing_list = line.is_list;
     return line.is_list ? run_list(line.job) : jobs_.run(line.job);
