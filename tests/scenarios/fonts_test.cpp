@@ -279,6 +279,23 @@ TEST_F(Fonts, TakeATagInThePropertyDialog) {
     EXPECT_THAT(status(), HasSubstr(described(face, 14)));
 }
 
+/// The name that stands for no tag is never a tag's own: a font given under it is one that no tag names.
+TEST_F(Fonts, TheNameForNoTagNamesNoTag) {
+    start_with_window();
+    place("Push Button");
+    const std::string face = first_face();
+    dialog.set("Face", face).set("Size", "14").set("Tag", message(161)).press("Define Tag");
+    EXPECT_THAT(dialog.items("Tags of the screenset"), ElementsAre(message(159), message(157), message(158)));
+    dialog.ok();
+    ASSERT_EQ(dialog.title(), "");
+    EXPECT_FALSE(FontClient(library.database()).find(message(161)));
+    EXPECT_THAT(status(), HasSubstr(described(face, 14)));
+    properties();
+    EXPECT_THAT(dialog.items("Font tag"), ElementsAre(message(159), message(157), message(158), message(161)));
+    EXPECT_EQ(dialog.value("Font tag"), message(161));
+    dialog.cancel();
+}
+
 TEST_F(Fonts, OnlyATypedTagThatTheScreensetHasCanBeDeleted) {
     start_with_window();
     place("Push Button");

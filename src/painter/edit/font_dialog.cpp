@@ -155,6 +155,11 @@ std::optional<FontFlag> FontDialog::selector_of(const std::string& tag) const {
     return std::nullopt;
 }
 
+/// Neither a built-in tag nor the name that stands for no tag at all is stored as a tag's name.
+bool FontDialog::names_stored_font(const std::string& tag) const {
+    return !tag.empty() && !selector_of(tag) && tag != messaging_.labels[Label::no_font_tag];
+}
+
 void FontDialog::show_tag(const std::string& tag) {
     clients_.screens[pnt::font_tag] = tag;
     if (const auto selector = selector_of(tag)) {
@@ -238,7 +243,7 @@ Lat2FontRecord FontDialog::descriptor() const {
 void FontDialog::apply() {
     if (!selection_.current.exists()) return;
     const std::string tag = clients_.screens[pnt::font_tag].str();
-    const bool defined = !tag.empty() && !selector_of(tag);
+    const bool defined = names_stored_font(tag);
     Lat2FontRecord font = descriptor();
     if (defined) {
         const auto stored = clients_.database.fonts.find(tag);
@@ -265,7 +270,8 @@ void FontDialog::apply() {
 void FontDialog::define_tag() {
     const std::string tag = clients_.screens[pnt::font_tag].str();
     Lat2FontRecord font = descriptor();
-    const auto defined = clients_.editor.define_font(font, selector_of(tag) ? "" : tag);
+    const bool named = names_stored_font(tag);
+    const auto defined = clients_.editor.define_font(font, named ? tag : "");
     if (!clients_.editor.check(defined)) {
         clients_.screens[pnt::dialog_result] = DialogResult::refused;
         return;
@@ -273,7 +279,7 @@ void FontDialog::define_tag() {
     const std::uint8_t index = defined->font_index;
     if (!document_.header.update([&](DbHeadRecord& header) { header.default_font = index; })) return;
     remembered_ = shown();
-    clients_.screens[pnt::font_tag_defined] = !selector_of(tag) && !tag.empty();
+    clients_.screens[pnt::font_tag_defined] = named;
     fill_tag_list();
     mark_changed();
 }

@@ -54,6 +54,7 @@ private:
 
     /// Of a built-in tag: the interface's font that it stands for.
     std::optional<FontFlag> selector_of(const std::string& tag) const;
+    bool names_stored_font(const std::string& tag) const;
     Lat2FontRecord descriptor() const;
     Shown shown() const;
     void show(const Shown& values);
