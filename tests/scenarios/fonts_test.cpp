@@ -144,10 +144,12 @@ TEST_F(Fonts, KeepADefinedTagThroughSavingAndOpening) {
     EXPECT_EQ(dialog.value("Strikeout"), "no");
     EXPECT_EQ(dialog.value("Outline"), "yes");
 
-    dialog.set("Italic", "yes").set("Strikeout", "yes").set("Outline", "no").press("Reset");
+    dialog.set("Italic", "yes").set("Strikeout", "yes").set("Outline", "no").set("Tag", "OTHER").press("Reset");
     EXPECT_EQ(dialog.value("Italic"), "no");
     EXPECT_EQ(dialog.value("Strikeout"), "no");
     EXPECT_EQ(dialog.value("Outline"), "yes");
+    EXPECT_EQ(dialog.value("Tag"), "HEADING");
+    EXPECT_TRUE(dialog.enabled("Delete Tag")) << "the tag is the screenset's again";
     dialog.cancel();
 }
 

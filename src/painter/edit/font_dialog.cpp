@@ -45,7 +45,7 @@ void FontDialog::serve() {
     case pnt::FontReason::size_or_style_changed: return follow_font();
     case pnt::FontReason::apply: return apply();
     case pnt::FontReason::define_tag: return define_tag();
-    case pnt::FontReason::reset: return show(remembered_);
+    case pnt::FontReason::reset: return reset();
     case pnt::FontReason::close: return void(open_ = false);
     case pnt::FontReason::tag_picked: return show_tag(clients_.screens[pnt::picked_font_tag].str());
     case pnt::FontReason::tag_typed: return follow_typed_tag();
@@ -314,6 +314,12 @@ void FontDialog::delete_tag() {
     if (current_had_it) clients_.screens[pnt::font_tag_name] = messaging_.labels[Label::no_font_tag];
     fill_tag_list();
     mark_changed();
+}
+
+/// The tag shown again may be deleted again, if the screenset has it.
+void FontDialog::reset() {
+    show(remembered_);
+    follow_typed_tag();
 }
 
 FontDialog::Shown FontDialog::shown() const {

@@ -41,6 +41,7 @@ private:
     void apply();
     void define_tag();
     void follow_typed_tag();
+    void reset();
     void delete_tag();
 
     void fill_tag_list();
