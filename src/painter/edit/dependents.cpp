@@ -57,6 +57,22 @@ void Dependents::drop_page_dialogs(GuiHandle notebook) {
     NotebookPages(heaps_, clients_.editor, clients_.database, messages_, current_).drop_dialogs(notebook);
 }
 
+/// The notebooks of a window that is deleted or cleared go with their pages. The form editor lists the pages of its
+/// current notebook, so each is made current in turn, and then the window again.
+void Dependents::drop_dialogs_of_notebooks_in(StoreHandle window) {
+    if (!messages_.check(clients_.database.windows.select(window))) return;
+    std::vector<GuiHandle> notebooks;
+    for (const StoredControl& control : ControlClient(clients_.database.program).all().value_or({})) {
+        if (control.record.kind == ControlKind::notebook) notebooks.push_back(GuiHandle{control.record.window.value()});
+    }
+    if (notebooks.empty()) return;
+    for (const GuiHandle notebook : notebooks) {
+        if (clients_.editor.check(clients_.editor.select(ObjectKind::notebook, notebook, current_.window.handle)))
+            drop_page_dialogs(notebook);
+    }
+    clients_.editor.check(clients_.editor.select(current_.kind, current_.handle, GuiHandle::none));
+}
+
 void Dependents::remove_menu_bar() {
     messages_.check(ActionBarClient(clients_.database.program).remove(current_.record));
 }
@@ -88,6 +104,7 @@ void Dependents::drop_dialog_dependencies(bool clearing) {
     case ObjectKind::window:
     case ObjectKind::dialog_box:
     case ObjectKind::notebook_page:
+        if (current_.kind != ObjectKind::notebook_page) drop_dialogs_of_notebooks_in(window);
         if (messages_.check(clients_.database.windows.select(window))) {
             messages_.check(clients_.database.dialogs.drop_dependencies_of_controls(window));
         }

@@ -28,6 +28,7 @@ public:
 private:
     bool is_referred_to(const std::string& name);
     void drop_dialog_dependencies(bool clearing);
+    void drop_dialogs_of_notebooks_in(StoreHandle window);
 
     HeapService& heaps_;
     Clients& clients_;
