@@ -183,6 +183,21 @@ TEST_F(Fonts, DeleteAnUnusedTagButNeverABuiltInOne) {
     dialog.cancel();
 }
 
+/// A tag just defined is the font of the objects still to come; deleted, it stays deleted as they are made.
+TEST_F(Fonts, ADeletedTagDoesNotComeBackWithTheNextObject) {
+    start_with_window();
+    place("Push Button");
+    const std::string face = first_face();
+    dialog.set("Face", face).set("Size", "14").set("Tag", "SPARE").press("Define Tag").press("Delete Tag").cancel();
+    draw("Push Button", "WINDOW1", {40, 140});
+    if (dialog_is_up()) dialog.ok();
+    EXPECT_THAT(status(), HasSubstr(described(face, 14)));
+    save_and_reopen();
+    EXPECT_FALSE(FontClient(library.database()).find("SPARE"));
+    EXPECT_THAT(font_dialog().items("Tags of the screenset"), ElementsAre(message(159), message(157), message(158)));
+    dialog.cancel();
+}
+
 TEST_F(Fonts, DeletingAUsedTagLeavesItsObjectsTheirFont) {
     start_with_window();
     place("Push Button");

@@ -271,17 +271,22 @@ void FontDialog::define_tag() {
     const std::string tag = clients_.screens[pnt::font_tag].str();
     Lat2FontRecord font = descriptor();
     const bool named = names_stored_font(tag);
-    const auto defined = clients_.editor.define_font(font, named ? tag : "");
-    if (!clients_.editor.check(defined)) {
+    if (!give_new_objects(font, named ? tag : "")) {
         clients_.screens[pnt::dialog_result] = DialogResult::refused;
         return;
     }
-    const std::uint8_t index = defined->font_index;
-    if (!document_.header.update([&](DbHeadRecord& header) { header.default_font = index; })) return;
     remembered_ = shown();
     clients_.screens[pnt::font_tag_defined] = named;
     fill_tag_list();
     mark_changed();
+}
+
+/// Registers the font, and makes it the screenset's default, which objects made from now on get.
+bool FontDialog::give_new_objects(const Lat2FontRecord& font, const std::string& tag) {
+    const auto defined = clients_.editor.define_font(font, tag);
+    if (!clients_.editor.check(defined)) return false;
+    const std::uint8_t index = defined->font_index;
+    return document_.header.update([&](DbHeadRecord& header) { header.default_font = index; });
 }
 
 /// Only a tag of the screenset's own can be deleted; a name that none has yet is one to define.
@@ -298,16 +303,21 @@ void FontDialog::delete_tag() {
     const auto stored = clients_.database.fonts.find(tag);
     if (!messaging_.messages.check(stored)) return;
     const bool current_had_it = selection_.current.exists() && selection_.status_line.font_tag_of_current() == tag;
-    if (stored->record.use_count == 0) {
-        if (!messaging_.messages.check(clients_.database.fonts.remove(stored->record.index))) return;
-    } else {
-        if (messaging_.messages.ask(Message::delete_used_font_tag_question, MessageButtons::yes_no, {tag}) !=
-            MessageAnswer::yes)
-            return;
-        // The objects keep their font: only the name goes.
-        DbFontRecord unnamed = stored->record;
-        unnamed.style_name = "";
-        if (!messaging_.messages.check(clients_.database.fonts.add(unnamed, stored->face))) return;
+    if (stored->record.use_count != 0 && messaging_.messages.ask(Message::delete_used_font_tag_question,
+                                                                 MessageButtons::yes_no, {tag}) != MessageAnswer::yes) {
+        return;
+    }
+    // Only the name goes. The objects, and the screenset's default font, keep the font, even one that nothing uses
+    // yet: the header may name it for the objects still to come.
+    DbFontRecord unnamed = stored->record;
+    unnamed.style_name = "";
+    if (!messaging_.messages.check(clients_.database.fonts.add(unnamed, stored->face))) return;
+    // Objects made from now on would bring the name back.
+    const auto header = document_.header.read();
+    if (header && header->default_font == stored->record.index) {
+        give_new_objects(Lat2FontRecord::of(FontFlags::from_bits(unnamed.attributes.value()), stored->face,
+                                            unnamed.point_size.value()),
+                         "");
     }
     clients_.screens[pnt::font_tag] = clients_.screens[pnt::picked_font_tag] = "";
     clients_.screens[pnt::font_tag_defined] = false;

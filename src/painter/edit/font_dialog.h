@@ -40,6 +40,7 @@ private:
     void follow_face();
     void apply();
     void define_tag();
+    bool give_new_objects(const Lat2FontRecord& font, const std::string& tag);
     void follow_typed_tag();
     void reset();
     void delete_tag();
