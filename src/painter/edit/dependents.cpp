@@ -9,12 +9,16 @@
 namespace qv::painter {
 namespace {
 
-/// In a selection, texts and group boxes are never referred to by name.
-bool may_be_referred_to(const SelectionEntry& member, ControlClient& controls) {
-    if (member.window == GuiHandle::none) return false;
-    if (member.kind == SelectionEntry::drawn_text || member.kind == SelectionEntry::text_control) return false;
-    if (ControlKind{member.kind} != ControlKind::user_control) return true;
-    return controls.read(member.record).value_or({}).record.style != number_of(ControlClass::group_box);
+/// In a selection, texts are never referred to by name and keep no dialog.
+bool is_text(const SelectionEntry& member) {
+    return member.window == GuiHandle::none || member.kind == SelectionEntry::drawn_text ||
+           member.kind == SelectionEntry::text_control;
+}
+
+/// Nor is a group box referred to, but its own dialog may refer to others.
+bool is_group_box(const SelectionEntry& member, ControlClient& controls) {
+    return ControlKind{member.kind} == ControlKind::user_control &&
+           controls.read(member.record).value_or({}).record.style == number_of(ControlClass::group_box);
 }
 
 }  // namespace
@@ -30,16 +34,18 @@ bool Dependents::may_delete_members() {
     if (!messages_.check(clients_.database.windows.select(current_.window.record))) return true;
 
     std::vector<StoreHandle> members;
+    std::vector<StoreHandle> named;
     std::vector<GuiHandle> notebooks;
     const SelectionHeaps& heaps = current_.heaps;
     for (std::size_t i = 0; i < heaps.member_count; ++i) {
         SelectionEntry member;
         if (!heaps_.read(heaps.members, i * sizeof member, bytes_of(member))) break;
-        if (!may_be_referred_to(member, controls)) continue;
+        if (is_text(member)) continue;
         members.push_back(member.record);
+        if (!is_group_box(member, controls)) named.push_back(member.record);
         if (ControlKind{member.kind} == ControlKind::notebook) notebooks.push_back(member.window);
     }
-    for (const StoreHandle member : members) {
+    for (const StoreHandle member : named) {
         const auto stored = controls.read(member);
         if (!stored || stored->name.view().empty()) continue;
         if (is_referred_to(stored->name.str())) return false;

@@ -19,6 +19,8 @@ public:
     bool may_delete(bool clearing);
     /// Of the members of the current selection.
     bool may_delete_members();
+    /// Of the current object, without asking: what nothing refers to by name may still refer to others.
+    void drop_own_dialog() { drop_dialog_dependencies(false); }
     /// A notebook's pages go with it, and so must the dialogs that the screenset keeps for them.
     void drop_page_dialogs(GuiHandle notebook);
     void remove_menu_bar();
