@@ -11,7 +11,9 @@
 
 #include "amending.h"
 #include "database/client/control_client.h"
+#include "database/client/dependency_client.h"
 #include "database/client/dialog_client.h"
+#include "database/client/name_client.h"
 #include "database/client/window_client.h"
 #include "database/dialog/line_text.h"
 
@@ -83,6 +85,44 @@ TEST_F(Deleting, AUserControlTakesItsSampleWithIt) {
         const auto removals = std::ranges::count(calls, std::pair(control_class, CcpFunction::remove));
         EXPECT_EQ(removals, control_class == ControlClass::user_control ? 0 : 1) << item;
     }
+}
+
+/// Nothing refers to a group box by name, so its delete asks nothing more; its own dialog lets go of what it refers
+/// to all the same, alone or in a selection.
+TEST_F(Deleting, AGroupBoxTakesWhatItsDialogRefersToWithIt) {
+    start_with_window();
+    const std::map<std::string, std::string> statements{{"GROUP1", "ASSIGN 1 AMOUNT"},
+                                                        {"GROUP2", "ASSIGN \"A\" REMARKS"}};
+    draw("Group Box", "WINDOW1", {20, 20}, {160, 100});
+    draw("Group Box", "WINDOW1", {220, 20}, {160, 100});
+    const StoreHandle window = WindowClient(library.database()).find("WINDOW1")->handle;
+    ASSERT_TRUE(WindowClient(library.database()).select(window));
+    for (const auto& [name, statement] : statements) {
+        std::vector<DbPdaRecord> lines;
+        for (const std::string& line : Names{"ESC", "    " + statement}) lines.push_back(*dialog::split_line(line));
+        const StoreHandle box = ControlClient(library.database()).find(name)->slot;
+        ASSERT_TRUE(DialogClient(library.database()).replace({DialogLevel::control, window, box}, lines)) << name;
+    }
+    const auto references_to = [&](const std::string& field) {
+        const StoreHandle name = NameClient(library.database()).find(field)->handle;
+        return DependencyClient(library.database()).list(name)->size();
+    };
+    ASSERT_EQ(references_to("AMOUNT"), 1U);
+    ASSERT_EQ(references_to("REMARKS"), 1U);
+
+    click("GROUP1", {2, 2});
+    choose("Edit", "Delete");
+    EXPECT_THAT(answer(QMessageBox::Ok), HasSubstr("Delete GROUP1"));
+    EXPECT_EQ(references_to("AMOUNT"), 0U);
+    EXPECT_EQ(references_to("REMARKS"), 1U);
+
+    choose("Edit", "Select All");
+    choose("Edit", "Delete");
+    answer(QMessageBox::Ok);
+    EXPECT_FALSE(dialog_is_up());
+    EXPECT_EQ(references_to("REMARKS"), 0U);
+    save_as("emptied");
+    EXPECT_THAT(saved("emptied.gs").controls_of("WINDOW1"), IsEmpty());
 }
 
 TEST_F(Deleting, ASelectionThatHoldsALiveSampleLeavesNothingOfItOnTheScreen) {

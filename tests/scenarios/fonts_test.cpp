@@ -144,10 +144,12 @@ TEST_F(Fonts, KeepADefinedTagThroughSavingAndOpening) {
     EXPECT_EQ(dialog.value("Strikeout"), "no");
     EXPECT_EQ(dialog.value("Outline"), "yes");
 
-    dialog.set("Italic", "yes").set("Strikeout", "yes").set("Outline", "no").press("Reset");
+    dialog.set("Italic", "yes").set("Strikeout", "yes").set("Outline", "no").set("Tag", "OTHER").press("Reset");
     EXPECT_EQ(dialog.value("Italic"), "no");
     EXPECT_EQ(dialog.value("Strikeout"), "no");
     EXPECT_EQ(dialog.value("Outline"), "yes");
+    EXPECT_EQ(dialog.value("Tag"), "HEADING");
+    EXPECT_TRUE(dialog.enabled("Delete Tag")) << "the tag is the screenset's again";
     dialog.cancel();
 }
 
@@ -178,6 +180,21 @@ TEST_F(Fonts, DeleteAnUnusedTagButNeverABuiltInOne) {
     EXPECT_THAT(dialog.items("Tags of the screenset"), testing::Not(Contains("SPARE")));
     dialog.set("Tags of the screenset", message(159));
     EXPECT_FALSE(dialog.enabled("Delete Tag"));
+    dialog.cancel();
+}
+
+/// A tag just defined is the font of the objects still to come; deleted, it stays deleted as they are made.
+TEST_F(Fonts, ADeletedTagDoesNotComeBackWithTheNextObject) {
+    start_with_window();
+    place("Push Button");
+    const std::string face = first_face();
+    dialog.set("Face", face).set("Size", "14").set("Tag", "SPARE").press("Define Tag").press("Delete Tag").cancel();
+    draw("Push Button", "WINDOW1", {40, 140});
+    if (dialog_is_up()) dialog.ok();
+    EXPECT_THAT(status(), HasSubstr(described(face, 14)));
+    save_and_reopen();
+    EXPECT_FALSE(FontClient(library.database()).find("SPARE"));
+    EXPECT_THAT(font_dialog().items("Tags of the screenset"), ElementsAre(message(159), message(157), message(158)));
     dialog.cancel();
 }
 
@@ -277,6 +294,23 @@ TEST_F(Fonts, TakeATagInThePropertyDialog) {
     save_and_reopen();
     click("BUTTON2");
     EXPECT_THAT(status(), HasSubstr(described(face, 14)));
+}
+
+/// The name that stands for no tag is never a tag's own: a font given under it is one that no tag names.
+TEST_F(Fonts, TheNameForNoTagNamesNoTag) {
+    start_with_window();
+    place("Push Button");
+    const std::string face = first_face();
+    dialog.set("Face", face).set("Size", "14").set("Tag", message(161)).press("Define Tag");
+    EXPECT_THAT(dialog.items("Tags of the screenset"), ElementsAre(message(159), message(157), message(158)));
+    dialog.ok();
+    ASSERT_EQ(dialog.title(), "");
+    EXPECT_FALSE(FontClient(library.database()).find(message(161)));
+    EXPECT_THAT(status(), HasSubstr(described(face, 14)));
+    properties();
+    EXPECT_THAT(dialog.items("Font tag"), ElementsAre(message(159), message(157), message(158), message(161)));
+    EXPECT_EQ(dialog.value("Font tag"), message(161));
+    dialog.cancel();
 }
 
 TEST_F(Fonts, OnlyATypedTagThatTheScreensetHasCanBeDeleted) {

@@ -151,6 +151,29 @@ TEST_P(DeletedNotebooks, LetGoOfWhatTheirPagesDialogsReferTo) {
 INSTANTIATE_TEST_SUITE_P(Notebooks, DeletedNotebooks, testing::Bool(),
                          [](const auto& test) { return test.param ? "InASelection" : "Alone"; });
 
+/// A window takes the notebooks in it with their pages, whether it is deleted or only cleared.
+class WindowsWithNotebooks : public Notebooks, public testing::WithParamInterface<bool> {};
+
+TEST_P(WindowsWithNotebooks, LetGoOfWhatThePagesDialogsReferTo) {
+    const bool clearing = GetParam();
+    start_with_pages({"P1", "P2"});
+    give_dialog("P1", "ASSIGN 1 AMOUNT");
+    give_dialog("P2", "ASSIGN \"A\" REMARKS");
+    click("WINDOW1", {390, 20});
+    choose("Edit", clearing ? "Clear Window" : "Delete");
+    answer(QMessageBox::Ok);
+    EXPECT_EQ(references_to("AMOUNT"), 0U);
+    EXPECT_EQ(references_to("REMARKS"), 0U);
+    save_as("emptied");
+    const SavedScreenset saved = this->saved("emptied.gs");
+    ASSERT_TRUE(saved.loaded);
+    EXPECT_THAT(saved.windows, testing::SizeIs(clearing ? 1 : 0));
+    EXPECT_THAT(saved.controls_of("WINDOW1"), testing::IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Notebooks, WindowsWithNotebooks, testing::Bool(),
+                         [](const auto& test) { return test.param ? "Cleared" : "Deleted"; });
+
 TEST_F(Notebooks, MovingAPageMovesNothingButLeavesSomethingToSave) {
     start_with_window();
     place("Notebook", {200, 150});

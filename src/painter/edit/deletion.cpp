@@ -22,7 +22,11 @@ void Deletion::delete_current() {
     switch (selection_.current.kind) {
     case ObjectKind::text: break;
     case ObjectKind::group_box:
-        if (selection_.current.is_user_control() && !dependents_.may_delete(false)) return;
+        if (!selection_.current.is_user_control()) {
+            dependents_.drop_own_dialog();
+        } else if (!dependents_.may_delete(false)) {
+            return;
+        }
         break;
     case ObjectKind::multiple_selection:
         if (!dependents_.may_delete_members()) return;

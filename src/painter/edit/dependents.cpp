@@ -9,12 +9,16 @@
 namespace qv::painter {
 namespace {
 
-/// In a selection, texts and group boxes are never referred to by name.
-bool may_be_referred_to(const SelectionEntry& member, ControlClient& controls) {
-    if (member.window == GuiHandle::none) return false;
-    if (member.kind == SelectionEntry::drawn_text || member.kind == SelectionEntry::text_control) return false;
-    if (ControlKind{member.kind} != ControlKind::user_control) return true;
-    return controls.read(member.record).value_or({}).record.style != number_of(ControlClass::group_box);
+/// In a selection, texts are never referred to by name and keep no dialog.
+bool is_text(const SelectionEntry& member) {
+    return member.window == GuiHandle::none || member.kind == SelectionEntry::drawn_text ||
+           member.kind == SelectionEntry::text_control;
+}
+
+/// Nor is a group box referred to, but its own dialog may refer to others.
+bool is_group_box(const SelectionEntry& member, ControlClient& controls) {
+    return ControlKind{member.kind} == ControlKind::user_control &&
+           controls.read(member.record).value_or({}).record.style == number_of(ControlClass::group_box);
 }
 
 }  // namespace
@@ -30,16 +34,18 @@ bool Dependents::may_delete_members() {
     if (!messages_.check(clients_.database.windows.select(current_.window.record))) return true;
 
     std::vector<StoreHandle> members;
+    std::vector<StoreHandle> named;
     std::vector<GuiHandle> notebooks;
     const SelectionHeaps& heaps = current_.heaps;
     for (std::size_t i = 0; i < heaps.member_count; ++i) {
         SelectionEntry member;
         if (!heaps_.read(heaps.members, i * sizeof member, bytes_of(member))) break;
-        if (!may_be_referred_to(member, controls)) continue;
+        if (is_text(member)) continue;
         members.push_back(member.record);
+        if (!is_group_box(member, controls)) named.push_back(member.record);
         if (ControlKind{member.kind} == ControlKind::notebook) notebooks.push_back(member.window);
     }
-    for (const StoreHandle member : members) {
+    for (const StoreHandle member : named) {
         const auto stored = controls.read(member);
         if (!stored || stored->name.view().empty()) continue;
         if (is_referred_to(stored->name.str())) return false;
@@ -55,6 +61,22 @@ bool Dependents::may_delete_members() {
 
 void Dependents::drop_page_dialogs(GuiHandle notebook) {
     NotebookPages(heaps_, clients_.editor, clients_.database, messages_, current_).drop_dialogs(notebook);
+}
+
+/// The notebooks of a window that is deleted or cleared go with their pages. The form editor lists the pages of its
+/// current notebook, so each is made current in turn, and then the window again.
+void Dependents::drop_dialogs_of_notebooks_in(StoreHandle window) {
+    if (!messages_.check(clients_.database.windows.select(window))) return;
+    std::vector<GuiHandle> notebooks;
+    for (const StoredControl& control : ControlClient(clients_.database.program).all().value_or({})) {
+        if (control.record.kind == ControlKind::notebook) notebooks.push_back(GuiHandle{control.record.window.value()});
+    }
+    if (notebooks.empty()) return;
+    for (const GuiHandle notebook : notebooks) {
+        if (clients_.editor.check(clients_.editor.select(ObjectKind::notebook, notebook, current_.window.handle)))
+            drop_page_dialogs(notebook);
+    }
+    clients_.editor.check(clients_.editor.select(current_.kind, current_.handle, GuiHandle::none));
 }
 
 void Dependents::remove_menu_bar() {
@@ -88,6 +110,7 @@ void Dependents::drop_dialog_dependencies(bool clearing) {
     case ObjectKind::window:
     case ObjectKind::dialog_box:
     case ObjectKind::notebook_page:
+        if (current_.kind != ObjectKind::notebook_page) drop_dialogs_of_notebooks_in(window);
         if (messages_.check(clients_.database.windows.select(window))) {
             messages_.check(clients_.database.dialogs.drop_dependencies_of_controls(window));
         }

@@ -19,6 +19,8 @@ public:
     bool may_delete(bool clearing);
     /// Of the members of the current selection.
     bool may_delete_members();
+    /// Of the current object, without asking: what nothing refers to by name may still refer to others.
+    void drop_own_dialog() { drop_dialog_dependencies(false); }
     /// A notebook's pages go with it, and so must the dialogs that the screenset keeps for them.
     void drop_page_dialogs(GuiHandle notebook);
     void remove_menu_bar();
@@ -28,6 +30,7 @@ public:
 private:
     bool is_referred_to(const std::string& name);
     void drop_dialog_dependencies(bool clearing);
+    void drop_dialogs_of_notebooks_in(StoreHandle window);
 
     HeapService& heaps_;
     Clients& clients_;

@@ -45,7 +45,7 @@ void FontDialog::serve() {
     case pnt::FontReason::size_or_style_changed: return follow_font();
     case pnt::FontReason::apply: return apply();
     case pnt::FontReason::define_tag: return define_tag();
-    case pnt::FontReason::reset: return show(remembered_);
+    case pnt::FontReason::reset: return reset();
     case pnt::FontReason::close: return void(open_ = false);
     case pnt::FontReason::tag_picked: return show_tag(clients_.screens[pnt::picked_font_tag].str());
     case pnt::FontReason::tag_typed: return follow_typed_tag();
@@ -155,6 +155,11 @@ std::optional<FontFlag> FontDialog::selector_of(const std::string& tag) const {
     return std::nullopt;
 }
 
+/// Neither a built-in tag nor the name that stands for no tag at all is stored as a tag's name.
+bool FontDialog::names_stored_font(const std::string& tag) const {
+    return !tag.empty() && !selector_of(tag) && tag != messaging_.labels[Label::no_font_tag];
+}
+
 void FontDialog::show_tag(const std::string& tag) {
     clients_.screens[pnt::font_tag] = tag;
     if (const auto selector = selector_of(tag)) {
@@ -238,7 +243,7 @@ Lat2FontRecord FontDialog::descriptor() const {
 void FontDialog::apply() {
     if (!selection_.current.exists()) return;
     const std::string tag = clients_.screens[pnt::font_tag].str();
-    const bool defined = !tag.empty() && !selector_of(tag);
+    const bool defined = names_stored_font(tag);
     Lat2FontRecord font = descriptor();
     if (defined) {
         const auto stored = clients_.database.fonts.find(tag);
@@ -265,17 +270,23 @@ void FontDialog::apply() {
 void FontDialog::define_tag() {
     const std::string tag = clients_.screens[pnt::font_tag].str();
     Lat2FontRecord font = descriptor();
-    const auto defined = clients_.editor.define_font(font, selector_of(tag) ? "" : tag);
-    if (!clients_.editor.check(defined)) {
+    const bool named = names_stored_font(tag);
+    if (!give_new_objects(font, named ? tag : "")) {
         clients_.screens[pnt::dialog_result] = DialogResult::refused;
         return;
     }
-    const std::uint8_t index = defined->font_index;
-    if (!document_.header.update([&](DbHeadRecord& header) { header.default_font = index; })) return;
     remembered_ = shown();
-    clients_.screens[pnt::font_tag_defined] = !selector_of(tag) && !tag.empty();
+    clients_.screens[pnt::font_tag_defined] = named;
     fill_tag_list();
     mark_changed();
+}
+
+/// Registers the font, and makes it the screenset's default, which objects made from now on get.
+bool FontDialog::give_new_objects(const Lat2FontRecord& font, const std::string& tag) {
+    const auto defined = clients_.editor.define_font(font, tag);
+    if (!clients_.editor.check(defined)) return false;
+    const std::uint8_t index = defined->font_index;
+    return document_.header.update([&](DbHeadRecord& header) { header.default_font = index; });
 }
 
 /// Only a tag of the screenset's own can be deleted; a name that none has yet is one to define.
@@ -292,22 +303,33 @@ void FontDialog::delete_tag() {
     const auto stored = clients_.database.fonts.find(tag);
     if (!messaging_.messages.check(stored)) return;
     const bool current_had_it = selection_.current.exists() && selection_.status_line.font_tag_of_current() == tag;
-    if (stored->record.use_count == 0) {
-        if (!messaging_.messages.check(clients_.database.fonts.remove(stored->record.index))) return;
-    } else {
-        if (messaging_.messages.ask(Message::delete_used_font_tag_question, MessageButtons::yes_no, {tag}) !=
-            MessageAnswer::yes)
-            return;
-        // The objects keep their font: only the name goes.
-        DbFontRecord unnamed = stored->record;
-        unnamed.style_name = "";
-        if (!messaging_.messages.check(clients_.database.fonts.add(unnamed, stored->face))) return;
+    if (stored->record.use_count != 0 && messaging_.messages.ask(Message::delete_used_font_tag_question,
+                                                                 MessageButtons::yes_no, {tag}) != MessageAnswer::yes) {
+        return;
+    }
+    // Only the name goes. The objects, and the screenset's default font, keep the font, even one that nothing uses
+    // yet: the header may name it for the objects still to come.
+    DbFontRecord unnamed = stored->record;
+    unnamed.style_name = "";
+    if (!messaging_.messages.check(clients_.database.fonts.add(unnamed, stored->face))) return;
+    // Objects made from now on would bring the name back.
+    const auto header = document_.header.read();
+    if (header && header->default_font == stored->record.index) {
+        give_new_objects(Lat2FontRecord::of(FontFlags::from_bits(unnamed.attributes.value()), stored->face,
+                                            unnamed.point_size.value()),
+                         "");
     }
     clients_.screens[pnt::font_tag] = clients_.screens[pnt::picked_font_tag] = "";
     clients_.screens[pnt::font_tag_defined] = false;
     if (current_had_it) clients_.screens[pnt::font_tag_name] = messaging_.labels[Label::no_font_tag];
     fill_tag_list();
     mark_changed();
+}
+
+/// The tag shown again may be deleted again, if the screenset has it.
+void FontDialog::reset() {
+    show(remembered_);
+    follow_typed_tag();
 }
 
 FontDialog::Shown FontDialog::shown() const {

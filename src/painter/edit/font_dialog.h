@@ -40,7 +40,9 @@ private:
     void follow_face();
     void apply();
     void define_tag();
+    bool give_new_objects(const Lat2FontRecord& font, const std::string& tag);
     void follow_typed_tag();
+    void reset();
     void delete_tag();
 
     void fill_tag_list();
@@ -54,6 +56,7 @@ private:
 
     /// Of a built-in tag: the interface's font that it stands for.
     std::optional<FontFlag> selector_of(const std::string& tag) const;
+    bool names_stored_font(const std::string& tag) const;
     Lat2FontRecord descriptor() const;
     Shown shown() const;
     void show(const Shown& values);
