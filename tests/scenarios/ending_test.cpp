@@ -18,6 +18,7 @@ namespace qv::test {
 namespace {
 
 using namespace std::chrono_literals;
+using testing::HasSubstr;
 using testing::IsEmpty;
 
 /// The shared names that a process has mapped, which its maps show as files of the shared-memory directory.
@@ -129,6 +130,46 @@ INSTANTIATE_TEST_SUITE_P(Ending, ToldToEndBesideAWindow,
                              std::erase_if(name, [](char c) { return c == ' '; });
                              return name;
                          });
+
+/// A failure of the painter's own screens names the procedure that they lack. Leaving then offers the work for
+/// saving, and a save that the person gives up leaves it in the backup, as any other end that does not drop it.
+TEST_F(Ending, LeavingAfterItsScreensFailKeepsTheWorkThatWasNotSavedInTheBackup) {
+    write_screenset(directory / "a.gs", {{"ORDERS", {"OK", "CANCEL"}}});
+    const auto failing = std::make_shared<bool>(false);
+    const auto failed = std::make_shared<std::string>();
+    runtime.programs.add("QVGRUN", [this, failing, failed](Arguments arguments) {
+        auto* const control = arguments.size() == 3 ? view_as<PntControlBlock>(arguments[0]) : nullptr;
+        if (!*failing || !control || control->procedure_name.blank())
+            return desktop.programs().call("QVGRUN", arguments);
+        // As the screens answer a procedure that they do not have.
+        *failing = false;
+        *failed = control->procedure_name.str();
+        control->error_code = RunError::no_such_procedure;
+        return CallOutcome::called;
+    });
+    start({"a"});
+    const QRect before = bounds_of("OK");
+    drag("OK", {20, 10}, {16, 80});
+    ASSERT_EQ(bounds_of("OK"), before.translated(16, 80));
+
+    // OK carries on; Cancel leaves.
+    *failing = true;
+    click("CANCEL");
+    ASSERT_FALSE(failed->empty());
+    EXPECT_THAT(answer(QMessageBox::Ok), HasSubstr(*failed));
+    ASSERT_TRUE(running());
+    *failing = true;
+    click("OK");
+    EXPECT_THAT(answer(QMessageBox::Cancel), HasSubstr(*failed));
+    ASSERT_TRUE(dialog_is_up()) << "the work is offered for saving";
+    cancel_dialog();
+    ASSERT_FALSE(running());
+    EXPECT_FALSE(succeeded());
+    ASSERT_TRUE(exists("a.gs$"));
+
+    start({"a.gs$"});
+    EXPECT_EQ(bounds_of("OK").topLeft(), before.topLeft() + QPoint(16, 80));
+}
 
 /// The menu editor holds the painter back until it closes, and must hear the request to end all the same, also
 /// while it shows why it refused the menus.

@@ -16,6 +16,10 @@ bool InteractiveRun::run(const Job& job) {
     } catch (const StopRequested&) {
         painter_.backup.write_now();
         return false;
+    } catch (const FatalStop&) {
+        // The person has not dropped the changes: a save that did not happen leaves them in the backup.
+        painter_.backup.write_now();
+        throw;
     }
 }
 
