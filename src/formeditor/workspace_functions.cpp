@@ -97,7 +97,7 @@ FemStatus WorkspaceFunctions::start(const Call& call) {
 
     surface_.sizes.samples = area.samples;
     surface_.sizes.field_sample.assign(block.sample_length, block.sample_character);
-    measure_default_sizes(surface_);
+    measure_default_sizes(surface_, Measuring::at_start);
     surface_.sizes.list_box_correction += 2 * surface_.grid.pixel().height;
     if (area.test_notebooks) notebook_test_ = notebooks_.test(surface_.workspace.handle());
     return FemStatus::ok;

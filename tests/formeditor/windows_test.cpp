@@ -282,6 +282,41 @@ TEST_F(Windows, AStartReportsTheWorkspaceAsItWasMadeWhateverTheBlockHeld) {
     EXPECT_THAT(sizes, testing::Each(GuiSize{4000, 3200}));
 }
 
+TEST_F(Windows, OnACharacterScreenAPushButtonIsARowTallerThanItsSample) {
+    draw_window();
+    const int sample_height = bounds(create(Type::push_button, {8, 8})).height;
+
+    // The same interface, but one that counts in characters.
+    runtime.programs.cancel("fem");
+    auto before = std::make_shared<ProgramTable>(runtime.programs);
+    int row = 0;
+    runtime.programs.add("LATTIS2", [before, &row](Arguments arguments) {
+        const CallOutcome outcome = before->call("LATTIS2", arguments);
+        if (view_as<Lat2ParmBlock>(arguments[0])->function == Lat2Function::join) {
+            auto& joined = *view_as<Lat2InitRecord>(arguments[1]);
+            joined.options.clear(Lat2Option::graphical);
+            row = joined.character_height;
+        }
+        return outcome;
+    });
+    start_form_editor();
+    ASSERT_EQ(block.area<InitialisationArea>().mode, CoordinateMode::characters);
+    ASSERT_GT(row, 0);
+    draw_window();
+    const auto new_button_height = [&] {
+        const std::size_t made = stored_controls().size();
+        create(Type::push_button, {8, 8 + 40 * static_cast<int>(made)});
+        EXPECT_EQ(stored_controls().size(), made + 1);
+        return int{stored_controls().back().record.height};
+    };
+    EXPECT_EQ(new_button_height(), sample_height + row);
+
+    // Measured again for a font, in the same face and size, the extra is half a row.
+    second_as<Lat2FontRecord>() = Lat2FontRecord::of(FontFlag::system_default);
+    ASSERT_EQ(call(F::font_set), FemStatus::ok);
+    EXPECT_EQ(new_button_height(), sample_height + row / 2);
+}
+
 TEST_F(Windows, DamagedWindowDataIsReportedAndTheWindowIsStillShown) {
     ByteBuffer long_name{1, 0, 0, 0, 0, 0, 0, 31};
     long_name.resize(long_name.size() + 31, 'N');

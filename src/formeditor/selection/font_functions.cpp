@@ -2,10 +2,16 @@
 
 namespace qv::formeditor {
 
-void measure_default_sizes(Surface& surface) {
+void measure_default_sizes(Surface& surface, Measuring when) {
     surface.fonts.use(surface.fonts.chosen());
     surface.fonts.give(surface.workspace.handle(), surface.fonts.chosen());
     surface.sizes.measure(surface.gui, surface.workspace.handle(), surface.grid);
+    // A character screen draws a push button's frame on a row of its own. Once the editor has started, the
+    // character height it adds is counted in half rows, as the screenset's units are.
+    if (surface.workspace.counts_characters()) {
+        const int row = surface.grid.cell().height;
+        surface.sizes.push_button.size.height += when == Measuring::at_start ? row : row / 2;
+    }
 }
 
 FemStatus FontFunctions::set(const Call& call) {
@@ -16,7 +22,7 @@ FemStatus FontFunctions::set(const Call& call) {
     if (!index) return index.error();
 
     surface_.fonts.choose(font, style_name);
-    measure_default_sizes(surface_);
+    measure_default_sizes(surface_, Measuring::for_a_new_font);
     block.parent = surface_.workspace.handle();
     block.area<InitialisationArea>().samples = surface_.sizes.samples;
     block.font_index = *index;

@@ -5,8 +5,10 @@
 
 namespace qv::formeditor {
 
+enum class Measuring { at_start, for_a_new_font };
+
 /// For the chosen font, in the workspace.
-void measure_default_sizes(Surface& surface);
+void measure_default_sizes(Surface& surface, Measuring when);
 
 class FontFunctions {
 public:
