@@ -5,6 +5,8 @@
 #include <QAccessible>
 #include <QApplication>
 
+#include "interfaces/painter/control_block.h"
+#include "interfaces/painter/data_block.h"
 #include "platform/gui_client.h"
 
 namespace qv::test {
@@ -123,6 +125,25 @@ TEST_F(Properties, AWindowsSecondSizeIsShownAndChangedWithinItsPaintedSize) {
 
     keep(painted_width + 1, painted_height);
     EXPECT_EQ(dialog.problem(), message(18, {std::to_string(painted_width), std::to_string(painted_height)}));
+    dialog.cancel();
+}
+
+/// The window dialog of the painter's screenset finds the kept size as four digits each, width and then height, at
+/// offsets 4000 and 4004 of the data block.
+TEST_F(Properties, AWindowsKeptSizeReachesItsDialogWhereTheDataBlockHoldsIt) {
+    std::string handed_over;
+    runtime.programs.add("QVGRUN", [&](Arguments arguments) {
+        if (arguments.size() == 3 && arguments[1].size() >= sizeof(PntDataBlock) &&
+            view_as<PntControlBlock>(arguments[0])->procedure_name.str() == "AMEND-WINDOW") {
+            handed_over.assign(reinterpret_cast<const char*>(arguments[1].data()) + 4000, 8);
+        }
+        return desktop.programs().call("QVGRUN", arguments);
+    });
+    start_with_window();
+    properties().set("Keep a second size", "yes").set("Width", "321").set("Height", "123").ok();
+    ASSERT_FALSE(dialog_is_up()) << dialog.problem();
+    EXPECT_EQ(properties().value("Width"), "321");
+    EXPECT_EQ(handed_over, "03210123");
     dialog.cancel();
 }
 
