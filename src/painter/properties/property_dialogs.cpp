@@ -46,7 +46,10 @@ std::unique_ptr<PropertySheet> sheet_for_current(SheetTools& tools) {
 bool PropertyDialogs::amend() {
     const auto sheet = sheet_for_current(tools_);
     const auto name = sheet ? ask(*sheet) : std::nullopt;
-    if (!name) return false;
+    if (!name) {
+        if (sheet && sheet->changed_while_open()) file_.mark_changed();
+        return false;
+    }
 
     // After a failure a part of the change may stand, under the old name.
     const FemStatus status = sheet->apply(*name);
