@@ -147,6 +147,31 @@ TEST_F(Properties, AWindowsKeptSizeReachesItsDialogWhereTheDataBlockHoldsIt) {
     dialog.cancel();
 }
 
+/// Reading the object for its dialog can take a while in a large screenset; the dialog itself takes input at once.
+TEST_F(Properties, ADialogOpensUnderTheBusyPointerAndIsWorkedWithTheArrow) {
+    const auto last_read = std::make_shared<std::string>();
+    runtime.programs.add(
+        "fem", entry([this, last_read](FemParmBlock& block, Bytes second, Bytes third, Bytes fourth) {
+            if (block.function == FemFunction::window_get || block.function == FemFunction::entry_field_get) {
+                const bool busy =
+                    main_window().testAttribute(Qt::WA_SetCursor) && main_window().cursor().shape() == Qt::WaitCursor;
+                *last_read = busy ? "busy" : "not busy";
+            }
+            library.form_editor()->call(block, second, third, fourth);
+        }),
+        library.form_editor().canceller());
+    start_with_window();
+    place("Entry Field");
+    for (const std::string object : {"ENTRY1", "WINDOW1"}) {
+        if (object == "WINDOW1") click("WINDOW1", {300, 220});
+        last_read->clear();
+        properties();
+        EXPECT_EQ(*last_read, "busy") << object;
+        EXPECT_NE(main_window().cursor().shape(), Qt::WaitCursor) << object;
+        dialog.cancel();
+    }
+}
+
 TEST_F(Properties, AProblemShownInTheDialogTakesNoRoomFromTheFields) {
     start_with_window();
     properties();

@@ -73,7 +73,12 @@ void PropertyDialogs::follow_data_block() {
 }
 
 std::optional<std::string> PropertyDialogs::ask(PropertySheet& sheet) {
-    if (!tools_.editor.check(sheet.load())) return std::nullopt;
+    FemStatus loaded = FemStatus::ok;
+    {
+        const WaitPointer busy(pointer_);
+        loaded = sheet.load();
+    }
+    if (!tools_.editor.check(loaded)) return std::nullopt;
     tools_.screens.run(procedure::chk_secondary);
     auto name = loop_.run(sheet);
     tools_.screens.run(procedure::unchk_secondary);
