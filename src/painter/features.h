@@ -150,7 +150,7 @@ struct Features {
     SheetTools sheet_tools{runtime, gui, screens, editor, database, messages, pictures, current, sibling_programs};
     NotebookPages notebook_pages{sheet_tools};
     DialogLoop dialog_loop{screens, modal_wait, database.names, messaging, runtime.messages, help, portability};
-    PropertyDialogs properties{sheet_tools, dialog_loop, selection, file, first_window, notices};
+    PropertyDialogs properties{sheet_tools, dialog_loop, pointer, selection, file, first_window, notices};
     DataTool data_tool{runtime.environment, tool, screens, messages};
     SwitchEditor switch_editor{siblings,   clients,       definition_editors, document, selection,
                                properties, colour_dialog, data_tool,          notices};

@@ -132,6 +132,30 @@ TEST_F(Embedding, TheTypeLineFollowsTheObjectInsertedOrRemovedInTheDialog) {
     dialog.cancel();
 }
 
+/// The dialog's buttons change the object at once, so what they did is there to be saved whichever way it ends.
+TEST_F(Embedding, AnObjectReplacedOrRemovedInTheDialogIsSavedThoughTheDialogIsCancelled) {
+    start_with_window();
+    insert_object(300);
+    save_as("x");
+    ASSERT_TRUE(replace_file(runtime.files, directory / "chart.pic", ByteBuffer(40, 0x33)));
+    const std::pair<std::string, std::string> changes[] = {{"Insert Object...", "chart"}, {"Remove Object", ""}};
+    for (const auto& [button, type] : changes) {
+        SCOPED_TRACE(button);
+        properties().press(button);
+        if (type == "chart") choose_file(directory / "chart.pic");
+        ASSERT_EQ(dialog.value("Type"), type);
+        dialog.cancel();
+        choose("File", "New");
+        EXPECT_THAT(answer(QMessageBox::Cancel), testing::HasSubstr("x.gs"));
+        choose("File", "Save");
+        choose("File", "New");
+        open("x.gs");
+        click("EMBEDDED1", {4, 4});
+        EXPECT_EQ(properties().value("Type"), type);
+        dialog.cancel();
+    }
+}
+
 /// A file name that does not fit is refused whole: cut short, it would name another file.
 TEST_F(Embedding, AnObjectLoadsFromAFileWhoseNameFits) {
     start_with_window();

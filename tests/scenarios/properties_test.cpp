@@ -5,6 +5,8 @@
 #include <QAccessible>
 #include <QApplication>
 
+#include "interfaces/painter/control_block.h"
+#include "interfaces/painter/data_block.h"
 #include "platform/gui_client.h"
 
 namespace qv::test {
@@ -124,6 +126,50 @@ TEST_F(Properties, AWindowsSecondSizeIsShownAndChangedWithinItsPaintedSize) {
     keep(painted_width + 1, painted_height);
     EXPECT_EQ(dialog.problem(), message(18, {std::to_string(painted_width), std::to_string(painted_height)}));
     dialog.cancel();
+}
+
+/// The window dialog of the painter's screenset finds the kept size as four digits each, width and then height, at
+/// offsets 4000 and 4004 of the data block.
+TEST_F(Properties, AWindowsKeptSizeReachesItsDialogWhereTheDataBlockHoldsIt) {
+    std::string handed_over;
+    runtime.programs.add("QVGRUN", [&](Arguments arguments) {
+        if (arguments.size() == 3 && arguments[1].size() >= sizeof(PntDataBlock) &&
+            view_as<PntControlBlock>(arguments[0])->procedure_name.str() == "AMEND-WINDOW") {
+            handed_over.assign(reinterpret_cast<const char*>(arguments[1].data()) + 4000, 8);
+        }
+        return desktop.programs().call("QVGRUN", arguments);
+    });
+    start_with_window();
+    properties().set("Keep a second size", "yes").set("Width", "321").set("Height", "123").ok();
+    ASSERT_FALSE(dialog_is_up()) << dialog.problem();
+    EXPECT_EQ(properties().value("Width"), "321");
+    EXPECT_EQ(handed_over, "03210123");
+    dialog.cancel();
+}
+
+/// Reading the object for its dialog can take a while in a large screenset; the dialog itself takes input at once.
+TEST_F(Properties, ADialogOpensUnderTheBusyPointerAndIsWorkedWithTheArrow) {
+    const auto last_read = std::make_shared<std::string>();
+    runtime.programs.add(
+        "fem", entry([this, last_read](FemParmBlock& block, Bytes second, Bytes third, Bytes fourth) {
+            if (block.function == FemFunction::window_get || block.function == FemFunction::entry_field_get) {
+                const bool busy =
+                    main_window().testAttribute(Qt::WA_SetCursor) && main_window().cursor().shape() == Qt::WaitCursor;
+                *last_read = busy ? "busy" : "not busy";
+            }
+            library.form_editor()->call(block, second, third, fourth);
+        }),
+        library.form_editor().canceller());
+    start_with_window();
+    place("Entry Field");
+    for (const std::string object : {"ENTRY1", "WINDOW1"}) {
+        if (object == "WINDOW1") click("WINDOW1", {300, 220});
+        last_read->clear();
+        properties();
+        EXPECT_EQ(*last_read, "busy") << object;
+        EXPECT_NE(main_window().cursor().shape(), Qt::WaitCursor) << object;
+        dialog.cancel();
+    }
 }
 
 TEST_F(Properties, AProblemShownInTheDialogTakesNoRoomFromTheFields) {

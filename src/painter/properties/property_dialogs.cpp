@@ -46,7 +46,10 @@ std::unique_ptr<PropertySheet> sheet_for_current(SheetTools& tools) {
 bool PropertyDialogs::amend() {
     const auto sheet = sheet_for_current(tools_);
     const auto name = sheet ? ask(*sheet) : std::nullopt;
-    if (!name) return false;
+    if (!name) {
+        if (sheet && sheet->changed_while_open()) file_.mark_changed();
+        return false;
+    }
 
     // After a failure a part of the change may stand, under the old name.
     const FemStatus status = sheet->apply(*name);
@@ -70,7 +73,12 @@ void PropertyDialogs::follow_data_block() {
 }
 
 std::optional<std::string> PropertyDialogs::ask(PropertySheet& sheet) {
-    if (!tools_.editor.check(sheet.load())) return std::nullopt;
+    FemStatus loaded = FemStatus::ok;
+    {
+        const WaitPointer busy(pointer_);
+        loaded = sheet.load();
+    }
+    if (!tools_.editor.check(loaded)) return std::nullopt;
     tools_.screens.run(procedure::chk_secondary);
     auto name = loop_.run(sheet);
     tools_.screens.run(procedure::unchk_secondary);

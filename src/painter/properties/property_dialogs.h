@@ -1,6 +1,7 @@
 // The dialogs in which an object's properties are changed.
 #pragma once
 
+#include "painter/clients/pointer.h"
 #include "painter/core/selection.h"
 #include "painter/files/first_window.h"
 #include "painter/properties/dialog_loop.h"
@@ -10,10 +11,11 @@ namespace qv::painter {
 
 class PropertyDialogs {
 public:
-    PropertyDialogs(SheetTools& tools, DialogLoop& loop, Selection& selection, FileState& file,
+    PropertyDialogs(SheetTools& tools, DialogLoop& loop, Pointer& pointer, Selection& selection, FileState& file,
                     FirstWindow& first_window, const Notices& notices)
         : tools_(tools),
           loop_(loop),
+          pointer_(pointer),
           selection_(selection),
           file_(file),
           first_window_(first_window),
@@ -32,6 +34,7 @@ private:
 
     SheetTools& tools_;
     DialogLoop& loop_;
+    Pointer& pointer_;
     Selection& selection_;
     FileState& file_;
     FirstWindow& first_window_;

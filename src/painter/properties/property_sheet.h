@@ -38,6 +38,8 @@ public:
     virtual FemStatus load() = 0;
     /// A request of the open dialog, which says what it wants in `reason` or in a word of its own.
     virtual Verdict serve(PropertyReason /*reason*/) { return {}; }
+    /// Whether a request has already changed the screenset, which Cancel then leaves as it is.
+    virtual bool changed_while_open() const { return false; }
 
     // The checks of OK, in their order. The name's comes after the second.
     virtual Verdict check() { return {}; }

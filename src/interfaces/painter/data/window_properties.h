@@ -37,8 +37,9 @@ inline constexpr Field<Flag, 3984> window_scrolls;
 inline constexpr Field<Flag, 3986> has_double_byte_status;
 inline constexpr Field<Flag, 3988> moves_with_parent;
 inline constexpr Field<Flag, 3994> window_option;  ///< Stored for the run-time.
-inline constexpr Field<Digits<4>, 3996> window_width;
-inline constexpr Field<Digits<4>, 4000> window_height;
+inline constexpr Field<Digits<4>, 4000> window_width;
+/// The message-box dialog holds its title here.
+inline constexpr Field<Digits<4>, 4004> window_height;
 
 enum class DialogModality : std::uint16_t { modeless = 0, application = 1, system = 2 };
 inline constexpr Field<BigEndian<DialogModality>, 4654> dialog_modality;

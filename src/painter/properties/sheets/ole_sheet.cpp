@@ -35,17 +35,20 @@ Verdict OleSheet::serve(PropertyReason reason) {
     switch (reason) {
     case PropertyReason::edit_ole_links: editor().check(editor().edit_ole_links(object_.window.handle)); break;
     case PropertyReason::insert_ole_object:
-        editor().check(editor().insert_into_ole_object(object_.handle, object_.window.handle, area_));
-        show_type();
+        change_contents(editor().insert_into_ole_object(object_.handle, object_.window.handle, area_));
         break;
     case PropertyReason::empty_ole_site:
-        editor().check(editor().empty_ole_object(object_.handle, object_.window.handle, area_));
-        show_type();
+        change_contents(editor().empty_ole_object(object_.handle, object_.window.handle, area_));
         break;
     case PropertyReason::choose_file: choose_file(); break;
     default: break;
     }
     return {};
+}
+
+void OleSheet::change_contents(const EditorResult<EditorObject>& result) {
+    if (editor().check(result)) changed_ = true;
+    show_type();
 }
 
 Verdict OleSheet::check() {
