@@ -3,6 +3,9 @@
 // with that interface.
 #pragma once
 
+#include <span>
+#include <string>
+
 #include "interfaces/lat2_window_records.h"
 #include "interfaces/stored_items.h"
 
@@ -156,6 +159,14 @@ struct NotebookPageRecord {
     Reserved<1> after_tab_text;
 };
 static_assert(sizeof(NotebookPageRecord) == 190 && offsetof(NotebookPageRecord, tab_text) == 125);
+
+inline bool is_deleted(const NotebookPageRecord& page) {
+    return page.flags == Flags<PageFlag>(PageFlag::delete_mark);
+}
+
+/// What the tab of a new page reads: "Page n", with the lowest n that no other live page's tab reads, so that a page
+/// added after a deletion has a tab of its own.
+std::string free_tab_text(std::span<const NotebookPageRecord> pages);
 
 /// One selected object. In the selection list the entries follow each other from offset 0.
 struct SelectionEntry {

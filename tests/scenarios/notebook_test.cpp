@@ -78,6 +78,18 @@ TEST_F(Notebooks, ANewPagesTabTakesTheLowestNumberThatNoOtherTabHas) {
     dialog.cancel().cancel();
 }
 
+/// From the Create menu as from the notebook's dialog, so that no tab is left blank.
+TEST_F(Notebooks, ACreatedPageGetsTheSameTabNumberAsAnAddedOne) {
+    start_with_pages({"P1", "P2", "P3"});
+    open_pages().set("Pages", "P2").press("Delete").ok().ok();
+    for (const std::string tab : {"Page 2", "Page 4"}) {
+        choose("Create", "Notebook Page");
+        EXPECT_EQ(properties().value("Tab text"), tab);
+        dialog.cancel();
+        click("NOTEBOOK1", {280, 6});
+    }
+}
+
 TEST_F(Notebooks, OnlyConfirmedEditsCount) {
     start_with_pages({"P1", "P2", "P3"});
     give_dialog("P1", "ASSIGN 1 AMOUNT");

@@ -7,8 +7,10 @@ std::size_t heap_offset(std::size_t page_index) {
     return 1 + page_index * sizeof(NotebookPageRecord);
 }
 
-bool is_deleted(const NotebookPageRecord& record) {
-    return record.flags == Flags<PageFlag>(PageFlag::delete_mark);
+/// As the notebook's dialog stores it: with a closing zero byte, which its length counts.
+void set_tab_text(NotebookPageRecord& page, const std::string& text) {
+    page.tab_text = text + '\0';
+    page.tab_length = static_cast<std::uint8_t>(text.size() + 1);
 }
 
 std::size_t pages_after(std::size_t pages, const std::vector<NotebookPageRecord>& records) {
@@ -68,6 +70,11 @@ FemStatus PageFunctions::create(const Call& call) {
     if (!name) return name.error();
 
     NotebookPageRecord record{.name = name->view(), .flags = PageFlag::major_tab};
+    std::vector<NotebookPageRecord> others;
+    for (const RecordHandle listed : notebook->items.pages) {
+        if (const auto page = pages_.listed(listed, notebook->holder)) others.push_back(page->as_record());
+    }
+    set_tab_text(record, free_tab_text(others));
     FemStatus status = put(*notebook, record, call);
     keep_first(status, store_list(*notebook));
     if (failed(status)) return status;

@@ -1,7 +1,5 @@
 #include "painter/properties/notebook/page_list.h"
 
-#include <set>
-
 #include "interfaces/painter/data/notebook_properties.h"
 #include "painter/properties/notebook/page_fields.h"
 
@@ -49,7 +47,7 @@ Verdict PageList::add() {
     if (!name) return name.error();
     NotebookPageRecord page{.name = *name};
     if (!screens_[pnt::tab_shows_bitmap] && trim(screens_[pnt::tab_text].view()).empty()) {
-        screens_[pnt::tab_text] = free_tab_text();
+        screens_[pnt::tab_text] = free_tab_text(working_.records());
     }
     take_page(screens_, page);
     working_.add(page);
@@ -108,21 +106,6 @@ Result<std::string, Refusal> PageList::checked_name(std::size_t position) {
         return Refusal::of(Message::page_name_in_use, pnt::page_name, {*name}).in_dialog();
     }
     return *name;
-}
-
-/// "Page n", with the lowest n that no other tab reads, so that a page added after a deletion has a tab of its own.
-std::string PageList::free_tab_text() {
-    std::set<std::string, std::less<>> taken;
-    for (std::size_t position = 1; position <= working_.size(); ++position) {
-        const NotebookPageRecord& page = working_[position];
-        if (!page.flags.has(PageFlag::bitmap_tab)) {
-            taken.emplace(trim_right(before_nul(page.tab_text.first(page.tab_length))));
-        }
-    }
-    for (std::size_t number = 1;; ++number) {
-        std::string text = "Page " + std::to_string(number);
-        if (!taken.contains(text)) return text;
-    }
 }
 
 void PageList::list_pages() {

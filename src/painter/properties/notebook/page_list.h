@@ -25,7 +25,6 @@ private:
 
     /// For the page at `position`, or with 0 for a new one.
     Result<std::string, Refusal> checked_name(std::size_t position);
-    std::string free_tab_text();
     void list_pages();
     void turn_to(std::size_t position);
 

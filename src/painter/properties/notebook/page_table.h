@@ -8,10 +8,6 @@
 
 namespace qv::painter {
 
-inline bool is_deleted(const NotebookPageRecord& page) {
-    return page.flags == Flags<PageFlag>(PageFlag::delete_mark);
-}
-
 class PageTable {
 public:
     PageTable() = default;
