@@ -6,6 +6,7 @@
 #include "interfaces/painter/sibling_blocks.h"
 #include "interfaces/progress_block.h"
 #include "library/library.h"
+#include "runtime/whole_files.h"
 #include "support/screenset_files.h"
 #include "support/test_screenset.h"
 #include "support/working_directory.h"
@@ -67,7 +68,9 @@ TEST_F(Batch, AsksForTheUsageOrTheVersionAreAnsweredOnStandardOutput) {
         EXPECT_THAT(console.lines, IsEmpty());
         ASSERT_FALSE(console.output.empty());
         EXPECT_THAT(console.output[0], HasSubstr("usage: qvpaint [screenset]"));
-        const std::string usage = testing::PrintToString(console.output);
+        // Joined in full: a printed vector stops after 32 lines.
+        std::string usage;
+        for (const std::string& line : console.output) usage += line + '\n';
         for (const char* each : {"-T screenset",  "-X screenset",  "-PB directory",
                                  "-NR",           "-NS",           "-S screenset [output]",
                                  "-RS screenset", "-G screenset",  "-VO screenset",
@@ -108,6 +111,28 @@ TEST_F(Batch, TheUsageNamesEverySwitchAndSaysWhichAreNotAvailable) {
         EXPECT_THAT(line_of(each), Not(HasSubstr("not available"))) << each;
     }
     for (const char* each : {"-E3", "-YE", "-YB"}) EXPECT_THAT(line_of(each), HasSubstr("not available")) << each;
+}
+
+/// Each switch's description starts in one column: on the switch's line after two blanks at least, or, where the
+/// switch is too long for that, alone on the next line.
+TEST_F(Batch, TheUsageLinesUpTheDescriptionsOfTheSwitches) {
+    EXPECT_EQ(qvpaint({"--help"}), 0);
+    std::vector<std::string> lines;
+    for (const std::string& output : console.output) {
+        for (const std::string_view line : split_lines(output)) lines.emplace_back(line);
+    }
+    std::size_t column = 0;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const std::string& line = lines[i];
+        if (!line.starts_with("  -")) continue;
+        const std::size_t gap = line.find("  ", 2);
+        const std::string described = gap == std::string::npos && i + 1 < lines.size() ? lines[i + 1] : line;
+        const std::size_t at = described.find_first_not_of(' ', gap == std::string::npos ? 0 : gap);
+        ASSERT_NE(at, std::string::npos) << line;
+        if (column == 0) column = at;
+        EXPECT_EQ(at, column) << line;
+    }
+    EXPECT_GT(column, 0U);
 }
 
 /// A batch run has nothing unsaved, so the report of a missing program does not offer to save.
