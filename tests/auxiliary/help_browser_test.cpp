@@ -97,6 +97,34 @@ TEST_F(Browsing, AFailureLeavesNothingInTheHost) {
     EXPECT_EQ(send("QUIT"), ShowHtmlStatus::done);
 }
 
+/// The loading line stands centred in the host while a page loads; when it cannot be measured it starts where the
+/// progress bar does, 50 in from the host's edge or, in a host wider than 1700, at the start of a bar 1600 wide.
+TEST_F(Browsing, TheLoadingLineStartsWithTheBarWhenItCannotBeMeasured) {
+    const auto loading_line_x = [&](bool measurable) {
+        std::optional<int> x;
+        runtime.programs.add("LATTIS2", [before = std::make_shared<ProgramTable>(runtime.programs), &x, measurable,
+                                         this](Arguments arguments) {
+            const auto& request = *view_as<Lat2ParmBlock>(arguments[0]);
+            if (request.handle == host && request.function == Lat2Function::measure_text && !measurable) {
+                view_as<Lat2ParmBlock>(arguments[0])->status = Lat2Status::refused;
+                return CallOutcome::called;
+            }
+            if (request.handle == host && request.function == Lat2Function::draw_text)
+                x = load_padded<Lat2TextRecord>(arguments[1]).x;
+            return before->call("LATTIS2", arguments);
+        });
+        show("text");
+        return x;
+    };
+    const int text_width = gui.texts.measure(host, "Loading document - please wait.").value_or({}).width;
+    ASSERT_GT(text_width, 0);
+    EXPECT_EQ(loading_line_x(true), (2400 - text_width) / 2);
+    EXPECT_EQ(loading_line_x(false), (2400 - 1600) / 2);
+
+    gui.windows.resize(host, {1000, 1600});
+    EXPECT_EQ(loading_line_x(false), 50);
+}
+
 TEST_F(Browsing, EachPageReplacesTheOneBefore) {
     show("first");
     const GuiHandle first = page();

@@ -22,12 +22,14 @@ LoadingDisplay::LoadingDisplay(GuiClient& gui, GuiHandle host, GuiSize size, int
                                std::string_view text)
     : gui_(gui), host_(host) {
     const int bar_width = std::clamp(size.width - 2 * bar_margin, 0, widest_bar);
-    const int bar_top = (size.height - bar_rise + char_height) / 2;
-    if (with_progress_bar) create_progress_bar({(size.width - bar_width) / 2, bar_top, bar_width, bar_height});
+    const GuiPoint bar_place{(size.width - bar_width) / 2, (size.height - bar_rise + char_height) / 2};
+    if (with_progress_bar) create_progress_bar({bar_place.x, bar_place.y, bar_width, bar_height});
 
     const int drop = progress_bar_ == GuiHandle::none ? text_drop_without_bar : 0;
-    const int text_width = gui_.texts.measure(host_, text).value_or({}).width;
-    text_position_ = {(size.width - text_width) / 2, bar_top + drop - text_above_bar - char_height};
+    // A line that cannot be measured starts where the bar does, rather than at the middle of the host.
+    const auto measured = gui_.texts.measure(host_, text);
+    text_position_ = {measured ? (size.width - measured->width) / 2 : bar_place.x,
+                      bar_place.y + drop - text_above_bar - char_height};
     gui_.texts.draw(host_, text_position_, text);
 }
 
