@@ -142,6 +142,23 @@ TEST_F(Controls, ABitmapButtonWithoutItsPictureShowsThePlaceholderAndKeepsTheNam
     EXPECT_EQ(call(F::bitmap_create), FemStatus::bitmap_not_loaded);
 }
 
+/// What is stored is what is shown: a picture that cannot be found is as large as the placeholder that stands for it.
+TEST_F(Controls, ABitmapRenamedToAMissingPictureStoresTheNewNameAndThePlaceholdersSize) {
+    draw_window();
+    create(Type::bitmap, {8, 8});
+    const GuiSize placeholder = *gui.resources.bitmap_size("QV22_Undefined_Bitmap");
+    ASSERT_NE(bounds(block.object).size(), placeholder);
+
+    block.area<BitmapArea>().bitmap_name = "MISSING";
+    ASSERT_EQ(call(F::bitmap_apply), FemStatus::ok);
+    EXPECT_EQ(block.name_length, 7);
+    EXPECT_EQ(bounds(block.object).size(), placeholder);
+    const ControlRecord stored = stored_controls().front().record;
+    EXPECT_EQ((GuiSize{stored.width, stored.height}), placeholder);
+    get(Type::bitmap, block.object);
+    EXPECT_EQ(block.area<BitmapArea>().bitmap_name, "MISSING");
+}
+
 TEST_F(Controls, AnEntryFieldIsStoredWithoutItsFrameAndCanBeFittedToItsLength) {
     draw_window();
     const GuiHandle field = create(Type::entry_field, {40, 24});

@@ -65,10 +65,12 @@ void Bitmaps::answer_changed(const Control& control, const Call& call) {
 Outcome<Showing> Bitmaps::amend(Control& control, const Call& call) {
     const std::string picture = wanted_picture(call);
     GuiResources& resources = surface_.gui.resources;
-    if (!resources.bitmap_size(picture) && !resources.bitmap_size(placeholder_bitmap)) {
-        return FemStatus::bitmap_not_loaded;
-    }
+    auto shown = resources.bitmap_size(picture);
+    if (!shown) shown = resources.bitmap_size(placeholder_bitmap);
+    if (!shown) return FemStatus::bitmap_not_loaded;
     control.data.items = LabelItem{picture}.encode();
+    // The size of the picture that was there before means nothing for the new one.
+    set_box(control, GuiRect::at(stored_box(control).position(), *shown));
     store_binding(surface_.store, call.block.area<BitmapArea>().binding, control.record);
     return Showing::anew;
 }
