@@ -142,6 +142,38 @@ TEST_F(Controls, ABitmapButtonWithoutItsPictureShowsThePlaceholderAndKeepsTheNam
     EXPECT_EQ(call(F::bitmap_create), FemStatus::bitmap_not_loaded);
 }
 
+/// A picture that has gone missing keeps its painted size through an apply; another picture that cannot be found is
+/// stored at the size of the placeholder that shows it.
+TEST_F(Controls, ABitmapRenamedToAMissingPictureTakesThePlaceholdersSize) {
+    draw_window();
+    create(Type::bitmap, {8, 8});
+    const GuiSize painted = bounds(block.object).size();
+    const GuiSize placeholder = *gui.resources.bitmap_size("QV22_Undefined_Bitmap");
+    ASSERT_NE(painted, placeholder);
+    const auto stored_size = [&] {
+        const ControlRecord stored = stored_controls().front().record;
+        return GuiSize{stored.width, stored.height};
+    };
+    const auto rename = [&](std::string_view picture) {
+        select(Type::bitmap, stored_controls().front().window);
+        block.area<BitmapArea>().bitmap_name = picture;
+        EXPECT_EQ(call(F::bitmap_apply), FemStatus::ok);
+        EXPECT_EQ(block.name_length, picture.size());
+    };
+    put_data(1, {1, 0, 0, 0, 0, 0, 0, 0, 4, 'G', 'O', 'N', 'E'});
+    const StoreHandle stored_window = record();
+    call(F::close_all_windows);
+    ASSERT_EQ(show(stored_window), FemStatus::ok);
+
+    rename("GONE");
+    EXPECT_EQ(stored_size(), painted);
+    rename("MISSING");
+    EXPECT_EQ(stored_size(), placeholder);
+    EXPECT_EQ(bounds(block.object).size(), placeholder);
+    get(Type::bitmap, block.object);
+    EXPECT_EQ(block.area<BitmapArea>().bitmap_name, "MISSING");
+}
+
 TEST_F(Controls, AnEntryFieldIsStoredWithoutItsFrameAndCanBeFittedToItsLength) {
     draw_window();
     const GuiHandle field = create(Type::entry_field, {40, 24});

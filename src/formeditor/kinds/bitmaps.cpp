@@ -65,8 +65,13 @@ void Bitmaps::answer_changed(const Control& control, const Call& call) {
 Outcome<Showing> Bitmaps::amend(Control& control, const Call& call) {
     const std::string picture = wanted_picture(call);
     GuiResources& resources = surface_.gui.resources;
-    if (!resources.bitmap_size(picture) && !resources.bitmap_size(placeholder_bitmap)) {
-        return FemStatus::bitmap_not_loaded;
+    const auto size = resources.bitmap_size(picture);
+    const auto placeholder = resources.bitmap_size(placeholder_bitmap);
+    if (!size && !placeholder) return FemStatus::bitmap_not_loaded;
+    // A missing picture keeps the size that was painted until it is back, but the size of another picture means
+    // nothing for it: it is as large as the placeholder that stands for it.
+    if (!size && stored_picture(control) != picture) {
+        set_box(control, GuiRect::at(stored_box(control).position(), *placeholder));
     }
     control.data.items = LabelItem{picture}.encode();
     store_binding(surface_.store, call.block.area<BitmapArea>().binding, control.record);
