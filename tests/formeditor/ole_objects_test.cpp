@@ -35,7 +35,7 @@ struct OleObjects : Designer {
         clear_records();
         block.parent = window;
         block.name = "";
-        will_drag({{16, 16}, {}});
+        will_drag({{16, 16}});
         const FemStatus status = call(insert);
         if (status == FemStatus::ok) select(Type::ole_object, block.object);
         return status;
@@ -304,6 +304,17 @@ TEST_F(OleObjects, AContainerWithNothingNewToSaveForAnObjectItWasJustGivenIsNoFa
     EXPECT_EQ(call(F::ole_insert_into_site), FemStatus::ok);
     block.object = stored_controls().front().window;
     EXPECT_EQ(number_of(call(F::ole_save)), 436);
+}
+
+TEST_F(OleObjects, TheSiteIsOnlyPlacedAndTakesItsSizeFromWhatItHolds) {
+    choose(pattern(500));
+    clear_records();
+    block.parent = window;
+    will_drag({{48, 32}});
+    ASSERT_EQ(call(insert), FemStatus::ok);
+    EXPECT_EQ(bounds(block.object).position(), GuiPoint({48 * units_per_pixel, 32 * units_per_pixel}));
+    const ControlRecord stored = stored_controls().front().record;
+    EXPECT_EQ(std::pair(int{stored.width}, int{stored.height}), std::pair(256, 256));
 }
 
 TEST_F(OleObjects, AnInsertThatIsGivenUpOrFailsLeavesNoSite) {

@@ -35,7 +35,7 @@ TEST_F(Embedding, AnObjectKeepsTheNameOfItsFileThroughASaveAndAReopen) {
 
 TEST_F(Embedding, ANewObjectsSiteTakesTheObjectsOwnSizeAsTheStoreKeepsItThroughAReopen) {
     start_with_window();
-    // Drawn out to 120 x 80 pixels; an object of a file shows at 256 x 256 units, 64 pixels each way.
+    // Whatever the drag, an object of a file shows at 256 x 256 units, 64 pixels each way.
     insert_object();
     const QRect inserted = bounds_of("EMBEDDED1");
     EXPECT_EQ(inserted.size(), QSize(64, 64));

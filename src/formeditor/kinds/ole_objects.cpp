@@ -132,9 +132,8 @@ void OleObjects::stop() {
 Outcome<Control> OleObjects::draft(const Call& call) {
     block_ = &call.block;
     if (!active_) return FemStatus::ole_insert_failed;
-    const GuiHandle window = surface_.current.window;
-    auto box = surface_.tracker.place(window, first_outline);
-    if (box) box = surface_.tracker.size_new(window, *box, first_outline, 0);
+    // The person only places the site: the object that it receives decides its size.
+    const auto box = surface_.tracker.place(surface_.current.window, first_outline);
     if (!box) return FemStatus::cancelled;
 
     Control control = drafted(ControlKind::ole_object, {}, *box);
