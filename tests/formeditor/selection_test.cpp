@@ -214,6 +214,17 @@ TEST_F(Selection, GrowsFromTheCurrentObjectAndOutlastsASave) {
     EXPECT_EQ(call(F::button_move), FemStatus::nothing_current);
 }
 
+TEST_F(Selection, GivesTheCurrentPlaceBackToTheObjectThatHeldItBeforeTheOneTakenOut) {
+    const auto boxes = boxes_at({{8, 8, 64, 64}, {100, 8, 64, 64}, {200, 8, 64, 64}, {300, 8, 64, 64}});
+    select_all();
+    toggle(boxes[3]);
+    ASSERT_EQ(block.object, boxes[0]);
+    toggle(boxes[3]);
+    ASSERT_EQ(block.object, boxes[3]);
+    toggle(boxes[3]);
+    EXPECT_EQ(std::pair(block.object.value(), int{block.answer}), std::pair(boxes[0], 0));
+}
+
 TEST_F(Selection, AClickFindsTheInnermostGroupBox) {
     const GuiHandle outer = create(Type::group_box, {8, 8}, {200, 120});
     const GuiHandle inner = create(Type::group_box, {40, 40});

@@ -1,6 +1,7 @@
 // What the person is working on: a window, and in it nothing, the window itself, one object or several.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "formeditor/core/geometry.h"
@@ -59,14 +60,16 @@ struct Current {
     void replace(GuiHandle old_window, GuiHandle new_window) {
         std::ranges::replace(selection, SurfaceObject::of_control(old_window), SurfaceObject::of_control(new_window));
         if (object.control == old_window) object.control = new_window;
+        if (previous && previous->control == old_window) previous->control = new_window;
     }
 
     GuiHandle window = GuiHandle::none;
     StoreHandle record = 0;
     Focus focus = Focus::nothing;
     bool suspended = false;
-    SurfaceObject object;                  ///< With a selection: the member that was picked last.
-    std::vector<SurfaceObject> selection;  ///< Empty unless the focus is on it.
+    SurfaceObject object;                   ///< With a selection: the member that was picked last.
+    std::optional<SurfaceObject> previous;  ///< The member current before it, to be so again if it leaves.
+    std::vector<SurfaceObject> selection;   ///< Empty unless the focus is on it.
     bool framed_selection = false;
     UndoCopy undo;
 

@@ -99,12 +99,17 @@ FemStatus Selector::toggle(const SurfaceObject& object, const Call& call) {
     current.selection = current.objects();
     if (!current.in_selection(object)) {
         current.selection.push_back(object);
+        current.previous = current.in_selection(current.object) ? std::optional(current.object) : std::nullopt;
         current.object = object;
     } else if (call.block.add_only == 0) {
         surface_.marks.clear();
         std::erase(current.selection, object);
         if (object.is_text()) texts_.put_down(object.text);
-        if (current.object == object && !current.selection.empty()) current.object = current.selection.back();
+        if (current.object == object && !current.selection.empty()) {
+            const bool back_again = current.previous && current.in_selection(*current.previous);
+            current.object = back_again ? *current.previous : current.selection.back();
+            current.previous.reset();
+        }
     }
     current.focus = current.selection.empty() ? Focus::nothing : Focus::selection;
     refresh();
