@@ -44,6 +44,14 @@ QList<QAction*> actions_of(QMainWindow& window, const std::string& menu) {
     return found->menu()->actions();
 }
 
+QWidget* front_dialog_of_painter() {
+    if (QWidget* const modal = QApplication::activeModalWidget()) return modal;
+    for (QWidget* const window : QApplication::topLevelWidgets()) {
+        if (qobject_cast<QDialog*>(window) && window->isVisible()) return window;
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 void expect_within_screen(const QWidget& window) {
@@ -206,11 +214,28 @@ Names Painting::items_of(const std::string& menu) {
 }
 
 QWidget* Painting::front_dialog() const {
-    if (QWidget* const modal = QApplication::activeModalWidget()) return modal;
-    for (QWidget* const window : QApplication::topLevelWidgets()) {
-        if (qobject_cast<QDialog*>(window) && window->isVisible()) return window;
-    }
-    return nullptr;
+    return front_dialog_of_painter();
+}
+
+template <typename Found>
+Found* Painting::awaited(Found* (*find)(), const std::string& what) {
+    if (Found* const found = find()) return found;
+    person.await([find] { return find() != nullptr; }, what);
+    settle();
+    return find();
+}
+
+QWidget* Painting::awaited_dialog() {
+    return awaited<QWidget>([] { return front_dialog_of_painter(); }, "dialog");
+}
+
+QMessageBox* Painting::awaited_message_box() {
+    return awaited<QMessageBox>(
+        [] {
+            if (auto* const modal = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) return modal;
+            return first_shown<QMessageBox>();
+        },
+        "message box");
 }
 
 QWidget* Painting::shown_window(const QString& title) {
