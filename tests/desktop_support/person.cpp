@@ -60,7 +60,7 @@ void Person::look_for(const std::function<bool()>& ready, const std::string& wha
     if (ready()) return;
     if (!since.isValid()) since.start();
     if (hurried_ || since.hasExpired(patience.count())) {
-        ADD_FAILURE() << "No " << what << " is up";
+        ADD_FAILURE() << "Waited in vain for " << what;
         return;
     }
     // Ahead of the steps that were to follow this one.
@@ -125,7 +125,7 @@ Person& Person::type(Qt::Key key) {
 }
 
 Person& Person::answer(QMessageBox::StandardButton button) {
-    await([] { return modal_dialog<QMessageBox>() != nullptr; }, "message box");
+    await([] { return modal_dialog<QMessageBox>() != nullptr; }, "a message box");
     return then([this, button] {
         auto* const box = modal_dialog<QMessageBox>();
         if (!box) return;
@@ -136,7 +136,7 @@ Person& Person::answer(QMessageBox::StandardButton button) {
 }
 
 Person& Person::choose_file(const std::string& name) {
-    await([] { return modal_dialog<QFileDialog>() != nullptr; }, "file chooser");
+    await([] { return modal_dialog<QFileDialog>() != nullptr; }, "a file chooser");
     return then([name] {
         auto* const chooser = modal_dialog<QFileDialog>();
         if (!chooser) return;
@@ -146,7 +146,7 @@ Person& Person::choose_file(const std::string& name) {
 }
 
 Person& Person::cancel_dialog() {
-    await([] { return modal_dialog<QDialog>() != nullptr; }, "modal dialog");
+    await([] { return modal_dialog<QDialog>() != nullptr; }, "a modal dialog");
     return then([] {
         if (auto* const dialog = modal_dialog<QDialog>()) dialog->reject();
     });

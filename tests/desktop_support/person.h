@@ -32,7 +32,7 @@ public:
     /// Does the steps now, for a test in which nothing waits: nothing that is awaited can come up then.
     void act();
     /// Goes on with the steps that follow once `ready` holds, looking again each time the program waits; the test
-    /// fails with "No `what` is up" when it does not hold within a person's patience.
+    /// fails, saying that it waited in vain for `what`, when it does not hold within a person's patience.
     Person& await(std::function<bool()> ready, std::string what);
 
     Person& move_to(QPoint place);
