@@ -14,13 +14,14 @@ namespace {
 using namespace std::chrono_literals;
 
 constexpr std::chrono::milliseconds patience = 3s;
+/// How often a person who waits for something to come up looks again. Looking at every turn would take the processor
+/// from the program that is being waited for.
+constexpr std::chrono::milliseconds glance = 10ms;
 constexpr int most_times_given_up = 3;
 
 template <typename Dialog>
-Dialog* modal_dialog(const char* kind) {
-    auto* const dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
-    if (!dialog) ADD_FAILURE() << "No " << kind << " is up";
-    return dialog;
+Dialog* modal_dialog() {
+    return qobject_cast<Dialog*>(QApplication::activeModalWidget());
 }
 
 }  // namespace
@@ -45,7 +46,26 @@ Person& Person::then(std::function<void()> step) {
 }
 
 void Person::act() {
+    const bool outer = std::exchange(hurried_, true);
     while (!steps_.empty()) run_next_step();
+    hurried_ = outer;
+}
+
+Person& Person::await(std::function<bool()> ready, std::string what) {
+    return then([this, ready = std::move(ready), what = std::move(what)] { look_for(ready, what, {}); });
+}
+
+/// The program may wait for other things first, such as another process, and each of those waits is a turn.
+void Person::look_for(const std::function<bool()>& ready, const std::string& what, QElapsedTimer since) {
+    if (ready()) return;
+    if (!since.isValid()) since.start();
+    if (hurried_ || since.hasExpired(patience.count())) {
+        ADD_FAILURE() << "Waited in vain for " << what;
+        return;
+    }
+    // Ahead of the steps that were to follow this one.
+    then([this, ready, what, since] { look_for(ready, what, since); });
+    looking_ = true;
 }
 
 Person& Person::move_to(QPoint place) {
@@ -105,8 +125,9 @@ Person& Person::type(Qt::Key key) {
 }
 
 Person& Person::answer(QMessageBox::StandardButton button) {
+    await([] { return modal_dialog<QMessageBox>() != nullptr; }, "a message box");
     return then([this, button] {
-        auto* const box = modal_dialog<QMessageBox>("message box");
+        auto* const box = modal_dialog<QMessageBox>();
         if (!box) return;
         messages_read.push_back(box->text().toStdString());
         ASSERT_TRUE(box->button(button)) << "No such button under: " << messages_read.back();
@@ -115,8 +136,9 @@ Person& Person::answer(QMessageBox::StandardButton button) {
 }
 
 Person& Person::choose_file(const std::string& name) {
+    await([] { return modal_dialog<QFileDialog>() != nullptr; }, "a file chooser");
     return then([name] {
-        auto* const chooser = modal_dialog<QFileDialog>("file chooser");
+        auto* const chooser = modal_dialog<QFileDialog>();
         if (!chooser) return;
         chooser->findChild<QLineEdit*>("fileNameEdit")->setText(QString::fromStdString(name));
         static_cast<QDialog*>(chooser)->accept();
@@ -124,15 +146,16 @@ Person& Person::choose_file(const std::string& name) {
 }
 
 Person& Person::cancel_dialog() {
+    await([] { return modal_dialog<QDialog>() != nullptr; }, "a modal dialog");
     return then([] {
-        if (auto* const dialog = modal_dialog<QDialog>("modal dialog")) dialog->reject();
+        if (auto* const dialog = modal_dialog<QDialog>()) dialog->reject();
     });
 }
 
 void Person::on_about_to_wait() {
     if (!idle_.isValid()) idle_.start();
     if (steps_.empty() && idle_.hasExpired(patience.count())) give_up();
-    wake_.start(steps_.empty() ? 100ms : 0ms);
+    wake_.start(steps_.empty() ? 100ms : looking_ ? glance : 0ms);
 }
 
 void Person::run_next_step() {
@@ -141,6 +164,7 @@ void Person::run_next_step() {
     steps_.pop_front();
     idle_.invalidate();
     wake_.stop();
+    looking_ = false;
 
     const std::optional<std::size_t> outer = std::exchange(insert_at_, 0);
     step();

@@ -29,8 +29,11 @@ public:
     ~Person();
 
     Person& then(std::function<void()> step);
-    /// Does the steps now, for a test in which nothing waits.
+    /// Does the steps now, for a test in which nothing waits: nothing that is awaited can come up then.
     void act();
+    /// Goes on with the steps that follow once `ready` holds, looking again each time the program waits; the test
+    /// fails, saying that it waited in vain for `what`, when it does not hold within a person's patience.
+    Person& await(std::function<bool()> ready, std::string what);
 
     Person& move_to(QPoint place);
     Person& press(QPoint place, Qt::MouseButton button = Qt::LeftButton);
@@ -43,11 +46,11 @@ public:
     /// In the active window.
     Person& type(Qt::Key key);
 
-    /// Presses a button of the message box that is up, whose text is added to `messages_read`.
+    /// Presses a button of the message box that is up, or that comes up, whose text is added to `messages_read`.
     Person& answer(QMessageBox::StandardButton button);
-    /// Types a name into the file chooser that is up, and confirms it.
+    /// Types a name into the file chooser that is up, or that comes up, and confirms it.
     Person& choose_file(const std::string& name);
-    /// Whichever modal dialog is up.
+    /// Whichever modal dialog is up, or comes up.
     Person& cancel_dialog();
 
     std::vector<std::string> messages_read;
@@ -55,6 +58,7 @@ public:
 private:
     void on_about_to_wait();
     void run_next_step();
+    void look_for(const std::function<bool()>& ready, const std::string& what, QElapsedTimer since);
     void give_up();
     QWindow* window_for(QPoint place) const;
 
@@ -66,6 +70,8 @@ private:
     QTimer wake_;
     QElapsedTimer idle_;
     int times_given_up_ = 0;
+    bool looking_ = false;  ///< The next step looks again for what is awaited.
+    bool hurried_ = false;  ///< While `act` does the steps.
 };
 
 }  // namespace qv::test

@@ -6,7 +6,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <future>
@@ -22,11 +21,25 @@ namespace {
 
 using platform::ObjectServerBridge;
 
-/// Windows that nobody gives input to, unless a test says that some is waiting.
+/// Windows that nobody gives input to, unless a test says that some is waiting. Each time the bridge lets them
+/// handle what has come, they note how the watched process is scheduled.
 struct QuietWindows : platform::WaitingInput {
-    bool pump() override { return input_waiting; }
+    bool pump() override {
+        note();
+        return input_waiting;
+    }
+    bool await(SharedSignal& signal, std::chrono::milliseconds patience) override {
+        note();
+        return WaitingInput::await(signal, patience);
+    }
+
+    void note() {
+        if (watched) policies_seen.push_back(::sched_getscheduler(*watched));
+    }
 
     bool input_waiting = false;
+    std::optional<pid_t> watched;
+    std::vector<int> policies_seen;
 };
 
 /// The shared names that a process has open, which its maps show as files of the shared-memory directory.
@@ -167,19 +180,14 @@ TEST_F(Bridging, TheServerRunsAtNormalPriorityOnlyWhileACallIsInTheBridge) {
     const pid_t server = bridge.server()->id();
     EXPECT_EQ(::sched_getscheduler(server), SCHED_IDLE);
 
-    // Looked at from beside the calls, the server is seen at normal priority while one is in the bridge.
-    std::atomic<bool> calling = true;
-    std::atomic<bool> seen_normal = false;
-    std::thread watcher([&] {
-        while (calling && !seen_normal) seen_normal = ::sched_getscheduler(server) == SCHED_OTHER;
-    });
-    for (int i = 0; i < 200 && !seen_normal; ++i) {
+    // Looked at while each call waits in the bridge for the server's answer, the server is at normal priority.
+    input.watched = server;
+    constexpr std::size_t calls = 3;
+    for (std::size_t i = 0; i < calls; ++i) {
         EXPECT_EQ(call({.function = OoFunction::prepare_test}).status, OoStatus::done);
         EXPECT_EQ(::sched_getscheduler(server), SCHED_IDLE);
     }
-    calling = false;
-    watcher.join();
-    EXPECT_TRUE(seen_normal);
+    EXPECT_THAT(input.policies_seen, testing::AllOf(testing::SizeIs(testing::Ge(calls)), testing::Each(SCHED_OTHER)));
 }
 
 TEST_F(Bridging, AKilledServerFailsOneRequestAndTheNextStartsAnother) {

@@ -148,8 +148,9 @@ QWidget* DialogDriver::front() const {
 }
 
 QWidget& DialogDriver::window() const {
-    if (!painting_.dialog_is_up()) throw std::logic_error("No dialog is up");
-    return *painting_.front_dialog();
+    QWidget* const front = painting_.dialog_is_up() ? painting_.front_dialog() : painting_.awaited_dialog();
+    if (!front) throw std::logic_error("No dialog is up");
+    return *front;
 }
 
 QList<QWidget*> DialogDriver::fields() const {

@@ -44,6 +44,22 @@ QList<QAction*> actions_of(QMainWindow& window, const std::string& menu) {
     return found->menu()->actions();
 }
 
+QMainWindow* find_main_window() {
+    for (QWidget* const window : QApplication::topLevelWidgets()) {
+        auto* const main = qobject_cast<QMainWindow*>(window);
+        if (main && main->windowTitle().startsWith("Quovant - ")) return main;
+    }
+    return nullptr;
+}
+
+QWidget* front_dialog_of_painter() {
+    if (QWidget* const modal = QApplication::activeModalWidget()) return modal;
+    for (QWidget* const window : QApplication::topLevelWidgets()) {
+        if (qobject_cast<QDialog*>(window) && window->isVisible()) return window;
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 void expect_within_screen(const QWidget& window) {
@@ -67,8 +83,19 @@ void Painting::TearDown() {
             const bool asks_to_save = box->button(QMessageBox::No) != nullptr;
             EXPECT_TRUE(asks_to_save) << "Nobody has read: " << box->text().toStdString();
             asks_to_save ? void(answer(QMessageBox::No)) : cancel_dialog();
+        } else if (dialog_is_up() && !QApplication::activeModalWidget()) {
+            // One that lets the painter go on may still be about to go while the painter waits for another program;
+            // one that stays cannot be cancelled.
+            person.await([this] { return QApplication::activeModalWidget() || !dialog_is_up(); }, "a modal dialog");
+            settle();
+            if (dialog_is_up() && !QApplication::activeModalWidget()) break;
         } else if (dialog_is_up()) {
             cancel_dialog();
+        } else if (!find_main_window()) {
+            // With its main window gone, the painter is still ending, and may be waiting for another program.
+            person.await([this] { return !running(); }, "the painter to end");
+            settle();
+            if (running()) break;
         } else {
             if (tries > 0) type(Qt::Key_Escape);
             main_window().close();
@@ -179,10 +206,7 @@ void Painting::type(Qt::Key key) {
 }
 
 QMainWindow& Painting::main_window() {
-    for (QWidget* const window : QApplication::topLevelWidgets()) {
-        auto* const main = qobject_cast<QMainWindow*>(window);
-        if (main && main->windowTitle().startsWith("Quovant - ")) return *main;
-    }
+    if (QMainWindow* const main = find_main_window()) return *main;
     throw std::logic_error("The painter has no main window");
 }
 
@@ -206,11 +230,28 @@ Names Painting::items_of(const std::string& menu) {
 }
 
 QWidget* Painting::front_dialog() const {
-    if (QWidget* const modal = QApplication::activeModalWidget()) return modal;
-    for (QWidget* const window : QApplication::topLevelWidgets()) {
-        if (qobject_cast<QDialog*>(window) && window->isVisible()) return window;
-    }
-    return nullptr;
+    return front_dialog_of_painter();
+}
+
+template <typename Found>
+Found* Painting::awaited(Found* (*find)(), const std::string& what) {
+    if (Found* const found = find()) return found;
+    person.await([find] { return find() != nullptr; }, what);
+    settle();
+    return find();
+}
+
+QWidget* Painting::awaited_dialog() {
+    return awaited<QWidget>([] { return front_dialog_of_painter(); }, "a dialog");
+}
+
+QMessageBox* Painting::awaited_message_box() {
+    return awaited<QMessageBox>(
+        [] {
+            if (auto* const modal = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) return modal;
+            return first_shown<QMessageBox>();
+        },
+        "a message box");
 }
 
 QWidget* Painting::shown_window(const QString& title) {

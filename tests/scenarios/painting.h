@@ -61,6 +61,12 @@ public:
     bool dialog_is_up() const;
     /// The modal one, or else one that lets the painter go on.
     QWidget* front_dialog() const;
+    /// The same, once one is up: the painter may first wait for another program, as it waits for the object server.
+    /// Null, and the test fails, when none comes up within a person's patience.
+    QWidget* awaited_dialog();
+    /// A message box that is up or comes up, be it modal or one that stands beside a window that lets the painter go
+    /// on; null, and the test fails, when none does.
+    QMessageBox* awaited_message_box();
     /// Of the painter's windows that are shown, the first whose title begins so.
     static QWidget* shown_window(const QString& title);
     /// The help window, if it is shown.
@@ -75,6 +81,8 @@ public:
 
 private:
     QPoint in_workspace(QPoint place);
+    template <typename Found>
+    Found* awaited(Found* (*find)(), const std::string& what);
 
     WorkingDirectory here_{directory.path()};
     std::string options_;

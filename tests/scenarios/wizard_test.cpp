@@ -421,7 +421,7 @@ TEST_F(HandOver, AnActivexControlsClassProgramNamesItsClass) {
     choose("Edit", "Properties");
     dialog.set("Program", "GridProg").press("Generate Class Program");
     // The box stands beside the control's property viewer, which lets the painter go on.
-    auto* const box = qobject_cast<QMessageBox*>(front_dialog());
+    QMessageBox* const box = awaited_message_box();
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(box->text().toStdString(), runtime.messages.text("qvpaint", 407, {directory / "GridProg.cbl"}).value());
     box->button(QMessageBox::Ok)->click();
