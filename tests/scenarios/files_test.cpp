@@ -341,6 +341,34 @@ TEST_F(Filing, AFourthRecentFileGoesBeforeTheSeparatorAndExit) {
     EXPECT_THAT(answer(QMessageBox::Ok), HasSubstr("/a/R&D@EXIT-PD.gs"));
 }
 
+TEST_F(Filing, TheExitItemIsNamedByTheFirstWordOfItsTextUpToThirtyCharacters) {
+    // A product directory whose painter texts name Exit by a word of 35 characters followed by more.
+    const std::filesystem::path product = installation_directory() + "/share/quovant";
+    const std::filesystem::path own = directory / "product";
+    const auto link_all_but = [](const std::filesystem::path& from, const std::filesystem::path& to,
+                                 std::string_view kept_apart) {
+        std::filesystem::create_directories(to);
+        for (const auto& entry : std::filesystem::directory_iterator(from)) {
+            if (entry.path().filename() != kept_apart) {
+                std::filesystem::create_symlink(entry, to / entry.path().filename());
+            }
+        }
+    };
+    link_all_but(product, own, "messages");
+    link_all_but(product / "messages", own / "messages", "qvpaint.msg");
+    std::ifstream texts(product / "messages/qvpaint.msg");
+    std::ofstream changed(own / "messages/qvpaint.msg");
+    const std::string word = "E~" + std::string(33, 'x');
+    for (std::string line; std::getline(texts, line);) {
+        changed << (line.starts_with("255 ") ? "255 " + word + " now" : line) << '\n';
+    }
+    changed.close();
+    runtime.environment.set("QVGDIR", own.string());
+
+    start({"x"});
+    EXPECT_THAT(end_of_file_menu(1), ElementsAre("E" + std::string(28, 'x')));
+}
+
 TEST_F(Filing, ABackupLeavesTheFileHeldAndTheWorkUnsaved) {
     std::time_t now = 0;
     runtime.clock = [&] { return now; };

@@ -6,6 +6,12 @@
 #include "painter/state/blocks.h"
 
 namespace qv::painter {
+namespace {
+
+/// The File menu's last item is named by the first word of its text, cut to this.
+constexpr std::size_t longest_exit_word = 30;
+
+}  // namespace
 
 std::string FileDisplay::screenset_name() const {
     FileNameParts parts = FileNameParts::split(file_.name);
@@ -52,7 +58,8 @@ void FileDisplay::show_recent_files() {
     const std::string exit = labels_[Label::exit];
     const std::string ending =
         MenuItemText{.accelerator = "F3", .event = std::string(MenuItemText::exit_event)}.compose();
-    closing_items_.push_back(run(procedure::add_new_menu_item, 0, exit.substr(0, exit.find(' ')) + ending));
+    const std::string word = exit.substr(0, std::min(exit.find(' '), longest_exit_word));
+    closing_items_.push_back(run(procedure::add_new_menu_item, 0, word + ending));
 }
 
 FileDisplay::Item FileDisplay::run(Procedure procedure, Item item, const std::string& text) {
