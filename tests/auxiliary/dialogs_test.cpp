@@ -1,6 +1,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
+#include <QLabel>
 #include <QSpinBox>
 #include <gmock/gmock.h>
 
@@ -158,6 +159,23 @@ TEST_F(Colouring, AnObjectWithoutAWindowIsStoredAndOneWhoseWindowIsGoneIsReporte
     EXPECT_THAT(person.messages_read[0], ::testing::HasSubstr("function 13100"));
     EXPECT_EQ(dialog(), nullptr);
     EXPECT_EQ(background_of("OK"), "BLUE");
+}
+
+TEST_F(Colouring, AnObjectWithoutAWindowOpensWithDefaultsWhateverColourItsRecordNames) {
+    // A number that the colour table does not hold: with no window to show it on, it is not looked up.
+    const StoreHandle slot = select_button("OK");
+    ASSERT_TRUE(controls.set_color(slot, ColorRole::background, 77));
+    target = {.key = slot, .kind = ObjectKind::push_button};
+
+    person.then([] {
+        ASSERT_EQ(qobject_cast<QMessageBox*>(dialog()), nullptr);
+        QStringList shown;
+        for (const auto* const label : dialog()->findChildren<QLabel*>()) shown << label->text();
+        EXPECT_EQ(shown.count("Default"), 2) << shown.join('|').toStdString();
+    });
+    press({"Close"});
+    run_dialog();
+    EXPECT_TRUE(person.messages_read.empty());
 }
 
 TEST_F(Colouring, ARunTimeThatHasLostTheScreenIsReportedOnceAndTheDialogOpensAfresh) {
