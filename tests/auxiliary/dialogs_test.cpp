@@ -178,6 +178,31 @@ TEST_F(Colouring, AnObjectWithoutAWindowOpensWithDefaultsWhateverColourItsRecord
     EXPECT_TRUE(person.messages_read.empty());
 }
 
+TEST_F(Colouring, AStoredColourShowsAsTheFirstStandardColourThatBeginsItsName) {
+    const struct {
+        const char* stored;
+        const char* shown;
+    } cases[] = {{"LIGHT REDDISH", "Light red"}, {"blue-green", "Blue"}, {"ORANGE", "Default"}};
+
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.stored);
+        const StoreHandle slot = select_button(each.stored);
+        const auto color = colors.add({}, each.stored);
+        ASSERT_TRUE(color);
+        ASSERT_TRUE(controls.set_color(slot, ColorRole::foreground, color->record.index));
+        target = {.key = slot, .window = selection->get<SelectionEntry>(0).window, .kind = ObjectKind::entry_field};
+
+        person.then([&] {
+            ASSERT_EQ(qobject_cast<QMessageBox*>(dialog()), nullptr);
+            QStringList shown;
+            for (const auto* const label : dialog()->findChildren<QLabel*>()) shown << label->text();
+            EXPECT_EQ(shown.join('|').toStdString(), std::string(each.shown) + "|Default");
+        });
+        press({"Close"});
+        run_dialog();
+    }
+}
+
 TEST_F(Colouring, ARunTimeThatHasLostTheScreenIsReportedOnceAndTheDialogOpensAfresh) {
     select_button("OK");
     tool.portability_warnings = 0;
