@@ -27,6 +27,11 @@ struct Dialogs : ::testing::Test, TestDesktop {
     Dialogs() { EXPECT_TRUE(screenset.open({}, "3.0.01")); }
 
     static QDialog* dialog() { return first_shown<QDialog>(); }
+    static QStringList label_texts() {
+        QStringList texts;
+        for (const auto* const label : dialog()->findChildren<QLabel*>()) texts << label->text();
+        return texts;
+    }
 
     void press(std::initializer_list<const char*> labels) {
         for (const char* label : labels) {
@@ -169,8 +174,7 @@ TEST_F(Colouring, AnObjectWithoutAWindowOpensWithDefaultsWhateverColourItsRecord
 
     person.then([] {
         ASSERT_EQ(qobject_cast<QMessageBox*>(dialog()), nullptr);
-        QStringList shown;
-        for (const auto* const label : dialog()->findChildren<QLabel*>()) shown << label->text();
+        const QStringList shown = label_texts();
         EXPECT_EQ(shown.count("Default"), 2) << shown.join('|').toStdString();
     });
     press({"Close"});
@@ -194,8 +198,7 @@ TEST_F(Colouring, AStoredColourShowsAsTheFirstStandardColourThatBeginsItsName) {
 
         person.then([&] {
             ASSERT_EQ(qobject_cast<QMessageBox*>(dialog()), nullptr);
-            QStringList shown;
-            for (const auto* const label : dialog()->findChildren<QLabel*>()) shown << label->text();
+            const QStringList shown = label_texts();
             EXPECT_EQ(shown.join('|').toStdString(), std::string(each.shown) + "|Default");
         });
         press({"Close"});
