@@ -1,6 +1,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
+#include <QLabel>
 #include <QSpinBox>
 #include <gmock/gmock.h>
 
@@ -26,6 +27,11 @@ struct Dialogs : ::testing::Test, TestDesktop {
     Dialogs() { EXPECT_TRUE(screenset.open({}, "3.0.01")); }
 
     static QDialog* dialog() { return first_shown<QDialog>(); }
+    static QStringList label_texts() {
+        QStringList texts;
+        for (const auto* const label : dialog()->findChildren<QLabel*>()) texts << label->text();
+        return texts;
+    }
 
     void press(std::initializer_list<const char*> labels) {
         for (const char* label : labels) {
@@ -158,6 +164,46 @@ TEST_F(Colouring, AnObjectWithoutAWindowIsStoredAndOneWhoseWindowIsGoneIsReporte
     EXPECT_THAT(person.messages_read[0], ::testing::HasSubstr("function 13100"));
     EXPECT_EQ(dialog(), nullptr);
     EXPECT_EQ(background_of("OK"), "BLUE");
+}
+
+TEST_F(Colouring, AnObjectWithoutAWindowOpensWithDefaultsWhateverColourItsRecordNames) {
+    // A number that the colour table does not hold: with no window to show it on, it is not looked up.
+    const StoreHandle slot = select_button("OK");
+    ASSERT_TRUE(controls.set_color(slot, ColorRole::background, 77));
+    target = {.key = slot, .kind = ObjectKind::push_button};
+
+    person.then([] {
+        ASSERT_EQ(qobject_cast<QMessageBox*>(dialog()), nullptr);
+        const QStringList shown = label_texts();
+        EXPECT_EQ(shown.count("Default"), 2) << shown.join('|').toStdString();
+    });
+    press({"Close"});
+    run_dialog();
+    EXPECT_TRUE(person.messages_read.empty());
+}
+
+TEST_F(Colouring, AStoredColourShowsAsTheFirstStandardColourThatBeginsItsName) {
+    const struct {
+        const char* stored;
+        const char* shown;
+    } cases[] = {{"LIGHT REDDISH", "Light red"}, {"blue-green", "Blue"}, {"ORANGE", "Default"}};
+
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.stored);
+        const StoreHandle slot = select_button(each.stored);
+        const auto color = colors.add({}, each.stored);
+        ASSERT_TRUE(color);
+        ASSERT_TRUE(controls.set_color(slot, ColorRole::foreground, color->record.index));
+        target = {.key = slot, .window = selection->get<SelectionEntry>(0).window, .kind = ObjectKind::entry_field};
+
+        person.then([&] {
+            ASSERT_EQ(qobject_cast<QMessageBox*>(dialog()), nullptr);
+            const QStringList shown = label_texts();
+            EXPECT_EQ(shown.join('|').toStdString(), std::string(each.shown) + "|Default");
+        });
+        press({"Close"});
+        run_dialog();
+    }
 }
 
 TEST_F(Colouring, ARunTimeThatHasLostTheScreenIsReportedOnceAndTheDialogOpensAfresh) {

@@ -66,8 +66,8 @@ ColorDialog::Next ColorDialog::open(const ColorTargetRecord& target) {
     const auto stored = objects_.read(target);
     if (!stored) return std::nullopt;
     data_.no_window = target.window == GuiHandle::none;
-    data_.foreground = data_.no_window ? default_color_choice : *stored->foreground;
-    data_.background = data_.no_window ? default_color_choice : *stored->background;
+    data_.foreground = *stored->foreground;
+    data_.background = *stored->background;
 
     const bool samples_shown =
         data_.no_window || (objects_.show_sample(data_.foreground_sample, target.window, ColorRole::foreground) &&

@@ -63,6 +63,8 @@ std::optional<Choices> ObjectColors::read(const ColorTargetRecord& target) {
     if (!objects) return std::nullopt;
     const auto numbers = objects->empty() ? Numbers{} : numbers_of(objects->front());
     if (!numbers) return std::nullopt;
+    // What cannot be shown on a window is not looked up: the dialog then offers the defaults.
+    if (target.window == GuiHandle::none) return Choices{default_color_choice, default_color_choice};
 
     const auto foreground = choice_of(numbers->foreground);
     const auto background = foreground ? choice_of(numbers->background) : std::nullopt;

@@ -25,7 +25,7 @@ class ObjectColors {
 public:
     ObjectColors(Runtime& runtime, Loadable<Database>& database);
 
-    /// Of a single object, or of the first of a selection that can have colours.
+    /// Of a single object, or of the first of a selection that can have colours; defaults for one without a window.
     std::optional<Choices> read(const ColorTargetRecord& target);
     /// Whatever fails, what was stored before it stays stored.
     bool apply(const ColorTargetRecord& target, const Choices& choices, bool ask_about_portability);
