@@ -73,6 +73,7 @@ TEST(Picture, EditedItemsCarryTheirNormalisedPicture) {
         {"99-", "type 12, size 3: 62 41 A0 10"},
         {"99PPP-", "type 12, size 3: 62 41 C2 10"},
         {"PP9DB", "type 12, size 3: 62 C1 40 B1"},
+        {"99CR", "type 12, size 4: 61 41 81"},
         {"-(17)9", "type 12, size 18: 62 1F 10 40"},
         {"9(4)", "type 12, size 4: 20 43", blank_when_zero},
         {"9V99", "type 12, size 3: 22 40 A0 41", blank_when_zero},
@@ -90,12 +91,21 @@ TEST(Picture, CaseAndWhatFollowsThePictureDoNotCount) {
     EXPECT_EQ(outcome_of("z9cr", usual), "type 12, size 4: 62 60 40 81");
 }
 
+TEST(Picture, ClausesOutsideTheirValuesCountAsNotGiven) {
+    expect_outcomes({
+        {"9(4)", "type 0, size 4: A3 91", {.blank_when_zero = 2}},
+        {"99", "type 0, size 2: A1 91", {.justified = 2}},
+        {"9.9", "type 12, size 3: 62 40 E0 40", {.decimal_point = ';'}},
+    });
+}
+
 TEST(Picture, AFaultIsReportedWhereTheScanStood) {
     expect_outcomes({
         {"", "error 30 at 1"},
         {"B", "error 30 at 2"},
         {"E", "error 30 at 2"},
         {"99CB", "error 30 at 4"},
+        {"99DR", "error 30 at 4"},
         {"9(3)(2)", "error 30 at 6"},
         {"V(2)9", "error 30 at 5"},
         {"9Z", "error 30 at 3"},

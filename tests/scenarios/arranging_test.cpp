@@ -43,6 +43,25 @@ TEST_F(Arranging, LiningUpEdgesMovesOnlyTheSelectedButtonsAndUndoPutsThemBack) {
     EXPECT_NE(bounds_of("BUTTON1").y(), bounds_of("BUTTON2").y());
 }
 
+// Three tall list boxes stacked one under the other: the last would start below the window's bottom edge.
+TEST_F(Arranging, AnArrangementThatDoesNotFitIsTakenBackAtOnceAndLeavesNothingToUndo) {
+    start();
+    draw_window({10, 10, 480, 360});
+    const QSize tall{100, 180};
+    draw("List box", "WINDOW1", {20, 20}, tall);
+    draw("List box", "WINDOW1", {160, 40}, tall);
+    draw("List box", "WINDOW1", {300, 60}, tall);
+    const QRect places[] = {bounds_of("LIST1"), bounds_of("LIST2"), bounds_of("LIST3")};
+    choose("Edit", "Select All");
+
+    choose("Arrange", "Pack Down");
+    EXPECT_THAT(answer(QMessageBox::Ok), testing::HasSubstr("do not all fit into the window"));
+    EXPECT_EQ(bounds_of("LIST1"), places[0]);
+    EXPECT_EQ(bounds_of("LIST2"), places[1]);
+    EXPECT_EQ(bounds_of("LIST3"), places[2]);
+    EXPECT_THROW(choose("Edit", "Undo"), std::logic_error);
+}
+
 TEST_F(Arranging, SameWidthAndSameHeightEachMakeOneMeasureAlike) {
     start();
     draw_window({10, 10, 480, 360});
