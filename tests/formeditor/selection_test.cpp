@@ -442,6 +442,25 @@ TEST_P(Texts, CountTheUsesOfTheirFonts) {
     EXPECT_EQ(store.font(3)->record.use_count, 0U);
 }
 
+TEST_P(Texts, KeepTheirFontWhenTheFontTableIsFull) {
+    const GuiHandle text = write("Words", {8, 8});
+    for (int filler = 0;; ++filler) {
+        ASSERT_LT(filler, 256);
+        const auto added = store.add_font({.style_name = Text<16>("FILLER" + std::to_string(filler))}, "Mono");
+        if (!added) {
+            ASSERT_EQ(added.error(), FsiStatus::font_full);
+            break;
+        }
+    }
+    second_as<Lat2FontRecord>() = Lat2FontRecord::of(FontFlag::bold, "Serif", 30);
+    block.area<FontArea>().style_name = "HEADING";
+    EXPECT_EQ(call(F::font_set), status_of(FsiStatus::font_full));
+
+    ASSERT_EQ(select_text(text), FemStatus::ok);
+    EXPECT_EQ(call(F::font_apply), FemStatus::font_refused);
+    EXPECT_EQ(stored_texts().front().header.font_index, 0);
+}
+
 INSTANTIATE_TEST_SUITE_P(, Texts, testing::Bool(),
                          [](const auto& mode) { return mode.param ? "InADialogBox" : "Drawn"; });
 
@@ -507,6 +526,30 @@ TEST_F(Selection, AFontResizesWhatFitsItsContentAndComesBackWithTheWindow) {
     EXPECT_EQ(store.font(3)->face, "Serif");
     call(F::deselect_all);
     EXPECT_EQ(call(F::font_apply), FemStatus::nothing_current);
+}
+
+/// The interface's own fonts are told by their selector bits; a modifier beside the monospaced one makes a font of
+/// the table, and bits outside the selectors and the attributes do not count.
+TEST_F(Selection, OnlyAPlainSelectorChoosesABuiltInFont) {
+    struct Case {
+        std::uint32_t flags;
+        bool built_in;
+        std::uint8_t index = 0;
+    };
+    for (const Case& each : {Case{0x08000000, true, 0}, Case{0x02000000, true, 1}, Case{0x01000000, true, 2},
+                             Case{0x0C800000, true, 0}, Case{0x07000000, true, 2}, Case{0x06000000, false},
+                             Case{0x02000100, false}, Case{0x0A000000, false}, Case{0, false}}) {
+        SCOPED_TRACE(testing::Message() << std::hex << each.flags);
+        second_as<Lat2FontRecord>() = Lat2FontRecord::of(FontFlags::from_bits(each.flags), "Serif", 12);
+        block.area<FontArea>().style_name = "BODY";
+        ASSERT_EQ(call(F::font_set), FemStatus::ok);
+        if (each.built_in) {
+            EXPECT_EQ(block.font_index, each.index);
+        } else {
+            ASSERT_GE(block.font_index, 3);
+            EXPECT_EQ(store.font(block.font_index)->face, "Serif");
+        }
+    }
 }
 
 }  // namespace
