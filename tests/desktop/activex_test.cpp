@@ -215,6 +215,30 @@ TEST_F(Activex, RecreatingFromBareContentsReportsWhetherAControlWasMade) {
     EXPECT_NE(widget(handle).findChild<QCalendarWidget*>(), nullptr);
 }
 
+TEST_F(Activex, AControlMadeInAWindowThatHasOneTakesItsPlace) {
+    const GuiHandle handle = add_control();
+    const ByteBuffer calendar = saved_data(handle);
+    const auto embedded = [&] {
+        return widget(handle).findChildren<QObject*>("embedded control", Qt::FindDirectChildrenOnly).size();
+    };
+
+    ByteBuffer grid = platform::encode({"GridControl.DataGrid.5", {}});
+    const ScopedAddress address(runtime.addresses, grid);
+    EXPECT_EQ(call({.function = OcxFunction::recreate,
+                    .data_size = static_cast<std::uint32_t>(grid.size()),
+                    .control = handle,
+                    .data = address.get()})
+                  .status,
+              ocx_status::done);
+    EXPECT_EQ(embedded(), 1);
+    EXPECT_EQ(widget(handle).findChild<QCalendarWidget*>(), nullptr);
+
+    load(handle, calendar);
+    EXPECT_EQ(embedded(), 1);
+    EXPECT_EQ(widget(handle).findChild<QTableWidget*>(), nullptr);
+    EXPECT_NE(widget(handle).findChild<QCalendarWidget*>(), nullptr);
+}
+
 struct ActivexViewer : Activex {
     ActivexViewer() {
         PrpvwParmBlock owner{.function = ViewerFunction::set_owner, .window = main_window};

@@ -194,11 +194,14 @@ void ActivexSupport::make_current(Call& call, ObjectRef control) {
     enter(call.window(), control);
 }
 
+/// A window holds one control: one made in its place replaces the one before, which goes with its widget.
 void ActivexSupport::enter(GuiHandle window, ObjectRef control) {
     const auto earlier = controls_.find(window);
     if (earlier != controls_.end() && earlier->second != control) {
-        windows_.erase(earlier->second);
-        forget(earlier->second);
+        const ObjectRef replaced = earlier->second;
+        windows_.erase(replaced);
+        forget(replaced);
+        if (EmbeddedControls* const host = controls()) host->release(replaced);
     }
     controls_[window] = control;
     ClassLibrary* const library = classes();
