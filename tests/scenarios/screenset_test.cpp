@@ -1,5 +1,6 @@
 #include "amending.h"
 #include "database/client/header_client.h"
+#include "runtime/whole_files.h"
 #include "store/store_client.h"
 
 namespace qv::test {
@@ -136,6 +137,25 @@ TEST_F(ScreensetSettings, LetTheRightButtonMoveWhenEachButtonIsChosen) {
     choose("Options", "Mouse Buttons");
     EXPECT_EQ(dialog.value("Right button"), "Move");
     dialog.cancel();
+}
+
+TEST_F(ScreensetSettings, ShowTheButtonsThatWorkWhenNoSchemeIsConfiguredAndKeepThemThroughAnUnchangedOk) {
+    // A configuration of the person's own, without the scheme's line.
+    std::string own(as_text(*read_file(files, *runtime.file_names.locate("$QVGDIR/qv.cfg"))));
+    const std::size_t line = own.find("MOUSE BUTTON CONFIGURATION");
+    ASSERT_NE(line, std::string::npos);
+    own.erase(line, own.find('\n', line) + 1 - line);
+    directory.write("qv.cfg", own);
+    start_with_window();
+    place("Push Button");
+    const QRect before = bounds_of("BUTTON1");
+
+    choose("Options", "Mouse Buttons");
+    EXPECT_EQ(dialog.value("Left moves, right sizes"), "yes");
+    dialog.ok();
+    ASSERT_EQ(dialog.title(), "");
+    drag("BUTTON1", {6, 6}, {24, 16});
+    EXPECT_EQ(bounds_of("BUTTON1"), before.translated(24, 16));
 }
 
 TEST_F(ScreensetSettings, KeepTheGridOptionsWithTheScreensetAndNotWhenCancelled) {

@@ -24,6 +24,7 @@ void Configuration::load() {
     if (system_.dynamic_memory) recent_.read(file_.read(recent_section));
     mouse_.read(file_.read(mouse_section));
     read_options();
+    mouse_.start_unless_named();
     if (options_.restore_desktop) read_layout();
     read_scaling(file_.read(scaling_section), labels_, data_);
 

@@ -58,6 +58,7 @@ ConfigEntries MouseButtons::entries() const {
 }
 
 void MouseButtons::set_scheme(std::string_view name) {
+    named_ = true;
     if (name == "USER-DEFINED") {
         data_[pnt::mouse_scheme] = MouseScheme::user_defined;
         return build_map();
@@ -67,6 +68,12 @@ void MouseButtons::set_scheme(std::string_view name) {
     const auto system = static_cast<OsType>(data_[pnt::os_code].value());
     data_[pnt::mouse_scheme] = named == std::end(schemes) ? usual_scheme(system) : named->scheme;
     take_scheme();
+}
+
+void MouseButtons::start_unless_named() {
+    if (named_) return;
+    data_[pnt::mouse_scheme] = MouseScheme::move_and_size;
+    build_map();
 }
 
 void MouseButtons::take_scheme() {

@@ -22,6 +22,8 @@ public:
 
     /// A name that is no scheme's gives the usual one of the system.
     void set_scheme(std::string_view name);
+    /// Without a scheme named, the buttons work as the first scheme has them, and that is the scheme shown.
+    void start_unless_named();
     /// Takes the scheme and the buttons' actions from the data block.
     void build_map();
     /// After the dialog: the map, and the buttons' actions as a named scheme has them.
@@ -42,6 +44,7 @@ private:
     PntDataBlock& data_;
     const Labels& labels_;
     Map map_{MouseButton::none, MouseButton::left, MouseButton::right};
+    bool named_ = false;
 
     static const Scheme schemes[4];
 };
