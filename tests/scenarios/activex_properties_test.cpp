@@ -172,6 +172,21 @@ TEST_F(Activex, AChangeInThePropertyViewerIsAChangeOfTheScreenset) {
     EXPECT_EQ(calendar().selectedDate().year(), 1999);
 }
 
+/// Before an export, as before every save, each control's data is stored; a control that holds what the screenset
+/// has for it leaves the screenset unchanged.
+TEST_F(Activex, AControlThatIsOnlySelectedLeavesTheScreensetUnchanged) {
+    place_calendar();
+    save_and_reopen();
+    click("WINDOW1", {60, 80});
+    ASSERT_THAT(status(), HasSubstr("ActiveX"));
+    if (QWidget* const viewer = front_dialog()) viewer->close();
+    settle();
+    choose("File", "Export");
+    EXPECT_THAT(status(), Not(HasSubstr("Not saved")));
+    choose("File", "New");
+    EXPECT_EQ(handle_of("WINDOW1"), GuiHandle::none);
+}
+
 TEST_F(Activex, AVerbKeepsTheControlsProgram) {
     place_calendar();
     click("WINDOW1", {300, 20});
