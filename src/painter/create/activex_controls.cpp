@@ -157,7 +157,9 @@ bool ActivexControls::keep(GuiHandle window, GuiHandle control, std::string_view
     if (!heap || !heap->write(1, data)) {
         const std::string named = class_name.empty() ? class_of(window, control) : std::string(class_name);
         messaging_.messages.warn(heap ? Message::activex_data_not_kept : Message::activex_data_no_memory, {named});
-        return false;
+        // The control stays, with the data that the screenset already has for it: none for a new one, which is then
+        // made from its class when the window is built again.
+        return store(window, control, class_name, HeapId::none, 0) == FemStatus::ok;
     }
     return store(window, control, class_name, heap.release(), static_cast<std::uint32_t>(data.size())) == FemStatus::ok;
 }
