@@ -35,7 +35,9 @@ ActivexControls::ActivexControls(Runtime& runtime, SiblingPrograms& siblings, Fo
 
 bool ActivexControls::create(GuiHandle window, GuiHandle control, std::string_view class_name) {
     const std::uint32_t size = make(window, control, class_name);
-    if (size <= saved_data_header_size || !save_data(window, control, class_name, size)) return false;
+    if (size <= saved_data_header_size) return false;
+    const auto data = fetch(control, size);
+    if (!data || !keep(window, control, class_name, *data, Keeping::first_data)) return false;
     bring_to_top(control);
     return true;
 }
@@ -151,16 +153,19 @@ ByteBuffer ActivexControls::stored_data(GuiHandle window, GuiHandle control) {
     return stored;
 }
 
-bool ActivexControls::keep(GuiHandle window, GuiHandle control, std::string_view class_name, ConstBytes data) {
-    file_.mark_changed();
+bool ActivexControls::keep(GuiHandle window, GuiHandle control, std::string_view class_name, ConstBytes data,
+                           Keeping keeping) {
     ScopedHeap heap(runtime_.heaps);
     if (!heap || !heap->write(1, data)) {
         const std::string named = class_name.empty() ? class_of(window, control) : std::string(class_name);
         messaging_.messages.warn(heap ? Message::activex_data_not_kept : Message::activex_data_no_memory, {named});
-        // The control stays, with the data that the screenset already has for it: none for a new one, which is then
-        // made from its class when the window is built again.
+        // The control keeps the data that the screenset already has for it. A new one has none: it is placed with
+        // its class alone, and made from that class when its window is built again.
+        if (keeping != Keeping::first_data) return false;
+        file_.mark_changed();
         return store(window, control, class_name, HeapId::none, 0) == FemStatus::ok;
     }
+    file_.mark_changed();
     return store(window, control, class_name, heap.release(), static_cast<std::uint32_t>(data.size())) == FemStatus::ok;
 }
 

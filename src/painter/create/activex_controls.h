@@ -49,8 +49,10 @@ private:
     std::optional<ByteBuffer> fetch(GuiHandle control, std::uint32_t size);
     /// What the screenset holds for the control.
     ByteBuffer stored_data(GuiHandle window, GuiHandle control);
+    enum class Keeping { first_data, again };
     /// The screenset takes the data, which changes it.
-    bool keep(GuiHandle window, GuiHandle control, std::string_view class_name, ConstBytes data);
+    bool keep(GuiHandle window, GuiHandle control, std::string_view class_name, ConstBytes data,
+              Keeping keeping = Keeping::again);
     std::uint32_t make(GuiHandle window, GuiHandle control, std::string_view class_name);
     void collect();
     void bring_to_top(GuiHandle control);
