@@ -29,6 +29,11 @@ struct Activex : Amending {
     }
     /// Leaves its properties dialog up.
     void start_drawing_calendar() {
+        pick_calendar();
+        drag("WINDOW1", {40, 60}, {200, 160});
+    }
+    /// Its tool is chosen, to draw it in the first window.
+    void pick_calendar() {
         start_with_window();
         choose("Create", "ActiveX Control");
         auto* const chooser = qobject_cast<QDialog*>(front_dialog());
@@ -42,7 +47,6 @@ struct Activex : Amending {
         ASSERT_NE(tool, nullptr);
         tool->trigger();
         settle();
-        drag("WINDOW1", {40, 60}, {200, 160});
     }
 
     QCalendarWidget& calendar() { return *main_window().findChild<QCalendarWidget*>(); }
@@ -172,6 +176,21 @@ TEST_F(Activex, AChangeInThePropertyViewerIsAChangeOfTheScreenset) {
     EXPECT_EQ(calendar().selectedDate().year(), 1999);
 }
 
+/// Before an export, as before every save, each control's data is stored; a control that holds what the screenset
+/// has for it leaves the screenset unchanged.
+TEST_F(Activex, AControlThatIsOnlySelectedLeavesTheScreensetUnchanged) {
+    place_calendar();
+    save_and_reopen();
+    click("WINDOW1", {60, 80});
+    ASSERT_THAT(status(), HasSubstr("ActiveX"));
+    if (QWidget* const viewer = front_dialog()) viewer->close();
+    settle();
+    choose("File", "Export");
+    EXPECT_THAT(status(), Not(HasSubstr("Not saved")));
+    choose("File", "New");
+    EXPECT_EQ(handle_of("WINDOW1"), GuiHandle::none);
+}
+
 TEST_F(Activex, AVerbKeepsTheControlsProgram) {
     place_calendar();
     click("WINDOW1", {300, 20});
@@ -211,6 +230,30 @@ TEST_F(Activex, DataThatFindsNoHeapIsReportedByItsClassAndTheEarlierDataIsSaved)
     choose("File", "New");
     open("x.gs");
     EXPECT_EQ(calendar().selectedDate().year(), 2005);
+}
+
+/// A control whose data cannot be kept when it is made stays with its class alone, and is made from that again.
+TEST_F(Activex, AControlWhoseFirstDataFindsNoHeapIsPlacedWithItsClass) {
+    pick_calendar();
+    runtime.heaps.set_open_limit(static_cast<std::uint16_t>(runtime.heaps.open_count()));
+    drag("WINDOW1", {40, 60}, {200, 160});
+    runtime.heaps.set_open_limit(UINT16_MAX);
+    EXPECT_EQ(answer(QMessageBox::Ok), message(78, {"Quovant.Calendar.1"}));
+    ASSERT_TRUE(dialog_is_up());
+    dialog.set("Master field", "WIDGET").set("Program", "DATES").ok();
+    settle();
+    if (QWidget* const viewer = front_dialog()) viewer->close();
+    settle();
+
+    save_and_reopen();
+    ASSERT_NE(main_window().findChild<QCalendarWidget*>(), nullptr);
+    click("WINDOW1", {60, 80});
+    if (QWidget* const viewer = front_dialog()) viewer->close();
+    settle();
+    choose("Edit", "Properties");
+    EXPECT_EQ(dialog.value("ActiveX class"), "Quovant.Calendar.1");
+    EXPECT_EQ(dialog.value("Program"), "DATES");
+    dialog.cancel();
 }
 
 TEST_F(Activex, AnyOtherControlKeepsItsOwnMenu) {

@@ -197,6 +197,31 @@ TEST_F(Embedding, AnObjectKeptInAFileIsShownByThatFilesNameBeforeAndAfterAReopen
               300U + 8 + 1 + 4);
 }
 
+/// Converting an object that is kept in a file from the Edit menu puts the new one into that file.
+TEST_F(Embedding, AConvertedObjectKeptInAFileGoesIntoThatFile) {
+    start_with_window();
+    insert_object(300);
+    const std::string kept = directory / "kept.ole";
+    properties().set("Keep them in a file", "yes").set("File", kept).ok();
+    ASSERT_FALSE(dialog_is_up());
+    const ByteBuffer chart(40, 0x33);
+    ASSERT_TRUE(replace_file(runtime.files, directory / "chart.pic", chart));
+    click("EMBEDDED1", {4, 4});
+    choose("Edit", "Convert");
+    choose_file(directory / "chart.pic");
+    EXPECT_FALSE(dialog_is_up());
+    EXPECT_EQ(read_file(runtime.files, kept, 1000).value_or({}), chart);
+    EXPECT_EQ(properties().value("File"), kept);
+    dialog.cancel();
+
+    save_and_reopen();
+    click("EMBEDDED1", {4, 4});
+    EXPECT_EQ(properties().value("File"), kept);
+    EXPECT_EQ(dialog.value("Type"), "kept");
+    dialog.cancel();
+    EXPECT_EQ(read_file(runtime.files, kept, 1000).value_or({}), chart);
+}
+
 TEST_F(Embedding, AnObjectsNameGoesWithItsCopyAndThroughTheTextForm) {
     start_with_window();
     // More than one piece of the store's: 70,000 bytes behind "QVOBNAME", a length byte and "drawing".

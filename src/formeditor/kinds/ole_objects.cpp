@@ -413,7 +413,9 @@ FemStatus OleObjects::insert_into_site(const Call& call) {
     if (failed(status)) return FemStatus::ole_insert_failed;
     if (answer != 1U) return FemStatus::ok;
     if (in_file_mode(control->record.options)) {
-        set_file_name(control->data, area.file_name.str().substr(0, area.file_name_length));
+        // A caller that names no file leaves the new object in the file that held the old one.
+        const std::string named(trim_right(area.file_name.str().substr(0, area.file_name_length)));
+        if (!named.empty()) set_file_name(control->data, named);
         status = store_file(*control, site);
     } else {
         status = store_object(*control);

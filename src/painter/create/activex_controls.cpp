@@ -35,7 +35,9 @@ ActivexControls::ActivexControls(Runtime& runtime, SiblingPrograms& siblings, Fo
 
 bool ActivexControls::create(GuiHandle window, GuiHandle control, std::string_view class_name) {
     const std::uint32_t size = make(window, control, class_name);
-    if (size <= saved_data_header_size || !save_data(window, control, class_name, size)) return false;
+    if (size <= saved_data_header_size) return false;
+    const auto data = fetch(control, size);
+    if (!data || !keep(window, control, class_name, *data, Keeping::first_data)) return false;
     bring_to_top(control);
     return true;
 }
@@ -105,7 +107,8 @@ std::uint32_t ActivexControls::measure(GuiHandle control) {
     return request.data_size;
 }
 
-/// A control whose window is gone answers no size, and is forgotten.
+/// A control whose window is gone answers no size, and is forgotten. One that holds what the screenset has for it
+/// leaves the screenset as it is.
 void ActivexControls::collect() {
     for (auto known = known_.begin(); known != known_.end();) {
         const std::uint32_t size = measure(known->first);
@@ -113,7 +116,8 @@ void ActivexControls::collect() {
             known = known_.erase(known);
             continue;
         }
-        save_data(known->second, known->first, {}, size);
+        const auto data = fetch(known->first, size);
+        if (data && *data != stored_data(known->second, known->first)) keep(known->second, known->first, {}, *data);
         ++known;
     }
 }
@@ -121,24 +125,48 @@ void ActivexControls::collect() {
 /// The control's earlier data stays whenever the new data cannot be had or kept.
 bool ActivexControls::save_data(GuiHandle window, GuiHandle control, std::string_view class_name, std::uint32_t size) {
     if (size == 0) return store(window, control, class_name, HeapId::none, 0) == FemStatus::ok;
+    const auto data = fetch(control, size);
+    return data && keep(window, control, class_name, *data);
+}
 
-    // The control writes into memory of ours, which the heap then takes.
+/// The control writes into memory of ours.
+std::optional<ByteBuffer> ActivexControls::fetch(GuiHandle control, std::uint32_t size) {
     ByteBuffer buffer(size);
     const ScopedAddress address(runtime_.addresses, buffer);
     ProgocxParmBlock request{
         .function = OcxFunction::save_data, .data_size = size, .control = control, .data = address.get()};
     siblings_.call("PROGOCX", {bytes_of(request)});
-    if (request.status != ocx_status::done) return false;
-    file_.mark_changed();
+    if (request.status != ocx_status::done) return std::nullopt;
+    buffer.resize(std::min<std::size_t>(request.data_size, buffer.size()));
+    return buffer;
+}
 
+ByteBuffer ActivexControls::stored_data(GuiHandle window, GuiHandle control) {
+    auto read = editor_.read_group_box(control, window, SavedData::handed_over);
+    if (!read) return {};
+    ByteBuffer stored;
+    if (const VirtualHeap* const heap = runtime_.heaps.find(read->saved.heap)) {
+        stored.resize(read->saved.length);
+        heap->read(1, stored);
+    }
+    runtime_.heaps.close(read->saved.heap);
+    return stored;
+}
+
+bool ActivexControls::keep(GuiHandle window, GuiHandle control, std::string_view class_name, ConstBytes data,
+                           Keeping keeping) {
     ScopedHeap heap(runtime_.heaps);
-    const ConstBytes data = ConstBytes(buffer).first(std::min<std::size_t>(request.data_size, buffer.size()));
     if (!heap || !heap->write(1, data)) {
         const std::string named = class_name.empty() ? class_of(window, control) : std::string(class_name);
         messaging_.messages.warn(heap ? Message::activex_data_not_kept : Message::activex_data_no_memory, {named});
-        return false;
+        // The control keeps the data that the screenset already has for it. A new one has none: it is placed with
+        // its class alone, and made from that class when its window is built again.
+        if (keeping != Keeping::first_data) return false;
+        file_.mark_changed();
+        return store(window, control, class_name, HeapId::none, 0) == FemStatus::ok;
     }
-    return store(window, control, class_name, heap.release(), request.data_size) == FemStatus::ok;
+    file_.mark_changed();
+    return store(window, control, class_name, heap.release(), static_cast<std::uint32_t>(data.size())) == FemStatus::ok;
 }
 
 /// As its text in the screenset names it.

@@ -45,6 +45,14 @@ private:
     /// `class_name` gives the control its text; without one it keeps what it has.
     FemStatus store(GuiHandle window, GuiHandle control, std::string_view class_name, HeapId heap, std::uint32_t size);
     std::string class_of(GuiHandle window, GuiHandle control);
+    /// What the control would save now; none when it cannot say.
+    std::optional<ByteBuffer> fetch(GuiHandle control, std::uint32_t size);
+    /// What the screenset holds for the control.
+    ByteBuffer stored_data(GuiHandle window, GuiHandle control);
+    enum class Keeping { first_data, again };
+    /// The screenset takes the data, which changes it.
+    bool keep(GuiHandle window, GuiHandle control, std::string_view class_name, ConstBytes data,
+              Keeping keeping = Keeping::again);
     std::uint32_t make(GuiHandle window, GuiHandle control, std::string_view class_name);
     void collect();
     void bring_to_top(GuiHandle control);
