@@ -386,6 +386,25 @@ TEST_F(Filing, ABackupLeavesTheFileHeldAndTheWorkUnsaved) {
     EXPECT_THAT(saved("x.gs").controls_of("ORDERS"), ElementsAre("OK"));
 }
 
+TEST_F(Filing, ARunTimeSaveKeepsTheBackupOfTheWorkThatItLeavesUnsaved) {
+    std::time_t now = 0;
+    runtime.clock = [&] { return now; };
+    start_and_change();
+    now += 5 * 60;
+    click("OK");
+    ASSERT_THAT(directory.names(), Contains("x.gs$"));
+
+    // The painter cannot open a run-time screenset, so the backup is still the only copy of the new check box.
+    choose("File", "Save As Run-time");
+    answer(QMessageBox::Ok);
+    choose_file("x");
+    EXPECT_THAT(directory.names(), Contains("x.rs"));
+    EXPECT_THAT(saved("x.gs$").controls_of("ORDERS"), Contains("CHECK1"));
+
+    choose("File", "Save");
+    EXPECT_THAT(directory.names(), Not(Contains("x.gs$")));
+}
+
 TEST_F(Filing, AutoRestartBringsBackTheScreensetAndItsCurrentObject) {
     configure("AUTO RESTART", "YES");
     start({"x"});

@@ -13,8 +13,9 @@ std::tm local_time(std::time_t moment) {
 
 TimedBackup::TimedBackup(Runtime& runtime, Document& document, Saver& saver, StatusLine& status_line, Notices& notices)
     : runtime_(runtime), document_(document), saver_(saver), status_line_(status_line) {
+    // A backup, or a run-time save that the painter cannot open again, leaves the work as unsaved as it was.
     notices.on(Notice::saved, [this] {
-        if (!writing_) discard();
+        if (!document_.file.changed()) discard();
     });
 }
 
@@ -41,9 +42,7 @@ void TimedBackup::write() {
     name.extension = "gs$";
     const std::string path = name.join();
     status_line_.show_help(Label::backing_up);
-    writing_ = true;
     const bool written = saver_.save_copy(path);
-    writing_ = false;
     if (written) written_ = path;
     written ? status_line_.show_help(Label::backed_up, path) : status_line_.refresh();
 }

@@ -33,7 +33,6 @@ private:
     std::uint32_t last_backup_ = 0;
     /// The file that this painter wrote last, which nothing has made needless yet.
     std::string written_;
-    bool writing_ = false;
 };
 
 }  // namespace qv::painter
