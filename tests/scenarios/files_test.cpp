@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "dialog_driver.h"
 #include "interfaces/painter/control_block.h"
 #include "painting.h"
 #include "runtime/file_hold.h"
@@ -306,6 +307,21 @@ TEST_F(Filing, ARunTimeSaveUnderTheNameOfAnotherScreensetLeavesThatScreensetAlon
     choose("File", "Save");
     EXPECT_THAT(saved("y.gs").controls_of("OTHER"), ElementsAre("NO"));
     EXPECT_THAT(saved("x.gs").controls_of("ORDERS"), ElementsAre("OK", "CHECK1"));
+}
+
+TEST_F(Filing, AnErrorFileThatWasTakenAwayStaysAwayWhenTheScreensetIsOpenedAgain) {
+    start({"x"});
+    DialogDriver dialog{*this};
+    choose("Screenset", "Resource Files");
+    EXPECT_EQ(dialog.value("Error messages"), "qverror.err");
+    dialog.set("Error messages", "").ok();
+    choose("File", "Save");
+
+    choose("File", "New");
+    open("x.gs");
+    choose("Screenset", "Resource Files");
+    EXPECT_EQ(dialog.value("Error messages"), "");
+    dialog.cancel();
 }
 
 TEST_F(Filing, AFileThatCannotBeOpenedLeavesAnUntitledScreenset) {
