@@ -427,12 +427,19 @@ TEST_F(Filing, ARunTimeSaveKeepsTheBackupOfTheWorkThatItLeavesUnsaved) {
     // The painter cannot open a run-time screenset, so the backup is still the only copy of the new check box.
     choose("File", "Save As Run-time");
     answer(QMessageBox::Ok);
-    choose_file("x");
-    EXPECT_THAT(directory.names(), Contains("x.rs"));
+    choose_file("z");
+    EXPECT_THAT(directory.names(), Contains("z.rs"));
     EXPECT_THAT(saved("x.gs$").controls_of("ORDERS"), Contains("CHECK1"));
 
-    choose("File", "Save");
+    // Work goes on as z.gs, whose backup takes the place of the one before.
+    now += 5 * 60;
+    click("OK");
+    EXPECT_THAT(saved("z.gs$").controls_of("ORDERS"), Contains("CHECK1"));
     EXPECT_THAT(directory.names(), Not(Contains("x.gs$")));
+
+    choose("File", "Save");
+    EXPECT_THAT(saved("z.gs").controls_of("ORDERS"), Contains("CHECK1"));
+    EXPECT_THAT(directory.names(), Not(Contains("z.gs$")));
 }
 
 TEST_F(Filing, AutoRestartBringsBackTheScreensetAndItsCurrentObject) {

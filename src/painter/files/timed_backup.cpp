@@ -43,6 +43,8 @@ void TimedBackup::write() {
     const std::string path = name.join();
     status_line_.show_help(Label::backing_up);
     const bool written = saver_.save_copy(path);
+    // The screenset may have gone on under another name since, and the new backup holds all that the old one did.
+    if (written && written_ != path) discard();
     if (written) written_ = path;
     written ? status_line_.show_help(Label::backed_up, path) : status_line_.refresh();
 }
