@@ -442,6 +442,25 @@ TEST_F(Filing, ARunTimeSaveKeepsTheBackupOfTheWorkThatItLeavesUnsaved) {
     EXPECT_THAT(directory.names(), Not(Contains("z.gs$")));
 }
 
+TEST_F(Filing, AScreensetSavedAsItsOwnBackupIsNeitherBackedUpOverNorRemoved) {
+    std::time_t now = 0;
+    runtime.clock = [&] { return now; };
+    start_and_change();
+    now += 5 * 60;
+    click("OK");
+    save_as("x.gs$");
+    EXPECT_THAT(answer(QMessageBox::Yes), HasSubstr("x.gs$"));
+    EXPECT_THAT(saved("x.gs$").controls_of("ORDERS"), ElementsAre("OK", "CHECK1"));
+
+    // The backup of this screenset would be its own file, which only a save may replace.
+    draw("Check box", "ORDERS", {120, 160});
+    now += 5 * 60;
+    click("OK");
+    EXPECT_FALSE(dialog_is_up());
+    choose("File", "Save");
+    EXPECT_THAT(saved("x.gs$").controls_of("ORDERS"), ElementsAre("OK", "CHECK1", "CHECK2"));
+}
+
 TEST_F(Filing, AutoRestartBringsBackTheScreensetAndItsCurrentObject) {
     configure("AUTO RESTART", "YES");
     start({"x"});

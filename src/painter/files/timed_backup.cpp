@@ -1,5 +1,7 @@
 #include "painter/files/timed_backup.h"
 
+#include "runtime/whole_files.h"
+
 namespace qv::painter {
 namespace {
 
@@ -41,6 +43,8 @@ void TimedBackup::write() {
     FileNameParts name = FileNameParts::split(document_.file.untitled() ? "qv" : document_.file.name);
     name.extension = "gs$";
     const std::string path = name.join();
+    // A screenset saved as, or opened from, a backup would be backed up over itself, which only a save may do.
+    if (is_screensets_own(path)) return;
     status_line_.show_help(Label::backing_up);
     const bool written = saver_.save_copy(path);
     // The screenset may have gone on under another name since, and the new backup holds all that the old one did.
@@ -51,8 +55,16 @@ void TimedBackup::write() {
 
 void TimedBackup::discard() {
     if (written_.empty()) return;
-    if (const auto found = runtime_.file_names.locate(written_)) runtime_.files.remove(*found);
+    const auto found = runtime_.file_names.locate(written_);
+    if (found && !is_screensets_own(*found)) runtime_.files.remove(*found);
     written_.clear();
+}
+
+bool TimedBackup::is_screensets_own(const std::string& path) const {
+    const std::string& own = document_.file.name;
+    if (document_.file.untitled()) return false;
+    return runtime_.file_names.absolute(path) == runtime_.file_names.absolute(own) ||
+           same_file(runtime_.files, path, own);
 }
 
 std::uint32_t TimedBackup::time_of_day() const {
