@@ -324,6 +324,16 @@ TEST_F(Filing, AnErrorFileThatWasTakenAwayStaysAwayWhenTheScreensetIsOpenedAgain
     dialog.cancel();
 }
 
+TEST_F(Filing, ARunTimeSaveDoesNotReplaceTheDesignThatItIsMadeFrom) {
+    start_and_change();
+    choose("File", "Save As Run-time");
+    answer(QMessageBox::Ok);
+    choose_file("x.gs");
+    EXPECT_THAT(answer(QMessageBox::Yes), HasSubstr("x.gs"));
+    EXPECT_THAT(answer(QMessageBox::Ok), AllOf(HasSubstr("x.gs"), HasSubstr("run-time"), Not(HasSubstr("Another"))));
+    EXPECT_THAT(saved("x.gs").controls_of("ORDERS"), ElementsAre("OK"));
+}
+
 TEST_F(Filing, AFileThatCannotBeOpenedLeavesAnUntitledScreenset) {
     directory.write("bad.gs", "?");
     start({"absent"});

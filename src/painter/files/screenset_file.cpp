@@ -147,9 +147,13 @@ bool ScreensetFile::replaced_elsewhere(const std::string& path) {
     return now && !now->same_version(*seen_version_);
 }
 
-bool ScreensetFile::is_another_file(const std::string& name, const std::string& own) const {
+bool ScreensetFile::is_same_file(const std::string& name, const std::string& own) const {
     const auto found = names_.locate(name);
-    return found && (own.empty() || !same_file(files_, *found, own));
+    return found && !own.empty() && same_file(files_, *found, own);
+}
+
+bool ScreensetFile::is_another_file(const std::string& name, const std::string& own) const {
+    return names_.locate(name) && !is_same_file(name, own);
 }
 
 void ScreensetFile::take_version(const std::string& path) {
