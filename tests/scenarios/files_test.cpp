@@ -295,20 +295,6 @@ TEST_F(Filing, ARunTimeSaveLeavesTheDesignUnsaved) {
     EXPECT_THAT(answer(QMessageBox::No), HasSubstr("not saved"));
 }
 
-TEST_F(Filing, ARunTimeSaveUnderTheNameOfAnotherScreensetLeavesThatScreensetAlone) {
-    write_screenset(directory / "y.gs", {{"OTHER", {"NO"}}});
-    start_and_change();
-    choose("File", "Save As Run-time");
-    answer(QMessageBox::Ok);
-    choose_file("y");
-    EXPECT_THAT(directory.names(), Contains("y.rs"));
-    EXPECT_EQ(title(), "Quovant - x.gs");
-
-    choose("File", "Save");
-    EXPECT_THAT(saved("y.gs").controls_of("OTHER"), ElementsAre("NO"));
-    EXPECT_THAT(saved("x.gs").controls_of("ORDERS"), ElementsAre("OK", "CHECK1"));
-}
-
 TEST_F(Filing, AnErrorFileThatWasTakenAwayStaysAwayWhenTheScreensetIsOpenedAgain) {
     start({"x"});
     DialogDriver dialog{*this};

@@ -55,10 +55,10 @@ SaveOutcome Saver::save_to(const std::string& path, SaveForm form) {
         messaging_.notices.send(Notice::saving);
         return screenset_.save(path, form);
     });
-    // A design of that name which is not this one would be replaced, unasked, by the next save.
-    const bool name_is_another_file = form == SaveForm::run_time && screenset_.is_another_file(file_.name, old_name);
-    if (!saved || name_is_another_file) file_.name = old_name;
-    if (!saved) return SaveOutcome::failed;
+    if (!saved) {
+        file_.name = old_name;
+        return SaveOutcome::failed;
+    }
 
     display_.show_saved();
     windows_.announce();

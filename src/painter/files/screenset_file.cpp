@@ -152,10 +152,6 @@ bool ScreensetFile::is_same_file(const std::string& name, const std::string& own
     return found && !own.empty() && same_file(files_, *found, own);
 }
 
-bool ScreensetFile::is_another_file(const std::string& name, const std::string& own) const {
-    return names_.locate(name) && !is_same_file(name, own);
-}
-
 void ScreensetFile::take_version(const std::string& path) {
     const auto version = files_.info(path);
     seen_path_ = names_.absolute(path);
