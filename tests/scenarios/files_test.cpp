@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "dialog_driver.h"
 #include "interfaces/painter/control_block.h"
 #include "painting.h"
 #include "runtime/file_hold.h"
@@ -294,6 +295,31 @@ TEST_F(Filing, ARunTimeSaveLeavesTheDesignUnsaved) {
     EXPECT_THAT(answer(QMessageBox::No), HasSubstr("not saved"));
 }
 
+TEST_F(Filing, AnErrorFileThatWasTakenAwayStaysAwayWhenTheScreensetIsOpenedAgain) {
+    start({"x"});
+    DialogDriver dialog{*this};
+    choose("Screenset", "Resource Files");
+    EXPECT_EQ(dialog.value("Error messages"), "qverror.err");
+    dialog.set("Error messages", "").ok();
+    choose("File", "Save");
+
+    choose("File", "New");
+    open("x.gs");
+    choose("Screenset", "Resource Files");
+    EXPECT_EQ(dialog.value("Error messages"), "");
+    dialog.cancel();
+}
+
+TEST_F(Filing, ARunTimeSaveDoesNotReplaceTheDesignThatItIsMadeFrom) {
+    start_and_change();
+    choose("File", "Save As Run-time");
+    answer(QMessageBox::Ok);
+    choose_file("x.gs");
+    EXPECT_THAT(answer(QMessageBox::Yes), HasSubstr("x.gs"));
+    EXPECT_THAT(answer(QMessageBox::Ok), AllOf(HasSubstr("x.gs"), HasSubstr("run-time"), Not(HasSubstr("Another"))));
+    EXPECT_THAT(saved("x.gs").controls_of("ORDERS"), ElementsAre("OK"));
+}
+
 TEST_F(Filing, AFileThatCannotBeOpenedLeavesAnUntitledScreenset) {
     directory.write("bad.gs", "?");
     start({"absent"});
@@ -384,6 +410,51 @@ TEST_F(Filing, ABackupLeavesTheFileHeldAndTheWorkUnsaved) {
     choose("File", "Exit");
     EXPECT_THAT(answer(QMessageBox::No), HasSubstr("not saved"));
     EXPECT_THAT(saved("x.gs").controls_of("ORDERS"), ElementsAre("OK"));
+}
+
+TEST_F(Filing, ARunTimeSaveKeepsTheBackupOfTheWorkThatItLeavesUnsaved) {
+    std::time_t now = 0;
+    runtime.clock = [&] { return now; };
+    start_and_change();
+    now += 5 * 60;
+    click("OK");
+    ASSERT_THAT(directory.names(), Contains("x.gs$"));
+
+    // The painter cannot open a run-time screenset, so the backup is still the only copy of the new check box.
+    choose("File", "Save As Run-time");
+    answer(QMessageBox::Ok);
+    choose_file("z");
+    EXPECT_THAT(directory.names(), Contains("z.rs"));
+    EXPECT_THAT(saved("x.gs$").controls_of("ORDERS"), Contains("CHECK1"));
+
+    // Work goes on as z.gs, whose backup takes the place of the one before.
+    now += 5 * 60;
+    click("OK");
+    EXPECT_THAT(saved("z.gs$").controls_of("ORDERS"), Contains("CHECK1"));
+    EXPECT_THAT(directory.names(), Not(Contains("x.gs$")));
+
+    choose("File", "Save");
+    EXPECT_THAT(saved("z.gs").controls_of("ORDERS"), Contains("CHECK1"));
+    EXPECT_THAT(directory.names(), Not(Contains("z.gs$")));
+}
+
+TEST_F(Filing, AScreensetSavedAsItsOwnBackupIsNeitherBackedUpOverNorRemoved) {
+    std::time_t now = 0;
+    runtime.clock = [&] { return now; };
+    start_and_change();
+    now += 5 * 60;
+    click("OK");
+    save_as("x.gs$");
+    EXPECT_THAT(answer(QMessageBox::Yes), HasSubstr("x.gs$"));
+    EXPECT_THAT(saved("x.gs$").controls_of("ORDERS"), ElementsAre("OK", "CHECK1"));
+
+    // The backup of this screenset would be its own file, which only a save may replace.
+    draw("Check box", "ORDERS", {120, 160});
+    now += 5 * 60;
+    click("OK");
+    EXPECT_FALSE(dialog_is_up());
+    choose("File", "Save");
+    EXPECT_THAT(saved("x.gs$").controls_of("ORDERS"), ElementsAre("OK", "CHECK1", "CHECK2"));
 }
 
 TEST_F(Filing, AutoRestartBringsBackTheScreensetAndItsCurrentObject) {

@@ -26,6 +26,10 @@ SaveOutcome Saver::save_as(SaveForm form) {
     if (!chosen) return SaveOutcome::cancelled;
 
     const auto path = screenset_.path_for_writing(*chosen, extension);
+    if (path && !design && screenset_.is_same_file(*path, file_.name)) {
+        messaging_.messages.warn(Message::run_time_over_design, {*path});
+        return SaveOutcome::failed;
+    }
     const SaveOutcome outcome = path ? save_to(*path, form) : SaveOutcome::failed;
     if (outcome == SaveOutcome::saved && design) display_.remember_file();
     return outcome;

@@ -147,6 +147,11 @@ bool ScreensetFile::replaced_elsewhere(const std::string& path) {
     return now && !now->same_version(*seen_version_);
 }
 
+bool ScreensetFile::is_same_file(const std::string& name, const std::string& own) const {
+    const auto found = names_.locate(name);
+    return found && !own.empty() && same_file(files_, *found, own);
+}
+
 void ScreensetFile::take_version(const std::string& path) {
     const auto version = files_.info(path);
     seen_path_ = names_.absolute(path);

@@ -43,6 +43,8 @@ public:
     /// Whether `path` names the file that was loaded or last saved, and another program has replaced or changed it
     /// since.
     bool replaced_elsewhere(const std::string& path);
+    /// Whether `name` leads to the file of `own`, the name of the screenset being worked on.
+    bool is_same_file(const std::string& name, const std::string& own) const;
     /// The person has agreed that the file which `path` names now may be replaced.
     void replace_anyway(const std::string& path) { take_version(path); }
 

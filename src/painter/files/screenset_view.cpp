@@ -31,7 +31,6 @@ void ScreensetView::read_settings() {
     workspace_.read_grid();
     header_.read_file_names();
     header_.read_emulation();
-    if (clients_.screens[pnt::error_file].blank()) clients_.screens[pnt::error_file] = "qverror.err";
 
     clients_.screens.run(clients_.screens[pnt::font_resource_file].blank() ? procedure::disable_font_res
                                                                            : procedure::enable_font_res);

@@ -1,5 +1,7 @@
 #include "painter/files/timed_backup.h"
 
+#include "runtime/whole_files.h"
+
 namespace qv::painter {
 namespace {
 
@@ -13,8 +15,9 @@ std::tm local_time(std::time_t moment) {
 
 TimedBackup::TimedBackup(Runtime& runtime, Document& document, Saver& saver, StatusLine& status_line, Notices& notices)
     : runtime_(runtime), document_(document), saver_(saver), status_line_(status_line) {
+    // A backup, or a run-time save that the painter cannot open again, leaves the work as unsaved as it was.
     notices.on(Notice::saved, [this] {
-        if (!writing_) discard();
+        if (!document_.file.changed()) discard();
     });
 }
 
@@ -40,18 +43,28 @@ void TimedBackup::write() {
     FileNameParts name = FileNameParts::split(document_.file.untitled() ? "qv" : document_.file.name);
     name.extension = "gs$";
     const std::string path = name.join();
+    // A screenset saved as, or opened from, a backup would be backed up over itself, which only a save may do.
+    if (is_screensets_own(path)) return;
     status_line_.show_help(Label::backing_up);
-    writing_ = true;
     const bool written = saver_.save_copy(path);
-    writing_ = false;
+    // The screenset may have gone on under another name since, and the new backup holds all that the old one did.
+    if (written && written_ != path) discard();
     if (written) written_ = path;
     written ? status_line_.show_help(Label::backed_up, path) : status_line_.refresh();
 }
 
 void TimedBackup::discard() {
     if (written_.empty()) return;
-    if (const auto found = runtime_.file_names.locate(written_)) runtime_.files.remove(*found);
+    const auto found = runtime_.file_names.locate(written_);
+    if (found && !is_screensets_own(*found)) runtime_.files.remove(*found);
     written_.clear();
+}
+
+bool TimedBackup::is_screensets_own(const std::string& path) const {
+    const std::string& own = document_.file.name;
+    if (document_.file.untitled()) return false;
+    return runtime_.file_names.absolute(path) == runtime_.file_names.absolute(own) ||
+           same_file(runtime_.files, path, own);
 }
 
 std::uint32_t TimedBackup::time_of_day() const {

@@ -22,6 +22,8 @@ public:
 
 private:
     void write();
+    /// Whether `path` leads to the file that the screenset has as its own.
+    bool is_screensets_own(const std::string& path) const;
 
     /// As the number HHMM. The interval is compared with differences of these, so a new hour counts for 40 more.
     std::uint32_t time_of_day() const;
@@ -33,7 +35,6 @@ private:
     std::uint32_t last_backup_ = 0;
     /// The file that this painter wrote last, which nothing has made needless yet.
     std::string written_;
-    bool writing_ = false;
 };
 
 }  // namespace qv::painter

@@ -174,6 +174,7 @@ enum class Message : std::uint16_t {
     first_window_missing = 435,
     first_window_not_shown = 436,
     test_run_lost = 437,
+    run_time_over_design = 439,
 };
 
 /// Of the set that the product's programs share.
