@@ -74,6 +74,21 @@ TEST_F(WindowList, HelpOpensThePageOnTheListAndKeepsTheSelection) {
     dialog.press("Close");
 }
 
+TEST_F(WindowList, TheFirstWindowChooserOpensThePageOnWindowsAndKeepsItsChoice) {
+    start_with_family();
+    choose("Screenset", "First Window");
+    dialog.set("Windows and dialog boxes", "B").press("Help");
+    settle();
+    QWidget* const help = help_window();
+    ASSERT_NE(help, nullptr);
+    EXPECT_EQ(help_page(), "Windows and boxes");
+    help->close();
+    EXPECT_THAT(dialog.value("Windows and dialog boxes"), testing::StartsWith("B "));
+    dialog.ok();
+    save_as("x");
+    EXPECT_EQ(saved("x.gs").first_window, "B");
+}
+
 TEST_F(WindowList, ChoosesTheFirstWindowAndKeepsItWhenCancelled) {
     start_with_family();
     choose("Screenset", "First Window");
