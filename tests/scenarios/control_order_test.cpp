@@ -68,6 +68,23 @@ TEST_F(Editing, ControlsGroupedWhileTheOrderIsListedCanBeUngroupedFromIt) {
     order.press("Close");
 }
 
+/// Delete on a whole group takes only the group away: its controls stay, and the listed order loses its brackets.
+TEST_F(Editing, DeletingAGroupPickedInTheOrderUngroupsItThere) {
+    write_screenset(directory / "a.gs", {{"ORDERS", {"A", "B", "C"}, {}, {"B"}}});
+    start({"a"});
+    click("A");
+    choose("Screenset", "Control Order");
+    DialogDriver order(*this);
+    order.set("Tab order", "[ Group");
+    choose("Edit", "Delete");
+    answer(QMessageBox::Ok);
+    EXPECT_THAT(order.items("Tab order"), ElementsAre("A(Push button) A", "B(Push button) B", "C(Push button) C"));
+    EXPECT_FALSE(order.enabled("Ungroup"));
+    order.press("Close");
+    save_as("ungrouped");
+    EXPECT_THAT(saved("ungrouped.gs").controls_of("ORDERS"), ElementsAre("A", "B", "C"));
+}
+
 /// After a move, the entry that now stands where the moved one stood selects its own control.
 TEST_F(Editing, TheEntryThatTakesAMovedOnesPlaceSelectsItsControl) {
     write_screenset(directory / "a.gs", {{"ORDERS", {"A", "B", "C"}}});

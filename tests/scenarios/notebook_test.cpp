@@ -186,6 +186,45 @@ TEST_P(WindowsWithNotebooks, LetGoOfWhatThePagesDialogsReferTo) {
 INSTANTIATE_TEST_SUITE_P(Notebooks, WindowsWithNotebooks, testing::Bool(),
                          [](const auto& test) { return test.param ? "Cleared" : "Deleted"; });
 
+/// A notebook on a page goes with that page, and so its own pages' dialogs must let go of what they refer to, however
+/// the page goes: with its window, cleared from it, with its notebook or on its own.
+struct PageGoing {
+    std::string name;
+    std::string clicked;
+    QPoint at;
+    std::string command;
+};
+
+void PrintTo(const PageGoing& going, std::ostream* out) {
+    *out << going.name;
+}
+
+class NestedNotebooks : public Notebooks, public testing::WithParamInterface<PageGoing> {};
+
+TEST_P(NestedNotebooks, LetGoOfWhatTheirPagesDialogsReferTo) {
+    start_with_pages({"P1"});
+    click("P1", {20, 20});
+    draw("Notebook", "P1", {10, 10}, {150, 100});
+    open_pages().press("Add").set("Name", "Q1");
+    dialog.ok().ok();
+    give_dialog("Q1", "ASSIGN 1 AMOUNT");
+    ASSERT_EQ(references_to("AMOUNT"), 1U);
+
+    click(GetParam().clicked, GetParam().at);
+    choose("Edit", GetParam().command);
+    answer(QMessageBox::Ok);
+    EXPECT_EQ(references_to("AMOUNT"), 0U);
+    save_as("emptied");
+    EXPECT_THAT(saved("emptied.gs").controls_of("WINDOW1"), testing::IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Notebooks, NestedNotebooks,
+                         testing::Values(PageGoing{"WithTheWindow", "WINDOW1", {390, 20}, "Delete"},
+                                         PageGoing{"ClearedFromTheWindow", "WINDOW1", {390, 20}, "Clear Window"},
+                                         PageGoing{"WithTheNotebook", "NOTEBOOK1", {297, 5}, "Delete"},
+                                         PageGoing{"OnItsOwn", "P1", {200, 150}, "Delete"}),
+                         [](const auto& test) { return test.param.name; });
+
 TEST_F(Notebooks, MovingAPageMovesNothingButLeavesSomethingToSave) {
     start_with_window();
     place("Notebook", {200, 150});

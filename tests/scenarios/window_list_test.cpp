@@ -60,6 +60,19 @@ TEST_F(WindowList, FollowsTheSurfaceAndMakesAPickedWindowCurrent) {
     dialog.press("Close");
 }
 
+/// With nothing current, as after a delete, the list offers its first line, so that the next step needs no pick.
+TEST_F(WindowList, PicksItsFirstLineWhenNothingIsCurrent) {
+    start_with_family();
+    object_list().press("By name").set("Windows", "A").press("Delete");
+    answer(QMessageBox::Ok);
+    EXPECT_THAT(dialog.items("Windows"), ElementsAre("B" + kind(), "C" + kind()));
+    EXPECT_EQ(dialog.value("Windows"), "B" + kind());
+    EXPECT_TRUE(dialog.enabled("Go To"));
+    dialog.press("Go To");
+    EXPECT_THAT(status(), HasSubstr("Current: B "));
+    dialog.press("Close");
+}
+
 TEST_F(WindowList, HelpOpensThePageOnTheListAndKeepsTheSelection) {
     start_with_family();
     object_list().press("By name").set("Windows", "A").press("Help");
@@ -72,6 +85,21 @@ TEST_F(WindowList, HelpOpensThePageOnTheListAndKeepsTheSelection) {
     EXPECT_TRUE(dialog.enabled("Hide"));
     help->close();
     dialog.press("Close");
+}
+
+TEST_F(WindowList, TheFirstWindowChooserOpensThePageOnWindowsAndKeepsItsChoice) {
+    start_with_family();
+    choose("Screenset", "First Window");
+    dialog.set("Windows and dialog boxes", "B").press("Help");
+    settle();
+    QWidget* const help = help_window();
+    ASSERT_NE(help, nullptr);
+    EXPECT_EQ(help_page(), "Windows and boxes");
+    help->close();
+    EXPECT_THAT(dialog.value("Windows and dialog boxes"), testing::StartsWith("B "));
+    dialog.ok();
+    save_as("x");
+    EXPECT_EQ(saved("x.gs").first_window, "B");
 }
 
 TEST_F(WindowList, ChoosesTheFirstWindowAndKeepsItWhenCancelled) {

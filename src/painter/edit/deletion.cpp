@@ -34,10 +34,11 @@ void Deletion::delete_current() {
     case ObjectKind::control_group: {
         // A tab-order group is dissolved; its members stay.
         const GuiHandle window = selection_.current.window.handle;
-        clients_.editor.check(clients_.editor.dissolve_group(selection_.current.handle, window));
+        if (clients_.editor.check(clients_.editor.dissolve_group(selection_.current.handle, window)))
+            file_.mark_changed();
         clients_.editor.deselect();
         selection_.windows.select(window);
-        file_.mark_changed();
+        messaging_.notices.send(Notice::controls_changed);
         return;
     }
     case ObjectKind::notebook:

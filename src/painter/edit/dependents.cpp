@@ -110,7 +110,12 @@ void Dependents::drop_dialog_dependencies(bool clearing) {
     case ObjectKind::window:
     case ObjectKind::dialog_box:
     case ObjectKind::notebook_page:
-        if (current_.kind != ObjectKind::notebook_page) drop_dialogs_of_notebooks_in(window);
+        if (current_.kind != ObjectKind::notebook_page) {
+            drop_dialogs_of_notebooks_in(window);
+        } else {
+            NotebookPages(heaps_, clients_.editor, clients_.database, messages_, current_)
+                .drop_dialogs_of_pages_in(window);
+        }
         if (messages_.check(clients_.database.windows.select(window))) {
             messages_.check(clients_.database.dialogs.drop_dependencies_of_controls(window));
         }

@@ -121,10 +121,11 @@ void ObjectList::rebuild() {
     clients_.screens[pnt::listed_window_count] = static_cast<std::uint16_t>(windows_listed_.size());
     fill_window_list(clients_.gui, clients_.screens[pnt::window_list], lines_);
     if (selection_.current.window.kind != ObjectKind::nothing) return follow_current();
-    show_line(line_of(kept));
+    const std::uint16_t kept_line = line_of(kept);
+    show_line(kept_line != 0 || lines_.empty() ? kept_line : 1);
 }
 
-/// While nothing is current, the line that was picked stays so.
+/// While nothing is current, the line that was picked stays so; with none, the first is offered.
 void ObjectList::follow_current() {
     if (selection_.current.window.kind == ObjectKind::nothing) return show_line(clients_.screens[pnt::listed_line]);
     const auto line = std::ranges::find_if(lines_, [this](const WindowLine& candidate) {

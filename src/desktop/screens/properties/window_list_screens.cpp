@@ -4,6 +4,7 @@
 #include "desktop/screens/binder/rows.h"
 #include "desktop/screens/properties/property_text.h"
 #include "interfaces/painter/data/object_list.h"
+#include "interfaces/painter/data/properties.h"
 #include "interfaces/painter/data/requests.h"
 
 namespace qv::desktop {
@@ -51,7 +52,8 @@ Form first_window_form() {
             .pages = {{.groups = {windows}}},
             .opening = {step.with(pnt::first_window_reason, FirstWindowReason::open)},
             .ok = Requests{step.with(pnt::first_window_reason, FirstWindowReason::close).with(pnt::dialog_ok)},
-            .cancel = {step.with(pnt::first_window_reason, FirstWindowReason::close)}};
+            .cancel = {step.with(pnt::first_window_reason, FirstWindowReason::close)},
+            .help = {ask(Command::help_on_dialog).with(pnt::help_on, HelpRequest::window)}};
 }
 
 }  // namespace

@@ -53,12 +53,38 @@ void NotebookPages::drop_dialogs(const Records& pages) {
     if (pages.empty()) return;
     editor_.deselect();
     for (const NotebookPageRecord& page : pages) {
-        if (messages_.check(database_.windows.select(page.object)) &&
-            messages_.check(database_.dialogs.drop_dependencies_of_controls(page.object))) {
-            messages_.check(database_.dialogs.drop_dependencies({DialogLevel::window, page.object}));
-        }
+        drop_dialogs_of(page.object);
+        drop_dialogs_of_pages_in(page.object);
     }
     editor_.reselect();
+}
+
+/// A page's record names the window or page that holds its notebook as its parent. The walk goes down those links
+/// once each, so that a damaged file whose pages hold each other cannot keep it going.
+void NotebookPages::drop_dialogs_of_pages_in(StoreHandle window) {
+    std::vector<StoredObject> pages;
+    for (StoredObject& object : database_.windows.all().value_or({})) {
+        if (object.block.object_class() == ObjectClass::notebook_page) pages.push_back(std::move(object));
+    }
+    std::vector<StoreHandle> holders{window};
+    std::vector<bool> dropped(pages.size(), false);
+    while (!holders.empty()) {
+        const StoreHandle holder = holders.back();
+        holders.pop_back();
+        for (std::size_t i = 0; i < pages.size(); ++i) {
+            if (dropped[i] || pages[i].parent != holder || pages[i].handle == window) continue;
+            dropped[i] = true;
+            drop_dialogs_of(pages[i].handle);
+            holders.push_back(pages[i].handle);
+        }
+    }
+}
+
+void NotebookPages::drop_dialogs_of(StoreHandle page) {
+    if (messages_.check(database_.windows.select(page)) &&
+        messages_.check(database_.dialogs.drop_dependencies_of_controls(page))) {
+        messages_.check(database_.dialogs.drop_dependencies({DialogLevel::window, page}));
+    }
 }
 
 void NotebookPages::add_dependency(const NotebookPageRecord& page, StoreHandle notebook) {

@@ -23,9 +23,12 @@ public:
 
     /// Before it is deleted, so that no name is left with a dependency on the dialog of its pages.
     void drop_dialogs(GuiHandle notebook);
+    /// The same for the pages of the notebooks that a window or page holds, which go with it, and for theirs.
+    void drop_dialogs_of_pages_in(StoreHandle window);
 
 private:
     void drop_dialogs(const Records& pages);
+    void drop_dialogs_of(StoreHandle page);
     void add_dependency(const NotebookPageRecord& page, StoreHandle notebook);
 
     HeapService& heaps_;
