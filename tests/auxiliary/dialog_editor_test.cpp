@@ -2,6 +2,7 @@
 #include <QScrollBar>
 #include <QTextBlock>
 
+#include "database/client/control_client.h"
 #include "database/client/dialog_client.h"
 #include "database/client/window_client.h"
 #include "database/dialog/line_text.h"
@@ -14,6 +15,7 @@ namespace {
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 
 struct DialogEditing : Editors {
     DialogEditing() {
@@ -38,6 +40,7 @@ struct DialogEditing : Editors {
     }
 
     WindowClient windows{library.database()};
+    ControlClient controls{library.database()};
     DialogClient dialog{library.database()};
     StoreHandle window = *windows.add({}, "ORDERS");
     StoreHandle other = *windows.add({}, "OTHER");
@@ -208,6 +211,64 @@ TEST_F(DialogEditing, BeforeASaveTheTextTypedMeanwhileIsStored) {
     object.request = DialogEditorRequest::end;
     run();
     EXPECT_EQ(editor(), nullptr);
+}
+
+/// The painter tells before it deletes. The text typed for the object that goes stays on the screen, but a store
+/// refuses it instead of taking it to where nothing reads it; the dialog of another object is left alone.
+TEST_F(DialogEditing, TextTypedForAnObjectThatIsDeletedStaysOnTheScreenAndIsNotTakenAsStored) {
+    ASSERT_TRUE(windows.select(window));
+    const StoreHandle cancel = *controls.add({ControlKind::push_button}, "CANCEL");
+    const struct {
+        ToolObjectBlock shown;
+        std::function<bool()> remove;
+        const char* said;
+    } cases[] = {
+        {{.record = other, .window_record = other, .name = "OTHER", .kind = ObjectKind::window},
+         [&] { return static_cast<bool>(windows.remove(other)); },
+         "OTHER was deleted"},
+        {{.record = cancel, .window_record = window, .name = "CANCEL", .kind = ObjectKind::push_button},
+         [&] { return windows.select(window) && controls.remove(cancel); },
+         "CANCEL was deleted"},
+    };
+    for (const auto& deleted : cases) {
+        SCOPED_TRACE(deleted.said);
+        const char* const typed = "BUTTON-PICKED\n    LEAVE\n";
+        object = deleted.shown;
+        type(typed);
+        person.then([] { choose("Back to the painter"); });
+        run();
+
+        ToolObjectBlock another{
+            .record = window, .window_record = window, .name = "ORDERS", .kind = ObjectKind::window};
+        if (deleted.shown.kind == ObjectKind::window) {
+            tool.tool_command = ToolCommand::object_deleted;
+            runtime.programs.call("qvdialog", {bytes_of(tool), bytes_of(another)});
+            EXPECT_THAT(message(), Not(HasSubstr("deleted")));
+        }
+        tool.tool_command = ToolCommand::object_deleted;
+        run();
+        tool.tool_command = ToolCommand::none;
+        ASSERT_TRUE(deleted.remove());
+        person.then([&] {
+            EXPECT_THAT(message(), HasSubstr(deleted.said));
+            EXPECT_EQ(part<QPlainTextEdit>("text").toPlainText().toStdString(), typed);
+            press("Store");
+        });
+        person.then([&] {
+            ASSERT_NE(editor(), nullptr);
+            EXPECT_THAT(message(), HasSubstr(deleted.said));
+            editor()->close();
+        });
+        person.answer(QMessageBox::Yes);
+        person.then([&] {
+            ASSERT_NE(editor(), nullptr);
+            EXPECT_EQ(part<QPlainTextEdit>("text").toPlainText().toStdString(), typed);
+            editor()->close();
+        });
+        person.answer(QMessageBox::No);
+        run();
+        EXPECT_EQ(editor(), nullptr);
+    }
 }
 
 }  // namespace

@@ -133,8 +133,15 @@ void DialogEditor::follow(PntToolBlock& tool, const ToolObjectBlock& object) {
     case ToolCommand::flush:
         if (data_.modified) store(tool);
         return;
-    case ToolCommand::reload:
     case ToolCommand::object_deleted:
+        // The painter tells before it deletes: the dialog shown goes with the object, or with the window that holds
+        // it. What was typed stays on the screen, where the person can copy it, but it can no longer be stored.
+        if (!goes_with(object)) return;
+        owner_deleted_ = true;
+        if (!data_.modified) put_text("");
+        data_.message = editors::text_of(runtime_.messages, EditorMessage::owner_deleted, {owner_name_});
+        return screen_.show(editor_procedure::refresh);
+    case ToolCommand::reload:
         // What was typed has nowhere to go now; it stays on the screen until the person stores or drops it.
         if (data_.modified) {
             owner_ = owner_of(object);
@@ -167,7 +174,20 @@ DialogEditor::Next DialogEditor::handle(EditorEvent event, PntToolBlock& tool) {
     }
 }
 
+bool DialogEditor::goes_with(const ToolObjectBlock& object) const {
+    const DialogOwner deleted = owner_of(object);
+    if (deleted.level == DialogLevel::screenset) return false;
+    if (deleted == owner_) return true;
+    return deleted.level == DialogLevel::window && owner_.level == DialogLevel::control &&
+           owner_.window == deleted.window;
+}
+
 bool DialogEditor::store(PntToolBlock& tool) {
+    if (owner_deleted_) {
+        data_.refused_line = 0;
+        data_.message = editors::text_of(runtime_.messages, EditorMessage::owner_deleted, {owner_name_});
+        return false;
+    }
     const std::string all = text();
     std::vector<DbPdaRecord> lines;
     std::vector<std::size_t> line_numbers;
@@ -212,6 +232,7 @@ bool DialogEditor::store(PntToolBlock& tool) {
 
 void DialogEditor::turn_to(const ToolObjectBlock& object) {
     owner_ = owner_of(object);
+    owner_deleted_ = false;
     owner_name_ = object.name.str();
     data_.title = title_of(runtime_.messages, owner_, owner_name_);
     data_.message = "";

@@ -25,7 +25,9 @@ private:
     /// What the painter asks of an editor that is open, apart from the person's own turn to it.
     void follow(PntToolBlock& tool, const ToolObjectBlock& object);
     Next handle(EditorEvent event, PntToolBlock& tool);
-    /// False when a line was refused, which is then marked.
+    /// Whether the dialog shown goes when the painter deletes `object`.
+    bool goes_with(const ToolObjectBlock& object) const;
+    /// False when a line was refused, which is then marked, or when the dialog's object has been deleted.
     bool store(PntToolBlock& tool);
     void turn_to(const ToolObjectBlock& object);
     void load();
@@ -37,6 +39,8 @@ private:
     DialogClient dialog_;
     DialogOwner owner_;
     std::string owner_name_;
+    /// The object whose dialog is shown has been deleted, and its text can go nowhere.
+    bool owner_deleted_ = false;
     DialogEditorData data_;
     ScopedHeap heap_;
     editors::EditorScreen screen_{runtime_, dialog_editor_screenset, dialog_editor_data_version, bytes_of(data_),

@@ -33,6 +33,7 @@ enum class EditorMessage : unsigned {
     literal_not_closed = 22,
     too_many_words = 23,
     dialog_stored = 24,
+    owner_deleted = 26,
     item_without_text = 30,
     item_too_deep = 31,
     item_name_twice = 32,
