@@ -357,6 +357,19 @@ TEST_F(Fonts, AFontThatATagNamesIsShownWithTheTag) {
     dialog.cancel();
 }
 
+/// A built-in tag's font has a face of its own: another size of that face, which a tag names, is shown with the tag.
+TEST_F(Fonts, ATagsFontIsFoundFromABuiltInTagOfItsFace) {
+    start_with_window();
+    place("Push Button");
+    font_dialog().set("Tags of the screenset", message(159));
+    const std::string size = dialog.value("Size") == "14" ? "18" : "14";
+    dialog.set("Size", size).set("Tag", "HEADING").press("Define Tag");
+    dialog.set("Tags of the screenset", message(159)).set("Size", size);
+    EXPECT_EQ(dialog.value("Tag"), "HEADING");
+    EXPECT_TRUE(dialog.enabled("Delete Tag"));
+    dialog.cancel();
+}
+
 TEST_F(Fonts, EachObjectOnATagIsOneUseAndDeletingItGivesThatUseBack) {
     start_with_window();
     place("Push Button");

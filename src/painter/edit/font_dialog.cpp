@@ -211,10 +211,10 @@ void FontDialog::fill_sizes() {
     sized_face_ = clients_.screens[pnt::font_face].str();
 }
 
-/// A font that a tag of the screenset already names is shown with that tag. A built-in tag stands for a font of the
-/// interface, which no other face or style is.
+/// A font that a tag of the screenset already names is shown with that tag, whichever tag was shown before. A built-in
+/// tag stands for a font of the interface, which no other face or style is.
 void FontDialog::follow_font() {
-    const Lat2FontRecord font = descriptor();
+    const Lat2FontRecord font = font_shown();
     if (const auto fonts = clients_.database.fonts.all()) {
         const auto named = std::ranges::find_if(*fonts, [&](const StoredFont& stored) {
             return !stored.record.style_name.blank() && stored.face == font.face() &&
@@ -229,15 +229,19 @@ void FontDialog::follow_font() {
     if (selector_of(clients_.screens[pnt::font_tag].str())) clients_.screens[pnt::font_tag] = "";
 }
 
-Lat2FontRecord FontDialog::descriptor() const {
+Lat2FontRecord FontDialog::font_shown() const {
     FontFlags flags = FontFlag::scalable;
     const auto boxes = style_boxes(clients_.screens);
     for (std::size_t i = 0; i < boxes.size(); ++i) flags.set(style_flags[i], *boxes[i]);
-    const std::string tag = clients_.screens[pnt::font_tag].str();
-    if (const auto selector = selector_of(tag)) flags.set(*selector);
     int points = points_in(clients_.screens[pnt::font_size].view());
     if (points == 0) points = usual_size;
     return Lat2FontRecord::of(flags, clients_.screens[pnt::font_face].view(), points);
+}
+
+Lat2FontRecord FontDialog::descriptor() const {
+    Lat2FontRecord font = font_shown();
+    if (const auto selector = selector_of(clients_.screens[pnt::font_tag].str())) font.flags.set(*selector);
+    return font;
 }
 
 void FontDialog::apply() {
