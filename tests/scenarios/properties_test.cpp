@@ -233,6 +233,31 @@ TEST_F(Properties, AWindowKeepsItsSecondNameAndNoneIsTakenForNoName) {
     dialog.cancel();
 }
 
+/// A window stored without an icon shows that it has none and keeps none when its dialog is confirmed; one given an
+/// icon can be left without one again.
+TEST_F(Properties, AWindowWithoutAnIconKeepsHavingNone) {
+    const std::string none = runtime.messages.text("forms", 9).value();
+    write_screenset(directory / "a.gs", {{"ORDERS", {"OK"}}});
+    start({"a"});
+    const auto shown = [this] {
+        click("ORDERS", {200, 150});
+        const std::string icon = properties().value("Icon");
+        dialog.cancel();
+        return icon;
+    };
+    EXPECT_EQ(shown(), none);
+    const std::pair<std::string, std::string> steps[] = {{"kept", none}, {"given", "owicon"}, {"taken", none}};
+    for (const auto& [file, given] : steps) {
+        SCOPED_TRACE(file);
+        properties().set("Icon", given).ok();
+        ASSERT_FALSE(dialog_is_up()) << dialog.problem();
+        save_as(file);
+        choose("File", "New");
+        open(file + ".gs");
+        EXPECT_EQ(shown(), given);
+    }
+}
+
 /// A screen reader reads a painted window by its title, and a window whose title is taken away by what it is.
 TEST_F(Properties, AScreenReaderNamesAWindowByTheTitleItIsGiven) {
     start();
