@@ -418,6 +418,32 @@ TEST_F(Fonts, ChangingTheFontOfATagIsAskedAndChangesTheTag) {
     }
 }
 
+/// A new font for a tag, given to one object or defined in the dialog, is shown at once by every object on the tag, in
+/// every window.
+TEST_F(Fonts, EveryObjectOnATagShowsTheTagsNewFontAtOnce) {
+    start_with_window();
+    place("Push Button");
+    const std::string face = first_face();
+    dialog.set("Face", face).set("Size", "14").set("Tag", "HEADING").press("Define Tag").ok();
+    ASSERT_EQ(dialog.title(), "");
+    draw("Push Button", "WINDOW1", {40, 120});
+    draw_window({480, 20, 300, 200});
+    draw("Push Button", "WINDOW2", {20, 40});
+    ASSERT_EQ(uses_of("HEADING"), 3U);
+    const auto pixels_of = [this](const std::string& name) { return widget(handle_of(name)).font().pixelSize(); };
+
+    click("BUTTON1");
+    font_dialog().set("Size", "24").ok();
+    answer(QMessageBox::Yes);
+    for (const std::string button : {"BUTTON1", "BUTTON2", "BUTTON3"}) {
+        EXPECT_EQ(pixels_of(button), qRound(24 * 96.0 / 72.0)) << button;
+    }
+    font_dialog().set("Size", "18").press("Define Tag").cancel();
+    for (const std::string button : {"BUTTON1", "BUTTON2", "BUTTON3"}) {
+        EXPECT_EQ(pixels_of(button), qRound(18 * 96.0 / 72.0)) << button;
+    }
+}
+
 TEST_F(Fonts, ANewTagGivenWithOkJoinsTheTagLists) {
     start_with_window();
     place("Push Button");
