@@ -444,6 +444,25 @@ TEST_F(Fonts, EveryObjectOnATagShowsTheTagsNewFontAtOnce) {
     }
 }
 
+/// A window has no font of its own, and a scroll bar takes none: given a font, each is described as it was, which is
+/// also how it is described when it is picked again.
+TEST_F(Fonts, AnObjectWithoutAFontIsNotDescribedWithTheFontGiven) {
+    start_with_window();
+    place("Vertical Scroll Bar");
+    const std::pair<std::string, QPoint> objects[] = {{"WINDOW1", {300, 220}}, {"VSCROLL1", {4, 4}}};
+    for (const auto& [object, place] : objects) {
+        SCOPED_TRACE(object);
+        click(object, place);
+        const std::string before = status();
+        ASSERT_THAT(before, HasSubstr(object));
+        font_dialog().set("Size", "24").ok();
+        ASSERT_EQ(dialog.title(), "");
+        EXPECT_EQ(status(), before);
+        click(object, place);
+        EXPECT_EQ(status(), before);
+    }
+}
+
 TEST_F(Fonts, ANewTagGivenWithOkJoinsTheTagLists) {
     start_with_window();
     place("Push Button");

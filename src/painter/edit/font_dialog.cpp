@@ -23,6 +23,19 @@ std::array<Flag*, 5> style_boxes(Screens& screens) {
             &screens[pnt::font_outline], &screens[pnt::font_strike_out]};
 }
 
+/// Windows have no font of their own, and scroll bars and embedded objects take none: the form editor gives the font
+/// only to the objects that show it.
+bool shows_a_font(ObjectKind kind) {
+    switch (kind) {
+    case ObjectKind::vertical_scroll_bar:
+    case ObjectKind::horizontal_scroll_bar:
+    case ObjectKind::ole_object:
+    case ObjectKind::notebook_page:
+    case ObjectKind::nothing: return false;
+    default: return !is_top_level(kind);
+    }
+}
+
 int points_in(std::string_view text) {
     int points = 0;
     for (const char c : trim(text)) {
@@ -266,7 +279,7 @@ void FontDialog::apply() {
         clients_.screens[pnt::dialog_result] = DialogResult::refused;
         return;
     }
-    selection_.current.font_index = applied->font_index;
+    if (shows_a_font(selection_.current.kind)) selection_.current.font_index = applied->font_index;
     open_ = false;
     mark_changed();
 }
