@@ -380,6 +380,34 @@ TEST_F(Properties, APortabilityWarningCanKeepTheDialogOpen) {
     EXPECT_EQ(properties().value("Alignment"), "Right");
 }
 
+/// A window warns of the first of its settings that not every run-time has: the double-byte status line, a menu bar
+/// in a window kept inside another, a title bar without a border, scrolling by itself, and a place in the task list.
+TEST_F(Properties, AWindowWarnsOfTheFirstUnportableSetting) {
+    configure("ISSUE PORTABILITY WARNINGS", "YES");
+    start_with_window();
+    draw_window({460, 20, 300, 200});
+    properties().set("Status line for double-byte input", "yes").set("Parent", "WINDOW1");
+    dialog.set("Keep it inside its parent", "yes").set("Menu bar", "yes").set("In the task list", "yes");
+    dialog.set("Scroll over the painted area", "yes").set("Sizing border", "no").set("Thin border", "no");
+    const std::pair<std::string, unsigned> steps[] = {{"Status line for double-byte input", 17},
+                                                      {"Keep it inside its parent", 2},
+                                                      {"Thin border", 6},
+                                                      {"Scroll over the painted area", 11},
+                                                      {"In the task list", 16}};
+    for (const auto& [undone, number] : steps) {
+        dialog.ok();
+        EXPECT_THAT(answer(QMessageBox::No), HasSubstr(runtime.messages.text("GENERIC", number).value())) << undone;
+        dialog.set(undone, undone == "Thin border" ? "yes" : "no");
+    }
+    dialog.ok();
+    EXPECT_EQ(dialog.title(), "") << dialog.problem();
+
+    draw_window({20, 340, 300, 150}, "Dialog Box");
+    properties().set("Status line for double-byte input", "yes").ok();
+    EXPECT_THAT(answer(QMessageBox::No), HasSubstr(runtime.messages.text("GENERIC", 17).value()));
+    dialog.cancel();
+}
+
 /// Of several settings that not every run-time has, a list box warns of one: the row height before the option, the
 /// option before the horizontal scroll bar, and that before the extended selection.
 TEST_F(Properties, AListBoxWarnsOfOneUnportableSettingAtATime) {
