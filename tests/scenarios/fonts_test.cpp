@@ -1,3 +1,6 @@
+#include <map>
+
+#include <QAccessible>
 #include <QApplication>
 #include <QFontInfo>
 #include <QLabel>
@@ -442,6 +445,45 @@ TEST_F(Fonts, EveryObjectOnATagShowsTheTagsNewFontAtOnce) {
     for (const std::string button : {"BUTTON1", "BUTTON2", "BUTTON3"}) {
         EXPECT_EQ(pixels_of(button), qRound(18 * 96.0 / 72.0)) << button;
     }
+}
+
+/// A text is measured as a screen reader finds it: by the place that its letters take.
+QRect place_of_text(QWidget& window) {
+    std::vector<QAccessibleInterface*> open{QAccessible::queryAccessibleInterface(&window)};
+    while (!open.empty()) {
+        QAccessibleInterface* const heard = open.back();
+        open.pop_back();
+        if (!heard) continue;
+        if (heard->role() == QAccessible::StaticText) return heard->rect();
+        for (int i = 0; i < heard->childCount(); ++i) open.push_back(heard->child(i));
+    }
+    return {};
+}
+
+/// Drawn on a window, or a control of its own in a dialog box.
+TEST_F(Fonts, ATextOnATagShowsTheTagsNewFontAtOnce) {
+    start_with_window();
+    place("Push Button");
+    const std::string face = first_face();
+    dialog.set("Face", face).set("Size", "14").set("Tag", "HEADING").press("Define Tag").ok();
+    draw("Text", "WINDOW1", {200, 160});
+    draw_window({460, 20, 300, 200}, "Dialog Box");
+    draw("Text", "DIALOG1", {40, 40});
+    click("BUTTON1");
+    const std::string windows[] = {"WINDOW1", "DIALOG1"};
+    std::map<std::string, int> before;
+    for (const std::string& window : windows) before[window] = place_of_text(widget(handle_of(window))).height();
+
+    font_dialog().set("Size", "24").ok();
+    answer(QMessageBox::Yes);
+    std::map<std::string, int> after;
+    for (const std::string& window : windows) {
+        after[window] = place_of_text(widget(handle_of(window))).height();
+        EXPECT_GT(after[window], before[window]) << window;
+    }
+    save_and_reopen();
+    EXPECT_EQ(place_of_text(widget(handle_of("WINDOW1"))).height(), after["WINDOW1"])
+        << "as the screenset shows it when opened";
 }
 
 /// A window has no font of its own, and a scroll bar takes none: given a font, each is described as it was, which is

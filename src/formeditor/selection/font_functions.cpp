@@ -64,19 +64,23 @@ FemStatus FontFunctions::give_control(GuiHandle window, std::uint8_t font, const
     return kind.show_box(*control);
 }
 
-/// A tag names one font, which it may have just been given anew: every control that has the tag shows that font, in
-/// whichever window it stands, as it will when the screenset is next opened.
+/// A tag names one font, which it may have just been given anew: every control and text that has the tag shows that
+/// font, in whichever window it stands, as it will when the screenset is next opened.
 void FontFunctions::show_everywhere(std::uint8_t font) {
-    const StoreHandle was_open = surface_.controls.window();
+    const StoreHandle controls_open = surface_.controls.window();
+    const StoreHandle texts_open = texts_.record();
     for (const StoredObject& window : surface_.windows.all()) {
-        if (real_window(window) == GuiHandle::none || failed(surface_.controls.open(window.handle))) continue;
+        if (real_window(window) == GuiHandle::none) continue;
+        if (!failed(texts_.open(window.handle))) texts_.show_font_again(font);
+        if (failed(surface_.controls.open(window.handle))) continue;
         for (const StoredControl& control : surface_.controls.all()) {
             const GuiHandle shown = window_of(control);
             if (control.record.font != font || shown == GuiHandle::none) continue;
             if (builder_.kind_of(control.record).takes_font()) surface_.fonts.give(shown, font);
         }
     }
-    was_open == 0 ? (void)surface_.controls.close() : (void)surface_.controls.open(was_open);
+    controls_open == 0 ? (void)surface_.controls.close() : (void)surface_.controls.open(controls_open);
+    texts_open == 0 ? texts_.close() : (void)texts_.open(texts_open);
 }
 
 FemStatus FontFunctions::give_text(std::size_t index, std::uint8_t font) {
