@@ -161,7 +161,7 @@ TEST_F(Colouring, AnObjectWithoutAWindowIsStoredAndOneWhoseWindowIsGoneIsReporte
     person.answer(QMessageBox::Close);
     run_dialog();
     ASSERT_EQ(person.messages_read.size(), 1U);
-    EXPECT_THAT(person.messages_read[0], ::testing::HasSubstr("function 13100"));
+    EXPECT_THAT(person.messages_read[0], ::testing::HasSubstr("function 13102"));
     EXPECT_EQ(dialog(), nullptr);
     EXPECT_EQ(background_of("OK"), "BLUE");
 }
@@ -204,6 +204,25 @@ TEST_F(Colouring, AStoredColourShowsAsTheFirstStandardColourThatBeginsItsName) {
         press({"Close"});
         run_dialog();
     }
+}
+
+/// A colour that the interface has no name for, as a file from elsewhere may hold, stays on the side not applied.
+TEST_F(Colouring, ApplyingOneSideKeepsTheOthersColourThatTheInterfaceDoesNotKnow) {
+    const StoreHandle slot = select_button("OK");
+    const GuiHandle button = selection->get<SelectionEntry>(0).window;
+    const auto orange = colors.add({}, "ORANGE");
+    ASSERT_TRUE(orange);
+    ASSERT_TRUE(controls.set_color(slot, ColorRole::foreground, orange->record.index));
+    target = {.key = slot, .window = button, .kind = ObjectKind::push_button};
+    tool.portability_warnings = 0;
+
+    press({"Red", "Apply", "Blue", "Apply", "Close"});
+    run_dialog();
+
+    EXPECT_THAT(person.messages_read, ::testing::IsEmpty());
+    EXPECT_EQ(background_of("OK"), "BLUE") << "the dialog stayed up for the second colour";
+    EXPECT_EQ(*gui.colours.get(button, ColourRole::background), *gui.colours.find("BLUE"));
+    EXPECT_EQ(colors.read(controls.find_anywhere("OK")->foreground)->name, "ORANGE");
 }
 
 TEST_F(Colouring, ARunTimeThatHasLostTheScreenIsReportedOnceAndTheDialogOpensAfresh) {

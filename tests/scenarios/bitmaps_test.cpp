@@ -338,7 +338,7 @@ TEST_F(Bitmaps, TheSortOptionOffersThoseOfTheFileAndLeavesTheIconsAlone) {
     start_with_window();
     directory.write("own.icn", "[win-bitmaps]\nzebra : z.bmp\n; a comment\n\nant : a.bmp\n[win-icons]\nbell : b.ico\n");
     name_icon_file("own.icn");
-    EXPECT_THAT(properties().items("Icon"), ElementsAre("bell", "owicon"));
+    EXPECT_THAT(properties().items("Icon"), ElementsAre(runtime.messages.text("forms", 9).value(), "bell", "owicon"));
     dialog.cancel();
     choose("Create", "Bitmap");
     EXPECT_THAT(dialog.items("Available"), ElementsAre("zebra", "ant"));

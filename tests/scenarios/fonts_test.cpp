@@ -1,3 +1,6 @@
+#include <map>
+
+#include <QAccessible>
 #include <QApplication>
 #include <QFontInfo>
 #include <QLabel>
@@ -357,6 +360,19 @@ TEST_F(Fonts, AFontThatATagNamesIsShownWithTheTag) {
     dialog.cancel();
 }
 
+/// A built-in tag's font has a face of its own: another size of that face, which a tag names, is shown with the tag.
+TEST_F(Fonts, ATagsFontIsFoundFromABuiltInTagOfItsFace) {
+    start_with_window();
+    place("Push Button");
+    font_dialog().set("Tags of the screenset", message(159));
+    const std::string size = dialog.value("Size") == "14" ? "18" : "14";
+    dialog.set("Size", size).set("Tag", "HEADING").press("Define Tag");
+    dialog.set("Tags of the screenset", message(159)).set("Size", size);
+    EXPECT_EQ(dialog.value("Tag"), "HEADING");
+    EXPECT_TRUE(dialog.enabled("Delete Tag"));
+    dialog.cancel();
+}
+
 TEST_F(Fonts, EachObjectOnATagIsOneUseAndDeletingItGivesThatUseBack) {
     start_with_window();
     place("Push Button");
@@ -402,6 +418,90 @@ TEST_F(Fonts, ChangingTheFontOfATagIsAskedAndChangesTheTag) {
         }
         EXPECT_EQ(FontClient(library.database()).find("HEADING")->record.point_size.value(), expected);
         EXPECT_THAT(status(), HasSubstr(described(face, expected)));
+    }
+}
+
+/// A new font for a tag, given to one object or defined in the dialog, is shown at once by every object on the tag, in
+/// every window.
+TEST_F(Fonts, EveryObjectOnATagShowsTheTagsNewFontAtOnce) {
+    start_with_window();
+    place("Push Button");
+    const std::string face = first_face();
+    dialog.set("Face", face).set("Size", "14").set("Tag", "HEADING").press("Define Tag").ok();
+    ASSERT_EQ(dialog.title(), "");
+    draw("Push Button", "WINDOW1", {40, 120});
+    draw_window({480, 20, 300, 200});
+    draw("Push Button", "WINDOW2", {20, 40});
+    ASSERT_EQ(uses_of("HEADING"), 3U);
+    const auto pixels_of = [this](const std::string& name) { return widget(handle_of(name)).font().pixelSize(); };
+
+    click("BUTTON1");
+    font_dialog().set("Size", "24").ok();
+    answer(QMessageBox::Yes);
+    for (const std::string button : {"BUTTON1", "BUTTON2", "BUTTON3"}) {
+        EXPECT_EQ(pixels_of(button), qRound(24 * 96.0 / 72.0)) << button;
+    }
+    font_dialog().set("Size", "18").press("Define Tag").cancel();
+    for (const std::string button : {"BUTTON1", "BUTTON2", "BUTTON3"}) {
+        EXPECT_EQ(pixels_of(button), qRound(18 * 96.0 / 72.0)) << button;
+    }
+}
+
+/// A text is measured as a screen reader finds it: by the place that its letters take.
+QRect place_of_text(QWidget& window) {
+    std::vector<QAccessibleInterface*> open{QAccessible::queryAccessibleInterface(&window)};
+    while (!open.empty()) {
+        QAccessibleInterface* const heard = open.back();
+        open.pop_back();
+        if (!heard) continue;
+        if (heard->role() == QAccessible::StaticText) return heard->rect();
+        for (int i = 0; i < heard->childCount(); ++i) open.push_back(heard->child(i));
+    }
+    return {};
+}
+
+/// Drawn on a window, or a control of its own in a dialog box.
+TEST_F(Fonts, ATextOnATagShowsTheTagsNewFontAtOnce) {
+    start_with_window();
+    place("Push Button");
+    const std::string face = first_face();
+    dialog.set("Face", face).set("Size", "14").set("Tag", "HEADING").press("Define Tag").ok();
+    draw("Text", "WINDOW1", {200, 160});
+    draw_window({460, 20, 300, 200}, "Dialog Box");
+    draw("Text", "DIALOG1", {40, 40});
+    click("BUTTON1");
+    const std::string windows[] = {"WINDOW1", "DIALOG1"};
+    std::map<std::string, int> before;
+    for (const std::string& window : windows) before[window] = place_of_text(widget(handle_of(window))).height();
+
+    font_dialog().set("Size", "24").ok();
+    answer(QMessageBox::Yes);
+    std::map<std::string, int> after;
+    for (const std::string& window : windows) {
+        after[window] = place_of_text(widget(handle_of(window))).height();
+        EXPECT_GT(after[window], before[window]) << window;
+    }
+    save_and_reopen();
+    EXPECT_EQ(place_of_text(widget(handle_of("WINDOW1"))).height(), after["WINDOW1"])
+        << "as the screenset shows it when opened";
+}
+
+/// A window has no font of its own, and a scroll bar takes none: given a font, each is described as it was, which is
+/// also how it is described when it is picked again.
+TEST_F(Fonts, AnObjectWithoutAFontIsNotDescribedWithTheFontGiven) {
+    start_with_window();
+    place("Vertical Scroll Bar");
+    const std::pair<std::string, QPoint> objects[] = {{"WINDOW1", {300, 220}}, {"VSCROLL1", {4, 4}}};
+    for (const auto& [object, place] : objects) {
+        SCOPED_TRACE(object);
+        click(object, place);
+        const std::string before = status();
+        ASSERT_THAT(before, HasSubstr(object));
+        font_dialog().set("Size", "24").ok();
+        ASSERT_EQ(dialog.title(), "");
+        EXPECT_EQ(status(), before);
+        click(object, place);
+        EXPECT_EQ(status(), before);
     }
 }
 

@@ -233,6 +233,31 @@ TEST_F(Properties, AWindowKeepsItsSecondNameAndNoneIsTakenForNoName) {
     dialog.cancel();
 }
 
+/// A window stored without an icon shows that it has none and keeps none when its dialog is confirmed; one given an
+/// icon can be left without one again.
+TEST_F(Properties, AWindowWithoutAnIconKeepsHavingNone) {
+    const std::string none = runtime.messages.text("forms", 9).value();
+    write_screenset(directory / "a.gs", {{"ORDERS", {"OK"}}});
+    start({"a"});
+    const auto shown = [this] {
+        click("ORDERS", {200, 150});
+        const std::string icon = properties().value("Icon");
+        dialog.cancel();
+        return icon;
+    };
+    EXPECT_EQ(shown(), none);
+    const std::pair<std::string, std::string> steps[] = {{"kept", none}, {"given", "owicon"}, {"taken", none}};
+    for (const auto& [file, given] : steps) {
+        SCOPED_TRACE(file);
+        properties().set("Icon", given).ok();
+        ASSERT_FALSE(dialog_is_up()) << dialog.problem();
+        save_as(file);
+        choose("File", "New");
+        open(file + ".gs");
+        EXPECT_EQ(shown(), given);
+    }
+}
+
 /// A screen reader reads a painted window by its title, and a window whose title is taken away by what it is.
 TEST_F(Properties, AScreenReaderNamesAWindowByTheTitleItIsGiven) {
     start();
@@ -353,6 +378,34 @@ TEST_F(Properties, APortabilityWarningCanKeepTheDialogOpen) {
     dialog.ok();
     answer(QMessageBox::Yes);
     EXPECT_EQ(properties().value("Alignment"), "Right");
+}
+
+/// A window warns of the first of its settings that not every run-time has: the double-byte status line, a menu bar
+/// in a window kept inside another, a title bar without a border, scrolling by itself, and a place in the task list.
+TEST_F(Properties, AWindowWarnsOfTheFirstUnportableSetting) {
+    configure("ISSUE PORTABILITY WARNINGS", "YES");
+    start_with_window();
+    draw_window({460, 20, 300, 200});
+    properties().set("Status line for double-byte input", "yes").set("Parent", "WINDOW1");
+    dialog.set("Keep it inside its parent", "yes").set("Menu bar", "yes").set("In the task list", "yes");
+    dialog.set("Scroll over the painted area", "yes").set("Sizing border", "no").set("Thin border", "no");
+    const std::pair<std::string, unsigned> steps[] = {{"Status line for double-byte input", 17},
+                                                      {"Keep it inside its parent", 2},
+                                                      {"Thin border", 6},
+                                                      {"Scroll over the painted area", 11},
+                                                      {"In the task list", 16}};
+    for (const auto& [undone, number] : steps) {
+        dialog.ok();
+        EXPECT_THAT(answer(QMessageBox::No), HasSubstr(runtime.messages.text("GENERIC", number).value())) << undone;
+        dialog.set(undone, undone == "Thin border" ? "yes" : "no");
+    }
+    dialog.ok();
+    EXPECT_EQ(dialog.title(), "") << dialog.problem();
+
+    draw_window({20, 340, 300, 150}, "Dialog Box");
+    properties().set("Status line for double-byte input", "yes").ok();
+    EXPECT_THAT(answer(QMessageBox::No), HasSubstr(runtime.messages.text("GENERIC", 17).value()));
+    dialog.cancel();
 }
 
 /// Of several settings that not every run-time has, a list box warns of one: the row height before the option, the

@@ -163,7 +163,7 @@ bool ObjectColors::apply_to(const Object& object, Choices choices, bool ask_abou
     for (const ColorRole role : both_roles) {
         if (choices.of(role) && !store(object, role, *choices.of(role), *numbers)) return false;
     }
-    return object.window == GuiHandle::none || show(object.window, *numbers);
+    return object.window == GuiHandle::none || show(object.window, choices, *numbers);
 }
 
 bool ObjectColors::confirmed_for(ControlKind kind) {
@@ -191,14 +191,20 @@ bool ObjectColors::store(const Object& object, ColorRole role, std::uint16_t cho
     return true;
 }
 
-/// A side cannot be returned to its default by itself, so both are, and what is stored is shown again.
-bool ObjectColors::show(GuiHandle window, Numbers numbers) {
-    if (!succeeded(Lat2Function::reset_colours, gui_.colours.reset(window))) return false;
+/// A side cannot be returned to its default by itself, so then both are, and the other is shown again as it is stored.
+/// Otherwise only the sides applied are set: a side left alone keeps what it shows, even a colour that was stored
+/// under a name that the interface does not know, which it then cannot show again either.
+bool ObjectColors::show(GuiHandle window, const Choices& applied, Numbers numbers) {
+    const bool to_default =
+        std::ranges::any_of(both_roles, [&](ColorRole role) { return applied.of(role) == default_color_choice; });
+    if (to_default && !succeeded(Lat2Function::reset_colours, gui_.colours.reset(window))) return false;
     return std::ranges::all_of(both_roles, [&](ColorRole role) {
-        if (numbers.of(role) == 0) return true;
+        const bool is_applied = applied.of(role).has_value();
+        if (numbers.of(role) == 0 || (!to_default && !is_applied)) return true;
         const auto color = colors_.read(numbers.of(role));
         if (!succeeded(color)) return false;
         const auto colour = gui_.colours.find(color->name);
+        if (!is_applied && colour.error() == Lat2Status::unavailable) return true;
         return succeeded(Lat2Function::find_colour, colour.error()) &&
                succeeded(Lat2Function::set_colour, gui_.colours.set(window, on_screen(role), *colour));
     });

@@ -55,7 +55,7 @@ private:
     bool apply_to(const Object& object, Choices choices, bool ask_about_portability);
     bool confirmed_for(ControlKind kind);
     bool store(const Object& object, ColorRole role, std::uint16_t choice, Numbers& numbers);
-    bool show(GuiHandle window, Numbers numbers);
+    bool show(GuiHandle window, const Choices& applied, Numbers numbers);
 
     template <typename T>
     bool succeeded(const DbResult<T>& result);

@@ -22,6 +22,7 @@ FemStatus FontFunctions::set(const Call& call) {
     if (!index) return index.error();
 
     surface_.fonts.choose(font, style_name);
+    if (!style_name.blank()) show_everywhere(*index);
     measure_default_sizes(surface_, Measuring::for_a_new_font);
     block.parent = surface_.workspace.handle();
     block.area<InitialisationArea>().samples = surface_.sizes.samples;
@@ -32,8 +33,8 @@ FemStatus FontFunctions::set(const Call& call) {
 FemStatus FontFunctions::apply(const Call& call) {
     const Current& current = surface_.current;
     if (!current.is_marked()) return FemStatus::nothing_current;
-    const auto font =
-        surface_.fonts.index_of(call.second.read<Lat2FontRecord>(), call.block.area<FontArea>().style_name);
+    const Text<16> style_name = call.block.area<FontArea>().style_name;
+    const auto font = surface_.fonts.index_of(call.second.read<Lat2FontRecord>(), style_name);
     if (!font || failed(selector_.objects().open())) return FemStatus::font_refused;
 
     FemStatus status = FemStatus::ok;
@@ -41,6 +42,7 @@ FemStatus FontFunctions::apply(const Call& call) {
         if (failed(status)) break;
         status = object.is_text() ? give_text(object.text, *font) : give_control(object.control, *font, call);
     }
+    if (!style_name.blank()) show_everywhere(*font);
     selector_.refresh();
     call.block.font_index = *font;
     return status;
@@ -60,6 +62,25 @@ FemStatus FontFunctions::give_control(GuiHandle window, std::uint8_t font, const
         return status;
     }
     return kind.show_box(*control);
+}
+
+/// A tag names one font, which it may have just been given anew: every control and text that has the tag shows that
+/// font, in whichever window it stands, as it will when the screenset is next opened.
+void FontFunctions::show_everywhere(std::uint8_t font) {
+    const StoreHandle controls_open = surface_.controls.window();
+    const StoreHandle texts_open = texts_.record();
+    for (const StoredObject& window : surface_.windows.all()) {
+        if (real_window(window) == GuiHandle::none) continue;
+        if (!failed(texts_.open(window.handle))) texts_.show_font_again(font);
+        if (failed(surface_.controls.open(window.handle))) continue;
+        for (const StoredControl& control : surface_.controls.all()) {
+            const GuiHandle shown = window_of(control);
+            if (control.record.font != font || shown == GuiHandle::none) continue;
+            if (builder_.kind_of(control.record).takes_font()) surface_.fonts.give(shown, font);
+        }
+    }
+    controls_open == 0 ? (void)surface_.controls.close() : (void)surface_.controls.open(controls_open);
+    texts_open == 0 ? texts_.close() : (void)texts_.open(texts_open);
 }
 
 FemStatus FontFunctions::give_text(std::size_t index, std::uint8_t font) {

@@ -21,6 +21,7 @@ public:
 private:
     FemStatus give_control(GuiHandle window, std::uint8_t font, const Call& call);
     FemStatus give_text(std::size_t index, std::uint8_t font);
+    void show_everywhere(std::uint8_t font);
 
     Surface& surface_;
     ControlBuilder& builder_;

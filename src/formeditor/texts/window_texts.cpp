@@ -189,6 +189,20 @@ void WindowTexts::match_all_colours() {
     }
 }
 
+void WindowTexts::show_font_again(std::uint8_t font) {
+    for (std::size_t i = 0; i < count(); ++i) {
+        const TextItem& item = items_[i];
+        if (item.header.font_index != font) continue;
+        if (are_controls_) {
+            surface_.fonts.give(window_of(i), font);
+            surface_.gui.controls.set_label_text(window_of(i), item.text);
+        } else if (window_of(i) == GuiHandle::none) {
+            surface_.gui.texts.erase(window_, position_in(item));
+            draw(window_, item, position_in(item));
+        }
+    }
+}
+
 const std::vector<GuiHandle>& WindowTexts::shown() const {
     static const std::vector<GuiHandle> none;
     const auto found = shown_.find(window_);

@@ -24,6 +24,8 @@ public:
     FemStatus open(StoreHandle record);
     /// Others may change the stored list before it is next opened.
     void close() { record_ = 0; }
+    /// The window whose texts are open; 0 for none.
+    StoreHandle record() const { return record_; }
 
     /// Those that are on the surface.
     std::size_t count() const;
@@ -65,6 +67,9 @@ public:
     void lift(std::size_t index);
     void put_down(std::size_t index);
     void match_all_colours();
+    /// Draws each text of that font again, which a tag may have changed. A lifted text is drawn anew when it is put
+    /// down.
+    void show_font_again(std::uint8_t font);
 
 private:
     const std::vector<GuiHandle>& shown() const;

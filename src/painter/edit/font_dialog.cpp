@@ -23,6 +23,19 @@ std::array<Flag*, 5> style_boxes(Screens& screens) {
             &screens[pnt::font_outline], &screens[pnt::font_strike_out]};
 }
 
+/// Windows have no font of their own, and scroll bars and embedded objects take none: the form editor gives the font
+/// only to the objects that show it.
+bool shows_a_font(ObjectKind kind) {
+    switch (kind) {
+    case ObjectKind::vertical_scroll_bar:
+    case ObjectKind::horizontal_scroll_bar:
+    case ObjectKind::ole_object:
+    case ObjectKind::notebook_page:
+    case ObjectKind::nothing: return false;
+    default: return !is_top_level(kind);
+    }
+}
+
 int points_in(std::string_view text) {
     int points = 0;
     for (const char c : trim(text)) {
@@ -211,10 +224,10 @@ void FontDialog::fill_sizes() {
     sized_face_ = clients_.screens[pnt::font_face].str();
 }
 
-/// A font that a tag of the screenset already names is shown with that tag. A built-in tag stands for a font of the
-/// interface, which no other face or style is.
+/// A font that a tag of the screenset already names is shown with that tag, whichever tag was shown before. A built-in
+/// tag stands for a font of the interface, which no other face or style is.
 void FontDialog::follow_font() {
-    const Lat2FontRecord font = descriptor();
+    const Lat2FontRecord font = font_shown();
     if (const auto fonts = clients_.database.fonts.all()) {
         const auto named = std::ranges::find_if(*fonts, [&](const StoredFont& stored) {
             return !stored.record.style_name.blank() && stored.face == font.face() &&
@@ -229,15 +242,19 @@ void FontDialog::follow_font() {
     if (selector_of(clients_.screens[pnt::font_tag].str())) clients_.screens[pnt::font_tag] = "";
 }
 
-Lat2FontRecord FontDialog::descriptor() const {
+Lat2FontRecord FontDialog::font_shown() const {
     FontFlags flags = FontFlag::scalable;
     const auto boxes = style_boxes(clients_.screens);
     for (std::size_t i = 0; i < boxes.size(); ++i) flags.set(style_flags[i], *boxes[i]);
-    const std::string tag = clients_.screens[pnt::font_tag].str();
-    if (const auto selector = selector_of(tag)) flags.set(*selector);
     int points = points_in(clients_.screens[pnt::font_size].view());
     if (points == 0) points = usual_size;
     return Lat2FontRecord::of(flags, clients_.screens[pnt::font_face].view(), points);
+}
+
+Lat2FontRecord FontDialog::descriptor() const {
+    Lat2FontRecord font = font_shown();
+    if (const auto selector = selector_of(clients_.screens[pnt::font_tag].str())) font.flags.set(*selector);
+    return font;
 }
 
 void FontDialog::apply() {
@@ -262,7 +279,7 @@ void FontDialog::apply() {
         clients_.screens[pnt::dialog_result] = DialogResult::refused;
         return;
     }
-    selection_.current.font_index = applied->font_index;
+    if (shows_a_font(selection_.current.kind)) selection_.current.font_index = applied->font_index;
     open_ = false;
     mark_changed();
 }

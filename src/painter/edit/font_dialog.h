@@ -57,6 +57,9 @@ private:
     /// Of a built-in tag: the interface's font that it stands for.
     std::optional<FontFlag> selector_of(const std::string& tag) const;
     bool names_stored_font(const std::string& tag) const;
+    /// As the face, size and style boxes have it.
+    Lat2FontRecord font_shown() const;
+    /// The same, standing for the interface's font of a built-in tag.
     Lat2FontRecord descriptor() const;
     Shown shown() const;
     void show(const Shown& values);

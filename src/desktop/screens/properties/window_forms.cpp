@@ -71,13 +71,13 @@ std::vector<Option> default_buttons() {
 }  // namespace
 
 Form window_form() {
-    const Group identity{
-        PropertyText::window,
-        {name_row(), text(PropertyText::title, pnt::object_title),
-         text(PropertyText::second_name, pnt::second_name).tip(PropertyText::second_name_tip),
-         parent_row(PropertyText::window_parent_tip),
-         drop_down(PropertyText::icon, pnt::icon_name, pnt::icon_list, {.pictures = ResourceKind::icon})
-             .tip(PropertyText::icon_tip)}};
+    const Group identity{PropertyText::window,
+                         {name_row(), text(PropertyText::title, pnt::object_title),
+                          text(PropertyText::second_name, pnt::second_name).tip(PropertyText::second_name_tip),
+                          parent_row(PropertyText::window_parent_tip),
+                          drop_down(PropertyText::icon, pnt::icon_name, pnt::icon_list,
+                                    {.pictures = ResourceKind::icon, .none = BinderText::none})
+                              .tip(PropertyText::icon_tip)}};
     return property_form(
         PropertyText::window, HelpRequest::window,
         {{PropertyText::general, {identity, window_frame()}}, window_placement(), window_advanced_page()});

@@ -70,9 +70,9 @@ Verdict WindowSheet::serve(PropertyReason reason) {
     return {};
 }
 
+/// A window without an icon keeps having none.
 void WindowSheet::list_icons() {
-    const std::string first = tools_.pictures.list_icons(screens_[pnt::icon_list]);
-    if (screens_[pnt::icon_name].blank()) screens_[pnt::icon_name] = first;
+    tools_.pictures.list_icons(screens_[pnt::icon_list]);
 }
 
 Verdict WindowSheet::check() {
