@@ -12,7 +12,7 @@ std::tm local_time(std::time_t moment) {
 }  // namespace
 
 TimedBackup::TimedBackup(Runtime& runtime, Document& document, Saver& saver, StatusLine& status_line, Notices& notices)
-    : runtime_(runtime), document_(document), saver_(saver), status_line_(status_line) {
+    : runtime_(runtime), document_(document), saver_(saver), status_line_(status_line), notices_(notices) {
     notices.on(Notice::saved, [this] {
         if (!writing_) discard();
     });
@@ -33,6 +33,7 @@ std::optional<std::chrono::milliseconds> TimedBackup::next_look() const {
 }
 
 void TimedBackup::write_now() {
+    notices_.send(Notice::flush_edits);
     if (document_.file.changed()) write();
 }
 
