@@ -1,6 +1,7 @@
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QScrollBar>
 #include <QSpinBox>
 #include <QTreeWidget>
@@ -182,9 +183,49 @@ TEST_F(DataDefinition, ARefusalIsShownBesideWhatWasTypedAndStoresNothing) {
         });
     }
     person.then([] { editor()->close(); });
+    person.answer(QMessageBox::Discard);
     run();
     EXPECT_THAT(data_block(), IsEmpty());
     EXPECT_EQ(tool.screenset_changed, 0);
+}
+
+/// A field typed into the form is in the data block only once Add or Change has put it there; closing asks before it
+/// leaves out what was typed. A name in small letters is the name that the data block keeps in capitals.
+TEST_F(DataDefinition, ClosingWithAFormThatIsNeitherAddedNorChangedAsksFirst) {
+    type_field("CUSTOMER", FieldType::alphanumeric, 10);
+    then_press("Add");
+    person.then([] { part<QLineEdit>("name").setText("customer"); });
+    person.then([] { editor()->close(); });
+    run();
+    EXPECT_EQ(editor(), nullptr);
+
+    select_row("CUSTOMER");
+    person.then([] { part<QSpinBox>("size").setValue(12); });
+    person.then([] { editor()->close(); });
+    std::string asked;
+    person.then([&] {
+        const auto* const box = first_shown<QMessageBox>();
+        ASSERT_NE(box, nullptr);
+        asked = box->text().toStdString();
+    });
+    person.answer(QMessageBox::Cancel);
+    person.then([] {
+        ASSERT_NE(editor(), nullptr);
+        EXPECT_EQ(part<QSpinBox>("size").value(), 12);
+        editor()->close();
+    });
+    person.answer(QMessageBox::Discard);
+    run();
+    EXPECT_EQ(editor(), nullptr);
+    EXPECT_THAT(asked, HasSubstr("CUSTOMER"));
+    EXPECT_THAT(data_block(), ElementsAre("CUSTOMER 1 10.0"));
+
+    type_field("QTY", FieldType::numeric, 3);
+    person.then([] { editor()->close(); });
+    person.answer(QMessageBox::Discard);
+    run();
+    EXPECT_EQ(editor(), nullptr);
+    EXPECT_THAT(data_block(), ElementsAre("CUSTOMER 1 10.0"));
 }
 
 TEST_F(DataDefinition, ZeroIsAValidValueLikeAnyOther) {
@@ -261,6 +302,7 @@ TEST_F(DataDefinition, CharactersThatAScreensetCannotHoldAreRefusedAsTyped) {
         });
     }
     person.then([] { editor()->close(); });
+    person.answer(QMessageBox::Discard);
     run();
 
     ASSERT_EQ(messages.size(), std::size(cases));
@@ -314,6 +356,7 @@ TEST_F(DataDefinition, ANumbersSizeIsLabelledAsTheDigitsBeforeItsPoint) {
         labels.push_back(label_of("size"));
         editor()->close();
     });
+    person.answer(QMessageBox::Discard);
     run();
 
     EXPECT_THAT(labels, ElementsAre("Digits before the point:", "Digits after the point:", "Size:"));
@@ -335,6 +378,7 @@ TEST_F(DataDefinition, TheListKeepsItsWidthWhicheverTypeIsChosen) {
         person.then([&] { widths.push_back(part<QTreeWidget>("fields").width()); });
     }
     person.then([] { editor()->close(); });
+    person.answer(QMessageBox::Discard);
     run();
     ASSERT_EQ(widths.size(), 5U);
     EXPECT_THAT(widths, testing::Each(widths.front()));
@@ -353,6 +397,7 @@ TEST_F(DataDefinition, ANationalFieldIsTypedInCharactersAndHoldsTwoBytesForEach)
         EXPECT_THAT(message(), HasSubstr("at most 32767 characters"));
         editor()->close();
     });
+    person.answer(QMessageBox::Discard);
     run();
     EXPECT_THAT(label, HasSubstr("Characters"));
     EXPECT_THAT(data_block(), ElementsAre("NAME 10 10.0", "KANJI 11 6.0"));

@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTreeWidget>
 
@@ -130,6 +131,55 @@ INSTANTIATE_TEST_SUITE_P(Ending, ToldToEndBesideAWindow,
                              std::erase_if(name, [](char c) { return c == ' '; });
                              return name;
                          });
+
+/// Dialog typed in its editor and not yet stored is work too. Told to end, the painter stores what it can and keeps it
+/// in the backup; what the database refuses cannot be kept, and must not hold the painter back, as nobody is there to
+/// mend it.
+TEST_F(Ending, ToldToEndWhileDialogIsBeingTypedThePainterKeepsWhatCanBeStoredAndEnds) {
+    const struct {
+        const char* typed;
+        bool kept;
+    } cases[] = {{"ESC\n    FOCUS OK\n", true}, {"KEY-ESCAPE LEAVE\n", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        std::filesystem::remove(directory / "a.gs$");
+        write_screenset(directory / "a.gs", {{"ORDERS", {"OK"}}});
+        start({"a"});
+        click("ORDERS", {300, 200});
+        choose("Edit", "Object Dialog");
+        QWidget* const editor = shown_window("Dialog of ORDERS");
+        ASSERT_NE(editor, nullptr);
+        auto* const text = editor->findChild<QPlainTextEdit*>("text");
+        ASSERT_NE(text, nullptr);
+        text->selectAll();
+        text->insertPlainText(c.typed);
+        if (!c.kept) {
+            for (auto* const button : editor->findChildren<QPushButton*>()) {
+                if (button->text().remove('&') == "Store") button->click();
+            }
+            settle();
+            ASSERT_NE(shown_window("Dialog of ORDERS"), nullptr) << "the refused text stays to be mended";
+        }
+
+        ::kill(::getpid(), SIGTERM);
+        settle();
+        ASSERT_FALSE(running());
+        EXPECT_FALSE(succeeded());
+        ASSERT_EQ(exists("a.gs$"), c.kept);
+        if (!c.kept) continue;
+
+        start({"a.gs$"});
+        click("ORDERS", {300, 200});
+        choose("Edit", "Object Dialog");
+        QWidget* const reopened = shown_window("Dialog of ORDERS");
+        ASSERT_NE(reopened, nullptr);
+        EXPECT_THAT(reopened->findChild<QPlainTextEdit*>("text")->toPlainText().toStdString(),
+                    testing::AllOf(HasSubstr("ESC"), HasSubstr("FOCUS OK")));
+        main_window().close();
+        settle();
+        ASSERT_FALSE(running());
+    }
+}
 
 /// A failure of the painter's own screens names the procedure that they lack. Leaving then offers the work for
 /// saving, and a save that the person gives up leaves it in the backup, as any other end that does not drop it.

@@ -281,7 +281,7 @@ TEST_F(ByKeyboard, AnEditorsRefusalIsHeardWhereItIsMended) {
                      : std::string("nothing");
     };
     EXPECT_EQ(said_by_focus(*fields), "A field needs a size of at least 1.");
-    fields->close();
+    person.then([fields] { fields->close(); }).answer(QMessageBox::Discard);
     settle();
 
     choose("Screenset", "Global Dialog");

@@ -116,9 +116,9 @@ bool DialogEditor::open_on(const ToolObjectBlock& object) {
 
 /// Text that the database refuses is shown with its fault until the person mends and stores it, or closes the editor
 /// and says to drop it. Before an end that is all they can do; otherwise they may also turn back to the painter and
-/// keep the text as it is.
+/// keep the text as it is. A painter that is told to end has nobody to wait for.
 void DialogEditor::settle(PntToolBlock& tool, bool ending) {
-    while (screen_.is_open() && data_.modified && !store(tool)) {
+    while (screen_.is_open() && data_.modified && !store(tool) && !runtime_.stop.requested()) {
         screen_.show(editor_procedure::grab_focus);
         const editors::Ending ending_of_run =
             screen_.run(tool, editor_procedure::refused, [&](EditorEvent event) { return handle(event, tool); });

@@ -5,6 +5,7 @@
 #include <QBoxLayout>
 #include <QFormLayout>
 #include <QHeaderView>
+#include <QMessageBox>
 #include <QPushButton>
 
 #include "desktop/editors/editor_text.h"
@@ -66,9 +67,11 @@ DataDefinitionScreenset::DataDefinitionScreenset(ScreensetRun& run)
     window_.setCentralWidget(centre());
     window_.resize(usual_size);
     place_beside_painter(window_);
+    window_.may_close = [this] { return may_close(); };
 
     window_.add_procedures([this] { refresh(); },
                            [this] {
+                               taking_ = false;
                                go_to(data_.at_fault);
                                window_.show_message(data_.message.view(), EditorWindow::Tone::refusal);
                            });
@@ -202,6 +205,7 @@ QWidget* DataDefinitionScreenset::buttons() {
         const auto press = [this, event] {
             const bool stores = event == EditorEvent::add || event == EditorEvent::change;
             if (stores && refuses_unkept_characters()) return;
+            taking_ = taking_ || stores;
             window_.post(event, [this] { take_entry(); });
         };
         QObject::connect(button, &QPushButton::clicked, &window_, press);
@@ -213,6 +217,7 @@ QWidget* DataDefinitionScreenset::buttons() {
 }
 
 void DataDefinitionScreenset::refresh() {
+    taking_ = false;
     window_.setWindowTitle(editor_text(run_.gui, EditorText::data_definition_of).arg(from_latin1(data_.title.view())));
     const QSignalBlocker quiet(tree_);
     tree_->clear();
@@ -285,6 +290,29 @@ bool DataDefinitionScreenset::refuses_unkept_characters() {
         return true;
     }
     return false;
+}
+
+bool DataDefinitionScreenset::holds_unkept_entry() const {
+    const QString name = name_->text().trimmed();
+    const int row = current_row();
+    if (row < 1) return !name.isEmpty();
+    const FieldRow field = row_at(row);
+    // Names are kept in capitals, so a name typed in small letters is the same name.
+    if (name.compare(from_latin1(field.name.view()).trimmed(), Qt::CaseInsensitive) != 0) return true;
+    if (type_->currentData().toInt() != number_of(field.type) || size_->value() != field.size.value()) return true;
+    if (decimals_->isEnabled() && decimals_->value() != field.decimals) return true;
+    return values_->isEnabled() && values_->text().trimmed() != from_latin1(field.valid_values.view()).trimmed();
+}
+
+bool DataDefinitionScreenset::may_close() {
+    // What Add or Change is about to take is not left out.
+    if (taking_ || !holds_unkept_entry()) return true;
+    const QString typed = name_->text().trimmed();
+    const QString name = typed.isEmpty() ? from_latin1(row_at(current_row()).name.view()).trimmed() : typed;
+    const auto answer = QMessageBox::question(&window_, editor_text(run_.gui, EditorText::data_definition),
+                                              editor_text(run_.gui, EditorText::entry_not_kept).arg(name),
+                                              QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Cancel);
+    return answer == QMessageBox::Discard;
 }
 
 /// The keys go where the refusal is mended, so that the refusal is heard there and the person can mend it at once.

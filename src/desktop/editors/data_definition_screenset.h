@@ -30,6 +30,9 @@ private:
     void show_row(int row);
     void take_entry();
     bool refuses_unkept_characters();
+    /// What the form holds that neither Add nor Change has put into the data block.
+    bool holds_unkept_entry() const;
+    bool may_close();
     void go_to(EntryPart part);
     int current_row() const;
     FieldRow row_at(int row) const;
@@ -47,6 +50,7 @@ private:
     QSpinBox* decimals_ = new QSpinBox;
     QLineEdit* values_ = new QLineEdit;
     std::vector<QTreeWidgetItem*> items_;  ///< In the order of the rows.
+    bool taking_ = false;                  ///< An Add or a Change waits for its turn.
 };
 
 }  // namespace qv::desktop

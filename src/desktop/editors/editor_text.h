@@ -60,6 +60,7 @@ enum class EditorText : std::uint16_t {
     size_heading_tip = 152,
     decimals_heading_tip = 153,
     characters_not_kept = 154,  ///< %1: the characters.
+    entry_not_kept = 155,       ///< %1: the field's name as typed.
 
     alphanumeric = 160,
     alphabetic = 161,

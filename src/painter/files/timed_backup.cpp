@@ -14,7 +14,7 @@ std::tm local_time(std::time_t moment) {
 }  // namespace
 
 TimedBackup::TimedBackup(Runtime& runtime, Document& document, Saver& saver, StatusLine& status_line, Notices& notices)
-    : runtime_(runtime), document_(document), saver_(saver), status_line_(status_line) {
+    : runtime_(runtime), document_(document), saver_(saver), status_line_(status_line), notices_(notices) {
     // A backup, or a run-time save that the painter cannot open again, leaves the work as unsaved as it was.
     notices.on(Notice::saved, [this] {
         if (!document_.file.changed()) discard();
@@ -36,6 +36,7 @@ std::optional<std::chrono::milliseconds> TimedBackup::next_look() const {
 }
 
 void TimedBackup::write_now() {
+    notices_.send(Notice::flush_edits);
     if (document_.file.changed()) write();
 }
 

@@ -15,7 +15,8 @@ public:
     /// How long the painter may wait for the person before it looks again whether a backup is due; none when no
     /// backup is to come.
     std::optional<std::chrono::milliseconds> next_look() const;
-    /// Whatever the time, when there is unsaved work: the painter is asked to end.
+    /// Whatever the time, when there is unsaved work: the painter is asked to end. What an editor beside the painter
+    /// holds and has not handed over yet is work too.
     void write_now();
     /// The work has been saved, or the painter ends without wanting it: the backup that was written goes.
     void discard();
@@ -32,6 +33,7 @@ private:
     Document& document_;
     Saver& saver_;
     StatusLine& status_line_;
+    Notices& notices_;
     std::uint32_t last_backup_ = 0;
     /// The file that this painter wrote last, which nothing has made needless yet.
     std::string written_;
