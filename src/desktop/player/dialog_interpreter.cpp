@@ -242,7 +242,7 @@ private:
         const ImageObject* box = thing(operand);
         auto* button = qobject_cast<QAbstractButton*>(widget_of(box));
         if (!button || !button->isCheckable()) return run_.report_(PlayerText::nothing_to_tick, {});
-        if (box->entry.field != 0) run_.data_.set_ticked(box->entry.field, ticked);
+        if (box->entry.field != 0) run_.data_.set_ticked(box->entry.field, ticked, box->occurrence());
         show_ticked(*button, ticked);
     }
 
@@ -308,7 +308,9 @@ private:
         if (!number) return run_.report_(PlayerText::needs_number, {"SCROLL-TO"});
         const QSignalBlocker quiet(scroll);
         scroll->setValue(static_cast<int>(std::clamp<long double>(*number, scroll->minimum(), scroll->maximum())));
-        if (bar->entry.field != 0) run_.data_.set(bar->entry.field, static_cast<long double>(scroll->value()));
+        if (bar->entry.field != 0) {
+            run_.data_.set(bar->entry.field, static_cast<long double>(scroll->value()), bar->occurrence());
+        }
     }
 
     void enable_item(const Operand& window_operand, const Operand& item, bool enabled) {
