@@ -131,7 +131,8 @@ void DialogEditor::settle(PntToolBlock& tool, bool ending) {
 void DialogEditor::follow(PntToolBlock& tool, const ToolObjectBlock& object) {
     switch (tool.tool_command) {
     case ToolCommand::flush:
-        if (data_.modified) store(tool);
+        // Once stored for a save or a test run, the text is no change of the editor's any more, and shows so.
+        if (data_.modified && store(tool)) screen_.show(editor_procedure::refresh);
         return;
     case ToolCommand::reload:
     case ToolCommand::object_deleted:
