@@ -757,6 +757,28 @@ TEST_F(Playing, TheFollowedRunShowsEachEventAndStatementBesideThePlayedWindow) {
                      "ASSIGN \"big one\" NAME", "WINDOW-CLOSED of the screenset", "LEAVE", "The test run has ended."}));
 }
 
+/// A report is longer than the trace is wide: the person reads all of it without widening the window.
+TEST_F(Playing, TheTraceShowsALongReportWholeWithinItsWidth) {
+    put_dialog({DialogLevel::control, orders, ok}, {"BUTTON-PICKED", "  STATEMENT-2"});
+    auto played = player({.followed = true});
+    QRect report_place;
+    QRect room;
+    int line_height = 0;
+    play(*played, [&](QMainWindow& first) {
+        first.findChild<QPushButton*>("OK")->click();
+        auto* lines = played->trace()->window()->findChild<QListWidget*>();
+        ASSERT_NE(lines, nullptr);
+        const QList<QListWidgetItem*> reports = lines->findItems("STATEMENT-2;", Qt::MatchContains);
+        ASSERT_EQ(reports.size(), 1);
+        ASSERT_GT(lines->fontMetrics().horizontalAdvance(reports.front()->text()), lines->viewport()->width());
+        report_place = lines->visualItemRect(reports.front());
+        room = lines->viewport()->rect();
+        line_height = lines->fontMetrics().height();
+    });
+    EXPECT_LE(report_place.right(), room.right());
+    EXPECT_GE(report_place.height(), 2 * line_height);
+}
+
 TEST_F(Player, TheTraceNamesTheOccurrenceOfAFieldOfAGroup) {
     const StoreHandle lines = add_field("LINES", FieldType::group, 4);
     add_field("ITEM", FieldType::alphanumeric, 7, lines);
