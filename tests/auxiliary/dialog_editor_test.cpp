@@ -222,5 +222,18 @@ TEST_F(DialogEditing, BeforeASaveTheTextTypedMeanwhileIsStored) {
     EXPECT_EQ(editor(), nullptr);
 }
 
+TEST_F(DialogEditing, BeforeASaveTextThatIsRefusedStaysAsTypedAndSaysWhy) {
+    const char* const refused = "BUTTON-PICKED\n    ADD 1 QTY\n    ADD 1 TITLE\n";
+    type(refused);
+    person.then([] { choose("Back to the painter"); });
+    run();
+    tool.tool_command = ToolCommand::flush;
+    run();
+    EXPECT_THAT(stored(), IsEmpty());
+    EXPECT_EQ(part<QPlainTextEdit>("text").toPlainText().toStdString(), refused);
+    EXPECT_TRUE(editor()->isWindowModified());
+    EXPECT_THAT(message(), HasSubstr("Line 3"));
+}
+
 }  // namespace
 }  // namespace qv::test
