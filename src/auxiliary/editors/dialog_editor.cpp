@@ -123,7 +123,8 @@ void DialogEditor::settle(PntToolBlock& tool, bool ending) {
         const editors::Ending ending_of_run =
             screen_.run(tool, editor_procedure::refused, [&](EditorEvent event) { return handle(event, tool); });
         if (ending_of_run == editors::Ending::closed || ending_of_run == editors::Ending::failed) break;
-        if (!ending && ending_of_run == editors::Ending::handed_over) break;
+        // A request from outside to end waits for no one: the screen hands over at once, every time it is asked.
+        if ((!ending || runtime_.stop.requested()) && ending_of_run == editors::Ending::handed_over) break;
     }
     tool.handing_over = 0;
 }
