@@ -318,6 +318,29 @@ TEST_F(Player, APlainListAndASelectionBoxShowTheItemsStoredWithThem) {
     EXPECT_EQ(empty, 0);
 }
 
+TEST_F(Player, TextTypedInASelectionBoxStaysAsTypedWithItsBlanksAndItsCaret) {
+    add_field("COLOUR", FieldType::alphanumeric, 16);
+    add_window("PAINT");
+    add_control("COLOURS", {.kind = ControlKind::selection_box, .bound_field = name_handle("COLOUR")},
+                {.items = FieldFormat{}.encode()});
+    auto played = player();
+    QString typed;
+    QString mended;
+    play(*played, [&](QMainWindow& first) {
+        auto* box = first.findChild<QComboBox*>("COLOURS");
+        ASSERT_NE(box, nullptr);
+        ASSERT_NE(box->lineEdit(), nullptr);
+        QTest::keyClicks(box->lineEdit(), "Dark blue");
+        typed = box->currentText();
+        for (int i = 0; i < 4; ++i) QTest::keyClick(box->lineEdit(), Qt::Key_Left);
+        QTest::keyClicks(box->lineEdit(), "sky ");
+        mended = box->currentText();
+    });
+    EXPECT_EQ(typed, "Dark blue");
+    EXPECT_EQ(mended, "Dark sky blue");
+    EXPECT_EQ(played->data().text_of(1), "Dark sky blue");
+}
+
 TEST_F(Player, AListAndASelectionBoxAreHeardByTheirOwnTexts) {
     const StoreHandle lines = add_field("LINES", FieldType::group, 4);
     add_field("ITEM", FieldType::alphanumeric, 7, lines);

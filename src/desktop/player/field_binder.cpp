@@ -184,7 +184,9 @@ void FieldBinder::refresh(QWidget& widget, const ImageObject& control) {
     } else if (auto* edit = qobject_cast<QPlainTextEdit*>(&widget)) {
         if (edit->toPlainText() != text) edit->setPlainText(text);
     } else if (auto* box = qobject_cast<QComboBox*>(&widget)) {
-        box->setEditText(text);
+        // What is being typed stays as it is, caret and all, while the field holds it: the field keeps no blanks
+        // after the text, and the person's next word follows one.
+        if (text_for_qt(trim_right(text_from_qt(box->currentText()))) != text) box->setEditText(text);
     } else if (auto* bar = qobject_cast<QScrollBar*>(&widget)) {
         bar->setValue(text.toInt());
     } else if (auto* button = qobject_cast<QAbstractButton*>(&widget); button && button->isCheckable()) {
