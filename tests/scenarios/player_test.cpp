@@ -318,27 +318,36 @@ TEST_F(Player, APlainListAndASelectionBoxShowTheItemsStoredWithThem) {
     EXPECT_EQ(empty, 0);
 }
 
+/// Whatever a key does, the rest of the text stays: a box whose field is full takes no more.
 TEST_F(Player, TextTypedInASelectionBoxStaysAsTypedWithItsBlanksAndItsCaret) {
     add_field("COLOUR", FieldType::alphanumeric, 16);
+    add_field("SHADE", FieldType::alphanumeric, 12);
     add_window("PAINT");
-    add_control("COLOURS", {.kind = ControlKind::selection_box, .bound_field = name_handle("COLOUR")},
-                {.items = FieldFormat{}.encode()});
+    for (const char* field : {"COLOUR", "SHADE"}) {
+        add_control(std::string(field) + "-BOX",
+                    {.kind = ControlKind::selection_box, .bound_field = name_handle(field)},
+                    {.items = FieldFormat{}.encode()});
+    }
     auto played = player();
-    QString typed;
-    QString mended;
+    std::map<std::string, QString> typed;
+    std::map<std::string, QString> mended;
     play(*played, [&](QMainWindow& first) {
-        auto* box = first.findChild<QComboBox*>("COLOURS");
-        ASSERT_NE(box, nullptr);
-        ASSERT_NE(box->lineEdit(), nullptr);
-        QTest::keyClicks(box->lineEdit(), "Dark blue");
-        typed = box->currentText();
-        for (int i = 0; i < 4; ++i) QTest::keyClick(box->lineEdit(), Qt::Key_Left);
-        QTest::keyClicks(box->lineEdit(), "sky ");
-        mended = box->currentText();
+        for (const char* name : {"COLOUR-BOX", "SHADE-BOX"}) {
+            auto* box = first.findChild<QComboBox*>(name);
+            ASSERT_NE(box, nullptr);
+            ASSERT_NE(box->lineEdit(), nullptr);
+            QTest::keyClicks(box->lineEdit(), "Dark blue");
+            typed[name] = box->currentText();
+            for (int i = 0; i < 4; ++i) QTest::keyClick(box->lineEdit(), Qt::Key_Left);
+            QTest::keyClicks(box->lineEdit(), "sky ");
+            mended[name] = box->currentText();
+        }
     });
-    EXPECT_EQ(typed, "Dark blue");
-    EXPECT_EQ(mended, "Dark sky blue");
+    EXPECT_EQ(typed["COLOUR-BOX"], "Dark blue");
+    EXPECT_EQ(mended["COLOUR-BOX"], "Dark sky blue");
     EXPECT_EQ(played->data().text_of(1), "Dark sky blue");
+    EXPECT_EQ(mended["SHADE-BOX"], "Dark skyblue");
+    EXPECT_EQ(played->data().text_of(2), "Dark skyblue");
 }
 
 TEST_F(Player, AListAndASelectionBoxAreHeardByTheirOwnTexts) {

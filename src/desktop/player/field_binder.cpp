@@ -106,6 +106,10 @@ void FieldBinder::bind_table(QTreeWidget& table, DialogContext context) {
 }
 
 void FieldBinder::bind_box(QComboBox& box, Shown shown, DialogContext context) {
+    // A box takes no more than its field holds, as an entry field does, rather than losing the end of the text.
+    if (QLineEdit* line = box.lineEdit(); line && shown.field != 0 && !data_.is_numeric(shown.field)) {
+        line->setMaxLength(static_cast<int>(image_.field(shown.field)->entry.size.value()));
+    }
     QObject::connect(&box, &QComboBox::currentTextChanged, &box, [this, shown, context](const QString& now) {
         if (refreshing_ || shown.field == 0) return;
         data_.take_text(shown.field, text_from_qt(now), shown.occurrence);
