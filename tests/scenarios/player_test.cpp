@@ -100,6 +100,19 @@ TEST_F(Playing, AButtonsDialogChangesAFieldAndShowsASecondWindow) {
     EXPECT_EQ(played->data().text_of(2), "big one");
 }
 
+/// Ctrl with a letter that the field leaves alone is an event of the window's dialog, from a field or a button.
+TEST_F(Playing, CtrlWithALetterIsAnEventOfTheDialog) {
+    put_dialog({DialogLevel::window, orders}, {"CTS", "  ADD 1 QUANTITY", "CTD", "  ADD 10 QUANTITY"});
+    auto played = player();
+    play(*played, [&](QMainWindow& first) {
+        auto* quantity = first.findChild<QLineEdit*>("QTY");
+        ASSERT_NE(quantity, nullptr);
+        QTest::keyClick(quantity, Qt::Key_S, Qt::ControlModifier);
+        QTest::keyClick(first.findChild<QPushButton*>("OK"), Qt::Key_D, Qt::ControlModifier);
+    });
+    EXPECT_EQ(played->data().text_of(1), "11");
+}
+
 TEST_F(Playing, AStatementThatIsNotCarriedOutIsReportedAndTheRestRuns) {
     put_dialog({DialogLevel::control, orders, ok},
                {"BUTTON-PICKED", "  STATEMENT-2", "  ASSIGN 3 QUANTITY", "  LEAVE", "  ASSIGN 9 QUANTITY"});

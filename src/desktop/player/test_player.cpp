@@ -24,6 +24,11 @@ std::optional<DialogEventCode> key_event(const QKeyEvent& key) {
     if (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter) {
         return DialogEventCode{DialogEventClass::character_key, '\r'};
     }
+    // Ctrl with a letter that no field has taken: CTA to CTZ, of which Ctrl+H, Ctrl+I and Ctrl+M are BS, TAB and CR.
+    const Qt::KeyboardModifiers held = key.modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+    if (held == Qt::ControlModifier && key.key() >= Qt::Key_A && key.key() <= Qt::Key_Z) {
+        return DialogEventCode{DialogEventClass::character_key, static_cast<std::uint8_t>(key.key() - Qt::Key_A + 1)};
+    }
     return std::nullopt;
 }
 
