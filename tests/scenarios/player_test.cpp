@@ -331,6 +331,34 @@ TEST_F(Player, APlainListAndASelectionBoxShowTheItemsStoredWithThem) {
     EXPECT_EQ(empty, 0);
 }
 
+/// A field checks what was typed when the person leaves it, as its dialog says; the control that the keyboard reaches
+/// then hears of it too.
+TEST_F(Player, LeavingAFieldRaisesItsFocusLostOnWhatWasTypedAndTheNextControlItsFocusGained) {
+    add_field("AGE", FieldType::numeric, 3);
+    add_field("SEEN", FieldType::alphanumeric, 10);
+    const StoreHandle window = add_window("PERSON");
+    const StoreHandle age =
+        add_control("AGE-FIELD", {.kind = ControlKind::entry_field, .bound_field = name_handle("AGE")});
+    const StoreHandle ok = add_button("OK", "OK");
+    put_dialog({DialogLevel::control, window, age},
+               {"FOCUS-LOST", "  IF-GREATER AGE 65 TOO-OLD", "TOO-OLD", "  ASSIGN 65 AGE", "  REFRESH AGE-FIELD"});
+    put_dialog({DialogLevel::control, window, ok}, {"FOCUS-GAINED", "  ASSIGN \"on ok\" SEEN"});
+    auto played = player();
+    QString shown;
+    play(*played, [&](QMainWindow& first) {
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&first));
+        auto* field = first.findChild<QLineEdit*>("AGE-FIELD");
+        ASSERT_NE(field, nullptr);
+        ASSERT_EQ(QApplication::focusWidget(), field);
+        QTest::keyClicks(field, "99");
+        first.findChild<QPushButton*>("OK")->setFocus();
+        shown = field->text();
+    });
+    EXPECT_EQ(played->data().text_of(1), "65");
+    EXPECT_EQ(shown, "65");
+    EXPECT_EQ(played->data().text_of(2), "on ok");
+}
+
 /// Whatever a key does, the rest of the text stays: a box whose field is full takes no more.
 TEST_F(Player, TextTypedInASelectionBoxStaysAsTypedWithItsBlanksAndItsCaret) {
     add_field("COLOUR", FieldType::alphanumeric, 16);
