@@ -199,14 +199,26 @@ TEST_F(DialogEditing, BeforeThePainterAsksAboutSavingRefusedTextIsMendedKeptOrDr
     EXPECT_THAT(stored(), IsEmpty());
 }
 
+/// The editor then shows the text as stored, with the caret where the person left it, and has no change to ask about.
 TEST_F(DialogEditing, BeforeASaveTheTextTypedMeanwhileIsStored) {
     type("WINDOW-CLOSED\n    LEAVE\n");
-    person.then([] { choose("Back to the painter"); });
+    person.then([] {
+        auto& text = part<QPlainTextEdit>("text");
+        QTextCursor caret(text.document()->findBlockByNumber(1));
+        caret.movePosition(QTextCursor::EndOfBlock);
+        text.setTextCursor(caret);
+        choose("Back to the painter");
+    });
     run();
     ASSERT_NE(editor(), nullptr);
     tool.tool_command = ToolCommand::flush;
     run();
     EXPECT_THAT(stored(), ElementsAre("WINDOW-CLOSED", "    LEAVE"));
+    const auto& text = part<QPlainTextEdit>("text");
+    EXPECT_EQ(text.toPlainText().toStdString(), "WINDOW-CLOSED\n    LEAVE\n");
+    EXPECT_FALSE(editor()->isWindowModified());
+    EXPECT_EQ(text.textCursor().blockNumber(), 1);
+    EXPECT_EQ(text.textCursor().positionInBlock(), 9);
     tool.tool_command = ToolCommand::none;
     object.request = DialogEditorRequest::end;
     run();
@@ -269,6 +281,19 @@ TEST_F(DialogEditing, TextTypedForAnObjectThatIsDeletedStaysOnTheScreenAndIsNotT
         run();
         EXPECT_EQ(editor(), nullptr);
     }
+}
+
+TEST_F(DialogEditing, BeforeASaveTextThatIsRefusedStaysAsTypedAndSaysWhy) {
+    const char* const refused = "BUTTON-PICKED\n    ADD 1 QTY\n    ADD 1 TITLE\n";
+    type(refused);
+    person.then([] { choose("Back to the painter"); });
+    run();
+    tool.tool_command = ToolCommand::flush;
+    run();
+    EXPECT_THAT(stored(), IsEmpty());
+    EXPECT_EQ(part<QPlainTextEdit>("text").toPlainText().toStdString(), refused);
+    EXPECT_TRUE(editor()->isWindowModified());
+    EXPECT_THAT(message(), HasSubstr("Line 3"));
 }
 
 }  // namespace

@@ -293,5 +293,18 @@ TEST_F(Statements, AStatementThatIsNotPlayedIsReportedOnceARunInTheTraceAndOnThe
     EXPECT_EQ(trace.count("STATEMENT-2"), 2);
 }
 
+TEST_F(Statements, AnOccurrenceThatTheGroupDoesNotHaveIsReportedAsSuchAndChangesNothing) {
+    put_dialog({DialogLevel::window, window}, {"@ACT", "  ASSIGN 4 $REGISTER", "  ASSIGN ITEM($REGISTER) CUST-NAME",
+                                               "  ASSIGN \"nut\" ITEM($EVENT-DATA)", "  ASSIGN \"bolt\" ITEM(3)"});
+    auto played = player();
+    pick_act(*played, 1, [](QMainWindow&) {});
+    EXPECT_THAT(played->reports(),
+                ElementsAre("ASSIGN names ITEM($REGISTER), which is occurrence 4; the field has occurrences 1 to 3. "
+                            "The statement is not carried out.",
+                            HasSubstr("ITEM($EVENT-DATA), which is occurrence 0")));
+    EXPECT_EQ(played->data().text_of(name), "");
+    EXPECT_EQ(played->data().text_of(item, 3), "bolt");
+}
+
 }  // namespace
 }  // namespace qv::test

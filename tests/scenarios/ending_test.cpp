@@ -246,6 +246,32 @@ TEST_F(Ending, ToldToEndWhileTheMenuEditorIsOpenThePainterKeepsTheWorkAndEnds) {
     EXPECT_TRUE(exists("qv.gs$"));
 }
 
+/// So must the dialog editor while it shows why it refused what was typed: that text cannot be stored, and the end
+/// does not wait for it.
+TEST_F(Ending, ToldToEndWhileTheDialogEditorShowsARefusalThePainterKeepsTheWorkAndEnds) {
+    start();
+    draw_window();
+    choose("Edit", "Object Dialog");
+    settle();
+    QWidget* const editor = shown_window("Dialog of");
+    ASSERT_NE(editor, nullptr);
+    auto* const text = editor->findChild<QPlainTextEdit*>("text");
+    ASSERT_NE(text, nullptr);
+    text->selectAll();
+    text->insertPlainText("WINDOW-SHOWN\n    ADD 1 NO-SUCH-FIELD\n");
+    for (auto* const button : editor->findChildren<QPushButton*>()) {
+        if (button->text().remove('&') == "Store") button->click();
+    }
+    settle();
+    ASSERT_TRUE(editor->isWindowModified()) << "The line is refused, and the text stays as typed";
+
+    ::kill(::getpid(), SIGTERM);
+    settle();
+    ASSERT_FALSE(running());
+    EXPECT_FALSE(succeeded());
+    EXPECT_TRUE(exists("qv.gs$"));
+}
+
 /// Another painter that ends at the same moment holds the settings while it puts its own in their place.
 TEST_F(Ending, SettingsWaitForAnotherPainterWritingThemAndKeepWhatItWrote) {
     configure("AUTO PROPERTIES", "YES");

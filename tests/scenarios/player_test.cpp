@@ -14,6 +14,7 @@
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
@@ -97,6 +98,19 @@ TEST_F(Playing, AButtonsDialogChangesAFieldAndShowsASecondWindow) {
     EXPECT_EQ(second_text, "big one");
     EXPECT_EQ(played->data().text_of(1), "12");
     EXPECT_EQ(played->data().text_of(2), "big one");
+}
+
+/// Ctrl with a letter that the field leaves alone is an event of the window's dialog, from a field or a button.
+TEST_F(Playing, CtrlWithALetterIsAnEventOfTheDialog) {
+    put_dialog({DialogLevel::window, orders}, {"CTS", "  ADD 1 QUANTITY", "CTD", "  ADD 10 QUANTITY"});
+    auto played = player();
+    play(*played, [&](QMainWindow& first) {
+        auto* quantity = first.findChild<QLineEdit*>("QTY");
+        ASSERT_NE(quantity, nullptr);
+        QTest::keyClick(quantity, Qt::Key_S, Qt::ControlModifier);
+        QTest::keyClick(first.findChild<QPushButton*>("OK"), Qt::Key_D, Qt::ControlModifier);
+    });
+    EXPECT_EQ(played->data().text_of(1), "11");
 }
 
 TEST_F(Playing, AStatementThatIsNotCarriedOutIsReportedAndTheRestRuns) {
@@ -315,6 +329,66 @@ TEST_F(Player, APlainListAndASelectionBoxShowTheItemsStoredWithThem) {
     EXPECT_EQ(sizes, QStringList({"Small", "Large"}));
     EXPECT_EQ(size_shown, "");
     EXPECT_EQ(empty, 0);
+}
+
+/// A field checks what was typed when the person leaves it, as its dialog says; the control that the keyboard reaches
+/// then hears of it too.
+TEST_F(Player, LeavingAFieldRaisesItsFocusLostOnWhatWasTypedAndTheNextControlItsFocusGained) {
+    add_field("AGE", FieldType::numeric, 3);
+    add_field("SEEN", FieldType::alphanumeric, 10);
+    const StoreHandle window = add_window("PERSON");
+    const StoreHandle age =
+        add_control("AGE-FIELD", {.kind = ControlKind::entry_field, .bound_field = name_handle("AGE")});
+    const StoreHandle ok = add_button("OK", "OK");
+    put_dialog({DialogLevel::control, window, age},
+               {"FOCUS-LOST", "  IF-GREATER AGE 65 TOO-OLD", "TOO-OLD", "  ASSIGN 65 AGE", "  REFRESH AGE-FIELD"});
+    put_dialog({DialogLevel::control, window, ok}, {"FOCUS-GAINED", "  ASSIGN \"on ok\" SEEN"});
+    auto played = player();
+    QString shown;
+    play(*played, [&](QMainWindow& first) {
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&first));
+        auto* field = first.findChild<QLineEdit*>("AGE-FIELD");
+        ASSERT_NE(field, nullptr);
+        ASSERT_EQ(QApplication::focusWidget(), field);
+        QTest::keyClicks(field, "99");
+        first.findChild<QPushButton*>("OK")->setFocus();
+        shown = field->text();
+    });
+    EXPECT_EQ(played->data().text_of(1), "65");
+    EXPECT_EQ(shown, "65");
+    EXPECT_EQ(played->data().text_of(2), "on ok");
+}
+
+/// Whatever a key does, the rest of the text stays: a box whose field is full takes no more.
+TEST_F(Player, TextTypedInASelectionBoxStaysAsTypedWithItsBlanksAndItsCaret) {
+    add_field("COLOUR", FieldType::alphanumeric, 16);
+    add_field("SHADE", FieldType::alphanumeric, 12);
+    add_window("PAINT");
+    for (const char* field : {"COLOUR", "SHADE"}) {
+        add_control(std::string(field) + "-BOX",
+                    {.kind = ControlKind::selection_box, .bound_field = name_handle(field)},
+                    {.items = FieldFormat{}.encode()});
+    }
+    auto played = player();
+    std::map<std::string, QString> typed;
+    std::map<std::string, QString> mended;
+    play(*played, [&](QMainWindow& first) {
+        for (const char* name : {"COLOUR-BOX", "SHADE-BOX"}) {
+            auto* box = first.findChild<QComboBox*>(name);
+            ASSERT_NE(box, nullptr);
+            ASSERT_NE(box->lineEdit(), nullptr);
+            QTest::keyClicks(box->lineEdit(), "Dark blue");
+            typed[name] = box->currentText();
+            for (int i = 0; i < 4; ++i) QTest::keyClick(box->lineEdit(), Qt::Key_Left);
+            QTest::keyClicks(box->lineEdit(), "sky ");
+            mended[name] = box->currentText();
+        }
+    });
+    EXPECT_EQ(typed["COLOUR-BOX"], "Dark blue");
+    EXPECT_EQ(mended["COLOUR-BOX"], "Dark sky blue");
+    EXPECT_EQ(played->data().text_of(1), "Dark sky blue");
+    EXPECT_EQ(mended["SHADE-BOX"], "Dark skyblue");
+    EXPECT_EQ(played->data().text_of(2), "Dark skyblue");
 }
 
 TEST_F(Player, AListAndASelectionBoxAreHeardByTheirOwnTexts) {
@@ -756,6 +830,28 @@ TEST_F(Playing, TheFollowedRunShowsEachEventAndStatementBesideThePlayedWindow) {
                      "ASSIGN \"big one\" NAME", "WINDOW-CLOSED of the screenset", "LEAVE", "The test run has ended."}));
 }
 
+/// A report is longer than the trace is wide: the person reads all of it without widening the window.
+TEST_F(Playing, TheTraceShowsALongReportWholeWithinItsWidth) {
+    put_dialog({DialogLevel::control, orders, ok}, {"BUTTON-PICKED", "  STATEMENT-2"});
+    auto played = player({.followed = true});
+    QRect report_place;
+    QRect room;
+    int line_height = 0;
+    play(*played, [&](QMainWindow& first) {
+        first.findChild<QPushButton*>("OK")->click();
+        auto* lines = played->trace()->window()->findChild<QListWidget*>();
+        ASSERT_NE(lines, nullptr);
+        const QList<QListWidgetItem*> reports = lines->findItems("STATEMENT-2;", Qt::MatchContains);
+        ASSERT_EQ(reports.size(), 1);
+        ASSERT_GT(lines->fontMetrics().horizontalAdvance(reports.front()->text()), lines->viewport()->width());
+        report_place = lines->visualItemRect(reports.front());
+        room = lines->viewport()->rect();
+        line_height = lines->fontMetrics().height();
+    });
+    EXPECT_LE(report_place.right(), room.right());
+    EXPECT_GE(report_place.height(), 2 * line_height);
+}
+
 TEST_F(Player, TheTraceNamesTheOccurrenceOfAFieldOfAGroup) {
     const StoreHandle lines = add_field("LINES", FieldType::group, 4);
     add_field("ITEM", FieldType::alphanumeric, 7, lines);
@@ -767,6 +863,126 @@ TEST_F(Player, TheTraceNamesTheOccurrenceOfAFieldOfAGroup) {
     play(*played, [](QMainWindow&) {});
     EXPECT_THAT(played->trace()->lines(),
                 testing::IsSupersetOf({"ASSIGN \"Bolt\" ITEM(1)", "ASSIGN \"Nut\" ITEM(ROW)"}));
+}
+
+/// Three rows of a group, of which the window shows the second and third: what is typed, ticked or assigned in one
+/// row stays in that row.
+TEST_F(Player, EachFieldOfAGroupShowsAndTakesTheOccurrenceItWasPaintedWith) {
+    const StoreHandle rows = add_field("ROWS", FieldType::group, 3);
+    add_field("CODE", FieldType::alphanumeric, 4, rows);
+    add_field("QTY", FieldType::numeric, 3, rows);
+    add_field("DONE", FieldType::numeric, 1, rows);
+    const StoreHandle window = add_window("ROW-CODES");
+    // The stored occurrence counts from 0: 1 is the second row.
+    const auto row_control = [&](const DbName& name, ControlKind kind, const DbName& field, std::uint32_t row) {
+        add_control(name, {.kind = kind, .bound_field = name_handle(field), .capacity = 4, .occurrence = row - 1});
+    };
+    row_control("CODE-2", ControlKind::entry_field, "CODE", 2);
+    row_control("CODE-3", ControlKind::entry_field, "CODE", 3);
+    row_control("QTY-2", ControlKind::entry_field, "QTY", 2);
+    row_control("DONE-2", ControlKind::check_box, "DONE", 2);
+    row_control("DONE-3", ControlKind::check_box, "DONE", 3);
+    put_dialog({DialogLevel::window, window},
+               {"SCREENSET-STARTED", "  ASSIGN \"one\" CODE(1)", "  ASSIGN \"two\" CODE(2)", "  ASSIGN 5 QTY(1)",
+                "  ASSIGN 7 QTY(2)", "WINDOW-SHOWN", "  TICK DONE-3"});
+    const std::size_t code = 2;
+    const std::size_t qty = 3;
+    const std::size_t done = 4;
+
+    auto played = player();
+    std::map<std::string, QString> shown;
+    bool second_done = true;
+    play(*played, [&](QMainWindow& first) {
+        for (const char* name : {"CODE-2", "CODE-3", "QTY-2"}) {
+            auto* field = first.findChild<QLineEdit*>(name);
+            ASSERT_NE(field, nullptr) << name;
+            shown[name] = field->text();
+        }
+        auto* third = first.findChild<QLineEdit*>("CODE-3");
+        QTest::keyClicks(third, "abc");
+        QTest::keyClick(third, Qt::Key_Return);
+        auto* quantity = first.findChild<QLineEdit*>("QTY-2");
+        quantity->selectAll();
+        QTest::keyClicks(quantity, "12");
+        QTest::keyClick(quantity, Qt::Key_Return);
+        second_done = first.findChild<QCheckBox*>("DONE-2")->isChecked();
+        first.findChild<QCheckBox*>("DONE-2")->click();
+    });
+    EXPECT_EQ(shown["CODE-2"], "two");
+    EXPECT_EQ(shown["CODE-3"], "");
+    EXPECT_EQ(shown["QTY-2"], "7");
+    EXPECT_FALSE(second_done);
+
+    const desktop::TestData& data = played->data();
+    EXPECT_EQ(data.text_of(code, 1), "one");
+    EXPECT_EQ(data.text_of(code, 2), "two");
+    EXPECT_EQ(data.text_of(code, 3), "abc");
+    EXPECT_EQ(data.text_of(qty, 1), "5");
+    EXPECT_EQ(data.text_of(qty, 2), "12");
+    EXPECT_EQ(data.text_of(done, 1), "0");
+    EXPECT_EQ(data.text_of(done, 2), "1");
+    EXPECT_EQ(data.text_of(done, 3), "1");
+}
+
+TEST_F(Player, AControlPaintedDisabledOrReadOnlyPlaysSoUntilTheDialogEnablesIt) {
+    add_field("CODE", FieldType::alphanumeric, 6);
+    add_field("LOCKED", FieldType::alphanumeric, 6);
+    add_field("MEMO", FieldType::alphanumeric, 20);
+    const StoreHandle window = add_window("ACCOUNT");
+    const std::uint32_t disabled = number_of(ControlStyle::disabled);
+    const std::uint32_t read_only = number_of(ControlStyle::field_read_only);
+    add_control("CODE-FIELD",
+                {.kind = ControlKind::entry_field, .style = disabled, .bound_field = name_handle("CODE")});
+    add_control("LOCKED-FIELD",
+                {.kind = ControlKind::entry_field, .style = read_only, .bound_field = name_handle("LOCKED")});
+    add_control("MEMO-FIELD",
+                {.kind = ControlKind::multi_line_entry_field, .style = read_only, .bound_field = name_handle("MEMO")});
+    add_control("GO", {.kind = ControlKind::push_button, .style = disabled}, {.items = LabelItem{"~Go"}.encode()});
+    add_control("LATER", {.kind = ControlKind::check_box, .style = disabled}, {.items = LabelItem{"Later"}.encode()});
+    add_control("SIZES", {.kind = ControlKind::selection_box, .style = disabled}, {.items = FieldFormat{}.encode()});
+    add_control("LINES", {.kind = ControlKind::list_box, .style = disabled});
+    const StoreHandle unlock = add_button("UNLOCK", "~Unlock");
+    put_dialog({DialogLevel::control, window, unlock}, {"BUTTON-PICKED", "  ENABLE CODE-FIELD", "  ENABLE GO",
+                                                        "  ASSIGN \"set\" LOCKED", "  REFRESH LOCKED-FIELD"});
+
+    auto played = player();
+    std::map<std::string, bool> enabled_at_first;
+    bool locked_read_only = false;
+    bool memo_read_only = false;
+    QString locked_after_typing;
+    std::map<std::string, bool> enabled_after;
+    QString locked_after_dialog;
+    play(*played, [&](QMainWindow& first) {
+        for (const char* name : {"CODE-FIELD", "LOCKED-FIELD", "GO", "LATER", "SIZES", "LINES", "UNLOCK"}) {
+            QWidget* control = first.findChild<QWidget*>(name);
+            ASSERT_NE(control, nullptr) << name;
+            enabled_at_first[name] = control->isEnabled();
+        }
+        auto* locked = first.findChild<QLineEdit*>("LOCKED-FIELD");
+        locked_read_only = locked->isReadOnly();
+        memo_read_only = first.findChild<QPlainTextEdit*>("MEMO-FIELD")->isReadOnly();
+        QTest::keyClicks(locked, "typed");
+        QTest::keyClick(locked, Qt::Key_Return);
+        locked_after_typing = locked->text();
+        first.findChild<QPushButton*>("UNLOCK")->click();
+        for (const char* name : {"CODE-FIELD", "GO", "LATER"}) {
+            enabled_after[name] = first.findChild<QWidget*>(name)->isEnabled();
+        }
+        locked_after_dialog = locked->text();
+    });
+    EXPECT_EQ(enabled_at_first, (std::map<std::string, bool>{{"CODE-FIELD", false},
+                                                             {"GO", false},
+                                                             {"LATER", false},
+                                                             {"LINES", false},
+                                                             {"LOCKED-FIELD", true},
+                                                             {"SIZES", false},
+                                                             {"UNLOCK", true}}));
+    EXPECT_TRUE(locked_read_only);
+    EXPECT_TRUE(memo_read_only);
+    EXPECT_EQ(locked_after_typing, "");
+    EXPECT_EQ(enabled_after, (std::map<std::string, bool>{{"CODE-FIELD", true}, {"GO", true}, {"LATER", false}}));
+    EXPECT_EQ(locked_after_dialog, "set");
+    EXPECT_EQ(played->data().text_of(2), "set");
 }
 
 /// The order-entry example as it ships, brought in through the importer as a person would.

@@ -131,7 +131,9 @@ void DialogEditor::settle(PntToolBlock& tool, bool ending) {
 void DialogEditor::follow(PntToolBlock& tool, const ToolObjectBlock& object) {
     switch (tool.tool_command) {
     case ToolCommand::flush:
-        if (data_.modified) store(tool);
+        // Once stored for a save or a test run, the text is no change of the editor's any more, and shows so. Text
+        // that is refused stays as typed, and says why it was left out.
+        if (data_.modified) screen_.show(store(tool) ? editor_procedure::refresh : editor_procedure::refused);
         return;
     case ToolCommand::object_deleted:
         // The painter tells before it deletes: the dialog shown goes with the object, or with the window that holds

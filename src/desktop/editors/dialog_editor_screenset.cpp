@@ -81,9 +81,13 @@ QWidget* DialogEditorScreenset::centre() {
 
 void DialogEditorScreenset::refresh() {
     // "[*]" is where Qt marks the window as changed.
-    window_.setWindowTitle(editor_text(run_.gui, EditorText::dialog_of).arg(from_latin1(data_.title.view())) + "[*]");
-    // What was just stored comes back as the database keeps it: the person goes on where they were.
-    const std::optional<Place> kept = storing_ && !data_.modified ? std::optional(place()) : std::nullopt;
+    const QString title = editor_text(run_.gui, EditorText::dialog_of).arg(from_latin1(data_.title.view())) + "[*]";
+    // What was just stored comes back as the database keeps it: the person goes on where they were. So they do when
+    // the painter stored what they typed, before a save or a test run.
+    const bool stored_by_painter = text_->document()->isModified() && window_.windowTitle() == title;
+    const std::optional<Place> kept =
+        (storing_ || stored_by_painter) && !data_.modified ? std::optional(place()) : std::nullopt;
+    window_.setWindowTitle(title);
     storing_ = false;
     if (!data_.modified) {
         std::string all(data_.text_length.value(), ' ');

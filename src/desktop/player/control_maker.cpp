@@ -169,6 +169,30 @@ QWidget* make_bitmap(QWidget& canvas, const ImageObject& control, QRect& place) 
     return made;
 }
 
+/// The style that the control was painted with; 0 for a kind whose record keeps none, or keeps something else there.
+std::uint32_t painted_style(const ImageObject& control) {
+    switch (control.entry.kind) {
+    case ImageObjectKind::entry_field: return control.record_as<ImageEntryFieldRecord>().style;
+    case ImageObjectKind::push_button:
+    case ImageObjectKind::radio_button:
+    case ImageObjectKind::check_box: return control.record_as<ImageButtonRecord>().style;
+    case ImageObjectKind::list_box: return control.record_as<ImageListBoxRecord>().style;
+    case ImageObjectKind::scroll_bar: return control.record_as<ImageScrollBarRecord>().style;
+    case ImageObjectKind::selection_box: return control.record_as<ImageSelectionBoxRecord>().style;
+    default: return 0;
+    }
+}
+
+/// A control that was painted without "enabled at first" takes no input, and a read-only field no typing, until the
+/// dialog says otherwise.
+void start_as_painted(QWidget& made, const ImageObject& control) {
+    const auto style = ControlStyles::from_bits(painted_style(control));
+    made.setEnabled(!style.has(ControlStyle::disabled));
+    if (control.entry.kind != ImageObjectKind::entry_field || !style.has(ControlStyle::field_read_only)) return;
+    if (auto* line = qobject_cast<QLineEdit*>(&made)) line->setReadOnly(true);
+    if (auto* text = qobject_cast<QPlainTextEdit*>(&made)) text->setReadOnly(true);
+}
+
 }  // namespace
 
 std::vector<const ImageObject*> columns_of(const TestImage& image, const ImageObject& list) {
@@ -317,6 +341,7 @@ QWidget* ControlMaker::make(QWidget& canvas, const ImageObject& control) {
     }
     made->setGeometry(place);
     made->setToolTip(text_for_qt(control.name));
+    start_as_painted(*made, control);
     return made;
 }
 

@@ -118,6 +118,26 @@ private:
         return number && *number >= 1 ? static_cast<std::size_t>(*number) : 0;
     }
 
+    /// How many occurrences a field has: those of its group, or of itself when it is a group that repeats.
+    std::size_t occurrences_of(std::size_t number) const {
+        const ImageField* field = run_.image_.field(number);
+        if (!field) return 0;
+        const ImageField* group =
+            field->entry.type == ImageFieldType::group ? field : run_.image_.field(field->entry.parent);
+        return group ? std::max<std::size_t>(group->entry.repeats_or_validation, 1) : 1;
+    }
+
+    /// A subscript that names no occurrence of its field is said to be so, rather than taken for a fault of the value.
+    bool outside_its_group(const Operand& operand, std::string_view statement) const {
+        if (operand.token.code != TokenCode::field || !operand.subscript) return false;
+        const std::size_t named = occurrence(operand);
+        const std::size_t occurrences = occurrences_of(operand.token.value);
+        if (named >= 1 && named <= occurrences) return false;
+        run_.report_(PlayerText::no_such_occurrence, {statement, run_.operand_text(operand, dialog_),
+                                                      std::to_string(named), std::to_string(occurrences)});
+        return true;
+    }
+
     /// A group without a subscript stands for all its repetitions.
     std::optional<std::size_t> repetition(const Operand& operand) const {
         if (!operand.subscript) return std::nullopt;
@@ -223,11 +243,14 @@ private:
     }
 
     void assign(const Operand& source, const Operand& target) {
+        if (outside_its_group(source, "ASSIGN") || outside_its_group(target, "ASSIGN")) return;
         const auto given = value(source);
         if (!given || !store(target, *given)) run_.report_(PlayerText::assign_not_stored, {});
     }
 
     void add(const Operand& amount, const Operand& target, int sign) {
+        const std::string_view statement = sign > 0 ? "ADD" : "SUBTRACT";
+        if (outside_its_group(amount, statement) || outside_its_group(target, statement)) return;
         const auto by = value(amount);
         const auto now = value(target);
         const auto* step = by ? std::get_if<long double>(&*by) : nullptr;
@@ -242,7 +265,7 @@ private:
         const ImageObject* box = thing(operand);
         auto* button = qobject_cast<QAbstractButton*>(widget_of(box));
         if (!button || !button->isCheckable()) return run_.report_(PlayerText::nothing_to_tick, {});
-        if (box->entry.field != 0) run_.data_.set_ticked(box->entry.field, ticked);
+        if (box->entry.field != 0) run_.data_.set_ticked(box->entry.field, ticked, box->occurrence());
         show_ticked(*button, ticked);
     }
 
@@ -308,7 +331,9 @@ private:
         if (!number) return run_.report_(PlayerText::needs_number, {"SCROLL-TO"});
         const QSignalBlocker quiet(scroll);
         scroll->setValue(static_cast<int>(std::clamp<long double>(*number, scroll->minimum(), scroll->maximum())));
-        if (bar->entry.field != 0) run_.data_.set(bar->entry.field, static_cast<long double>(scroll->value()));
+        if (bar->entry.field != 0) {
+            run_.data_.set(bar->entry.field, static_cast<long double>(scroll->value()), bar->occurrence());
+        }
     }
 
     void enable_item(const Operand& window_operand, const Operand& item, bool enabled) {
@@ -392,10 +417,13 @@ std::string DialogInterpreter::statement_text(dialog::FunctionCode code, std::sp
                                               const ImageDialog& dialog) const {
     const dialog::Function* function = dialog::find_function(code);
     std::string text = function ? function->name : "STATEMENT-" + std::to_string(number_of(code));
-    for (const Operand& operand : operands) {
-        text += " " + operand_text(operand.token, dialog);
-        if (operand.subscript) text += "(" + operand_text(*operand.subscript, dialog) + ")";
-    }
+    for (const Operand& operand : operands) text += " " + operand_text(operand, dialog);
+    return text;
+}
+
+std::string DialogInterpreter::operand_text(const Operand& operand, const ImageDialog& dialog) const {
+    std::string text = operand_text(operand.token, dialog);
+    if (operand.subscript) text += "(" + operand_text(*operand.subscript, dialog) + ")";
     return text;
 }
 

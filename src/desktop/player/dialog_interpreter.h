@@ -62,6 +62,8 @@ private:
 
     void execute(ConstBytes tokens, const ImageDialog& dialog, DialogContext context);
     std::string operand_text(const dialog::Token& token, const ImageDialog& dialog) const;
+    /// With its subscript, if it has one: "ITEM(ROW)".
+    std::string operand_text(const Operand& operand, const ImageDialog& dialog) const;
     std::string owner_text(const ImageDialog& dialog, DialogContext context) const;
 
     const TestImage& image_;

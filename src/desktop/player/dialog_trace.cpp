@@ -29,7 +29,9 @@ DialogTrace::DialogTrace(Runtime& runtime, std::string_view screenset) : runtime
     auto* heading = new QLabel(player_text(runtime_, PlayerText::trace_heading), window_);
     heading->setWordWrap(true);
     lines_ = new QListWidget(window_);
-    lines_->setUniformItemSizes(true);
+    // A report is read whole: a long line wraps within the window, whatever its width.
+    lines_->setWordWrap(true);
+    lines_->setResizeMode(QListView::Adjust);
     QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     lines_->setFont(fixed);
     heading->setBuddy(lines_);

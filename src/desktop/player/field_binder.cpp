@@ -40,22 +40,22 @@ void show_ticked(QAbstractButton& button, bool ticked) {
 }
 
 void FieldBinder::bind(QWidget& widget, const ImageObject& control) {
-    const std::size_t field = control.entry.field;
+    const Shown shown{.field = control.entry.field, .occurrence = control.occurrence()};
     const DialogContext context{.window = image_.object(control.entry.parent), .control = &control};
     if (auto* line = qobject_cast<QLineEdit*>(&widget)) {
         bind_line(*line, control, context);
     } else if (auto* text = qobject_cast<QPlainTextEdit*>(&widget)) {
-        bind_text(*text, field);
+        bind_text(*text, shown);
     } else if (auto* button = qobject_cast<QAbstractButton*>(&widget)) {
-        bind_button(*button, field, context);
+        bind_button(*button, shown, context);
     } else if (auto* list = qobject_cast<QListWidget*>(&widget)) {
-        bind_list(*list, field, context);
+        bind_list(*list, shown, context);
     } else if (auto* table = qobject_cast<QTreeWidget*>(&widget)) {
         bind_table(*table, context);
     } else if (auto* box = qobject_cast<QComboBox*>(&widget)) {
-        bind_box(*box, field, context);
+        bind_box(*box, shown, context);
     } else if (auto* bar = qobject_cast<QScrollBar*>(&widget)) {
-        bind_bar(*bar, field, context);
+        bind_bar(*bar, shown, context);
     }
 }
 
@@ -65,16 +65,18 @@ void FieldBinder::value_changed(DialogContext context) {
     changed_();
 }
 
-void FieldBinder::bind_text(QPlainTextEdit& text, std::size_t field) {
-    QObject::connect(&text, &QPlainTextEdit::textChanged, &text, [this, &text, field] {
-        if (!refreshing_ && field != 0) data_.take_text(field, text_from_qt(text.toPlainText()));
+void FieldBinder::bind_text(QPlainTextEdit& text, Shown shown) {
+    QObject::connect(&text, &QPlainTextEdit::textChanged, &text, [this, &text, shown] {
+        if (!refreshing_ && shown.field != 0) {
+            data_.take_text(shown.field, text_from_qt(text.toPlainText()), shown.occurrence);
+        }
     });
 }
 
-void FieldBinder::bind_button(QAbstractButton& button, std::size_t field, DialogContext context) {
+void FieldBinder::bind_button(QAbstractButton& button, Shown shown, DialogContext context) {
     // A radio button that another one of its group unticks lets its field go too.
-    QObject::connect(&button, &QAbstractButton::toggled, &button, [this, field](bool checked) {
-        if (!refreshing_ && field != 0) data_.set_ticked(field, checked);
+    QObject::connect(&button, &QAbstractButton::toggled, &button, [this, shown](bool checked) {
+        if (!refreshing_ && shown.field != 0) data_.set_ticked(shown.field, checked, shown.occurrence);
     });
     QObject::connect(&button, &QAbstractButton::clicked, &button, [this, context] {
         take_typed();
@@ -84,11 +86,16 @@ void FieldBinder::bind_button(QAbstractButton& button, std::size_t field, Dialog
 }
 
 /// A text field takes the item's text, a number field its place in the list, from 1.
-void FieldBinder::bind_list(QListWidget& list, std::size_t field, DialogContext context) {
-    QObject::connect(&list, &QListWidget::itemActivated, &list, [this, &list, field, context](QListWidgetItem* item) {
-        if (field != 0 && !data_.is_numeric(field)) data_.set(field, text_from_qt(item->text()));
-        if (field != 0 && data_.is_numeric(field)) data_.set(field, static_cast<long double>(list.row(item) + 1));
-        picked(context, static_cast<std::size_t>(list.row(item) + 1));
+void FieldBinder::bind_list(QListWidget& list, Shown shown, DialogContext context) {
+    QObject::connect(&list, &QListWidget::itemActivated, &list, [this, &list, shown, context](QListWidgetItem* item) {
+        const auto row = static_cast<std::size_t>(list.row(item) + 1);
+        if (shown.field != 0 && !data_.is_numeric(shown.field)) {
+            data_.set(shown.field, text_from_qt(item->text()), shown.occurrence);
+        }
+        if (shown.field != 0 && data_.is_numeric(shown.field)) {
+            data_.set(shown.field, static_cast<long double>(row), shown.occurrence);
+        }
+        picked(context, row);
     });
 }
 
@@ -98,18 +105,22 @@ void FieldBinder::bind_table(QTreeWidget& table, DialogContext context) {
     });
 }
 
-void FieldBinder::bind_box(QComboBox& box, std::size_t field, DialogContext context) {
-    QObject::connect(&box, &QComboBox::currentTextChanged, &box, [this, field, context](const QString& now) {
-        if (refreshing_ || field == 0) return;
-        data_.take_text(field, text_from_qt(now));
+void FieldBinder::bind_box(QComboBox& box, Shown shown, DialogContext context) {
+    // A box takes no more than its field holds, as an entry field does, rather than losing the end of the text.
+    if (QLineEdit* line = box.lineEdit(); line && shown.field != 0 && !data_.is_numeric(shown.field)) {
+        line->setMaxLength(static_cast<int>(image_.field(shown.field)->entry.size.value()));
+    }
+    QObject::connect(&box, &QComboBox::currentTextChanged, &box, [this, shown, context](const QString& now) {
+        if (refreshing_ || shown.field == 0) return;
+        data_.take_text(shown.field, text_from_qt(now), shown.occurrence);
         value_changed(context);
     });
 }
 
-void FieldBinder::bind_bar(QScrollBar& bar, std::size_t field, DialogContext context) {
-    QObject::connect(&bar, &QScrollBar::valueChanged, &bar, [this, field, context](int value) {
+void FieldBinder::bind_bar(QScrollBar& bar, Shown shown, DialogContext context) {
+    QObject::connect(&bar, &QScrollBar::valueChanged, &bar, [this, shown, context](int value) {
         if (refreshing_) return;
-        if (field != 0) data_.set(field, static_cast<long double>(value));
+        if (shown.field != 0) data_.set(shown.field, static_cast<long double>(value), shown.occurrence);
         value_changed(context);
     });
 }
@@ -117,6 +128,7 @@ void FieldBinder::bind_bar(QScrollBar& bar, std::size_t field, DialogContext con
 /// A number field checks what is typed against its picture; any other field takes its text as it stands.
 void FieldBinder::bind_line(QLineEdit& line, const ImageObject& control, DialogContext context) {
     const std::size_t field = control.entry.field;
+    const std::size_t occurrence = control.occurrence();
     lines_.insert(&line);
     const auto record = control.record_as<ImageEntryFieldRecord>();
     const auto taken = [this, context] {
@@ -129,23 +141,23 @@ void FieldBinder::bind_line(QLineEdit& line, const ImageObject& control, DialogC
             picture_after<ImageEntryFieldRecord>(control, record.picture_length), NumberSigns::of(image_.header()));
         numbers_[control.number] = new NumericEntry(
             runtime_, line, picture,
-            [this, field, taken](long double value) {
+            [this, field, occurrence, taken](long double value) {
                 if (refreshing_) return;
-                data_.set(field, value);
+                data_.set(field, value, occurrence);
                 taken();
             },
-            [this, field] {
-                const auto value = data_.get(field);
+            [this, field, occurrence] {
+                const auto value = data_.get(field, occurrence);
                 const auto* number = value ? std::get_if<long double>(&*value) : nullptr;
                 return number ? *number : 0.0L;
             });
         return;
     }
     if (record.capacity > 0) line.setMaxLength(record.capacity);
-    QObject::connect(&line, &QLineEdit::editingFinished, &line, [this, &line, field, taken] {
+    QObject::connect(&line, &QLineEdit::editingFinished, &line, [this, &line, field, occurrence, taken] {
         if (refreshing_ || field == 0) return;
         line.setModified(false);
-        data_.take_text(field, text_from_qt(line.text()));
+        data_.take_text(field, text_from_qt(line.text()), occurrence);
         taken();
     });
 }
@@ -166,7 +178,7 @@ void FieldBinder::refresh(QWidget& widget, const ImageObject& control) {
     const std::size_t field = control.entry.field;
     if (field == 0) return;
     refreshing_ = true;
-    const QString text = text_for_qt(data_.text_of(field));
+    const QString text = text_for_qt(data_.text_of(field, control.occurrence()));
     if (auto* line = qobject_cast<QLineEdit*>(&widget)) {
         if (const auto number = numbers_.find(control.number); number != numbers_.end()) {
             number->second->show();
@@ -176,7 +188,9 @@ void FieldBinder::refresh(QWidget& widget, const ImageObject& control) {
     } else if (auto* edit = qobject_cast<QPlainTextEdit*>(&widget)) {
         if (edit->toPlainText() != text) edit->setPlainText(text);
     } else if (auto* box = qobject_cast<QComboBox*>(&widget)) {
-        box->setEditText(text);
+        // What is being typed stays as it is, caret and all, while the field holds it: the field keeps no blanks
+        // after the text, and the person's next word follows one.
+        if (text_for_qt(trim_right(text_from_qt(box->currentText()))) != text) box->setEditText(text);
     } else if (auto* bar = qobject_cast<QScrollBar*>(&widget)) {
         bar->setValue(text.toInt());
     } else if (auto* button = qobject_cast<QAbstractButton*>(&widget); button && button->isCheckable()) {

@@ -41,13 +41,19 @@ public:
     void take_typed();
 
 private:
+    /// What one control shows of the data block: a field, 0 for none, and which of its occurrences.
+    struct Shown {
+        std::size_t field = 0;
+        std::size_t occurrence = 1;
+    };
+
     void bind_line(QLineEdit& line, const ImageObject& control, DialogContext context);
-    void bind_text(QPlainTextEdit& text, std::size_t field);
-    void bind_button(QAbstractButton& button, std::size_t field, DialogContext context);
-    void bind_list(QListWidget& list, std::size_t field, DialogContext context);
+    void bind_text(QPlainTextEdit& text, Shown shown);
+    void bind_button(QAbstractButton& button, Shown shown, DialogContext context);
+    void bind_list(QListWidget& list, Shown shown, DialogContext context);
     void bind_table(QTreeWidget& table, DialogContext context);
-    void bind_box(QComboBox& box, std::size_t field, DialogContext context);
-    void bind_bar(QScrollBar& bar, std::size_t field, DialogContext context);
+    void bind_box(QComboBox& box, Shown shown, DialogContext context);
+    void bind_bar(QScrollBar& bar, Shown shown, DialogContext context);
     /// Tells the dialog of a new value, unless the binder is only showing the fields again.
     void value_changed(DialogContext context);
     void refresh_columns(QWidget& widget, const ImageObject& list);

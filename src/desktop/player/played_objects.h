@@ -21,6 +21,15 @@ public:
         QWidget* found = control(number);
         return found ? found : window(number);
     }
+    /// The number of the control that `widget` is or belongs to, such as the line of a selection box; 0 for none.
+    std::size_t control_of(const QWidget* widget) const {
+        for (; widget; widget = widget->parentWidget()) {
+            for (const auto& [number, control] : controls_) {
+                if (control == widget) return number;
+            }
+        }
+        return 0;
+    }
     QAction* menu_item(std::size_t window, std::size_t procedure) const {
         const auto found = menu_items_.find({window, procedure});
         return found == menu_items_.end() ? nullptr : found->second.data();

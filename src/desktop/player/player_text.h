@@ -44,6 +44,7 @@ enum class PlayerText : std::uint16_t {
     nothing_listed = 36,
     nothing_to_scroll = 37,
     needs_number = 38,
+    no_such_occurrence = 39,
 };
 
 using PlayerInserts = std::initializer_list<std::string_view>;

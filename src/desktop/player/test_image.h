@@ -55,6 +55,8 @@ struct ImageObject {
     T record_as() const {
         return load_padded<T>(record);
     }
+    /// The occurrence of its field that a control shows, from 1, as a subscript names it; the entry counts from 0.
+    std::size_t occurrence() const { return std::size_t{entry.occurrence} + 1; }
 };
 
 class TestImage {

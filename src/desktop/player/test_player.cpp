@@ -24,6 +24,11 @@ std::optional<DialogEventCode> key_event(const QKeyEvent& key) {
     if (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter) {
         return DialogEventCode{DialogEventClass::character_key, '\r'};
     }
+    // Ctrl with a letter that no field has taken: CTA to CTZ, of which Ctrl+H, Ctrl+I and Ctrl+M are BS, TAB and CR.
+    const Qt::KeyboardModifiers held = key.modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+    if (held == Qt::ControlModifier && key.key() >= Qt::Key_A && key.key() <= Qt::Key_Z) {
+        return DialogEventCode{DialogEventClass::character_key, static_cast<std::uint8_t>(key.key() - Qt::Key_A + 1)};
+    }
     return std::nullopt;
 }
 
@@ -121,6 +126,9 @@ bool TestPlayer::run() {
         trace_->show_beside(shown);
     }
     if (QWidget* trace = trace_ ? trace_->window() : nullptr; trace && is_message_box(*first)) trace->show();
+    // Qt tells of the move once the field that was left has given up what was typed in it.
+    const QMetaObject::Connection focus = QObject::connect(
+        qApp, &QApplication::focusChanged, loop_.get(), [this](QWidget* from, QWidget* to) { focus_moved(from, to); });
     started_ = true;
     answer([&] {
         dialog_.raise(dialog::event::screenset_started, {.window = first});
@@ -129,6 +137,7 @@ bool TestPlayer::run() {
         if (!dialog_.leaving() && is_message_box(*first)) closed(*first);
     });
     if (!dialog_.leaving()) loop_->exec();
+    QObject::disconnect(focus);
 
     if (trace_) trace_->ended();
     for (const auto& [number, window] : played_.windows()) {
@@ -204,6 +213,18 @@ void TestPlayer::closed(const ImageObject& window) {
     binder_.take_typed();
     dialog_.raise(dialog::event::window_closed, {.window = &window});
     if (window.number == first_window_) stop();
+}
+
+void TestPlayer::focus_moved(const QWidget* from, const QWidget* to) {
+    const ImageObject* left = image_.object(played_.control_of(from));
+    const ImageObject* reached = image_.object(played_.control_of(to));
+    if (left == reached) return;
+    answer([&] {
+        for (const auto& [control, code] :
+             {std::pair{left, dialog::event::focus_lost}, {reached, dialog::event::focus_gained}}) {
+            if (control) dialog_.raise(code, {.window = image_.object(control->entry.parent), .control = control});
+        }
+    });
 }
 
 void TestPlayer::answer(const std::function<void()>& event) {

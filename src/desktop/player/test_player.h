@@ -63,6 +63,8 @@ private:
     void made(QWidget& widget, const ImageObject& control);
     bool key(const ImageObject& window, const QKeyEvent& key);
     void closed(const ImageObject& window);
+    /// The control that the keyboard left hears of it, then the one that it reached.
+    void focus_moved(const QWidget* from, const QWidget* to);
     /// Takes what the person did. Once the dialog is done with it, a run that shows no window any more has ended:
     /// nobody could close it or take it on.
     void answer(const std::function<void()>& event);
