@@ -294,6 +294,31 @@ TEST_F(Filing, ARunTimeSaveLeavesTheDesignUnsaved) {
     EXPECT_THAT(answer(QMessageBox::No), HasSubstr("not saved"));
 }
 
+TEST_F(Filing, SaveAfterARunTimeSaveAsksBeforeReplacingAnotherScreensetOfTheDesignsName) {
+    // The run-time save of a new screenset names the design after it, and x.gs is another screenset.
+    start();
+    draw_window();
+    choose("File", "Save As Run-time");
+    answer(QMessageBox::Ok);
+    choose_file("x");
+    ASSERT_EQ(title(), "Quovant - x.gs");
+
+    choose("File", "Save");
+    EXPECT_THAT(answer(QMessageBox::No), HasSubstr(directory / "x.gs"));
+    ASSERT_TRUE(dialog_is_up());
+    cancel_dialog();
+    EXPECT_THAT(saved("x.gs").windows, ElementsAre(testing::Key("ORDERS")));
+
+    choose("File", "Save");
+    answer(QMessageBox::Yes);
+    EXPECT_THAT(saved("x.gs").windows, Not(Contains(testing::Key("ORDERS"))));
+    // Now the file is the design's own.
+    draw_window({40, 40, 300, 200});
+    choose("File", "Save");
+    EXPECT_FALSE(dialog_is_up());
+    EXPECT_EQ(saved("x.gs").windows.size(), 2U);
+}
+
 TEST_F(Filing, AFileThatCannotBeOpenedLeavesAnUntitledScreenset) {
     directory.write("bad.gs", "?");
     start({"absent"});

@@ -14,7 +14,16 @@ std::string with_extension(std::string_view name, std::string_view extension) {
 }  // namespace
 
 SaveOutcome Saver::save() {
-    return file_.untitled() ? save_as() : save_to(std::string(file_.name), SaveForm::design);
+    if (file_.untitled()) return save_as();
+    const std::string path(file_.name);
+    return may_replace_namesake(path) ? save_to(path, SaveForm::design) : save_as();
+}
+
+bool Saver::may_replace_namesake(const std::string& path) {
+    if (path != name_from_run_time_save_ || !screenset_.is_other_file(path)) return true;
+    constexpr unsigned no = 1;
+    return messaging_.messages.ask(Message::namesake_replace_question, MessageButtons::yes_no, {path}, no) ==
+           MessageAnswer::yes;
 }
 
 SaveOutcome Saver::save_as(SaveForm form) {
@@ -56,6 +65,7 @@ SaveOutcome Saver::save_to(const std::string& path, SaveForm form) {
         return SaveOutcome::failed;
     }
 
+    if (form == SaveForm::run_time && file_.name != old_name) name_from_run_time_save_ = file_.name;
     display_.show_saved();
     windows_.announce();
     return SaveOutcome::saved;

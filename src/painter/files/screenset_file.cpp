@@ -147,6 +147,10 @@ bool ScreensetFile::replaced_elsewhere(const std::string& path) {
     return now && !now->same_version(*seen_version_);
 }
 
+bool ScreensetFile::is_other_file(const std::string& path) const {
+    return names_.absolute(path) != seen_path_ && static_cast<bool>(files_.info(path));
+}
+
 void ScreensetFile::take_version(const std::string& path) {
     const auto version = files_.info(path);
     seen_path_ = names_.absolute(path);

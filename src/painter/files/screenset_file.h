@@ -43,6 +43,8 @@ public:
     /// Whether `path` names the file that was loaded or last saved, and another program has replaced or changed it
     /// since.
     bool replaced_elsewhere(const std::string& path);
+    /// Whether a file is there under `path` that the screenset was neither loaded from nor last saved to.
+    bool is_other_file(const std::string& path) const;
     /// The person has agreed that the file which `path` names now may be replaced.
     void replace_anyway(const std::string& path) { take_version(path); }
 
