@@ -259,6 +259,34 @@ TEST_F(Filing, AGeneratedCopybookIsAnnouncedAndReplacingOneIsTheDefaultAnswer) {
     EXPECT_NE(directory.read("x.cpb"), "old");
 }
 
+TEST_F(Filing, NothingMadeFromTheScreensetIsWrittenOverItsOwnFile) {
+    struct Output {
+        const char* item;
+        std::optional<QMessageBox::StandardButton> first_answer;
+    };
+    directory.write("x.imp", "edited by hand\n");
+    {
+        // Another painter had the file open, so this one holds none: only the painter itself guards the file now.
+        const auto other_painter = FileHold::take(files, "x.gs");
+        start({"x"});
+        EXPECT_THAT(answer(QMessageBox::Ok), HasSubstr("Another painter"));
+    }
+    for (const auto& [item, first_answer] :
+         {Output{"Data Block Copybook", std::nullopt}, Output{"Export", QMessageBox::No},
+          Output{"Save As Run-time", QMessageBox::Ok}}) {
+        choose("File", item);
+        if (first_answer) answer(*first_answer);
+        // Enter agrees that the chooser replace the file that is there.
+        person.choose_file("x.gs").type(Qt::Key_Return);
+        settle();
+        EXPECT_THAT(answer(QMessageBox::Ok), AllOf(HasSubstr(directory / "x.gs"), HasSubstr("you are working on")))
+            << item;
+        EXPECT_FALSE(dialog_is_up()) << item;
+        EXPECT_THAT(saved("x.gs").controls_of("ORDERS"), ElementsAre("OK")) << item;
+    }
+    EXPECT_EQ(title(), "Quovant - x.gs");
+}
+
 TEST_F(Filing, NewGoesOnOnlyAfterASave) {
     start_and_change();
     choose("File", "New");

@@ -7,7 +7,7 @@ namespace qv::painter {
 std::optional<std::string> GeneratedOutput::choose(const std::string& extension) {
     const auto chosen =
         chooser_.choose(ChooserMode::write, Label::generate_title, file_.name_with(extension), extension);
-    return chosen ? screenset_.path_for_writing(*chosen, extension) : std::nullopt;
+    return chosen ? screenset_.path_beside_screenset(*chosen, extension) : std::nullopt;
 }
 
 void GeneratedOutput::announce(const std::string& path) {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "runtime/whole_files.h"
+
 namespace qv::painter {
 namespace {
 
@@ -49,6 +51,10 @@ std::optional<std::string> ScreensetExchange::export_path() {
                                         .extensions = {std::string(extension), other_text_extension(extension)}});
     if (chosen && chosen->size() > ToolFileName::width) {
         messaging_.messages.warn(Message::file_name_not_valid, {*chosen});
+        return std::nullopt;
+    }
+    if (chosen && same_file(runtime_.files, *chosen, document_.file.name)) {
+        messaging_.messages.warn(Message::output_over_screenset, {*chosen});
         return std::nullopt;
     }
     return chosen;

@@ -34,7 +34,8 @@ SaveOutcome Saver::save_as(SaveForm form) {
     const auto chosen = chooser_.choose(ChooserMode::write, Label::save_as_title, proposal, extension);
     if (!chosen) return SaveOutcome::cancelled;
 
-    const auto path = screenset_.path_for_writing(*chosen, extension);
+    const auto path =
+        design ? screenset_.path_for_writing(*chosen, extension) : screenset_.path_beside_screenset(*chosen, extension);
     const SaveOutcome outcome = path ? save_to(*path, form) : SaveOutcome::failed;
     if (outcome == SaveOutcome::saved && design) display_.remember_file();
     return outcome;

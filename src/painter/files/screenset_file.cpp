@@ -88,6 +88,13 @@ std::optional<std::string> ScreensetFile::path_for_output(std::string_view name,
     return std::nullopt;
 }
 
+std::optional<std::string> ScreensetFile::path_beside_screenset(std::string_view name, std::string_view extension) {
+    auto path = path_for_writing(name, extension);
+    if (!path || !same_file(files_, *path, document_.file.name)) return path;
+    messages_.warn(Message::output_over_screenset, {*path});
+    return std::nullopt;
+}
+
 bool ScreensetFile::load(const std::string& path, Warnings warnings) {
     // Taken before the file is read: should it be replaced while it is read, the save that follows asks first.
     const auto version = files_.info(path);

@@ -31,6 +31,9 @@ public:
     /// As the one above, for a file made from `input`; a name that leads to `input` itself is refused.
     std::optional<std::string> path_for_output(std::string_view name, std::string_view extension,
                                                const std::string& input);
+    /// As `path_for_writing`, for a file made from the screenset: the file that it was loaded from or saved to is
+    /// refused, as the screenset in it would be lost.
+    std::optional<std::string> path_beside_screenset(std::string_view name, std::string_view extension);
 
     enum class Warnings { shown, ignored };
     /// After a failure the database must be started again.
