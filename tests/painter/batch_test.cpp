@@ -739,6 +739,22 @@ TEST_F(Batch, ANamedOutputIsWrittenUnderItsNameAndNeverOverTheInput) {
     EXPECT_EQ(directory.read("a.txt"), text);
 }
 
+TEST_F(Batch, AnOutputThatNamesAFolderIsRefusedAndNothingIsWritten) {
+    ASSERT_EQ(qvpaint({"-E", "a", "a.txt"}), 0) << report();
+    std::filesystem::create_directory(directory / "sub");
+    const Names before = directory.names();
+    for (const Names& arguments : {Names{"-G", "a", "sub/"},
+                                   {"-S", "a", "."},
+                                   {"-E", "a", "sub/.."},
+                                   {"-VO", "a", "sub/."},
+                                   {"-I", "a.txt", directory / "sub/"}}) {
+        EXPECT_EQ(qvpaint(arguments), 1) << arguments[0];
+        EXPECT_THAT(report(), AllOf(HasSubstr(arguments[2]), HasSubstr("folder"))) << arguments[0];
+    }
+    EXPECT_EQ(directory.names(), before);
+    EXPECT_TRUE(std::filesystem::is_empty(directory / "sub"));
+}
+
 TEST_F(Batch, TheCopybookOfObjectNumbersIsSpelledAlikeAloneAndFromAList) {
     directory.write("all.btc", "a\na listed\n");
     EXPECT_EQ(qvpaint({"-vo", "a", "named"}), 0) << report();

@@ -8,6 +8,12 @@
 namespace qv::painter {
 namespace {
 
+/// Such as "work/", "." or "..": what is written needs a name of its own in it.
+bool names_folder(std::string_view name) {
+    const FileNameParts parts = FileNameParts::split(name);
+    return parts.extension.empty() && (parts.base.empty() || parts.base == "." || parts.base == "..");
+}
+
 /// The siblings and the screens get the name in fields of this width.
 bool fits_name_field(std::string_view path) {
     return decltype(pnt::shown_name)::Type::holds(path);
@@ -74,6 +80,10 @@ std::optional<std::string> ScreensetFile::locate(std::string_view name, std::str
 }
 
 std::optional<std::string> ScreensetFile::path_for_writing(std::string_view name, std::string_view extension) {
+    if (names_folder(name)) {
+        messages_.warn(Message::output_is_folder, {std::string(bare_file_name(name))});
+        return std::nullopt;
+    }
     const auto path = names_.for_writing(name, extension);
     if (path && fits_name_field(*path)) return *path;
     messages_.warn(Message::file_not_found, {with_default_extension(bare_file_name(name), extension)});

@@ -171,6 +171,7 @@ enum class Message : std::uint16_t {
     export_replace_question = 438,
     namesake_replace_question = 439,
     output_over_screenset = 461,
+    output_is_folder = 462,
     file_replaced_not_saved = 433,
     no_first_window = 434,
     first_window_missing = 435,
