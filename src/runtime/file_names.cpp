@@ -106,6 +106,10 @@ std::optional<std::string> FileNames::locate(std::string_view name, std::string_
     // On this system a real name may contain any of the characters that are special below. Such a name is given
     // back in a form that every other use of it reads as it stands too, so that the file is written where it was read.
     if (files_.info(wanted)) return read_otherwise(wanted) ? "./" + wanted : wanted;
+    // Nor does a ";" always part a list: the name as a whole may differ from its file only in case.
+    if (wanted.find(';') != std::string::npos && !wanted.starts_with('$')) {
+        if (auto found = match_path(with_forward_slashes(wanted))) return found;
+    }
     for (const std::string_view alternative : split_at(wanted, ';')) {
         for (const std::string& path : expand(alternative)) {
             if (auto found = match_path(path)) return found;

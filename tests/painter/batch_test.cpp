@@ -755,6 +755,14 @@ TEST_F(Batch, AnOutputThatNamesAFolderIsRefusedAndNothingIsWritten) {
     EXPECT_TRUE(std::filesystem::is_empty(directory / "sub"));
 }
 
+TEST_F(Batch, AScreensetSavedUnderANameWithASemicolonIsReadBackByThatName) {
+    ASSERT_EQ(qvpaint({"-S", "a", "x;y"}), 0) << report();
+    ASSERT_THAT(directory.names(), Contains("x;y.gs"));
+    // The switch supplies the extension in upper case, which the file's differs from.
+    EXPECT_EQ(qvpaint({"-E", "x;y", "z"}), 0) << report();
+    EXPECT_THAT(directory.read("z.IMP"), HasSubstr("ORDERS"));
+}
+
 TEST_F(Batch, TheCopybookOfObjectNumbersIsSpelledAlikeAloneAndFromAList) {
     directory.write("all.btc", "a\na listed\n");
     EXPECT_EQ(qvpaint({"-vo", "a", "named"}), 0) << report();
