@@ -439,6 +439,21 @@ TEST_F(Filing, ABackupLeavesTheFileHeldAndTheWorkUnsaved) {
     EXPECT_THAT(saved("x.gs").controls_of("ORDERS"), ElementsAre("OK"));
 }
 
+TEST_F(Filing, ASaveLeavesABackupThatAnotherPainterWroteSinceUnderTheSameName) {
+    std::time_t now = 0;
+    runtime.clock = [&] { return now; };
+    start_and_change();
+    now += 5 * 60;
+    click("OK");
+    ASSERT_THAT(saved("x.gs$").controls_of("ORDERS"), Contains("CHECK1"));
+
+    // Another painter at work on the same screenset backs up its own work to the same name.
+    write_screenset(directory / "x.gs$", {{"OTHER", {"NO"}}});
+    choose("File", "Save");
+    EXPECT_THAT(saved("x.gs").controls_of("ORDERS"), Contains("CHECK1"));
+    EXPECT_THAT(saved("x.gs$").controls_of("OTHER"), ElementsAre("NO"));
+}
+
 TEST_F(Filing, AutoRestartBringsBackTheScreensetAndItsCurrentObject) {
     configure("AUTO RESTART", "YES");
     start({"x"});

@@ -44,14 +44,22 @@ void TimedBackup::write() {
     writing_ = true;
     const bool written = saver_.save_copy(path);
     writing_ = false;
-    if (written) written_ = path;
+    if (written) {
+        written_ = path;
+        const auto found = runtime_.file_names.locate(path);
+        const auto version = found ? runtime_.files.info(*found) : FileStatus::not_found;
+        written_version_ = version ? std::optional(*version) : std::nullopt;
+    }
     written ? status_line_.show_help(Label::backed_up, path) : status_line_.refresh();
 }
 
 void TimedBackup::discard() {
     if (written_.empty()) return;
-    if (const auto found = runtime_.file_names.locate(written_)) runtime_.files.remove(*found);
+    const auto found = runtime_.file_names.locate(written_);
+    const auto now = found ? runtime_.files.info(*found) : FileStatus::not_found;
+    if (now && written_version_ && now->same_version(*written_version_)) runtime_.files.remove(*found);
     written_.clear();
+    written_version_.reset();
 }
 
 std::uint32_t TimedBackup::time_of_day() const {
