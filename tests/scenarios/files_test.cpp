@@ -347,6 +347,22 @@ TEST_F(Filing, SaveAfterARunTimeSaveAsksBeforeReplacingAnotherScreensetOfTheDesi
     EXPECT_EQ(saved("x.gs").windows.size(), 2U);
 }
 
+TEST_F(Filing, AfterARunTimeSaveTheDesignGoesOnUnderItsOwnFileThoughItsExtensionIsInUpperCase) {
+    std::filesystem::rename(directory / "x.gs", directory / "X.GS");
+    start({"X.GS"});
+    draw("Check box", "ORDERS", {120, 120});
+    choose("File", "Save As Run-time");
+    answer(QMessageBox::Ok);
+    choose_file("X");
+    ASSERT_THAT(directory.names(), Contains("X.rs"));
+    EXPECT_EQ(title(), "Quovant - X.GS");
+
+    choose("File", "Save");
+    EXPECT_FALSE(dialog_is_up());
+    EXPECT_THAT(saved("X.GS").controls_of("ORDERS"), ElementsAre("OK", "CHECK1"));
+    EXPECT_THAT(directory.names(), Not(Contains("X.gs")));
+}
+
 TEST_F(Filing, AFileThatCannotBeOpenedLeavesAnUntitledScreenset) {
     directory.write("bad.gs", "?");
     start({"absent"});

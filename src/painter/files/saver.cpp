@@ -56,7 +56,7 @@ SaveOutcome Saver::save_to(const std::string& path, SaveForm form) {
     }
     // After a run-time save, work goes on under the name of the design that belongs to it.
     const std::string old_name =
-        std::exchange(file_.name, form == SaveForm::design ? path : with_extension(path, screenset_extension));
+        std::exchange(file_.name, form == SaveForm::design ? path : screenset_.design_of(path));
     const bool saved = write([&] {
         messaging_.notices.send(Notice::saving);
         return screenset_.save(path, form);
