@@ -455,6 +455,21 @@ TEST_F(Filing, ABackupLeavesTheFileHeldAndTheWorkUnsaved) {
     EXPECT_THAT(saved("x.gs").controls_of("ORDERS"), ElementsAre("OK"));
 }
 
+TEST_F(Filing, ABackupThatCannotBeWrittenSaysSoAndThatTheWorkIsNotSaved) {
+    std::time_t now = 0;
+    runtime.clock = [&] { return now; };
+    start_and_change();
+    fill_the_disk();
+    now += 5 * 60;
+    click("OK");
+    EXPECT_THAT(answer(QMessageBox::Ok), AllOf(HasSubstr("backed up to " + (directory / "x.gs$")),
+                                               HasSubstr("the disk is full"), HasSubstr("only in the painter")));
+    files.mend();
+    EXPECT_THAT(directory.names(), Not(Contains("x.gs$")));
+    choose("File", "Exit");
+    EXPECT_THAT(answer(QMessageBox::Cancel), HasSubstr("not saved"));
+}
+
 TEST_F(Filing, ASaveLeavesABackupThatAnotherPainterWroteSinceUnderTheSameName) {
     std::time_t now = 0;
     runtime.clock = [&] { return now; };

@@ -157,6 +157,12 @@ bool ScreensetFile::save(const std::string& path, SaveForm form) {
     return true;
 }
 
+bool ScreensetFile::save_copy(const std::string& path) {
+    const DbOutcome saved = database_.screenset.save_copy(path);
+    if (!saved) messages_.show_backup_failure(saved.error(), path);
+    return static_cast<bool>(saved);
+}
+
 bool ScreensetFile::replaced_elsewhere(const std::string& path) {
     if (!seen_version_ || names_.absolute(path) != seen_path_) return false;
     // A file that is gone holds nothing that a save could lose.

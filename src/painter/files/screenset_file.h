@@ -41,7 +41,8 @@ public:
     /// Refuses to replace the file that was loaded or last saved when another program has replaced or changed it
     /// since, unless the person has agreed to that through `replace_anyway`.
     bool save(const std::string& path, SaveForm form);
-    bool save_copy(const std::string& path) { return messages_.check(database_.screenset.save_copy(path)); }
+    /// A backup of the work: the screenset keeps its file and stays unsaved.
+    bool save_copy(const std::string& path);
 
     /// Whether `path` names the file that was loaded or last saved, and another program has replaced or changed it
     /// since.
