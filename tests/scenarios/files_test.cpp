@@ -287,6 +287,24 @@ TEST_F(Filing, NothingMadeFromTheScreensetIsWrittenOverItsOwnFile) {
     EXPECT_EQ(title(), "Quovant - x.gs");
 }
 
+TEST_F(Filing, TheCopybookAndTheTextFormReplaceTheFilesThatTheSwitchesWroteWithTheirExtensionsInUpperCase) {
+    directory.write("x.CPB", "old");
+    directory.write("x.IMP", "old");
+    start({"x"});
+    choose("File", "Data Block Copybook");
+    // Enter takes the name offered, and then agrees to replace the file.
+    person.type(Qt::Key_Return).type(Qt::Key_Return);
+    settle();
+    EXPECT_FALSE(dialog_is_up());
+    EXPECT_THAT(status(), HasSubstr(directory / "x.CPB"));
+
+    choose("File", "Export");
+    EXPECT_THAT(answer(QMessageBox::Yes), HasSubstr(directory / "x.IMP"));
+    EXPECT_THAT(directory.read("x.IMP"), HasSubstr("ORDERS"));
+    EXPECT_NE(directory.read("x.CPB"), "old");
+    EXPECT_THAT(directory.names(), AllOf(Not(Contains("x.cpb")), Not(Contains("x.imp"))));
+}
+
 TEST_F(Filing, NewGoesOnOnlyAfterASave) {
     start_and_change();
     choose("File", "New");

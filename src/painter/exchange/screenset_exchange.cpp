@@ -32,7 +32,7 @@ void ScreensetExchange::export_screenset() {
 /// None when the person gives up. The chooser asks for itself before it replaces a file.
 std::optional<std::string> ScreensetExchange::export_path() {
     const std::string_view extension = document_.options.text_extension;
-    const std::string own = document_.file.name_with(extension);
+    const std::string own = runtime_.file_names.as_there(document_.file.name_with(extension));
     const auto path = runtime_.file_names.for_writing(own, extension);
     if (!document_.file.untitled() && path) {
         if (!runtime_.files.info(*path)) return *path;
@@ -42,7 +42,7 @@ std::optional<std::string> ScreensetExchange::export_path() {
             return *path;
         }
     }
-    FileNameParts pattern = FileNameParts::split(own);
+    FileNameParts pattern = FileNameParts::split(document_.file.name_with(extension));
     pattern.base = "*";
     auto chosen =
         siblings_.programs.choose_file({.mode = ChooserMode::write,

@@ -55,8 +55,8 @@ SaveOutcome Saver::save_to(const std::string& path, SaveForm form) {
         screenset_.replace_anyway(path);
     }
     // After a run-time save, work goes on under the name of the design that belongs to it.
-    const std::string old_name =
-        std::exchange(file_.name, form == SaveForm::design ? path : screenset_.design_of(path));
+    const std::string old_name = std::exchange(
+        file_.name, form == SaveForm::design ? path : screenset_.named_as_there(path, screenset_extension));
     const bool saved = write([&] {
         messaging_.notices.send(Notice::saving);
         return screenset_.save(path, form);

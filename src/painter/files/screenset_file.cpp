@@ -170,15 +170,10 @@ bool ScreensetFile::replaced_elsewhere(const std::string& path) {
     return now && !now->same_version(*seen_version_);
 }
 
-std::string ScreensetFile::design_of(std::string_view path) const {
-    FileNameParts parts = FileNameParts::split(path);
-    parts.extension = screenset_extension;
-    const std::string design = parts.join();
-    if (files_.info(design)) return design;
-    const auto found = names_.locate(design);
-    if (!found) return design;
-    const FileNameParts other = FileNameParts::split(*found);
-    return other.directory == parts.directory && other.base == parts.base ? *found : design;
+std::string ScreensetFile::named_as_there(std::string_view name, std::string_view extension) const {
+    FileNameParts parts = FileNameParts::split(name);
+    parts.extension = extension;
+    return names_.as_there(parts.join());
 }
 
 bool ScreensetFile::is_other_file(const std::string& path) const {

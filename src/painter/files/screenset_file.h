@@ -47,9 +47,9 @@ public:
     /// Whether `path` names the file that was loaded or last saved, and another program has replaced or changed it
     /// since.
     bool replaced_elsewhere(const std::string& path);
-    /// The design that goes with the run-time screenset `path`: the name with the screenset's extension, or that of
-    /// a file there whose extension differs from it only in case.
-    std::string design_of(std::string_view path) const;
+    /// `name` with `extension` in place of its own, or the name of a file there whose extension differs from that
+    /// only in case: for a file that goes with the screenset, such as its copybook.
+    std::string named_as_there(std::string_view name, std::string_view extension) const;
     /// Whether a file is there under `path` that the screenset was neither loaded from nor last saved to.
     bool is_other_file(const std::string& path) const;
     /// The person has agreed that the file which `path` names now may be replaced.
