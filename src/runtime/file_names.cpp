@@ -106,6 +106,10 @@ std::optional<std::string> FileNames::locate(std::string_view name, std::string_
     // On this system a real name may contain any of the characters that are special below. Such a name is given
     // back in a form that every other use of it reads as it stands too, so that the file is written where it was read.
     if (files_.info(wanted)) return read_otherwise(wanted) ? "./" + wanted : wanted;
+    // Nor does a ";" always part a list: the name as a whole may differ from its file only in case.
+    if (wanted.find(';') != std::string::npos && !wanted.starts_with('$')) {
+        if (auto found = match_path(with_forward_slashes(wanted))) return found;
+    }
     for (const std::string_view alternative : split_at(wanted, ';')) {
         for (const std::string& path : expand(alternative)) {
             if (auto found = match_path(path)) return found;
@@ -140,19 +144,29 @@ Result<std::string, FileStatus> FileNames::for_writing(std::string_view name,
 std::string FileNames::named_in(const std::string& directory, std::string_view file,
                                 std::string_view default_extension) const {
     if (default_extension.empty() || !lacks_extension(file)) return std::string(file);
+    return spelled_in(directory, with_extension(file, default_extension), default_extension.size());
+}
 
-    const std::string with_default = with_extension(file, default_extension);
-    if (files_.info(in_directory(directory, with_default))) return with_default;
-
-    // Other files whose names differ in the case of the stem are other files.
-    const std::size_t stem_length = with_default.size() - default_extension.size();
+/// `name`, or the name of the one file in `directory` that differs from it only in the case of its last
+/// `extension_length` characters. Other files whose names differ in the case of the stem are other files.
+std::string FileNames::spelled_in(const std::string& directory, const std::string& name,
+                                  std::size_t extension_length) const {
+    if (files_.info(in_directory(directory, name))) return name;
+    const std::size_t stem_length = name.size() - extension_length;
     auto entries = files_.list(directory.empty() ? "." : directory).value_or({});
     std::erase_if(entries, [&](const std::string& entry) {
-        return entry.size() != with_default.size() ||
-               entry.compare(0, stem_length, with_default, 0, stem_length) != 0 ||
-               !equal_ignoring_case(std::string_view(entry).substr(stem_length), default_extension);
+        return entry.size() != name.size() || entry.compare(0, stem_length, name, 0, stem_length) != 0 ||
+               !equal_ignoring_case(std::string_view(entry).substr(stem_length),
+                                    std::string_view(name).substr(stem_length));
     });
-    return entries.size() == 1 ? entries.front() : with_default;
+    return entries.size() == 1 ? entries.front() : name;
+}
+
+std::string FileNames::as_there(std::string_view path) const {
+    const std::size_t name_start = path.rfind('/') + 1;
+    const std::string directory(path.substr(0, name_start));
+    const std::string name(path.substr(name_start));
+    return directory + spelled_in(directory, name, FileNameParts::split(name).extension.size());
 }
 
 std::string FileNames::absolute(std::string_view path) const {

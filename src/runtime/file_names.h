@@ -38,6 +38,10 @@ public:
     /// `bad_name`: it is never created literally.
     Result<std::string, FileStatus> for_writing(std::string_view name, std::string_view default_extension = {}) const;
 
+    /// `path` as it stands, or the path of an existing file that differs from it only in the case of its extension:
+    /// for a name whose extension this system supplied.
+    std::string as_there(std::string_view path) const;
+
     /// The path from the root, without "." and ".." steps. The file need not exist.
     std::string absolute(std::string_view path) const;
 
@@ -59,6 +63,7 @@ private:
     std::vector<std::string> expand(std::string_view name) const;
     std::optional<std::string> match_path(const std::string& path) const;
     std::string named_in(const std::string& directory, std::string_view file, std::string_view default_extension) const;
+    std::string spelled_in(const std::string& directory, const std::string& name, std::size_t extension_length) const;
     std::optional<std::string> match_entry(const std::string& directory, std::string_view name) const;
 
     FileSystem& files_;

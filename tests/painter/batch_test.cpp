@@ -739,6 +739,30 @@ TEST_F(Batch, ANamedOutputIsWrittenUnderItsNameAndNeverOverTheInput) {
     EXPECT_EQ(directory.read("a.txt"), text);
 }
 
+TEST_F(Batch, AnOutputThatNamesAFolderIsRefusedAndNothingIsWritten) {
+    ASSERT_EQ(qvpaint({"-E", "a", "a.txt"}), 0) << report();
+    std::filesystem::create_directory(directory / "sub");
+    const Names before = directory.names();
+    for (const Names& arguments : {Names{"-G", "a", "sub/"},
+                                   {"-S", "a", "."},
+                                   {"-E", "a", "sub/.."},
+                                   {"-VO", "a", "sub/."},
+                                   {"-I", "a.txt", directory / "sub/"}}) {
+        EXPECT_EQ(qvpaint(arguments), 1) << arguments[0];
+        EXPECT_THAT(report(), AllOf(HasSubstr(arguments[2]), HasSubstr("folder"))) << arguments[0];
+    }
+    EXPECT_EQ(directory.names(), before);
+    EXPECT_TRUE(std::filesystem::is_empty(directory / "sub"));
+}
+
+TEST_F(Batch, AScreensetSavedUnderANameWithASemicolonIsReadBackByThatName) {
+    ASSERT_EQ(qvpaint({"-S", "a", "x;y"}), 0) << report();
+    ASSERT_THAT(directory.names(), Contains("x;y.gs"));
+    // The switch supplies the extension in upper case, which the file's differs from.
+    EXPECT_EQ(qvpaint({"-E", "x;y", "z"}), 0) << report();
+    EXPECT_THAT(directory.read("z.IMP"), HasSubstr("ORDERS"));
+}
+
 TEST_F(Batch, TheCopybookOfObjectNumbersIsSpelledAlikeAloneAndFromAList) {
     directory.write("all.btc", "a\na listed\n");
     EXPECT_EQ(qvpaint({"-vo", "a", "named"}), 0) << report();

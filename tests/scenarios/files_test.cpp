@@ -260,6 +260,52 @@ TEST_F(Filing, AGeneratedCopybookIsAnnouncedAndReplacingOneIsTheDefaultAnswer) {
     EXPECT_NE(directory.read("x.cpb"), "old");
 }
 
+TEST_F(Filing, NothingMadeFromTheScreensetIsWrittenOverItsOwnFile) {
+    struct Output {
+        const char* item;
+        std::optional<QMessageBox::StandardButton> first_answer;
+    };
+    directory.write("x.imp", "edited by hand\n");
+    {
+        // Another painter had the file open, so this one holds none: only the painter itself guards the file now.
+        const auto other_painter = FileHold::take(files, "x.gs");
+        start({"x"});
+        EXPECT_THAT(answer(QMessageBox::Ok), HasSubstr("Another painter"));
+    }
+    for (const auto& [item, first_answer] :
+         {Output{"Data Block Copybook", std::nullopt}, Output{"Export", QMessageBox::No},
+          Output{"Save As Run-time", QMessageBox::Ok}}) {
+        choose("File", item);
+        if (first_answer) answer(*first_answer);
+        // Enter agrees that the chooser replace the file that is there.
+        person.choose_file("x.gs").type(Qt::Key_Return);
+        settle();
+        EXPECT_THAT(answer(QMessageBox::Ok), AllOf(HasSubstr(directory / "x.gs"), HasSubstr("you are working on")))
+            << item;
+        EXPECT_FALSE(dialog_is_up()) << item;
+        EXPECT_THAT(saved("x.gs").controls_of("ORDERS"), ElementsAre("OK")) << item;
+    }
+    EXPECT_EQ(title(), "Quovant - x.gs");
+}
+
+TEST_F(Filing, TheCopybookAndTheTextFormReplaceTheFilesThatTheSwitchesWroteWithTheirExtensionsInUpperCase) {
+    directory.write("x.CPB", "old");
+    directory.write("x.IMP", "old");
+    start({"x"});
+    choose("File", "Data Block Copybook");
+    // Enter takes the name offered, and then agrees to replace the file.
+    person.type(Qt::Key_Return).type(Qt::Key_Return);
+    settle();
+    EXPECT_FALSE(dialog_is_up());
+    EXPECT_THAT(status(), HasSubstr(directory / "x.CPB"));
+
+    choose("File", "Export");
+    EXPECT_THAT(answer(QMessageBox::Yes), HasSubstr(directory / "x.IMP"));
+    EXPECT_THAT(directory.read("x.IMP"), HasSubstr("ORDERS"));
+    EXPECT_NE(directory.read("x.CPB"), "old");
+    EXPECT_THAT(directory.names(), AllOf(Not(Contains("x.cpb")), Not(Contains("x.imp"))));
+}
+
 TEST_F(Filing, NewGoesOnOnlyAfterASave) {
     start_and_change();
     choose("File", "New");
@@ -316,7 +362,8 @@ TEST_F(Filing, ARunTimeSaveDoesNotReplaceTheDesignThatItIsMadeFrom) {
     answer(QMessageBox::Ok);
     choose_file("x.gs");
     EXPECT_THAT(answer(QMessageBox::Yes), HasSubstr("x.gs"));
-    EXPECT_THAT(answer(QMessageBox::Ok), AllOf(HasSubstr("x.gs"), HasSubstr("run-time"), Not(HasSubstr("Another"))));
+    EXPECT_THAT(answer(QMessageBox::Ok),
+                AllOf(HasSubstr("x.gs"), HasSubstr("you are working on"), Not(HasSubstr("Another"))));
     EXPECT_THAT(saved("x.gs").controls_of("ORDERS"), ElementsAre("OK"));
 }
 
@@ -531,6 +578,77 @@ TEST_F(Filing, AFailureOfTheScreensOffersToSaveBeforeItEndsThePainter) {
     EXPECT_FALSE(running());
     EXPECT_FALSE(succeeded());
     EXPECT_THAT(saved("z.gs").controls_of("ORDERS"), Contains("CHECK1"));
+}
+
+TEST_F(Filing, SaveAfterARunTimeSaveAsksBeforeReplacingAnotherScreensetOfTheDesignsName) {
+    // The run-time save of a new screenset names the design after it, and x.gs is another screenset.
+    start();
+    draw_window();
+    choose("File", "Save As Run-time");
+    answer(QMessageBox::Ok);
+    choose_file("x");
+    ASSERT_EQ(title(), "Quovant - x.gs");
+
+    choose("File", "Save");
+    EXPECT_THAT(answer(QMessageBox::No), HasSubstr(directory / "x.gs"));
+    ASSERT_TRUE(dialog_is_up());
+    cancel_dialog();
+    EXPECT_THAT(saved("x.gs").windows, ElementsAre(testing::Key("ORDERS")));
+
+    choose("File", "Save");
+    answer(QMessageBox::Yes);
+    EXPECT_THAT(saved("x.gs").windows, Not(Contains(testing::Key("ORDERS"))));
+    // Now the file is the design's own.
+    draw_window({40, 40, 300, 200});
+    choose("File", "Save");
+    EXPECT_FALSE(dialog_is_up());
+    EXPECT_EQ(saved("x.gs").windows.size(), 2U);
+}
+
+TEST_F(Filing, AfterARunTimeSaveTheDesignGoesOnUnderItsOwnFileThoughItsExtensionIsInUpperCase) {
+    std::filesystem::rename(directory / "x.gs", directory / "X.GS");
+    start({"X.GS"});
+    draw("Check box", "ORDERS", {120, 120});
+    choose("File", "Save As Run-time");
+    answer(QMessageBox::Ok);
+    choose_file("X");
+    ASSERT_THAT(directory.names(), Contains("X.rs"));
+    EXPECT_EQ(title(), "Quovant - X.GS");
+
+    choose("File", "Save");
+    EXPECT_FALSE(dialog_is_up());
+    EXPECT_THAT(saved("X.GS").controls_of("ORDERS"), ElementsAre("OK", "CHECK1"));
+    EXPECT_THAT(directory.names(), Not(Contains("X.gs")));
+}
+
+TEST_F(Filing, ABackupThatCannotBeWrittenSaysSoAndThatTheWorkIsNotSaved) {
+    std::time_t now = 0;
+    runtime.clock = [&] { return now; };
+    start_and_change();
+    fill_the_disk();
+    now += 5 * 60;
+    click("OK");
+    EXPECT_THAT(answer(QMessageBox::Ok), AllOf(HasSubstr("backed up to " + (directory / "x.gs$")),
+                                               HasSubstr("the disk is full"), HasSubstr("only in the painter")));
+    files.mend();
+    EXPECT_THAT(directory.names(), Not(Contains("x.gs$")));
+    choose("File", "Exit");
+    EXPECT_THAT(answer(QMessageBox::Cancel), HasSubstr("not saved"));
+}
+
+TEST_F(Filing, ASaveLeavesABackupThatAnotherPainterWroteSinceUnderTheSameName) {
+    std::time_t now = 0;
+    runtime.clock = [&] { return now; };
+    start_and_change();
+    now += 5 * 60;
+    click("OK");
+    ASSERT_THAT(saved("x.gs$").controls_of("ORDERS"), Contains("CHECK1"));
+
+    // Another painter at work on the same screenset backs up its own work to the same name.
+    write_screenset(directory / "x.gs$", {{"OTHER", {"NO"}}});
+    choose("File", "Save");
+    EXPECT_THAT(saved("x.gs").controls_of("ORDERS"), Contains("CHECK1"));
+    EXPECT_THAT(saved("x.gs$").controls_of("OTHER"), ElementsAre("NO"));
 }
 
 }  // namespace

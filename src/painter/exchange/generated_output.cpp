@@ -5,9 +5,11 @@
 namespace qv::painter {
 
 std::optional<std::string> GeneratedOutput::choose(const std::string& extension) {
-    const auto chosen =
-        chooser_.choose(ChooserMode::write, Label::generate_title, file_.name_with(extension), extension);
-    return chosen ? screenset_.path_for_writing(*chosen, extension) : std::nullopt;
+    // A file generated before, whose extension was spelled otherwise, is the one offered.
+    const std::string proposal =
+        file_.untitled() ? file_.name_with(extension) : screenset_.named_as_there(file_.name, extension);
+    const auto chosen = chooser_.choose(ChooserMode::write, Label::generate_title, proposal, extension);
+    return chosen ? screenset_.path_beside_screenset(*chosen, extension) : std::nullopt;
 }
 
 void GeneratedOutput::announce(const std::string& path) {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "runtime/whole_files.h"
+
 namespace qv::painter {
 namespace {
 
@@ -30,7 +32,7 @@ void ScreensetExchange::export_screenset() {
 /// None when the person gives up. The chooser asks for itself before it replaces a file.
 std::optional<std::string> ScreensetExchange::export_path() {
     const std::string_view extension = document_.options.text_extension;
-    const std::string own = document_.file.name_with(extension);
+    const std::string own = runtime_.file_names.as_there(document_.file.name_with(extension));
     const auto path = runtime_.file_names.for_writing(own, extension);
     if (!document_.file.untitled() && path) {
         if (!runtime_.files.info(*path)) return *path;
@@ -40,7 +42,7 @@ std::optional<std::string> ScreensetExchange::export_path() {
             return *path;
         }
     }
-    FileNameParts pattern = FileNameParts::split(own);
+    FileNameParts pattern = FileNameParts::split(document_.file.name_with(extension));
     pattern.base = "*";
     auto chosen =
         siblings_.programs.choose_file({.mode = ChooserMode::write,
@@ -49,6 +51,10 @@ std::optional<std::string> ScreensetExchange::export_path() {
                                         .extensions = {std::string(extension), other_text_extension(extension)}});
     if (chosen && chosen->size() > ToolFileName::width) {
         messaging_.messages.warn(Message::file_name_not_valid, {*chosen});
+        return std::nullopt;
+    }
+    if (chosen && same_file(runtime_.files, *chosen, document_.file.name)) {
+        messaging_.messages.warn(Message::output_over_screenset, {*chosen});
         return std::nullopt;
     }
     return chosen;

@@ -14,7 +14,16 @@ std::string with_extension(std::string_view name, std::string_view extension) {
 }  // namespace
 
 SaveOutcome Saver::save() {
-    return file_.untitled() ? save_as() : save_to(std::string(file_.name), SaveForm::design);
+    if (file_.untitled()) return save_as();
+    const std::string path(file_.name);
+    return may_replace_namesake(path) ? save_to(path, SaveForm::design) : save_as();
+}
+
+bool Saver::may_replace_namesake(const std::string& path) {
+    if (path != name_from_run_time_save_ || !screenset_.is_other_file(path)) return true;
+    constexpr unsigned no = 1;
+    return messaging_.messages.ask(Message::namesake_replace_question, MessageButtons::yes_no, {path}, no) ==
+           MessageAnswer::yes;
 }
 
 SaveOutcome Saver::save_as(SaveForm form) {
@@ -25,11 +34,8 @@ SaveOutcome Saver::save_as(SaveForm form) {
     const auto chosen = chooser_.choose(ChooserMode::write, Label::save_as_title, proposal, extension);
     if (!chosen) return SaveOutcome::cancelled;
 
-    const auto path = screenset_.path_for_writing(*chosen, extension);
-    if (path && !design && screenset_.is_same_file(*path, file_.name)) {
-        messaging_.messages.warn(Message::run_time_over_design, {*path});
-        return SaveOutcome::failed;
-    }
+    const auto path =
+        design ? screenset_.path_for_writing(*chosen, extension) : screenset_.path_beside_screenset(*chosen, extension);
     const SaveOutcome outcome = path ? save_to(*path, form) : SaveOutcome::failed;
     if (outcome == SaveOutcome::saved && design) display_.remember_file();
     return outcome;
@@ -49,8 +55,8 @@ SaveOutcome Saver::save_to(const std::string& path, SaveForm form) {
         screenset_.replace_anyway(path);
     }
     // After a run-time save, work goes on under the name of the design that belongs to it.
-    const std::string old_name =
-        std::exchange(file_.name, form == SaveForm::design ? path : with_extension(path, screenset_extension));
+    const std::string old_name = std::exchange(
+        file_.name, form == SaveForm::design ? path : screenset_.named_as_there(path, screenset_extension));
     const bool saved = write([&] {
         messaging_.notices.send(Notice::saving);
         return screenset_.save(path, form);
@@ -60,6 +66,7 @@ SaveOutcome Saver::save_to(const std::string& path, SaveForm form) {
         return SaveOutcome::failed;
     }
 
+    if (form == SaveForm::run_time && file_.name != old_name) name_from_run_time_save_ = file_.name;
     display_.show_saved();
     windows_.announce();
     return SaveOutcome::saved;

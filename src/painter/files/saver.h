@@ -33,6 +33,8 @@ public:
 
 private:
     SaveOutcome save_to(const std::string& path, SaveForm form);
+    /// Whether the person agrees that Save may replace a file that this design only took its name from.
+    bool may_replace_namesake(const std::string& path);
     bool write(const std::function<bool()>& write_file);
 
     FileChooser& chooser_;
@@ -42,6 +44,8 @@ private:
     ScreensetFile& screenset_;
     FileDisplay& display_;
     WindowSelection& windows_;
+    /// The name that a run-time save gave the design, which may be that of a file with other work in it.
+    std::string name_from_run_time_save_;
 };
 
 }  // namespace qv::painter

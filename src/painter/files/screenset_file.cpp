@@ -8,6 +8,12 @@
 namespace qv::painter {
 namespace {
 
+/// Such as "work/", "." or "..": what is written needs a name of its own in it.
+bool names_folder(std::string_view name) {
+    const FileNameParts parts = FileNameParts::split(name);
+    return parts.extension.empty() && (parts.base.empty() || parts.base == "." || parts.base == "..");
+}
+
 /// The siblings and the screens get the name in fields of this width.
 bool fits_name_field(std::string_view path) {
     return decltype(pnt::shown_name)::Type::holds(path);
@@ -74,6 +80,10 @@ std::optional<std::string> ScreensetFile::locate(std::string_view name, std::str
 }
 
 std::optional<std::string> ScreensetFile::path_for_writing(std::string_view name, std::string_view extension) {
+    if (names_folder(name)) {
+        messages_.warn(Message::output_is_folder, {std::string(bare_file_name(name))});
+        return std::nullopt;
+    }
     const auto path = names_.for_writing(name, extension);
     if (path && fits_name_field(*path)) return *path;
     messages_.warn(Message::file_not_found, {with_default_extension(bare_file_name(name), extension)});
@@ -85,6 +95,13 @@ std::optional<std::string> ScreensetFile::path_for_output(std::string_view name,
     auto path = path_for_writing(name, extension);
     if (!path || !same_file(files_, *path, input)) return path;
     messages_.warn(Message::output_over_input, {*path});
+    return std::nullopt;
+}
+
+std::optional<std::string> ScreensetFile::path_beside_screenset(std::string_view name, std::string_view extension) {
+    auto path = path_for_writing(name, extension);
+    if (!path || !same_file(files_, *path, document_.file.name)) return path;
+    messages_.warn(Message::output_over_screenset, {*path});
     return std::nullopt;
 }
 
@@ -140,6 +157,12 @@ bool ScreensetFile::save(const std::string& path, SaveForm form) {
     return true;
 }
 
+bool ScreensetFile::save_copy(const std::string& path) {
+    const DbOutcome saved = database_.screenset.save_copy(path);
+    if (!saved) messages_.show_backup_failure(saved.error(), path);
+    return static_cast<bool>(saved);
+}
+
 bool ScreensetFile::replaced_elsewhere(const std::string& path) {
     if (!seen_version_ || names_.absolute(path) != seen_path_) return false;
     // A file that is gone holds nothing that a save could lose.
@@ -147,9 +170,14 @@ bool ScreensetFile::replaced_elsewhere(const std::string& path) {
     return now && !now->same_version(*seen_version_);
 }
 
-bool ScreensetFile::is_same_file(const std::string& name, const std::string& own) const {
-    const auto found = names_.locate(name);
-    return found && !own.empty() && same_file(files_, *found, own);
+std::string ScreensetFile::named_as_there(std::string_view name, std::string_view extension) const {
+    FileNameParts parts = FileNameParts::split(name);
+    parts.extension = extension;
+    return names_.as_there(parts.join());
+}
+
+bool ScreensetFile::is_other_file(const std::string& path) const {
+    return names_.absolute(path) != seen_path_ && static_cast<bool>(files_.info(path));
 }
 
 void ScreensetFile::take_version(const std::string& path) {

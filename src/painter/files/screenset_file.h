@@ -31,6 +31,9 @@ public:
     /// As the one above, for a file made from `input`; a name that leads to `input` itself is refused.
     std::optional<std::string> path_for_output(std::string_view name, std::string_view extension,
                                                const std::string& input);
+    /// As `path_for_writing`, for a file made from the screenset: the file that it was loaded from or saved to is
+    /// refused, as the screenset in it would be lost.
+    std::optional<std::string> path_beside_screenset(std::string_view name, std::string_view extension);
 
     enum class Warnings { shown, ignored };
     /// After a failure the database must be started again.
@@ -38,13 +41,17 @@ public:
     /// Refuses to replace the file that was loaded or last saved when another program has replaced or changed it
     /// since, unless the person has agreed to that through `replace_anyway`.
     bool save(const std::string& path, SaveForm form);
-    bool save_copy(const std::string& path) { return messages_.check(database_.screenset.save_copy(path)); }
+    /// A backup of the work: the screenset keeps its file and stays unsaved.
+    bool save_copy(const std::string& path);
 
     /// Whether `path` names the file that was loaded or last saved, and another program has replaced or changed it
     /// since.
     bool replaced_elsewhere(const std::string& path);
-    /// Whether `name` leads to the file of `own`, the name of the screenset being worked on.
-    bool is_same_file(const std::string& name, const std::string& own) const;
+    /// `name` with `extension` in place of its own, or the name of a file there whose extension differs from that
+    /// only in case: for a file that goes with the screenset, such as its copybook.
+    std::string named_as_there(std::string_view name, std::string_view extension) const;
+    /// Whether a file is there under `path` that the screenset was neither loaded from nor last saved to.
+    bool is_other_file(const std::string& path) const;
     /// The person has agreed that the file which `path` names now may be replaced.
     void replace_anyway(const std::string& path) { take_version(path); }
 

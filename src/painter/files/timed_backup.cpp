@@ -50,15 +50,25 @@ void TimedBackup::write() {
     const bool written = saver_.save_copy(path);
     // The screenset may have gone on under another name since, and the new backup holds all that the old one did.
     if (written && written_ != path) discard();
-    if (written) written_ = path;
+    if (written) {
+        written_ = path;
+        const auto found = runtime_.file_names.locate(path);
+        const auto version = found ? runtime_.files.info(*found) : FileStatus::not_found;
+        written_version_ = version ? std::optional(*version) : std::nullopt;
+    }
     written ? status_line_.show_help(Label::backed_up, path) : status_line_.refresh();
 }
 
 void TimedBackup::discard() {
     if (written_.empty()) return;
     const auto found = runtime_.file_names.locate(written_);
-    if (found && !is_screensets_own(*found)) runtime_.files.remove(*found);
+    // Only a backup that is still as this painter wrote it: another painter may have written its own there since.
+    const auto now = found ? runtime_.files.info(*found) : FileStatus::not_found;
+    if (now && written_version_ && now->same_version(*written_version_) && !is_screensets_own(*found)) {
+        runtime_.files.remove(*found);
+    }
     written_.clear();
+    written_version_.reset();
 }
 
 bool TimedBackup::is_screensets_own(const std::string& path) const {

@@ -37,6 +37,8 @@ private:
     std::uint32_t last_backup_ = 0;
     /// The file that this painter wrote last, which nothing has made needless yet.
     std::string written_;
+    /// As it was written: another painter may have written its own backup under that name since.
+    std::optional<FileInfo> written_version_;
 };
 
 }  // namespace qv::painter

@@ -44,14 +44,24 @@ void Messages::show(const DbFailure& failure) {
                  {std::string(Digits<5>(failure.detail).view()), failure.name});
 }
 
-void Messages::show_save_failure(const DbFailure& failure, std::string_view path, bool earlier_version) {
-    const bool written = failure.is(FsiStatus::file_open) || failure.is(FsiStatus::file_close);
-    if (!written && !failure.is(FsiStatus::bad_length)) return show(failure);
+std::optional<std::string> Messages::why_not_saved(const DbFailure& failure) const {
+    if (failure.is(FsiStatus::file_open) || failure.is(FsiStatus::file_close)) {
+        return platform::why_not_written(catalogue_, FileStatus{static_cast<std::uint8_t>(failure.detail)});
+    }
+    if (failure.is(FsiStatus::bad_length)) return text(Message::save_refused_screenset_too_large);
+    return std::nullopt;
+}
 
-    const std::string because =
-        written ? platform::why_not_written(catalogue_, FileStatus{static_cast<std::uint8_t>(failure.detail)})
-                : text(Message::save_refused_screenset_too_large);
-    warn(earlier_version ? Message::save_failed_earlier_kept : Message::save_failed, {std::string(path), because});
+void Messages::show_save_failure(const DbFailure& failure, std::string_view path, bool earlier_version) {
+    const auto because = why_not_saved(failure);
+    if (!because) return show(failure);
+    warn(earlier_version ? Message::save_failed_earlier_kept : Message::save_failed, {std::string(path), *because});
+}
+
+void Messages::show_backup_failure(const DbFailure& failure, std::string_view path) {
+    const auto because = why_not_saved(failure);
+    if (!because) return show(failure);
+    warn(Message::backup_failed, {std::string(path), *because});
 }
 
 void Messages::show_settings_not_kept(std::string_view name, std::optional<FileStatus> status) {

@@ -169,12 +169,15 @@ enum class Message : std::uint16_t {
     icon_file_not_a_list = 431,
     file_replaced_question = 432,
     export_replace_question = 438,
+    namesake_replace_question = 439,
+    output_over_screenset = 461,
+    output_is_folder = 462,
+    backup_failed = 463,
     file_replaced_not_saved = 433,
     no_first_window = 434,
     first_window_missing = 435,
     first_window_not_shown = 436,
     test_run_lost = 437,
-    run_time_over_design = 439,
 };
 
 /// Of the set that the product's programs share.
@@ -210,6 +213,8 @@ public:
     void show(const DbFailure& failure);
     /// Says why the screenset could not be written to `path`, and whether the file that was there is unchanged.
     void show_save_failure(const DbFailure& failure, std::string_view path, bool earlier_version);
+    /// Says why the backup `path` could not be written, and that the work is not in any file.
+    void show_backup_failure(const DbFailure& failure, std::string_view path);
     /// Says why the person's own settings file `name` could not be made; without a status, HOME is not set.
     void show_settings_not_kept(std::string_view name, std::optional<FileStatus> status);
     void show_settings_not_written(std::string_view name, FileStatus status, std::string_view sections);
@@ -232,6 +237,9 @@ public:
     void report_not_available(std::string_view feature);
 
 private:
+    /// Where the screenset's file could not be written or was refused: why, in words.
+    std::optional<std::string> why_not_saved(const DbFailure& failure) const;
+
     MessageCatalogue& catalogue_;
     MessageClient client_;
     bool batch_run_ = false;
