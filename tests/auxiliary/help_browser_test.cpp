@@ -125,6 +125,26 @@ TEST_F(Browsing, TheLoadingLineStartsWithTheBarWhenItCannotBeMeasured) {
     EXPECT_EQ(loading_line_x(false), 50);
 }
 
+/// A loading line that could not be drawn is not erased either: what the host holds at its place stays.
+TEST_F(Browsing, ALoadingLineThatCouldNotBeDrawnLeavesTheHostsOwnTextThere) {
+    runtime.programs.add(
+        "LATTIS2", [before = std::make_shared<ProgramTable>(runtime.programs), this](Arguments arguments) {
+            const auto& request = *view_as<Lat2ParmBlock>(arguments[0]);
+            if (request.handle != host || request.function != Lat2Function::draw_text ||
+                !as_text(arguments[2]).starts_with("Loading")) {
+                return before->call("LATTIS2", arguments);
+            }
+            // The host has a text of its own where the line would go, and the line itself is refused.
+            Text<256> own = "Mine";
+            const CallOutcome outcome = before->call("LATTIS2", {arguments[0], arguments[1], bytes_of(own)});
+            view_as<Lat2ParmBlock>(arguments[0])->status = Lat2Status::refused;
+            return outcome;
+        });
+    ASSERT_EQ(show("text"), ShowHtmlStatus::done);
+    EXPECT_TRUE(std::ranges::any_of(
+        spy.texts, [&](const auto& drawn) { return drawn.window == host && drawn.text.starts_with("Mine"); }));
+}
+
 TEST_F(Browsing, EachPageReplacesTheOneBefore) {
     show("first");
     const GuiHandle first = page();

@@ -28,14 +28,15 @@ LoadingDisplay::LoadingDisplay(GuiClient& gui, GuiHandle host, GuiSize size, int
     const int drop = progress_bar_ == GuiHandle::none ? text_drop_without_bar : 0;
     // A line that cannot be measured starts where the bar does, rather than at the middle of the host.
     const auto measured = gui_.texts.measure(host_, text);
-    text_position_ = {measured ? (size.width - measured->width) / 2 : bar_place.x,
-                      bar_place.y + drop - text_above_bar - char_height};
-    gui_.texts.draw(host_, text_position_, text);
+    text_position_ = GuiPoint{measured ? (size.width - measured->width) / 2 : bar_place.x,
+                              bar_place.y + drop - text_above_bar - char_height};
+    // What could not be drawn is not erased: the host may hold a text of its own at that place.
+    if (gui_.texts.draw(host_, *text_position_, text) != Lat2Status::ok) text_position_.reset();
 }
 
 LoadingDisplay::~LoadingDisplay() {
     if (progress_bar_ != GuiHandle::none) gui_.windows.destroy(progress_bar_);
-    gui_.texts.erase(host_, text_position_);
+    if (text_position_) gui_.texts.erase(host_, *text_position_);
 }
 
 void LoadingDisplay::show_reading(std::size_t done, std::size_t total) {

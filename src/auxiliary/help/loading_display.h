@@ -25,7 +25,7 @@ private:
     GuiClient& gui_;
     GuiHandle host_;
     GuiHandle progress_bar_ = GuiHandle::none;
-    GuiPoint text_position_;
+    std::optional<GuiPoint> text_position_;  ///< Of the line, while it is drawn.
     int percent_shown_ = 0;
 };
 
