@@ -153,6 +153,28 @@ TEST_F(Bitmaps, OneBrowsedForBeforeAnotherScreensetIsListedWhenThatOneUsesIt) {
     EXPECT_EQ(bounds_of("IMAGE1").size(), QSize(24, 16));
 }
 
+/// The icon file is named after the screenset as it is saved, so a save that fails leaves it unnamed.
+TEST_F(Bitmaps, AnIconFileNamedForASaveThatFailsGivesWayToTheNameOfTheNextSave) {
+    start_with_window();
+    place_logo();
+    std::filesystem::create_directory(directory / "locked");
+    files.fail_when([&](std::string_view operation, const std::string& path) {
+        return operation == "open" && path.starts_with(directory / "locked") ? FileStatus::denied : FileStatus::ok;
+    });
+    save_as("locked/fresh");
+    EXPECT_THAT(answer(QMessageBox::Ok), HasSubstr("fresh.gs"));
+    files.mend();
+    choose("Screenset", "Resource Files");
+    EXPECT_EQ(dialog.value("Icons and bitmaps"), "");
+    dialog.cancel();
+
+    save_as("good");
+    EXPECT_EQ(directory.read("good.icn"), "[win-bitmaps]\n" + logo_line());
+    choose("Screenset", "Resource Files");
+    EXPECT_EQ(dialog.value("Icons and bitmaps"), directory / "good.icn");
+    dialog.cancel();
+}
+
 TEST_F(Bitmaps, OneBrowsedForBeforeGivesWayToTheIconFilesOwnOfTheSameName) {
     leave_a_screenset_that_browsed_for_the_logo();
     const std::string own =
