@@ -82,6 +82,21 @@ TEST_F(Filing, AFailedSaveSaysWhyAndOnlyThenThatTheFileThatWasThereIsUnchanged) 
     files.mend();
 }
 
+TEST_F(Filing, AScreensetWithoutAnIdentifierGetsOneFromTheFileThatASaveWritesNotFromOneThatFailed) {
+    start();
+    draw_window();
+    std::filesystem::create_directory(directory / "locked");
+    files.fail_when([&](std::string_view operation, const std::string& path) {
+        return operation == "open" && path.starts_with(directory / "locked") ? FileStatus::denied : FileStatus::ok;
+    });
+    save_as("locked/fresh");
+    EXPECT_THAT(answer(QMessageBox::Ok), HasSubstr("fresh.gs"));
+    files.mend();
+
+    save_as("customer-orders");
+    EXPECT_EQ(saved("customer-orders.gs").id, "CUSTOMER");
+}
+
 TEST_F(Filing, ASaveOverAFileThatAnotherProgramReplacedAsksFirstAndOffersAnotherName) {
     write_screenset(directory / "other.gs", {{"OTHER", {"NO"}}});
     start_and_change();
