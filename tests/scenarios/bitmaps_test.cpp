@@ -157,13 +157,7 @@ TEST_F(Bitmaps, OneBrowsedForBeforeAnotherScreensetIsListedWhenThatOneUsesIt) {
 TEST_F(Bitmaps, AnIconFileNamedForASaveThatFailsGivesWayToTheNameOfTheNextSave) {
     start_with_window();
     place_logo();
-    std::filesystem::create_directory(directory / "locked");
-    files.fail_when([&](std::string_view operation, const std::string& path) {
-        return operation == "open" && path.starts_with(directory / "locked") ? FileStatus::denied : FileStatus::ok;
-    });
-    save_as("locked/fresh");
-    EXPECT_THAT(answer(QMessageBox::Ok), HasSubstr("fresh.gs"));
-    files.mend();
+    EXPECT_THAT(fail_to_save_as("fresh"), HasSubstr("fresh.gs"));
     choose("Screenset", "Resource Files");
     EXPECT_EQ(dialog.value("Icons and bitmaps"), "");
     dialog.cancel();

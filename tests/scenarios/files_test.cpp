@@ -85,14 +85,7 @@ TEST_F(Filing, AFailedSaveSaysWhyAndOnlyThenThatTheFileThatWasThereIsUnchanged) 
 TEST_F(Filing, AScreensetWithoutAnIdentifierGetsOneFromTheFileThatASaveWritesNotFromOneThatFailed) {
     start();
     draw_window();
-    std::filesystem::create_directory(directory / "locked");
-    files.fail_when([&](std::string_view operation, const std::string& path) {
-        return operation == "open" && path.starts_with(directory / "locked") ? FileStatus::denied : FileStatus::ok;
-    });
-    save_as("locked/fresh");
-    EXPECT_THAT(answer(QMessageBox::Ok), HasSubstr("fresh.gs"));
-    files.mend();
-
+    EXPECT_THAT(fail_to_save_as("fresh"), HasSubstr("fresh.gs"));
     save_as("customer-orders");
     EXPECT_EQ(saved("customer-orders.gs").id, "CUSTOMER");
 }
