@@ -153,6 +153,22 @@ TEST_F(Bitmaps, OneBrowsedForBeforeAnotherScreensetIsListedWhenThatOneUsesIt) {
     EXPECT_EQ(bounds_of("IMAGE1").size(), QSize(24, 16));
 }
 
+/// The icon file is named after the screenset as it is saved, so a save that fails leaves it unnamed.
+TEST_F(Bitmaps, AnIconFileNamedForASaveThatFailsGivesWayToTheNameOfTheNextSave) {
+    start_with_window();
+    place_logo();
+    EXPECT_THAT(fail_to_save_as("fresh"), HasSubstr("fresh.gs"));
+    choose("Screenset", "Resource Files");
+    EXPECT_EQ(dialog.value("Icons and bitmaps"), "");
+    dialog.cancel();
+
+    save_as("good");
+    EXPECT_EQ(directory.read("good.icn"), "[win-bitmaps]\n" + logo_line());
+    choose("Screenset", "Resource Files");
+    EXPECT_EQ(dialog.value("Icons and bitmaps"), directory / "good.icn");
+    dialog.cancel();
+}
+
 TEST_F(Bitmaps, OneBrowsedForBeforeGivesWayToTheIconFilesOwnOfTheSameName) {
     leave_a_screenset_that_browsed_for_the_logo();
     const std::string own =

@@ -82,6 +82,14 @@ TEST_F(Filing, AFailedSaveSaysWhyAndOnlyThenThatTheFileThatWasThereIsUnchanged) 
     files.mend();
 }
 
+TEST_F(Filing, AScreensetWithoutAnIdentifierGetsOneFromTheFileThatASaveWritesNotFromOneThatFailed) {
+    start();
+    draw_window();
+    EXPECT_THAT(fail_to_save_as("fresh"), HasSubstr("fresh.gs"));
+    save_as("customer-orders");
+    EXPECT_EQ(saved("customer-orders.gs").id, "CUSTOMER");
+}
+
 TEST_F(Filing, ASaveOverAFileThatAnotherProgramReplacedAsksFirstAndOffersAnotherName) {
     write_screenset(directory / "other.gs", {{"OTHER", {"NO"}}});
     start_and_change();

@@ -170,6 +170,18 @@ void Painting::save_as(const std::string& name) {
     choose_file(name);
 }
 
+std::string Painting::fail_to_save_as(const std::string& name) {
+    const std::string locked = directory / "locked";
+    std::filesystem::create_directories(locked);
+    files.fail_when([&](std::string_view operation, const std::string& path) {
+        return operation == "open" && path.starts_with(locked) ? FileStatus::denied : FileStatus::ok;
+    });
+    save_as(locked + "/" + name);
+    const std::string said = answer(QMessageBox::Ok);
+    files.mend();
+    return said;
+}
+
 void Painting::open(const std::string& name) {
     choose("File", "Open");
     choose_file(name);

@@ -42,6 +42,8 @@ public:
     void choose_file(const std::string& name);
     void cancel_dialog();
     void save_as(const std::string& name);
+    /// Saves as `name` in a folder where nothing can be written, and returns the message that says so.
+    std::string fail_to_save_as(const std::string& name);
     void open(const std::string& name);
 
     /// In the workspace.

@@ -24,13 +24,17 @@ bool Header::update(const std::function<void(DbHeadRecord&)>& change) {
     return write(*header);
 }
 
-void Header::ensure_id(std::string_view base_name) {
-    if (has_id_) return;
+bool Header::ensure_id(std::string_view base_name) {
+    if (has_id_) return false;
     auto header = read();
     const std::string id = derive_screenset_id(base_name);
-    if (!header || !header->screenset_id.blank() || id.empty() || !check_id(id)) return;
+    if (!header || !header->screenset_id.blank() || id.empty() || !check_id(id)) return false;
     header->screenset_id = id;
-    write(*header);
+    return write(*header);
+}
+
+void Header::take_back_id() {
+    update([](DbHeadRecord& header) { header.screenset_id = ""; });
 }
 
 void Header::show(const DbHeadRecord& header) {

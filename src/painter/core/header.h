@@ -22,7 +22,10 @@ public:
 
     /// A screenset without an identifier gets one from the name of its file. The header is read only when the
     /// painter has not seen an identifier in it since it last read or wrote it, or a save answered it.
-    void ensure_id(std::string_view base_name);
+    /// True when it gave one.
+    bool ensure_id(std::string_view base_name);
+    /// Takes back the identifier that `ensure_id` gave for a save that then failed.
+    void take_back_id();
     /// The header as a save has just written it: the data block shows its new save counter.
     void take_saved(const DbHeadRecord& header) { show(header); }
     /// Another program may have changed the header, its identifier too.

@@ -63,6 +63,7 @@ SaveOutcome Saver::save_to(const std::string& path, SaveForm form) {
     });
     if (!saved) {
         file_.name = old_name;
+        messaging_.notices.send(Notice::not_saved);
         return SaveOutcome::failed;
     }
 

@@ -129,7 +129,14 @@ bool ScreensetFile::save(const std::string& path, SaveForm form) {
         messages_.warn(Message::file_replaced_not_saved, {path});
         return false;
     }
-    document_.header.ensure_id(FileNameParts::split(path).base);
+    // An identifier made from the name of a file that was not written would stay with the screenset under any other.
+    const bool named = document_.header.ensure_id(FileNameParts::split(path).base);
+    if (write(path, form)) return true;
+    if (named) document_.header.take_back_id();
+    return false;
+}
+
+bool ScreensetFile::write(const std::string& path, SaveForm form) {
     const bool earlier_version = names_.locate(path).has_value();
     const auto failed = [&](const DbFailure& failure) {
         messages_.show_save_failure(failure, path, earlier_version);

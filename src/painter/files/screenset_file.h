@@ -56,6 +56,7 @@ public:
     void replace_anyway(const std::string& path) { take_version(path); }
 
 private:
+    bool write(const std::string& path, SaveForm form);
     void take_version(const std::string& path);
 
     FileSystem& files_;

@@ -30,9 +30,11 @@ ResourceFiles::ResourceFiles(FileSystem& files, Clients& clients, FileChooser& c
     messaging.notices.on(Notice::header_read, [this] { follow_screenset(); });
     messaging.notices.on(Notice::saving, [this] { prepare_save(); });
     messaging.notices.on(Notice::saved, [this] {
+        icon_file_named_ = false;
         tell_missed_writes();
         write_bitmap_list();
     });
+    messaging.notices.on(Notice::not_saved, [this] { forget_icon_file_name(); });
 }
 
 void ResourceFiles::serve() {
@@ -128,6 +130,14 @@ void ResourceFiles::name_icon_file() {
     parts.extension = icon_extension;
     if (!decltype(pnt::icon_file)::Type::holds(parts.join()) || !store(HeaderText::icon_file, parts.join())) return;
     stored_.icons = parts.join();
+    icon_file_named_ = true;
+    show_stored_names();
+}
+
+/// The name was made from a file that was not written, so the screenset goes on without one, as it was.
+void ResourceFiles::forget_icon_file_name() {
+    if (!std::exchange(icon_file_named_, false) || !store(HeaderText::icon_file, "")) return;
+    stored_.icons.clear();
     show_stored_names();
 }
 

@@ -38,6 +38,7 @@ private:
     void prepare_save();
     void tell_missed_writes();
     void name_icon_file();
+    void forget_icon_file_name();
     void write_bitmap_list();
     std::optional<std::string> font_definitions_path(const std::string& name) const;
 
@@ -51,6 +52,7 @@ private:
     Names stored_;
     bool saving_ = false;             ///< A save of the screenset itself, after which what it missed is told.
     bool icon_file_changed_ = false;  ///< Its list is to be written even if it gains no bitmap.
+    bool icon_file_named_ = false;    ///< By the save in hand, after the screenset's own name.
 };
 
 }  // namespace qv::painter

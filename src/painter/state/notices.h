@@ -24,6 +24,7 @@ enum class Notice {
     leaving,      ///< Before the painter asks whether to save: typed text that is not stored yet must be stored.
     saving,       ///< Under `FileState::name`, after `flush_edits`. Not for a backup.
     saved,        ///< Also after a backup.
+    not_saved,    ///< After `saving`: the screenset goes on under the name that it had before.
     header_read,  ///< The names of the screenset's resource files are in the data block.
     screenset_closed,
     screenset_replaced,
