@@ -77,12 +77,8 @@ TEST_F(Activex, ChoosingAnActivexControlFirstStoresTheDialogBeingTyped) {
     start({"a"});
     click("ORDERS", {300, 200});
     choose("Edit", "Object Dialog");
-    QWidget* const editor = shown_window("Dialog of ORDERS");
+    QWidget* const editor = type_in_editor("Dialog of ORDERS", "ESC\n    FOCUS OK\n");
     ASSERT_NE(editor, nullptr);
-    auto* const text = editor->findChild<QPlainTextEdit*>("text");
-    ASSERT_NE(text, nullptr);
-    text->selectAll();
-    text->insertPlainText("ESC\n    FOCUS OK\n");
     const StoreHandle window = WindowClient(library.database()).find("ORDERS")->handle;
     const auto stored = [&] {
         std::vector<std::string> texts;

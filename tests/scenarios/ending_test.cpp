@@ -147,16 +147,10 @@ TEST_F(Ending, ToldToEndWhileDialogIsBeingTypedThePainterKeepsWhatCanBeStoredAnd
         start({"a"});
         click("ORDERS", {300, 200});
         choose("Edit", "Object Dialog");
-        QWidget* const editor = shown_window("Dialog of ORDERS");
+        QWidget* const editor = type_in_editor("Dialog of ORDERS", c.typed);
         ASSERT_NE(editor, nullptr);
-        auto* const text = editor->findChild<QPlainTextEdit*>("text");
-        ASSERT_NE(text, nullptr);
-        text->selectAll();
-        text->insertPlainText(c.typed);
         if (!c.kept) {
-            for (auto* const button : editor->findChildren<QPushButton*>()) {
-                if (button->text().remove('&') == "Store") button->click();
-            }
+            click_button(*editor, "Store");
             settle();
             ASSERT_NE(shown_window("Dialog of ORDERS"), nullptr) << "the refused text stays to be mended";
         }
@@ -233,9 +227,7 @@ TEST_F(Ending, ToldToEndWhileTheMenuEditorIsOpenThePainterKeepsTheWorkAndEnds) {
     auto* const tree = editor->findChild<QTreeWidget*>("menus");
     ASSERT_NE(tree, nullptr);
     for (int i = 0; i < 2; ++i) new QTreeWidgetItem(tree, {"~File", "FILE"});
-    for (auto* const button : editor->findChildren<QPushButton*>()) {
-        if (button->text().remove('&') == "OK") button->click();
-    }
+    click_button(*editor, "OK");
     settle();
     ASSERT_NE(shown_window("Menus of"), nullptr) << "Two menus of one name are refused, and the editor stays";
 
@@ -253,15 +245,9 @@ TEST_F(Ending, ToldToEndWhileTheDialogEditorShowsARefusalThePainterKeepsTheWorkA
     draw_window();
     choose("Edit", "Object Dialog");
     settle();
-    QWidget* const editor = shown_window("Dialog of");
+    QWidget* const editor = type_in_editor("Dialog of", "WINDOW-SHOWN\n    ADD 1 NO-SUCH-FIELD\n");
     ASSERT_NE(editor, nullptr);
-    auto* const text = editor->findChild<QPlainTextEdit*>("text");
-    ASSERT_NE(text, nullptr);
-    text->selectAll();
-    text->insertPlainText("WINDOW-SHOWN\n    ADD 1 NO-SUCH-FIELD\n");
-    for (auto* const button : editor->findChildren<QPushButton*>()) {
-        if (button->text().remove('&') == "Store") button->click();
-    }
+    click_button(*editor, "Store");
     settle();
     ASSERT_TRUE(editor->isWindowModified()) << "The line is refused, and the text stays as typed";
 

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QStatusBar>
@@ -271,6 +272,23 @@ QWidget* Painting::shown_window(const QString& title) {
         if (window->isVisible() && window->windowTitle().startsWith(title)) return window;
     }
     return nullptr;
+}
+
+QWidget* Painting::type_in_editor(const QString& title, const QString& text) {
+    QWidget* const editor = shown_window(title);
+    auto* const typed = editor ? editor->findChild<QPlainTextEdit*>("text") : nullptr;
+    EXPECT_NE(typed, nullptr) << title.toStdString() << " is not shown";
+    if (!typed) return nullptr;
+    typed->selectAll();
+    typed->insertPlainText(text);
+    return editor;
+}
+
+void Painting::click_button(QWidget& window, const QString& label) {
+    for (auto* const button : window.findChildren<QPushButton*>()) {
+        if (button->text().remove('&') == label) return button->click();
+    }
+    ADD_FAILURE() << window.windowTitle().toStdString() << " has no button " << label.toStdString();
 }
 
 std::string Painting::help_page() {

@@ -71,6 +71,11 @@ public:
     QMessageBox* awaited_message_box();
     /// Of the painter's windows that are shown, the first whose title begins so.
     static QWidget* shown_window(const QString& title);
+    /// Of the shown editor whose title begins so, the text put in place of what it held, as a person types it; null,
+    /// and the test fails, when no such editor is shown.
+    static QWidget* type_in_editor(const QString& title, const QString& text);
+    /// The push button of the window that is labelled so, its mnemonic aside.
+    static void click_button(QWidget& window, const QString& label);
     /// The help window, if it is shown.
     static QWidget* help_window() { return shown_window("Quovant Help"); }
     /// The page that the shown help window has chosen; empty when there is none.
