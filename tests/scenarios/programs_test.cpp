@@ -183,6 +183,35 @@ TEST_F(Programs, AddChangeAndRemoveToolsOfTheToolsMenu) {
     EXPECT_THAT(items_of("Tools"), Not(Contains("Mark")));
 }
 
+/// The fields below the list always describe the tool that is picked in it, also once another has been removed.
+TEST_F(Programs, TheToolsDialogShowsTheToolThatTakesTheRemovedOnesPlace) {
+    const auto fields = [&] { return dialog.value("Menu text") + " | " + dialog.value("Command"); };
+    start();
+    choose("Tools", "Edit Tools");
+    for (const std::string name : {"One", "Two", "Three"}) {
+        dialog.set("Menu text", name).set("Command", "touch " + name).press("Add");
+    }
+    dialog.set("Tools", "Two").press("Remove");
+    ASSERT_EQ(dialog.value("Tools"), "Three");
+    EXPECT_EQ(fields(), "Three | touch Three");
+    dialog.set("Tools", "Three").press("Remove");
+    EXPECT_EQ(fields(), "One | touch One");
+    dialog.press("Remove");
+    EXPECT_EQ(fields(), " | ");
+    for (const std::string name : {"Four", "Five"}) {
+        dialog.set("Menu text", name).set("Command", "touch " + name).press("Add");
+    }
+    dialog.press("Close");
+
+    // Running a tool from the menu picks it, and the dialog opens on it.
+    choose("Tools", "Four");
+    ASSERT_TRUE(appears("Four"));
+    choose("Tools", "Edit Tools");
+    EXPECT_EQ(dialog.value("Tools"), "Four");
+    EXPECT_EQ(fields(), "Four | touch Four");
+    dialog.press("Close");
+}
+
 /// The numbers in the tools' keys need not begin at 1, and the lines around them are the person's own.
 TEST_F(Programs, ToolsNumberedFromAnywhereStayAsTheyWereAfterPlainRuns) {
     const Names names{"Lister", "Two", "Three", "Four", "Five", "Six"};

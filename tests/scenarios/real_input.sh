@@ -7,24 +7,10 @@ set -euo pipefail
 qvpaint=$1
 # shellcheck source=on_display.sh
 source "$(dirname "${BASH_SOURCE[0]}")/on_display.sh"
-point_at() { xdotool mousemove --window "$main_window" "$1" "$2" sleep 0.2; }
 
 openbox --startup 'touch managed' >/dev/null 2>&1 &
 eventually test -e managed
-"$qvpaint" &
-painter=$!
-eventually is_active 'Quovant - Untitled'
-main_window=$(xdotool getactivewindow)
-
-xdotool key ctrl+shift+n sleep 0.5
-point_at 300 250
-xdotool mousedown 1
-point_at 500 400
-point_at 700 550
-xdotool mouseup 1 sleep 0.5 key ctrl+s
-eventually is_active 'Save screenset as'
-xdotool type 'my file' && xdotool key Return
-eventually is_active 'Quovant - my file.gs'
+start_and_save_a_window 'my file'
 
 xdotool key alt+c sleep 0.5 key p sleep 0.5
 point_at 400 350

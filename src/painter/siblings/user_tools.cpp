@@ -77,6 +77,10 @@ void UserTools::remove_tool() {
     tools[count - 1] = {};
     screens_[pnt::tool_count] = static_cast<std::uint16_t>(count - 1);
     screens_[pnt::selected_tool] = static_cast<std::uint16_t>(std::min(number, count - 1));
+    // The fields would otherwise offer the removed tool for a change of the one that took its place.
+    screens_[pnt::tool_name_entry] = "";
+    screens_[pnt::tool_command_entry] = "";
+    show_selected_tool();
 }
 
 void UserTools::rename_tool() {

@@ -118,10 +118,34 @@ void PaintedWindow::show_emphasis() {
 }
 
 bool PaintedWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == &frame() && (event->type() == QEvent::Move || event->type() == QEvent::Resize)) {
+        event->type() == QEvent::Move ? moved_by_window_manager() : sized_by_window_manager();
+        return false;
+    }
     if (event->type() != QEvent::Close) return SurfaceObject::eventFilter(watched, event);
     gui().events.post(window_event(handle(), WindowChange::close_requested));
     event->ignore();
     return true;
+}
+
+/// On the desktop the window manager moves and sizes a window too. The window keeps that place and size, and the
+/// program hears of them as of a drag of the frame; a change of our own has already taken its place, in whole pixels.
+bool PaintedWindow::changed_by_window_manager() const {
+    return frame().isWindow() && !frame().managed() && !grip_;
+}
+
+void PaintedWindow::moved_by_window_manager() {
+    if (!changed_by_window_manager() || frame().pos() == to_pixels(bounds_.position())) return;
+    bounds_ = GuiRect::at(to_units(frame().pos()), bounds_.size());
+    gui().events.post(window_event(handle(), WindowChange::moved, bounds_.x, bounds_.y));
+}
+
+void PaintedWindow::sized_by_window_manager() {
+    const QSize view = frame().size().shrunkBy(frame().surround()).expandedTo(to_pixels(smallest_client));
+    if (!changed_by_window_manager() || view == to_pixels(bounds_.size())) return;
+    bounds_ = GuiRect::at(bounds_.position(), to_units(view));
+    frame().set_view_size(view);
+    gui().events.post(window_event(handle(), WindowChange::sized, bounds_.width, bounds_.height));
 }
 
 void PaintedWindow::mouse(QWidget& part, const QMouseEvent& event) {

@@ -1,5 +1,6 @@
-// A window that the back end created. The person can drag it by its title and size it by its border; it reports that,
-// and a press on its close button, as events. Its other two buttons are only part of the design and do nothing.
+// A window that the back end created. The person can drag it by its title and size it by its border, and on the desktop
+// the window manager can move and size it too; it reports that, and a press on its close button, as events. Its other
+// two buttons are only part of the design and do nothing.
 #pragma once
 
 #include "desktop/gui/input/surface_object.h"
@@ -47,6 +48,9 @@ private:
     void press_frame(const WindowFrame::Part& part, const QMouseEvent& event);
     void drag_frame(QPoint pointer);
     void release_frame(const QMouseEvent& event);
+    bool changed_by_window_manager() const;
+    void moved_by_window_manager();
+    void sized_by_window_manager();
     void become_active();
     void show_emphasis();
 

@@ -56,7 +56,8 @@ Form user_tools_form() {
                                buttons({{PropertyText::add, {ask(Command::add_tool)}, named},
                                         {PropertyText::change, {ask(Command::rename_tool)}, named && picked},
                                         {PropertyText::remove, {ask(Command::remove_tool)}, picked}})}};
-    return {.title = PropertyText::tools, .pages = {{.groups = {tools, entry}}}};
+    return {
+        .title = PropertyText::tools, .pages = {{.groups = {tools, entry}}}, .opening = {ask(Command::tool_picked)}};
 }
 
 }  // namespace
