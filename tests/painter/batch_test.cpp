@@ -243,6 +243,7 @@ TEST_F(Batch, AnOutputThatCannotBeWrittenSaysWhyInWords) {
         {{"-E", "a", "nowhere/b"}, FileStatus::ok, "its folder does not exist"},
         {{"-VO", "a"}, FileStatus::no_space, "the disk is full"},
         {{"-VO", "a"}, FileStatus::denied, "read-only"},
+        {{"-VO", "a", "nowhere/b"}, FileStatus::ok, "its folder does not exist"},
     };
     for (const auto& [arguments, fault, reason] : cases) {
         if (fault != FileStatus::ok) files.fail_operation("write", fault);

@@ -252,6 +252,28 @@ TEST_F(Bitmaps, FontDefinitionsThatALinkWouldTakeOutOfTheFolderAreSkippedAndTheP
     EXPECT_TRUE(std::filesystem::is_empty(directory / "outside"));
 }
 
+TEST_F(Bitmaps, WhatASaveThatFailedSkippedIsNotToldByALaterBackup) {
+    std::time_t now = 0;
+    runtime.clock = [&] { return now; };
+    const std::string path = screenset_naming("", "");
+    std::filesystem::remove(directory / "work/s.dft");
+    std::filesystem::create_symlink("../outside/s.dft", directory / "work/s.dft");
+    open(path);
+    draw("Check box", "WINDOW1", {120, 120});
+    files.fail_when([&](std::string_view operation, const std::string& target) {
+        return operation == "rename" && target == directory / "work/s.gs" ? FileStatus::no_space : FileStatus::ok;
+    });
+    choose("File", "Save");
+    EXPECT_THAT(answer(QMessageBox::Ok), HasSubstr("the disk is full"));
+    files.mend();
+
+    // The backup is no save of the screenset, and tells nothing of the files that go with one.
+    now += 5 * 60;
+    click("WINDOW1", {300, 200});
+    EXPECT_FALSE(dialog_is_up());
+    EXPECT_THAT(status(), HasSubstr("s.gs$"));
+}
+
 TEST_F(Bitmaps, AStepBackAfterALinkInTheScreensetsFolderIsTakenFromWhereTheLinkLed) {
     const auto [fonts, icons] = refused_through_link("out/../own.icn", "out/../fonts");
     EXPECT_EQ(fonts, message(430, {directory / "fonts.dft", directory / "work"}));

@@ -28,7 +28,7 @@ bool BatchTools::generate_texts(DbSaveFunction function, const std::string& inpu
 
 bool BatchTools::generate_macro_copybook(const std::string& path) {
     return siblings_.require(ToolLibrary::exporters) &&
-           messages_.check(database_.screenset.generate(DbSaveFunction::write_copybook, path));
+           messages_.check_output(database_.screenset.generate(DbSaveFunction::write_copybook, path), path);
 }
 
 bool BatchTools::convert(const Job& job) {

@@ -18,7 +18,7 @@ void Generators::macro_copybook() {
     const auto path = output_.choose("cpy");
     if (!path || !programs_.require(ToolLibrary::exporters)) return;
     // The screenset now remembers the numbers that the copybook gave its objects.
-    if (messages_.check(generation_.generate(DbSaveFunction::write_copybook, *path))) {
+    if (messages_.check_output(generation_.generate(DbSaveFunction::write_copybook, *path), *path)) {
         file_.mark_changed();
         output_.announce(*path);
     }

@@ -44,6 +44,14 @@ void Messages::show(const DbFailure& failure) {
                  {std::string(Digits<5>(failure.detail).view()), failure.name});
 }
 
+bool Messages::check_output(const DbOutcome& outcome, std::string_view path) {
+    if (outcome) return true;
+    DbFailure failure = outcome.error();
+    if (failure.is(FsiStatus::file_open) || failure.is(FsiStatus::file_close)) failure.name = path;
+    show(failure);
+    return false;
+}
+
 std::optional<std::string> Messages::why_not_saved(const DbFailure& failure) const {
     if (failure.is(FsiStatus::file_open) || failure.is(FsiStatus::file_close)) {
         return platform::why_not_written(catalogue_, FileStatus{static_cast<std::uint8_t>(failure.detail)});

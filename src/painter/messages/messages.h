@@ -226,6 +226,9 @@ public:
         if (!result) show(result.error());
         return static_cast<bool>(result);
     }
+    /// The same for a file that the database writes to `path`, whose answer names only the file's own name: a file
+    /// that could not be written is named as `path` says, with its folder.
+    bool check_output(const DbOutcome& outcome, std::string_view path);
 
     /// A batch run has nothing that the person might save before the painter ends.
     void set_batch_run() { batch_run_ = true; }

@@ -34,7 +34,11 @@ ResourceFiles::ResourceFiles(FileSystem& files, Clients& clients, FileChooser& c
         tell_missed_writes();
         write_bitmap_list();
     });
-    messaging.notices.on(Notice::not_saved, [this] { forget_icon_file_name(); });
+    // A save that failed has nothing to tell beside its failure; what a backup misses later is no save's.
+    messaging.notices.on(Notice::not_saved, [this] {
+        saving_ = false;
+        forget_icon_file_name();
+    });
 }
 
 void ResourceFiles::serve() {
