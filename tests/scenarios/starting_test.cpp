@@ -33,6 +33,14 @@ TEST_F(Starting, WithoutItsFormEditorThePainterNamesItAndEndsInFailure) {
     EXPECT_FALSE(succeeded());
 }
 
+/// As a script passes a name that it does not have: blank words name nothing, and the painter starts as without them.
+TEST_F(Starting, BlankWordsOnTheCommandLineAreAsNone) {
+    start({"", " "});
+    ASSERT_TRUE(running());
+    EXPECT_FALSE(dialog_is_up());
+    EXPECT_EQ(title(), "Quovant - Untitled");
+}
+
 TEST_F(Starting, AWindowSaysThatThePainterIsStartingUnderTheBusyPointerUntilItsOwnWindowsAreReady) {
     // The font mapper is asked before the painter's own windows are made.
     std::vector<std::string> shown;
