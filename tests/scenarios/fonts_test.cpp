@@ -115,6 +115,19 @@ TEST_F(Fonts, ABuiltInTagIsTheFontThatItNamesAtItsOwnSize) {
     }
 }
 
+/// Taking the size or the face that the dialog shows once more changes no font, so the built-in tag stays.
+TEST_F(Fonts, ABuiltInTagStaysWhenItsOwnSizeOrFaceIsTakenAgain) {
+    start_with_window();
+    place("Push Button");
+    font_dialog();
+    ASSERT_EQ(dialog.value("Tag"), message(159));
+    dialog.set("Size", dialog.value("Size")).set("Face", dialog.value("Face"));
+    EXPECT_EQ(dialog.value("Tag"), message(159));
+    dialog.ok();
+    EXPECT_EQ(properties().value("Font tag"), message(159));
+    dialog.cancel();
+}
+
 TEST_F(Fonts, LeaveTheScreensetsDefaultFontAloneWhenOnlyOpened) {
     start_with_window();
     place("Push Button");

@@ -12,6 +12,14 @@ public:
         choose("Screenset", "Properties");
         return dialog;
     }
+    /// A configuration of the person's own, without the scheme's line, and with the sections given.
+    void configure_no_mouse_scheme(const std::string& sections = "") {
+        std::string own(as_text(*read_file(files, *runtime.file_names.locate("$QVGDIR/qv.cfg"))));
+        const std::size_t line = own.find("MOUSE BUTTON CONFIGURATION");
+        ASSERT_NE(line, std::string::npos);
+        own.erase(line, own.find('\n', line) + 1 - line);
+        directory.write("qv.cfg", own + sections);
+    }
 };
 
 TEST_F(ScreensetSettings, KeepTheIdentifierInUpperCaseThroughSavingAndOpening) {
@@ -140,12 +148,7 @@ TEST_F(ScreensetSettings, LetTheRightButtonMoveWhenEachButtonIsChosen) {
 }
 
 TEST_F(ScreensetSettings, ShowTheButtonsThatWorkWhenNoSchemeIsConfiguredAndKeepThemThroughAnUnchangedOk) {
-    // A configuration of the person's own, without the scheme's line.
-    std::string own(as_text(*read_file(files, *runtime.file_names.locate("$QVGDIR/qv.cfg"))));
-    const std::size_t line = own.find("MOUSE BUTTON CONFIGURATION");
-    ASSERT_NE(line, std::string::npos);
-    own.erase(line, own.find('\n', line) + 1 - line);
-    directory.write("qv.cfg", own);
+    configure_no_mouse_scheme();
     start_with_window();
     place("Push Button");
     const QRect before = bounds_of("BUTTON1");
@@ -156,6 +159,38 @@ TEST_F(ScreensetSettings, ShowTheButtonsThatWorkWhenNoSchemeIsConfiguredAndKeepT
     ASSERT_EQ(dialog.title(), "");
     drag("BUTTON1", {6, 6}, {24, 16});
     EXPECT_EQ(bounds_of("BUTTON1"), before.translated(24, 16));
+}
+
+/// Without a scheme configured, choosing each button starts from those that work, the left one moving and the right
+/// one sizing, unless the person has given the buttons actions of their own.
+TEST_F(ScreensetSettings, OfferTheButtonsThatWorkToChooseFromWhenNoSchemeIsConfigured) {
+    const struct {
+        std::string section;
+        std::array<std::string, 3> offered;
+    } cases[] = {{"", {message(162), message(165), message(163)}},
+                 {"[MOUSE-BUTTONS]\nLeft button" + std::string(20, ' ') + "Move\nMiddle button" + std::string(18, ' ') +
+                      "Size\n",
+                  {message(162), message(163), message(165)}}};
+    for (const auto& [section, offered] : cases) {
+        SCOPED_TRACE(section);
+        configure_no_mouse_scheme(section);
+        start_with_window();
+        place("Push Button");
+        const QRect before = bounds_of("BUTTON1");
+
+        choose("Options", "Mouse Buttons");
+        dialog.press("Each button as chosen below");
+        EXPECT_EQ(dialog.value("Left button"), offered[0]);
+        EXPECT_EQ(dialog.value("Middle button"), offered[1]);
+        EXPECT_EQ(dialog.value("Right button"), offered[2]);
+        dialog.ok();
+        ASSERT_EQ(dialog.title(), "");
+        drag("BUTTON1", {6, 6}, {24, 16});
+        EXPECT_EQ(bounds_of("BUTTON1"), before.translated(24, 16));
+        choose("File", "Exit");
+        if (dialog_is_up()) answer(QMessageBox::No);
+        ASSERT_FALSE(running());
+    }
 }
 
 TEST_F(ScreensetSettings, KeepTheGridOptionsWithTheScreensetAndNotWhenCancelled) {

@@ -207,6 +207,7 @@ void FontDialog::show_font(std::string_view face, int points, FontFlags flags) {
     for (std::size_t i = 0; i < boxes.size(); ++i) *boxes[i] = flags.has(style_flags[i]);
     fill_sizes();
     if (points > 0) clients_.screens[pnt::font_size] = std::to_string(points);
+    sampled_ = sampled();
 }
 
 /// Another face starts at its smallest size.
@@ -225,8 +226,11 @@ void FontDialog::fill_sizes() {
 }
 
 /// A font that a tag of the screenset already names is shown with that tag, whichever tag was shown before. A built-in
-/// tag stands for a font of the interface, which no other face or style is.
+/// tag stands for a font of the interface, which no other face or style is. A face, size or style taken again as it is
+/// leaves the tag alone.
 void FontDialog::follow_font() {
+    if (sampled() == sampled_) return;
+    sampled_ = sampled();
     const Lat2FontRecord font = font_shown();
     if (const auto fonts = clients_.database.fonts.all()) {
         const auto named = std::ranges::find_if(*fonts, [&](const StoredFont& stored) {
@@ -249,6 +253,11 @@ Lat2FontRecord FontDialog::font_shown() const {
     int points = points_in(clients_.screens[pnt::font_size].view());
     if (points == 0) points = usual_size;
     return Lat2FontRecord::of(flags, clients_.screens[pnt::font_face].view(), points);
+}
+
+FontDialog::Sampled FontDialog::sampled() const {
+    const Lat2FontRecord font = font_shown();
+    return {std::string(font.face()), font.size.value(), font.flags.bits()};
 }
 
 Lat2FontRecord FontDialog::descriptor() const {
@@ -346,6 +355,7 @@ void FontDialog::delete_tag() {
 /// The tag shown again may be deleted again, if the screenset has it.
 void FontDialog::reset() {
     show(remembered_);
+    sampled_ = sampled();
     follow_typed_tag();
 }
 

@@ -27,6 +27,13 @@ public:
     void follow_tag_of_current();
 
 private:
+    /// The font that the sample shows, as the face, size and style boxes had it.
+    struct Sampled {
+        std::string face;
+        int points = 0;
+        std::uint32_t flags = 0;
+        bool operator==(const Sampled&) const = default;
+    };
     /// What the dialog shows, and what a reset goes back to.
     struct Shown {
         std::string tag;
@@ -59,6 +66,7 @@ private:
     bool names_stored_font(const std::string& tag) const;
     /// As the face, size and style boxes have it.
     Lat2FontRecord font_shown() const;
+    Sampled sampled() const;
     /// The same, standing for the interface's font of a built-in tag.
     Lat2FontRecord descriptor() const;
     Shown shown() const;
@@ -71,6 +79,7 @@ private:
     Selection& selection_;
     bool open_ = false;
     Shown remembered_;
+    Sampled sampled_;
     std::string sized_face_;  ///< The face whose sizes the list offers.
 };
 

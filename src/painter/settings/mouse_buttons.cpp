@@ -73,7 +73,11 @@ void MouseButtons::set_scheme(std::string_view name) {
 void MouseButtons::start_unless_named() {
     if (named_) return;
     data_[pnt::mouse_scheme] = MouseScheme::move_and_size;
-    build_map();
+    // Buttons given an action of the person's own keep it, to be offered when they choose each button again.
+    const auto& chosen = data_[pnt::mouse_button_actions];
+    const bool own =
+        std::ranges::any_of(chosen, [&](const auto& action) { return action != labels_[Label::no_action]; });
+    own ? build_map() : take_scheme();
 }
 
 void MouseButtons::take_scheme() {

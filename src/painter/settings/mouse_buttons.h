@@ -22,7 +22,8 @@ public:
 
     /// A name that is no scheme's gives the usual one of the system.
     void set_scheme(std::string_view name);
-    /// Without a scheme named, the buttons work as the first scheme has them, and that is the scheme shown.
+    /// Without a scheme named, the buttons work as the first scheme has them, and that is the scheme shown; buttons
+    /// that the configuration gives no action are shown with the scheme's.
     void start_unless_named();
     /// Takes the scheme and the buttons' actions from the data block.
     void build_map();
