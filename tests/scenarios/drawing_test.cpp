@@ -6,6 +6,7 @@
 #include "dialog_driver.h"
 #include "painting.h"
 #include "runtime/whole_files.h"
+#include "support/batch_run.h"
 
 namespace qv::test {
 namespace {
@@ -295,6 +296,21 @@ TEST_F(Drawing, DesktopModeKeepsTheWindowCurrentAndUnchanged) {
     }
     choose("File", "Exit");
     EXPECT_FALSE(running());
+}
+
+/// A window can be stored smaller than any that can be drawn. Standing on the desktop, it is still that size.
+TEST_F(Drawing, DesktopModeLeavesAWindowSmallerThanAnyThatCanBeDrawnAsItIs) {
+    directory.write("tiny.txt",
+                    "quovant-screenset 1\nscreenset id=TINY first-window=TINY\n"
+                    "window TINY class=window title=Tiny x=400 y=400 width=40 height=20 style=63 blobs=1\n");
+    ASSERT_EQ(BatchRun(directory.path(), {"-I", "tiny.txt", "tiny"}).wait(), 0);
+    start({"tiny"});
+    choose("View", "Desktop Mode");
+    ASSERT_NE(widget(handle_of("TINY")).window(), &main_window());
+    settle();
+    EXPECT_THAT(status(), HasSubstr("Size 40 x 20"));
+    choose("File", "Exit");
+    EXPECT_FALSE(running()) << "nothing was changed";
 }
 
 TEST_F(Drawing, InPortableModeDesktopModeMovesThePaintedWindowsButLeavesTheMainWindowAsItIs) {

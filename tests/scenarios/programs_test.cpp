@@ -253,6 +253,37 @@ TEST_F(Programs, TheDialogEditorLeftOpenHoldsNoHeapOnceThePainterHasEnded) {
     EXPECT_EQ(runtime.heaps.open_count(), 0U);
 }
 
+/// The sibling tools are told of portability warnings as the Options menu shows them, also when the sections of the
+/// settings disagree on them.
+TEST_F(Programs, TheToolsHearOfPortabilityWarningsAsTheMenuSwitchesThem) {
+    configure("ISSUE PORTABILITY WARNINGS", "YES");
+    directory.write("qv.cfg", directory.read("qv.cfg") + "[QVENV-WIN]\nISSUE PORTABILITY WARNINGS\tNO\n");
+    std::vector<int> told;
+    runtime.programs.add("qvmanage",
+                         entry([&](PntToolBlock& tool, ManagerRequest& request, ToolObjectBlock&, Native<GuiHandle>&) {
+                             told.push_back(tool.portability_warnings);
+                             tool.handing_over = 0;
+                             tool.editor_name = editor_name::painter;
+                             request.closed = 1;
+                         }));
+    const auto ticked = [&] {
+        for (const QAction* const action : main_window().findChildren<QAction*>()) {
+            if (action->text().remove('&') == "Portability Warnings") return action->isChecked() ? 1 : 0;
+        }
+        return -1;
+    };
+    start();
+    ASSERT_EQ(ticked(), 1);
+    std::vector<int> shown;
+    for (int choice = 0; choice < 2; ++choice) {
+        choose("Options", "Portability Warnings");
+        shown.push_back(ticked());
+        choose("Tools", "Screenset Manager");
+    }
+    EXPECT_THAT(shown, ElementsAre(0, 1));
+    EXPECT_EQ(told, shown);
+}
+
 /// The manager that is open hears after each command whether windows or controls came or went, or another screenset
 /// opened; what happens in its window comes to it. The stand-in names a painted window as its own.
 TEST_F(Programs, TheOpenScreensetManagerHearsOfChangesAndGetsTheEventsOfItsWindow) {

@@ -130,13 +130,19 @@ void list_command(Features& painter, Command command) {
     }
 }
 
+/// The menu has switched them. The sections of the settings may have left the tools' copy otherwise, so it follows the
+/// menu rather than switching on its own.
+void follow_portability_warnings(Features& painter) {
+    painter.tool.portability_warnings = painter.data[pnt::portability_warnings] ? 1 : 0;
+}
+
 void options_command(Features& painter, Command command) {
     switch (command) {
     case Command::tool_bar_changed: return void(painter.tool.tool_bar = painter.data[pnt::tool_bar_shown]);
     case Command::desktop_mode_changed: return painter.workspace.switch_desktop_mode();
     case Command::scaling_changed: return painter.workspace.apply_scaling();
     case Command::edit_options: return painter.settings_editors.edit_options();
-    case Command::portability_warnings_changed: return void(painter.tool.portability_warnings ^= 1);
+    case Command::portability_warnings_changed: return follow_portability_warnings(painter);
 
     case Command::resource_files: return painter.resource_files.serve();
 

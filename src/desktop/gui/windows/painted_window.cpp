@@ -141,8 +141,10 @@ void PaintedWindow::moved_by_window_manager() {
 }
 
 void PaintedWindow::sized_by_window_manager() {
-    const QSize view = frame().size().shrunkBy(frame().surround()).expandedTo(to_pixels(smallest_client));
-    if (!changed_by_window_manager() || view == to_pixels(bounds_.size())) return;
+    // A stored window may be smaller than any that the person can size it to; showing it at that size is no change.
+    const QSize shown = frame().size().shrunkBy(frame().surround());
+    if (!changed_by_window_manager() || shown == to_pixels(bounds_.size())) return;
+    const QSize view = shown.expandedTo(to_pixels(smallest_client));
     bounds_ = GuiRect::at(bounds_.position(), to_units(view));
     frame().set_view_size(view);
     gui().events.post(window_event(handle(), WindowChange::sized, bounds_.width, bounds_.height));
