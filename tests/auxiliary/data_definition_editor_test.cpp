@@ -270,12 +270,6 @@ TEST_F(DataDefinition, SelectingAnotherFieldAsksBeforeItReplacesWhatWasTyped) {
     select_row("CUSTOMER");
     person.then([] { part<QSpinBox>("size").setValue(12); });
     select_row("QTY");
-    std::string asked;
-    person.then([&] {
-        const auto* const box = first_shown<QMessageBox>();
-        ASSERT_NE(box, nullptr);
-        asked = box->text().toStdString();
-    });
     person.answer(QMessageBox::Cancel);
     person.then([] {
         EXPECT_EQ(part<QTreeWidget>("fields").currentItem()->text(0), "CUSTOMER");
@@ -294,7 +288,7 @@ TEST_F(DataDefinition, SelectingAnotherFieldAsksBeforeItReplacesWhatWasTyped) {
     });
     run();
     EXPECT_EQ(editor(), nullptr);
-    EXPECT_THAT(asked, HasSubstr("CUSTOMER"));
+    EXPECT_THAT(person.messages_read, ElementsAre(HasSubstr("CUSTOMER"), HasSubstr("PRICE")));
     EXPECT_THAT(data_block(), ElementsAre("CUSTOMER 1 12.0", "QTY 3 3.0"));
 }
 
