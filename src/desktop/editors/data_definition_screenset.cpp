@@ -7,6 +7,7 @@
 #include <QHeaderView>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTimer>
 
 #include "desktop/editors/editor_text.h"
 #include "desktop/gui/core/conversions.h"
@@ -346,10 +347,13 @@ void DataDefinitionScreenset::ask_before_leaving() {
     const int row = row_in_form();
     data_.entry_stays = !taking_ && holds_unkept_entry(row) && !may_leave_out(row, EditorText::entry_not_kept_leaving);
     if (!data_.entry_stays) return;
-    window_.showNormal();
-    window_.raise();
-    window_.activateWindow();
-    name_->setFocus(Qt::OtherFocusReason);
+    // Once the painter, which asked, has taken its turn back and waits again.
+    QTimer::singleShot(0, &window_, [this] {
+        window_.showNormal();
+        window_.raise();
+        window_.activateWindow();
+        name_->setFocus(Qt::OtherFocusReason);
+    });
 }
 
 bool DataDefinitionScreenset::may_leave_out(int row, EditorText question) {
