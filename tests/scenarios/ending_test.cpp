@@ -403,8 +403,12 @@ TEST_F(Ending, AFieldTypedInTheDataDefinitionIsAskedAboutBeforeThePainterLeavesI
     ASSERT_TRUE(running());
     EXPECT_EQ(form("name")->text(), "AGE");
 
-    choose("File", "Exit");
+    // Left out, it is gone from the form rather than wait there for the next screenset.
+    choose("File", "Open");
     answer(QMessageBox::Discard);
+    cancel_dialog();
+    EXPECT_EQ(form("name")->text(), "");
+    choose("File", "Exit");
     EXPECT_FALSE(running());
 }
 

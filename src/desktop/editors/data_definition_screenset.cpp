@@ -342,10 +342,13 @@ bool DataDefinitionScreenset::may_close() {
     return taking_ || !holds_unkept_entry(row) || may_leave_out(row, EditorText::entry_not_kept);
 }
 
-/// The painter is about to leave the screenset, or to end. Cancel brings the person back to the form.
+/// The painter is about to leave the screenset, or to end. Cancel brings the person back to the form; a field that
+/// the person leaves out goes from the form, rather than wait there for the next screenset.
 void DataDefinitionScreenset::ask_before_leaving() {
     const int row = row_in_form();
-    data_.entry_stays = !taking_ && holds_unkept_entry(row) && !may_leave_out(row, EditorText::entry_not_kept_leaving);
+    const bool held = !taking_ && holds_unkept_entry(row);
+    data_.entry_stays = held && !may_leave_out(row, EditorText::entry_not_kept_leaving);
+    if (held && !data_.entry_stays) start_entry();
     if (!data_.entry_stays) return;
     // Once the painter, which asked, has taken its turn back and waits again.
     QTimer::singleShot(0, &window_, [this] {

@@ -49,8 +49,10 @@ private:
     std::string written_;
     /// As it was written: another painter may have written its own backup under that name since.
     std::optional<FileInfo> written_version_;
-    /// An earlier painter's backup that the person chose to keep where it is, or to let go: asked about once.
+    /// An earlier painter's backup that the person wanted kept but that could not be moved aside: no backup of this
+    /// painter replaces it.
     std::string kept_back_;
+    /// One that the person lets the next backup replace, and is not asked about again.
     std::string let_go_;
 };
 
