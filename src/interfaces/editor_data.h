@@ -36,6 +36,8 @@ inline constexpr std::string_view take_text = "TAKE-THE-TEXT";
 inline constexpr std::string_view grab_focus = "GRAB-THE-FOCUS";
 /// The run-time has kept the event, and offers it when the screenset next waits.
 inline constexpr std::string_view repeat_event = "REPEAT-THE-EVENT";
+/// Before the painter leaves the screenset: the screen asks about what it holds unstored, and answers in the block.
+inline constexpr std::string_view ask_before_leaving = "ASK-BEFORE-LEAVING";
 }  // namespace editor_procedure
 
 inline constexpr std::size_t editor_message_length = 160;
@@ -69,8 +71,10 @@ struct DataDefinitionData {
     Text<editor_message_length> message;
     Text<60> title;
     EntryPart at_fault = EntryPart::none;  ///< With a refusal.
+    Flag entry_added;                      ///< With a refresh: the form is cleared for the next field.
+    Flag entry_stays;                      ///< After asking before leaving: the person keeps what the form holds.
 };
-static_assert(sizeof(DataDefinitionData) == 384);
+static_assert(sizeof(DataDefinitionData) == 388);
 
 // The dialog.
 

@@ -50,7 +50,7 @@ AuxiliaryPrograms::AuxiliaryPrograms(Runtime& runtime, Loadable<Database>& datab
         color_dialog_->call(tool, target);
     };
     programs_.add("qvcolor", entry(choose_colours), color_dialog_.canceller());
-    const auto define_data = [this](PntToolBlock& tool, const DataDefinitionRequest& request) {
+    const auto define_data = [this](PntToolBlock& tool, DataDefinitionRequest& request) {
         data_definition_->call(tool, request);
     };
     programs_.add("qvdatdef", entry(define_data), data_definition_.canceller());

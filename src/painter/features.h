@@ -122,7 +122,7 @@ struct Features {
     UnsavedWork unsaved_work{screens, messaging, file, display, saver};
     OpenCommands open_commands{unsaved_work, chooser, file, recent, opener};
     FileCommands file_commands{unsaved_work, sibling_programs, messages, perform, options, file, saver};
-    TimedBackup backup{runtime, document, saver, status_line, notices};
+    TimedBackup backup{runtime, document, saver, status_line, messages, notices};
     ScreensetProperties screenset_properties{clients, document, options, mouse_buttons, messages};
 
     // Siblings.

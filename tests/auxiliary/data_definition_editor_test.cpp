@@ -194,6 +194,11 @@ TEST_F(DataDefinition, ARefusalIsShownBesideWhatWasTypedAndStoresNothing) {
 TEST_F(DataDefinition, ClosingWithAFormThatIsNeitherAddedNorChangedAsksFirst) {
     type_field("CUSTOMER", FieldType::alphanumeric, 10);
     then_press("Add");
+    person.then([] { editor()->close(); });
+    run();
+    EXPECT_EQ(editor(), nullptr);
+
+    select_row("CUSTOMER");
     person.then([] { part<QLineEdit>("name").setText("customer"); });
     person.then([] { editor()->close(); });
     run();
@@ -226,6 +231,65 @@ TEST_F(DataDefinition, ClosingWithAFormThatIsNeitherAddedNorChangedAsksFirst) {
     run();
     EXPECT_EQ(editor(), nullptr);
     EXPECT_THAT(data_block(), ElementsAre("CUSTOMER 1 10.0"));
+}
+
+/// A person who adds one field and types the next expects it to hold only what they typed and chose for it.
+TEST_F(DataDefinition, AfterAnAddTheFormIsEmptyForTheNextField) {
+    type_field("AGE", FieldType::numeric, 3, 0, "18 to 65");
+    then_press("Add");
+    person.then([] {
+        EXPECT_EQ(part<QLineEdit>("name").text(), "");
+        EXPECT_EQ(part<QLineEdit>("values").text(), "");
+        EXPECT_EQ(part<QSpinBox>("size").value(), 1);
+        EXPECT_EQ(editor()->focusWidget(), &part<QLineEdit>("name"));
+        part<QLineEdit>("name").setText("NAME");
+        part<QSpinBox>("size").setValue(20);
+    });
+    then_press("Add");
+    std::vector<std::string> values;
+    person.then([&] {
+        for (const char* name : {"AGE", "NAME"}) {
+            const auto found = part<QTreeWidget>("fields").findItems(name, Qt::MatchExactly);
+            ASSERT_EQ(found.size(), 1) << name;
+            values.push_back(found.front()->text(4).toStdString());
+        }
+        editor()->close();
+    });
+    run();
+    EXPECT_EQ(editor(), nullptr);
+    EXPECT_THAT(data_block(), ElementsAre("AGE 3 3.0", "NAME 1 20.0"));
+    EXPECT_THAT(values, ElementsAre("18 to 65", ""));
+}
+
+/// Another field in the list takes the form only once the person lets go of what was typed there.
+TEST_F(DataDefinition, SelectingAnotherFieldAsksBeforeItReplacesWhatWasTyped) {
+    type_field("CUSTOMER", FieldType::alphanumeric, 10);
+    then_press("Add");
+    type_field("QTY", FieldType::numeric, 3);
+    then_press("Add");
+    select_row("CUSTOMER");
+    person.then([] { part<QSpinBox>("size").setValue(12); });
+    select_row("QTY");
+    person.answer(QMessageBox::Cancel);
+    person.then([] {
+        EXPECT_EQ(part<QTreeWidget>("fields").currentItem()->text(0), "CUSTOMER");
+        EXPECT_EQ(part<QSpinBox>("size").value(), 12);
+    });
+    then_press("Change");
+
+    // A field typed afresh is asked about too; once dropped, the selected field is shown.
+    type_field("PRICE", FieldType::numeric, 5);
+    select_row("QTY");
+    person.answer(QMessageBox::Discard);
+    person.then([] {
+        EXPECT_EQ(part<QLineEdit>("name").text(), "QTY");
+        EXPECT_EQ(part<QSpinBox>("size").value(), 3);
+        editor()->close();
+    });
+    run();
+    EXPECT_EQ(editor(), nullptr);
+    EXPECT_THAT(person.messages_read, ElementsAre(HasSubstr("CUSTOMER"), HasSubstr("PRICE")));
+    EXPECT_THAT(data_block(), ElementsAre("CUSTOMER 1 12.0", "QTY 3 3.0"));
 }
 
 TEST_F(DataDefinition, ZeroIsAValidValueLikeAnyOther) {

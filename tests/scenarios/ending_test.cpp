@@ -8,6 +8,7 @@
 #include <thread>
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -365,6 +366,36 @@ TEST_F(Ending, AnOpenDataDefinitionEndsWithThePainter) {
     ASSERT_NE(again, nullptr);
     again->close();
     settle();
+}
+
+/// A field typed into the data definition's form and not added would be lost as the painter ends or turns to another
+/// screenset: the person is asked first, and Cancel keeps them where they were.
+TEST_F(Ending, AFieldTypedInTheDataDefinitionIsAskedAboutBeforeThePainterLeavesIt) {
+    const auto form = [](const char* name) {
+        QWidget* const window = shown_window("Data definition");
+        if (!window) throw std::logic_error("the data definition is not shown");
+        return window->findChild<QLineEdit*>(name);
+    };
+    start();
+    choose("Screenset", "Data Block");
+    form("name")->setText("AGE");
+
+    choose("File", "Open");
+    EXPECT_THAT(answer(QMessageBox::Cancel), HasSubstr("AGE"));
+    EXPECT_FALSE(dialog_is_up()) << "no file chooser after Cancel";
+
+    choose("File", "Exit");
+    EXPECT_THAT(answer(QMessageBox::Cancel), HasSubstr("AGE"));
+    ASSERT_TRUE(running());
+    EXPECT_EQ(form("name")->text(), "AGE");
+
+    // Left out, it is gone from the form rather than wait there for the next screenset.
+    choose("File", "Open");
+    answer(QMessageBox::Discard);
+    cancel_dialog();
+    EXPECT_EQ(form("name")->text(), "");
+    choose("File", "Exit");
+    EXPECT_FALSE(running());
 }
 
 }  // namespace

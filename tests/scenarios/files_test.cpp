@@ -35,6 +35,14 @@ public:
 
     void fill_the_disk() { files.fail_operation("write", FileStatus::no_space); }
 
+    /// On 10 January 2024, at this local time.
+    static void written_at(const std::filesystem::path& file, int hour, int minute) {
+        std::tm at{.tm_sec = 0, .tm_min = minute, .tm_hour = hour, .tm_mday = 10, .tm_mon = 0, .tm_year = 124};
+        at.tm_isdst = -1;
+        const auto moment = std::chrono::system_clock::from_time_t(std::mktime(&at));
+        std::filesystem::last_write_time(file, std::chrono::file_clock::from_sys(moment));
+    }
+
     Names end_of_file_menu(std::size_t count) {
         const Names items = items_of("File");
         return {items.end() - count, items.end()};
@@ -510,6 +518,45 @@ TEST_F(Filing, AScreensetSavedAsItsOwnBackupIsNeitherBackedUpOverNorRemoved) {
     EXPECT_FALSE(dialog_is_up());
     choose("File", "Save");
     EXPECT_THAT(saved("x.gs$").controls_of("ORDERS"), ElementsAre("OK", "CHECK1", "CHECK2"));
+}
+
+/// A painter that ended without saving left its backup behind. The next one to open the screenset says where it is
+/// and from when, and keeps it under a name that the chooser shows, before a backup of its own takes its place.
+TEST_F(Filing, ABackupThatAnEndedPainterLeftIsOfferedAndKeptWhereTheChooserFindsIt) {
+    write_screenset(directory / "x.gs$", {{"ORDERS", {"OK", "CHECK1"}}});
+    written_at(directory / "x.gs", 8, 0);
+    written_at(directory / "x.gs$", 9, 15);
+    std::time_t now = 0;
+    runtime.clock = [&] { return now; };
+    start({"x"});
+    EXPECT_THAT(answer(QMessageBox::Yes), AllOf(HasSubstr(directory / "x.gs$"), HasSubstr("2024-01-10 09:15"),
+                                                HasSubstr(directory / "x-backup.gs")));
+    EXPECT_THAT(saved("x-backup.gs").controls_of("ORDERS"), ElementsAre("OK", "CHECK1"));
+    EXPECT_THAT(directory.names(), Not(Contains("x.gs$")));
+
+    draw("Check box", "ORDERS", {120, 120});
+    now += 5 * 60;
+    click("OK");
+    EXPECT_THAT(saved("x.gs$").controls_of("ORDERS"), ElementsAre("OK", "CHECK1"));
+    EXPECT_THAT(saved("x-backup.gs").controls_of("ORDERS"), ElementsAre("OK", "CHECK1"));
+    choose("File", "Exit");
+    answer(QMessageBox::No);
+    ASSERT_FALSE(running());
+
+    // One older than the screenset's file was made needless by a save; one of an untitled screenset is offered too,
+    // and No leaves it where it is.
+    write_screenset(directory / "x.gs$", {{"ORDERS", {"OK"}}});
+    written_at(directory / "x.gs$", 7, 0);
+    start({"x"});
+    EXPECT_FALSE(dialog_is_up());
+    choose("File", "Exit");
+    ASSERT_FALSE(running());
+
+    write_screenset(directory / "qv.gs$", {{"DRAFT", {}}});
+    start();
+    EXPECT_THAT(answer(QMessageBox::No), HasSubstr(directory / "qv.gs$"));
+    EXPECT_THAT(saved("qv.gs$").windows, Contains(testing::Key("DRAFT")));
+    EXPECT_THAT(directory.names(), Not(Contains("qv-backup.gs")));
 }
 
 TEST_F(Filing, AutoRestartBringsBackTheScreensetAndItsCurrentObject) {

@@ -98,12 +98,19 @@ std::string text_of_number(std::int64_t value, std::uint8_t decimals) {
 
 }  // namespace
 
-void DataDefinition::call(PntToolBlock& tool, const DataDefinitionRequest& request) {
+void DataDefinition::call(PntToolBlock& tool, DataDefinitionRequest& request) {
     tool.handing_over = 0;
     tool.definitions_changed = 0;
     if (request.mode == DataDefinitionMode::flush) return;  // Each change was stored when it was made.
+    if (request.mode == DataDefinitionMode::settle) {
+        data_.entry_stays = false;
+        screen_.show(editor_procedure::ask_before_leaving);
+        request.stays = screen_.is_open() && data_.entry_stays ? 1 : 0;
+        return;
+    }
     if (request.mode == DataDefinitionMode::reload) {
         if (!screen_.is_open()) return;
+        data_.entry_added = false;
         data_.selected = 0;
         load(0);
         return screen_.show(editor_procedure::refresh);
@@ -132,6 +139,7 @@ void DataDefinition::call(PntToolBlock& tool, const DataDefinitionRequest& reque
 
 DataDefinition::Next DataDefinition::handle(EditorEvent event, PntToolBlock& tool) {
     data_.message = "";
+    data_.entry_added = false;
     switch (event) {
     case EditorEvent::add: return add();
     case EditorEvent::change: return change();
@@ -178,6 +186,8 @@ DataDefinition::Next DataDefinition::add() {
             return refuse(*std::move(refusal), EntryPart::values);
         }
     }
+    // The next field starts from an empty form, not from this one's type, size and values.
+    data_.entry_added = true;
     return changed(*added);
 }
 

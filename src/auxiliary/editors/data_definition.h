@@ -20,7 +20,7 @@ public:
 
     /// Returns when the person turns elsewhere, closes the window, or has changed the definitions: the painter then
     /// catches up and calls again.
-    void call(PntToolBlock& tool, const DataDefinitionRequest& request);
+    void call(PntToolBlock& tool, DataDefinitionRequest& request);
 
 private:
     using Next = std::optional<std::string_view>;

@@ -7,6 +7,7 @@
 #include <QHeaderView>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTimer>
 
 #include "desktop/editors/editor_text.h"
 #include "desktop/gui/core/conversions.h"
@@ -75,6 +76,7 @@ DataDefinitionScreenset::DataDefinitionScreenset(ScreensetRun& run)
                                go_to(data_.at_fault);
                                window_.show_message(data_.message.view(), EditorWindow::Tone::refusal);
                            });
+    run_.procedures.add({editor_procedure::ask_before_leaving}, [this] { ask_before_leaving(); });
     window_.show();
 }
 
@@ -95,7 +97,20 @@ void DataDefinitionScreenset::set_up_tree() {
     tree_->setAllColumnsShowFocus(true);
     tree_->header()->setStretchLastSection(true);
     fit_columns();
-    QObject::connect(tree_, &QTreeWidget::currentItemChanged, &window_, [this] { show_row(current_row()); });
+    QObject::connect(tree_, &QTreeWidget::currentItemChanged, &window_,
+                     [this](QTreeWidgetItem*, QTreeWidgetItem* previous) { turn_from(previous); });
+}
+
+/// The form shows the field that is selected now, unless it holds one typed there that the person keeps.
+void DataDefinitionScreenset::turn_from(QTreeWidgetItem* previous) {
+    const auto found = std::ranges::find(items_, previous);
+    const int row = fresh_entry_ || found == items_.end() ? 0 : static_cast<int>(found - items_.begin()) + 1;
+    if (!taking_ && holds_unkept_entry(row) && !may_leave_out(row, EditorText::entry_not_shown)) {
+        const QSignalBlocker quiet(tree_);
+        tree_->setCurrentItem(previous);
+        return;
+    }
+    show_row(current_row());
 }
 
 /// Where the screen has no room for the editor's usual width, the form and its buttons go below the list, which then
@@ -244,6 +259,10 @@ void DataDefinitionScreenset::refresh() {
         tree_->setCurrentItem(items_[static_cast<std::size_t>(selected - 1)]);
     }
     show_row(selected);
+    if (data_.entry_added) {
+        start_entry();
+        name_->setFocus(Qt::OtherFocusReason);
+    }
     window_.show_message(data_.message.view());
 }
 
@@ -266,7 +285,17 @@ void DataDefinitionScreenset::show_row(int row) {
     size_->setValue(field.size.value());
     decimals_->setValue(field.decimals);
     values_->setText(from_latin1(field.valid_values.view()));
+    fresh_entry_ = false;
     window_.show_message({});
+}
+
+void DataDefinitionScreenset::start_entry() {
+    name_->clear();
+    type_->setCurrentIndex(0);
+    size_->setValue(1);
+    decimals_->setValue(0);
+    values_->clear();
+    fresh_entry_ = true;
 }
 
 void DataDefinitionScreenset::take_entry() {
@@ -292,9 +321,8 @@ bool DataDefinitionScreenset::refuses_unkept_characters() {
     return false;
 }
 
-bool DataDefinitionScreenset::holds_unkept_entry() const {
+bool DataDefinitionScreenset::holds_unkept_entry(int row) const {
     const QString name = name_->text().trimmed();
-    const int row = current_row();
     if (row < 1) return !name.isEmpty();
     const FieldRow field = row_at(row);
     // Names are kept in capitals, so a name typed in small letters is the same name.
@@ -304,13 +332,38 @@ bool DataDefinitionScreenset::holds_unkept_entry() const {
     return values_->isEnabled() && values_->text().trimmed() != from_latin1(field.valid_values.view()).trimmed();
 }
 
+int DataDefinitionScreenset::row_in_form() const {
+    return fresh_entry_ ? 0 : current_row();
+}
+
 bool DataDefinitionScreenset::may_close() {
     // What Add or Change is about to take is not left out.
-    if (taking_ || !holds_unkept_entry()) return true;
+    const int row = row_in_form();
+    return taking_ || !holds_unkept_entry(row) || may_leave_out(row, EditorText::entry_not_kept);
+}
+
+/// The painter is about to leave the screenset, or to end. Cancel brings the person back to the form; a field that
+/// the person leaves out goes from the form, rather than wait there for the next screenset.
+void DataDefinitionScreenset::ask_before_leaving() {
+    const int row = row_in_form();
+    const bool held = !taking_ && holds_unkept_entry(row);
+    data_.entry_stays = held && !may_leave_out(row, EditorText::entry_not_kept_leaving);
+    if (held && !data_.entry_stays) start_entry();
+    if (!data_.entry_stays) return;
+    // Once the painter, which asked, has taken its turn back and waits again.
+    QTimer::singleShot(0, &window_, [this] {
+        window_.showNormal();
+        window_.raise();
+        window_.activateWindow();
+        name_->setFocus(Qt::OtherFocusReason);
+    });
+}
+
+bool DataDefinitionScreenset::may_leave_out(int row, EditorText question) {
     const QString typed = name_->text().trimmed();
-    const QString name = typed.isEmpty() ? from_latin1(row_at(current_row()).name.view()).trimmed() : typed;
+    const QString name = typed.isEmpty() ? from_latin1(row_at(row).name.view()).trimmed() : typed;
     const auto answer = QMessageBox::question(&window_, editor_text(run_.gui, EditorText::data_definition),
-                                              editor_text(run_.gui, EditorText::entry_not_kept).arg(name),
+                                              editor_text(run_.gui, question).arg(name),
                                               QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Cancel);
     return answer == QMessageBox::Discard;
 }

@@ -27,12 +27,20 @@ private:
     QWidget* buttons();
     void refresh();
     void fit_columns();
+    void turn_from(QTreeWidgetItem* previous);
     void show_row(int row);
+    /// An empty form, for a new field.
+    void start_entry();
     void take_entry();
     bool refuses_unkept_characters();
-    /// What the form holds that neither Add nor Change has put into the data block.
-    bool holds_unkept_entry() const;
+    /// What the form holds that neither Add nor Change has put into the data block; `row` is the one that the form
+    /// shows, 0 for a new field.
+    bool holds_unkept_entry(int row) const;
+    int row_in_form() const;
     bool may_close();
+    void ask_before_leaving();
+    /// Whether the person lets go of what the form holds, asked with the question's text.
+    bool may_leave_out(int row, EditorText question);
     void go_to(EntryPart part);
     int current_row() const;
     FieldRow row_at(int row) const;
@@ -51,6 +59,7 @@ private:
     QLineEdit* values_ = new QLineEdit;
     std::vector<QTreeWidgetItem*> items_;  ///< In the order of the rows.
     bool taking_ = false;                  ///< An Add or a Change waits for its turn.
+    bool fresh_entry_ = true;              ///< The form holds a new field rather than the selected one.
 };
 
 }  // namespace qv::desktop

@@ -59,8 +59,10 @@ enum class EditorText : std::uint16_t {
     outdent_field_tip = 151,
     size_heading_tip = 152,
     decimals_heading_tip = 153,
-    characters_not_kept = 154,  ///< %1: the characters.
-    entry_not_kept = 155,       ///< %1: the field's name as typed.
+    characters_not_kept = 154,     ///< %1: the characters.
+    entry_not_kept = 155,          ///< %1: the field's name as typed.
+    entry_not_shown = 156,         ///< The same, before another field takes the form.
+    entry_not_kept_leaving = 157,  ///< The same, before the painter turns to another screenset or ends.
 
     alphanumeric = 160,
     alphabetic = 161,

@@ -21,12 +21,18 @@ struct CopybookOptionFlags {
 };
 static_assert(sizeof(CopybookOptionFlags) == 8);
 
-enum class DataDefinitionMode : std::uint8_t { edit = 0, reload = 2, flush = 3 };
+enum class DataDefinitionMode : std::uint8_t {
+    edit = 0,
+    reload = 2,
+    flush = 3,
+    settle = 4,  ///< Before the painter leaves the screenset: a field typed and not added is kept or left out.
+};
 
 /// For `qvdatdef`, before the `CopybookOptionFlags`.
 struct DataDefinitionRequest {
     DataDefinitionMode mode = DataDefinitionMode::edit;
-    Reserved<2> reserved;
+    std::uint8_t stays = 0;  ///< After a settle: 1 when the person goes back to the field in the form.
+    Reserved<1> reserved;
     std::uint8_t prompt_above_64k = 0;
 };
 static_assert(sizeof(DataDefinitionRequest) == 4);

@@ -13,8 +13,15 @@ std::tm local_time(std::time_t moment) {
 
 }  // namespace
 
-TimedBackup::TimedBackup(Runtime& runtime, Document& document, Saver& saver, StatusLine& status_line, Notices& notices)
-    : runtime_(runtime), document_(document), saver_(saver), status_line_(status_line), notices_(notices) {
+TimedBackup::TimedBackup(Runtime& runtime, Document& document, Saver& saver, StatusLine& status_line,
+                         Messages& messages, Notices& notices)
+    : runtime_(runtime),
+      document_(document),
+      saver_(saver),
+      status_line_(status_line),
+      messages_(messages),
+      notices_(notices) {
+    notices.on(Notice::screenset_replaced, [this] { offer_earlier_backup(); });
     // A backup, or a run-time save that the painter cannot open again, leaves the work as unsaved as it was.
     notices.on(Notice::saved, [this] {
         if (!document_.file.changed()) discard();
@@ -40,12 +47,17 @@ void TimedBackup::write_now() {
     if (document_.file.changed()) write();
 }
 
-void TimedBackup::write() {
+std::string TimedBackup::backup_name() const {
     FileNameParts name = FileNameParts::split(document_.file.untitled() ? "qv" : document_.file.name);
     name.extension = "gs$";
-    const std::string path = name.join();
+    return name.join();
+}
+
+void TimedBackup::write() {
+    const std::string path = backup_name();
     // A screenset saved as, or opened from, a backup would be backed up over itself, which only a save may do.
     if (is_screensets_own(path)) return;
+    if (!kept_back_.empty() && same_file(runtime_.files, path, kept_back_)) return;
     status_line_.show_help(Label::backing_up);
     const bool written = saver_.save_copy(path);
     // The screenset may have gone on under another name since, and the new backup holds all that the old one did.
@@ -69,6 +81,50 @@ void TimedBackup::discard() {
     }
     written_.clear();
     written_version_.reset();
+}
+
+void TimedBackup::offer_earlier_backup() {
+    const std::string name = backup_name();
+    if (is_screensets_own(name) || name == written_) return;
+    const auto found = runtime_.file_names.locate(name);
+    if (!found) return;
+    const std::string path = runtime_.file_names.absolute(*found);
+    const auto backup = runtime_.files.info(path);
+    if (!backup || path == let_go_ || path == kept_back_) return;
+    // One that is older than the screenset's file was made needless by a save.
+    if (!document_.file.untitled()) {
+        const auto own = runtime_.files.info(document_.file.name);
+        if (own && own->modified >= backup->modified) return;
+    }
+    const auto kept = name_to_keep(path);
+    if (!kept) return;
+
+    const std::tm local = local_time(static_cast<std::time_t>(backup->modified / 1'000'000'000));
+    char written[32] = {};
+    std::strftime(written, sizeof written, "%Y-%m-%d %H:%M", &local);
+    if (messages_.ask(Message::earlier_backup_question, MessageButtons::yes_no, {path, written, *kept}) !=
+        MessageAnswer::yes) {
+        let_go_ = path;
+        return;
+    }
+    const FileStatus moved = runtime_.files.rename(path, *kept);
+    if (moved != FileStatus::ok) {
+        kept_back_ = path;
+        messages_.show_backup_not_kept(path, *kept, moved);
+    }
+}
+
+std::optional<std::string> TimedBackup::name_to_keep(const std::string& backup) const {
+    FileNameParts kept = FileNameParts::split(backup);
+    kept.extension = "gs";
+    const std::string base = kept.base + "-backup";
+    for (int number = 1; number < 100; ++number) {
+        kept.base = number == 1 ? base : base + std::to_string(number);
+        const std::string name = kept.join();
+        const auto there = runtime_.files.info(name);
+        if (!there && there.error() == FileStatus::not_found) return name;
+    }
+    return std::nullopt;
 }
 
 bool TimedBackup::is_screensets_own(const std::string& path) const {

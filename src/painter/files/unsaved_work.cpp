@@ -23,7 +23,7 @@ bool UnsavedWork::keep_or_drop_before_ending() {
 }
 
 bool UnsavedWork::may_drop(Saving saving) {
-    messaging_.notices.send(Notice::leaving);
+    if (!messaging_.notices.ask(Notice::leaving)) return false;
     if (!file_.changed()) return true;
     const MessageAnswer answer =
         messaging_.messages.ask(Message::save_question, MessageButtons::yes_no_cancel, {display_.screenset_name()});

@@ -72,6 +72,11 @@ void Messages::show_backup_failure(const DbFailure& failure, std::string_view pa
     warn(Message::backup_failed, {std::string(path), *because});
 }
 
+void Messages::show_backup_not_kept(std::string_view path, std::string_view kept, FileStatus status) {
+    warn(Message::earlier_backup_not_kept,
+         {std::string(kept), platform::why_not_written(catalogue_, status), std::string(path)});
+}
+
 void Messages::show_settings_not_kept(std::string_view name, std::optional<FileStatus> status) {
     const std::string because =
         status ? platform::why_not_written(catalogue_, *status)

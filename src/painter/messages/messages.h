@@ -173,6 +173,8 @@ enum class Message : std::uint16_t {
     output_over_screenset = 461,
     output_is_folder = 462,
     backup_failed = 463,
+    earlier_backup_question = 464,
+    earlier_backup_not_kept = 465,
     file_replaced_not_saved = 433,
     no_first_window = 434,
     first_window_missing = 435,
@@ -215,6 +217,8 @@ public:
     void show_save_failure(const DbFailure& failure, std::string_view path, bool earlier_version);
     /// Says why the backup `path` could not be written, and that the work is not in any file.
     void show_backup_failure(const DbFailure& failure, std::string_view path);
+    /// Says why the backup `path` that an earlier painter left could not be moved to `kept`.
+    void show_backup_not_kept(std::string_view path, std::string_view kept, FileStatus status);
     /// Says why the person's own settings file `name` could not be made; without a status, HOME is not set.
     void show_settings_not_kept(std::string_view name, std::optional<FileStatus> status);
     void show_settings_not_written(std::string_view name, FileStatus status, std::string_view sections);

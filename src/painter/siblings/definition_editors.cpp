@@ -18,6 +18,8 @@ DefinitionEditors::DefinitionEditors(ToolCalls& tools, PntDataBlock& data, PntTo
     notices.on(Notice::leaving, [this] {
         if (dialog_editor_open) run_dialog_editor(DialogEditorRequest::settle);
     });
+    // A field typed in the data definition's form and not added is the person's to keep or to leave out.
+    notices.on_asked(Notice::leaving, [this] { return !data_definition_open || data_definition_lets_go(); });
     notices.on(Notice::screenset_replaced, [this] { tell_both(ToolCommand::reload, DataDefinitionMode::reload); });
     notices.on(Notice::ending, [this] {
         if (dialog_editor_open) run_dialog_editor(DialogEditorRequest::end);
@@ -30,7 +32,17 @@ DefinitionEditors::DefinitionEditors(ToolCalls& tools, PntDataBlock& data, PntTo
 }
 
 bool DefinitionEditors::run_data_definition(DataDefinitionMode mode) {
-    DataDefinitionRequest request{.mode = mode, .prompt_above_64k = options_.prompt_above_64k};
+    DataDefinitionRequest request{.mode = mode};
+    return call_data_definition(request);
+}
+
+bool DefinitionEditors::data_definition_lets_go() {
+    DataDefinitionRequest request{.mode = DataDefinitionMode::settle};
+    return !call_data_definition(request) || request.stays == 0;
+}
+
+bool DefinitionEditors::call_data_definition(DataDefinitionRequest& request) {
+    request.prompt_above_64k = options_.prompt_above_64k;
     CopybookOptionFlags flags = options_.copybook;
     flags.prefix_fields_by_id = data_[pnt::prefix_fields_by_id];
     const bool called =

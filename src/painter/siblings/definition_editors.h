@@ -28,6 +28,9 @@ public:
     DialogScope dialog_scope = DialogScope::current_object;
 
 private:
+    bool call_data_definition(DataDefinitionRequest& request);
+    /// Whether the painter may leave the screenset as far as the data definition's form goes.
+    bool data_definition_lets_go();
     void tell_both(ToolCommand command, DataDefinitionMode mode);
 
     ToolCalls& tools_;

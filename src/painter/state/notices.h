@@ -2,6 +2,7 @@
 // follows the selection or the screenset subscribes in its constructor.
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <map>
 
@@ -33,15 +34,25 @@ enum class Notice {
 class Notices {
 public:
     void on(Notice notice, std::function<void()> reaction) { reactions_.emplace(notice, std::move(reaction)); }
+    /// For a feature that may hold the painter back from what the notice announces, with the person's word: the
+    /// reaction answers false to stay.
+    void on_asked(Notice notice, std::function<bool()> reaction) { questions_.emplace(notice, std::move(reaction)); }
 
     /// Reactions run in the order in which they subscribed.
     void send(Notice notice) const {
         const auto [first, last] = reactions_.equal_range(notice);
         for (auto reaction = first; reaction != last; ++reaction) reaction->second();
     }
+    /// Sends the notice, then asks those that may hold the painter back, until one does. False when one did.
+    bool ask(Notice notice) const {
+        send(notice);
+        const auto [first, last] = questions_.equal_range(notice);
+        return std::all_of(first, last, [](const auto& question) { return question.second(); });
+    }
 
 private:
     std::multimap<Notice, std::function<void()>> reactions_;
+    std::multimap<Notice, std::function<bool()>> questions_;
 };
 
 }  // namespace qv::painter
