@@ -1,3 +1,4 @@
+#include <climits>
 #include <cstring>
 #include <filesystem>
 
@@ -225,6 +226,20 @@ TEST_F(Browsing, APageWithARuleNeedsNoSidewaysScrolling) {
         const Lat2ObjectRecord shown = *gui.windows.read(this->page());
         EXPECT_EQ(shown.virtual_width, static_cast<std::uint32_t>(shown.bounds.width)) << page;
     }
+}
+
+/// A line wider than the window is scrolled to with as much room after it as the page leaves before it.
+TEST_F(Browsing, AWidePageEndsWithAMarginAsWideAsItsLeftOne) {
+    ASSERT_EQ(show("<pre>" + std::string(120, 'w') + "</pre>"), ShowHtmlStatus::done);
+    int left = INT_MAX;
+    int right = 0;
+    for (const WindowSpy::DrawnText& drawn : spy.texts) {
+        left = std::min(left, drawn.place.x);
+        right = std::max(right, drawn.place.x + gui.texts.measure(page(), drawn.text)->width);
+    }
+    const Lat2ObjectRecord shown = *gui.windows.read(page());
+    ASSERT_GT(right, shown.bounds.width);
+    EXPECT_EQ(shown.virtual_width, static_cast<std::uint32_t>(right + left));
 }
 
 /// A face that is not scalable gives each heading a size that it has, and a style for which it has none is set in the

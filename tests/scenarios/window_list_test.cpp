@@ -119,5 +119,35 @@ TEST_F(WindowList, ChoosesTheFirstWindowAndKeepsItWhenCancelled) {
     EXPECT_EQ(saved("x.gs").first_window, "A");
 }
 
+/// A delete started from the list asks its questions over the list, and the keys are in the list again once they are
+/// answered, whichever the answers.
+TEST_F(WindowList, TheKeysComeBackToTheListAfterItsDeleteQuestions) {
+    write_screenset(directory / "a.gs", {{"B", {}}, {"A", {"OK"}, {{"OK", {"BUTTON-PICKED", "    SHOW B"}}}}});
+    start({"a"});
+    object_list().press("By name");
+    QWidget* const list = front_dialog();
+    ASSERT_NE(list, nullptr);
+    const auto asked_over = [&](QMessageBox::StandardButton button) {
+        QWidget* over = nullptr;
+        person.await([] { return QApplication::activeModalWidget() != nullptr; }, "a question").then([&] {
+            if (QApplication::activeModalWidget()) over = QApplication::activeModalWidget()->parentWidget();
+        });
+        answer(button);
+        return over;
+    };
+    const std::vector<std::vector<QMessageBox::StandardButton>> answers{
+        {QMessageBox::Cancel}, {QMessageBox::Ok, QMessageBox::Cancel}, {QMessageBox::Ok, QMessageBox::Ok}};
+    for (const auto& buttons : answers) {
+        list->activateWindow();
+        settle();
+        ASSERT_EQ(QApplication::activeWindow(), list);
+        dialog.set("Windows", "B").press("Delete");
+        for (const auto button : buttons) EXPECT_EQ(asked_over(button), list) << buttons.size() << ' ' << button;
+        EXPECT_EQ(QApplication::activeWindow(), list) << buttons.size() << ' ' << buttons.back();
+    }
+    EXPECT_THAT(dialog.items("Windows"), ElementsAre("A" + kind()));
+    dialog.press("Close");
+}
+
 }  // namespace
 }  // namespace qv::test

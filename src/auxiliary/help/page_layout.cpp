@@ -45,7 +45,9 @@ void PageLayout::end_line() {
     if (centred_) centre_line();
     for (LineRecord& record : std::span(document_.records).subspan(line_start_)) {
         record.y = y_ - record.height + (record.style ? typesetter_.metrics(*record.style).ascent : 0);
-        document_.size.width = std::max(document_.size.width, record.x + record.width);
+        // A rule reaches the window's edge already; anything else keeps a margin after it like the one before it.
+        const bool rule = record.underlined && record.text.empty();
+        document_.size.width = std::max(document_.size.width, record.x + record.width + (rule ? 0 : margin_));
     }
 
     line_start_ = document_.records.size();
@@ -66,7 +68,6 @@ void PageLayout::clear_indent() {
 }
 
 Document PageLayout::finish() && {
-    // The widest line already ends where its last item does; a rule, at the window's edge.
     document_.size = {document_.size.width, y_};
     return std::move(document_);
 }

@@ -45,6 +45,18 @@ QMessageBox::Icon icon_of(MessageIcon icon) {
     }
 }
 
+/// A message that comes while the person works in a window that stands beside the owner, as the list of windows does,
+/// belongs to that window, so that the keys go back there once it is answered.
+QWidget* message_parent(Gui& gui, GuiHandle owner) {
+    QWidget* const parent = dialog_parent(gui, owner);
+    QWidget* active = QApplication::activeWindow();
+    if (!active && gui.messages_over && gui.messages_over->isVisible()) active = gui.messages_over;
+    const bool beside = active && parent && active != parent && !QApplication::activeModalWidget() &&
+                        active->parentWidget() && active->parentWidget()->window() == parent;
+    gui.messages_over = beside ? active : nullptr;
+    return beside ? active : parent;
+}
+
 }  // namespace
 
 QWidget* dialog_parent(Gui& gui, GuiHandle owner) {
@@ -62,7 +74,7 @@ MessageAnswer run_message_box(Gui& gui, GuiHandle owner, MessageStyle style, std
         return cautious_answer(style.buttons);
     }
     const std::string enter = platform::message_text(gui.runtime.messages, platform::Message::enter_button);
-    const auto picked = ask_in_message_box(dialog_parent(gui, owner), style, from_latin1(title),
+    const auto picked = ask_in_message_box(message_parent(gui, owner), style, from_latin1(title),
                                            from_message(trim_right(text)), from_latin1(enter));
     return picked ? choices_of(style.buttons)[*picked].answer : cautious_answer(style.buttons);
 }

@@ -54,7 +54,8 @@ MainWindow::MainWindow(ScreensetRun& run)
 }
 
 /// When a dialog, or a window that stands beside the painter and borrows its keys, goes while it has the keys, as an
-/// editor's does once it hands back, the keys come back here, where no window manager passes them on.
+/// editor's does once it hands back, the keys come back here, where no window manager passes them on; or to the
+/// window beside this one that the dialog stood over, as a question asked from the list of windows does.
 void MainWindow::take_back_keys_left_behind() {
     connect(qApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow* now) {
         if (!now) {
@@ -68,15 +69,21 @@ void MainWindow::take_back_keys_left_behind() {
             return window->isModal() ||
                    std::ranges::any_of(window->actions(), [this](const QAction* key) { return key->parent() == this; });
         };
-        if (!std::ranges::any_of(QApplication::topLevelWidgets(), hands_back)) return;
+        const QWidgetList windows = QApplication::topLevelWidgets();
+        const auto handing_back = std::ranges::find_if(windows, hands_back);
+        if (handing_back == windows.end()) return;
         had_keys_ = now;
+        const QWidget* const over = (*handing_back)->parentWidget();
+        keys_back_to_ = over && over->window() != this ? over->window() : nullptr;
         keys_gone_ = connect(now, &QObject::destroyed, this, [this] { take_back_keys(); });
     });
 }
 
 void MainWindow::take_back_keys() {
     QTimer::singleShot(0, this, [this] {
-        if (isVisible() && !QApplication::activeWindow() && !QApplication::activeModalWidget()) activateWindow();
+        if (!isVisible() || QApplication::activeWindow() || QApplication::activeModalWidget()) return;
+        QWidget* const back_to = keys_back_to_ && keys_back_to_->isVisible() ? keys_back_to_.data() : this;
+        back_to->activateWindow();
     });
 }
 

@@ -44,7 +44,8 @@ private:
     GuiHandle handle_;
     const bool portable_;
     int height_with_workspace_ = 0;
-    QPointer<QWindow> had_keys_;  ///< A window that would hand the keys back.
+    QPointer<QWindow> had_keys_;      ///< A window that would hand the keys back.
+    QPointer<QWidget> keys_back_to_;  ///< The window beside this one that a question of it stood over, if any.
     QMetaObject::Connection keys_gone_;
 };
 
