@@ -7,10 +7,14 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QScrollBar>
+#include <QToolTip>
 #include <QTreeWidget>
 
+#include "desktop/gui/core/spoken_refusal.h"
 #include "desktop/player/control_maker.h"
 #include "desktop/player/numeric_entry.h"
+#include "desktop/player/player_text.h"
+#include "desktop/player/valid_values.h"
 #include "interfaces/dialog_language.h"
 #include "interfaces/text.h"
 
@@ -79,7 +83,7 @@ void FieldBinder::bind_button(QAbstractButton& button, Shown shown, DialogContex
         if (!refreshing_ && shown.field != 0) data_.set_ticked(shown.field, checked, shown.occurrence);
     });
     QObject::connect(&button, &QAbstractButton::clicked, &button, [this, context] {
-        take_typed();
+        if (!take_typed()) return;
         raise_(dialog::event::button_picked, context);
         changed_();
     });
@@ -125,11 +129,17 @@ void FieldBinder::bind_bar(QScrollBar& bar, Shown shown, DialogContext context) 
     });
 }
 
-/// A number field checks what is typed against its picture; any other field takes its text as it stands.
+/// A number field checks what is typed against its picture; any other field takes its text as it stands. Either
+/// takes only the valid values of its field.
 void FieldBinder::bind_line(QLineEdit& line, const ImageObject& control, DialogContext context) {
     const std::size_t field = control.entry.field;
     const std::size_t occurrence = control.occurrence();
+    const Shown shown{.field = field, .occurrence = occurrence};
     lines_.insert(&line);
+    // What the person types next mends the refused value.
+    QObject::connect(&line, &QLineEdit::textEdited, &line, [this, &line] {
+        if (refused_.erase(&line) != 0) line.setAccessibleDescription({});
+    });
     const auto record = control.record_as<ImageEntryFieldRecord>();
     const auto taken = [this, context] {
         raise_(dialog::event::value_changed, context);
@@ -141,10 +151,12 @@ void FieldBinder::bind_line(QLineEdit& line, const ImageObject& control, DialogC
             picture_after<ImageEntryFieldRecord>(control, record.picture_length), NumberSigns::of(image_.header()));
         numbers_[control.number] = new NumericEntry(
             runtime_, line, picture,
-            [this, field, occurrence, taken](long double value) {
-                if (refreshing_) return;
-                data_.set(field, value, occurrence);
+            [this, &line, shown, taken](long double value) {
+                if (refreshing_) return true;
+                if (!takes(line, shown, value)) return false;
+                data_.set(shown.field, value, shown.occurrence);
                 taken();
+                return true;
             },
             [this, field, occurrence] {
                 const auto value = data_.get(field, occurrence);
@@ -154,18 +166,36 @@ void FieldBinder::bind_line(QLineEdit& line, const ImageObject& control, DialogC
         return;
     }
     if (record.capacity > 0) line.setMaxLength(record.capacity);
-    QObject::connect(&line, &QLineEdit::editingFinished, &line, [this, &line, field, occurrence, taken] {
-        if (refreshing_ || field == 0) return;
+    QObject::connect(&line, &QLineEdit::editingFinished, &line, [this, &line, shown, taken] {
+        if (refreshing_ || shown.field == 0) return;
+        const std::string typed = text_from_qt(line.text());
+        if (!takes(line, shown, typed)) return;
         line.setModified(false);
-        data_.take_text(field, text_from_qt(line.text()), occurrence);
+        data_.take_text(shown.field, typed, shown.occurrence);
         taken();
     });
 }
 
-void FieldBinder::take_typed() {
+bool FieldBinder::takes(QLineEdit& line, Shown shown, const TestValue& value) {
+    refused_.erase(&line);
+    const ValidValues valid = ValidValues::of(image_, shown.field);
+    const auto held = data_.get(shown.field, shown.occurrence);
+    if (valid.takes(value) || (held && valid.same(*held, value))) return true;
+
+    refused_.insert(&line);
+    line.setModified(true);
+    const QString note = player_text(runtime_, PlayerText::not_a_valid_value, {valid.listed()});
+    QToolTip::showText(line.mapToGlobal(QPoint(0, line.height())), note, &line);
+    speak_refusal(line, &line, note);
+    if (!line.hasFocus()) line.setFocus(Qt::OtherFocusReason);
+    return false;
+}
+
+bool FieldBinder::take_typed() {
     auto* line = qobject_cast<QLineEdit*>(QApplication::focusWidget());
-    if (!line || !line->isModified() || !lines_.contains(line)) return;
-    emit line->editingFinished();
+    if (!line || !lines_.contains(line)) return true;
+    if (line->isModified()) emit line->editingFinished();
+    return !refused_.contains(line);
 }
 
 void FieldBinder::picked(DialogContext context, std::size_t row) {
@@ -180,7 +210,9 @@ void FieldBinder::refresh(QWidget& widget, const ImageObject& control) {
     refreshing_ = true;
     const QString text = text_for_qt(data_.text_of(field, control.occurrence()));
     if (auto* line = qobject_cast<QLineEdit*>(&widget)) {
-        if (const auto number = numbers_.find(control.number); number != numbers_.end()) {
+        if (refused_.contains(line) && line->hasFocus()) {
+            // The person is mending what the field refused.
+        } else if (const auto number = numbers_.find(control.number); number != numbers_.end()) {
             number->second->show();
         } else if (line->text() != text) {
             line->setText(text);

@@ -80,7 +80,7 @@ TestPlayer::TestPlayer(Runtime& runtime, TestImage image, PlayOptions options)
                 .menu_item =
                     [this](const ImageObject& window, std::size_t procedure) {
                         answer([&] {
-                            binder_.take_typed();
+                            if (!binder_.take_typed()) return;
                             if (procedure != 0) dialog_.run_procedure(procedure, {.window = &window});
                             refresh_all();
                         });
@@ -127,8 +127,8 @@ bool TestPlayer::run() {
     }
     if (QWidget* trace = trace_ ? trace_->window() : nullptr; trace && is_message_box(*first)) trace->show();
     // Qt tells of the move once the field that was left has given up what was typed in it.
-    const QMetaObject::Connection focus = QObject::connect(
-        qApp, &QApplication::focusChanged, loop_.get(), [this](QWidget* from, QWidget* to) { focus_moved(from, to); });
+    const QMetaObject::Connection focus = QObject::connect(qApp, &QApplication::focusChanged, loop_.get(),
+                                                           [this](QWidget*, QWidget* to) { focus_moved(to); });
     started_ = true;
     answer([&] {
         dialog_.raise(dialog::event::screenset_started, {.window = first});
@@ -204,21 +204,25 @@ void TestPlayer::made(QWidget& widget, const ImageObject& control) {
 bool TestPlayer::key(const ImageObject& window, const QKeyEvent& pressed) {
     const auto code = key_event(pressed);
     if (!code) return false;
-    binder_.take_typed();
+    if (!binder_.take_typed()) return true;
     dialog_.raise(*code, {.window = &window});
     return true;
 }
 
 void TestPlayer::closed(const ImageObject& window) {
-    binder_.take_typed();
+    // A window that closes takes what it can; a value that its field refuses is not taken.
+    static_cast<void>(binder_.take_typed());
     dialog_.raise(dialog::event::window_closed, {.window = &window});
     if (window.number == first_window_) stop();
 }
 
-void TestPlayer::focus_moved(const QWidget* from, const QWidget* to) {
-    const ImageObject* left = image_.object(played_.control_of(from));
+/// The control that heard FOCUS-GAINED last is the one that hears FOCUS-LOST: a field that refuses what was typed takes
+/// the focus back while Qt is still moving it away, and neither it nor the control that nearly had it hears of it.
+void TestPlayer::focus_moved(const QWidget* to) {
+    const ImageObject* left = image_.object(focused_);
     const ImageObject* reached = image_.object(played_.control_of(to));
     if (left == reached) return;
+    focused_ = reached ? reached->number : 0;
     answer([&] {
         for (const auto& [control, code] :
              {std::pair{left, dialog::event::focus_lost}, {reached, dialog::event::focus_gained}}) {

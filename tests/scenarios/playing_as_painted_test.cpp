@@ -1,0 +1,144 @@
+// A test run plays what was painted and defined: the checks of the data block, the painted options of each control,
+// the keys that the dialog language names, and the frame of each window.
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <gmock/gmock.h>
+
+#include "database/client/validation_client.h"
+#include "player.h"
+
+namespace qv::test {
+namespace {
+
+/// A value of a table of values as the data definition editor stores it: a number without its point, or text.
+ValidationValue number_value(std::int64_t number) {
+    ValidationValue value{};
+    const BigEndian<std::int64_t> stored(number);
+    std::ranges::copy(bytes_of(stored), value.begin());
+    return value;
+}
+
+ValidationValue text_value(std::string_view text) {
+    ValidationValue value;
+    value.fill(' ');
+    std::ranges::copy(text, value.begin());
+    return value;
+}
+
+class CheckedFields : public Player {
+public:
+    CheckedFields() {
+        const StoreHandle age = add_field("AGE", FieldType::numeric, 3);
+        const StoreHandle price = add_decimal_field("PRICE", FieldType::signed_numeric, 4, 2);
+        const StoreHandle code = add_field("CODE", FieldType::alphanumeric, 2);
+        add_field("HEARD", FieldType::alphanumeric, 10);
+        using Kind = ValueTableEntry::Kind;
+        store(age, {{Kind::range, number_value(18), number_value(65)}});
+        // 1.50 to 9.99, or -1.00
+        store(price, {{Kind::single, number_value(-100), {}}, {Kind::range, number_value(150), number_value(999)}});
+        store(code, {{Kind::range, text_value("AA"), text_value("CC")}, {Kind::single, text_value("ZZ"), {}}});
+
+        const StoreHandle window = add_window("PERSON");
+        for (const auto& [control, field] :
+             {std::pair{"AGE-FIELD", "AGE"}, {"PRICE-FIELD", "PRICE"}, {"CODE-FIELD", "CODE"}}) {
+            checked[control] = add_control(
+                control, {.kind = ControlKind::entry_field, .bound_field = name_handle(field), .capacity = 6});
+        }
+        const StoreHandle ok = add_button("OK", "OK");
+        person = window;
+        put_dialog({DialogLevel::control, window, ok}, {"BUTTON-PICKED", "  ASSIGN \"picked\" HEARD"});
+    }
+
+    void store(StoreHandle field, const std::vector<ValueTableEntry>& entries) {
+        DbPvaRecord values{.head = {.kind = ValidationKind::values}};
+        values.head.value_count = static_cast<std::uint16_t>(entries.size());
+        std::ranges::copy(entries, values.values.begin());
+        ASSERT_TRUE(ValidationClient(library.database()).store(field, values));
+    }
+
+    /// Only the control `heard` tells of leaving it, in the field HEARD.
+    void hear_focus_lost_of(const std::string& heard) {
+        for (const auto& [name, control] : checked) {
+            put_dialog({DialogLevel::control, person, control},
+                       name == heard ? std::vector<std::string>{"FOCUS-LOST", "  ASSIGN \"lost\" HEARD"}
+                                     : std::vector<std::string>{});
+        }
+    }
+
+    std::map<std::string, StoreHandle> checked;
+    StoreHandle person = 0;
+};
+
+/// A value outside the field's valid values is refused as the person leaves the field: the field keeps the focus and
+/// what was typed, says why, and the data block and the dialog hear nothing of it. A value within them is taken.
+TEST_F(CheckedFields, AFieldRefusesAValueOutsideItsValidValuesAndKeepsTheFocus) {
+    struct Case {
+        const char* control;
+        const char* typed;
+        bool taken;
+        const char* held;  ///< What the field's data holds afterwards.
+    };
+    const Case cases[] = {
+        {"AGE-FIELD", "99", false, "0"},        {"AGE-FIELD", "17", false, "0"},
+        {"AGE-FIELD", "18", true, "18"},        {"AGE-FIELD", "65", true, "65"},
+        {"PRICE-FIELD", "1.49", false, "0.00"}, {"PRICE-FIELD", "-1", true, "-1.00"},
+        {"PRICE-FIELD", "9.99", true, "9.99"},  {"CODE-FIELD", "BX", true, "BX"},
+        {"CODE-FIELD", "DA", false, ""},        {"CODE-FIELD", "ZZ", true, "ZZ"},
+    };
+    const std::map<std::string, std::size_t> field_of{{"AGE-FIELD", 1}, {"PRICE-FIELD", 2}, {"CODE-FIELD", 3}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.control) + " " + c.typed);
+        hear_focus_lost_of(c.control);
+        auto played = player();
+        QWidget* focused = nullptr;
+        QString shown;
+        QString said;
+        play(*played, [&](QMainWindow& first) {
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&first));
+            auto* field = first.findChild<QLineEdit*>(c.control);
+            ASSERT_NE(field, nullptr);
+            field->setFocus();
+            field->selectAll();
+            QTest::keyClicks(field, c.typed);
+            first.findChild<QPushButton*>("OK")->setFocus();
+            focused = QApplication::focusWidget();
+            shown = field->text();
+            said = field->accessibleDescription();
+            if (!c.taken) {
+                EXPECT_EQ(focused, field);
+            }
+        });
+        EXPECT_EQ(played->data().text_of(field_of.at(c.control)), c.held);
+        if (c.taken) {
+            EXPECT_EQ(played->data().text_of(4), "lost");
+            EXPECT_TRUE(said.isEmpty()) << said.toStdString();
+        } else {
+            EXPECT_EQ(shown, c.typed);
+            EXPECT_EQ(played->data().text_of(4), "");
+            EXPECT_FALSE(said.isEmpty());
+        }
+    }
+}
+
+/// A button that is picked while its field holds a refused value does nothing, and the message names what the field
+/// takes.
+TEST_F(CheckedFields, AButtonDoesNothingWhileTheFieldHoldsARefusedValue) {
+    hear_focus_lost_of("AGE-FIELD");
+    auto played = player();
+    QString said;
+    play(*played, [&](QMainWindow& first) {
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&first));
+        auto* field = first.findChild<QLineEdit*>("AGE-FIELD");
+        QTest::keyClicks(field, "99");
+        QTest::mouseClick(first.findChild<QPushButton*>("OK"), Qt::LeftButton);
+        said = field->accessibleDescription();
+    });
+    EXPECT_EQ(played->data().text_of(4), "");
+    EXPECT_EQ(played->data().text_of(1), "0");
+    EXPECT_THAT(said.toStdString(), testing::HasSubstr("18 to 65"));
+}
+
+}  // namespace
+}  // namespace qv::test
