@@ -7,6 +7,7 @@
 #include <gmock/gmock.h>
 
 #include "database/client/validation_client.h"
+#include "interfaces/lat2_control_records.h"
 #include "player.h"
 
 namespace qv::test {
@@ -138,6 +139,75 @@ TEST_F(CheckedFields, AButtonDoesNothingWhileTheFieldHoldsARefusedValue) {
     EXPECT_EQ(played->data().text_of(4), "");
     EXPECT_EQ(played->data().text_of(1), "0");
     EXPECT_THAT(said.toStdString(), testing::HasSubstr("18 to 65"));
+}
+
+/// An entry field of `field` with a picture, as the property dialog gives it, and the painted style bits.
+StoreHandle add_styled_field(Player& screenset, const DbName& name, const DbName& field, const std::string& picture,
+                             std::uint32_t style, bool justified = false) {
+    PicParseBlock parsed{.justified = static_cast<std::uint8_t>(justified ? 1 : 0), .string = picture};
+    picparse(parsed);
+    EXPECT_EQ(parsed.error_code, PicError::none) << picture;
+    const FieldFormat format{
+        .picture_class = number_of(parsed.item_type),
+        .descriptor = std::string(as_text(std::span(parsed.descriptor).first(parsed.descriptor_length))),
+        .picture = picture};
+    return screenset.add_control(name,
+                                 {.kind = ControlKind::entry_field,
+                                  .style = style,
+                                  .bound_field = screenset.name_handle(field),
+                                  .capacity = parsed.item_size},
+                                 {.items = format.encode()});
+}
+
+constexpr auto border = static_cast<std::uint32_t>(ControlStyle::field_frame);
+constexpr auto next_when_full = static_cast<std::uint32_t>(ControlStyle::field_auto_tab);
+
+/// A field has a frame only when painted with a border, a justified one shows and keeps its text at the right, and one
+/// painted to go to the next control when full does so once its last place is typed, a text or a number.
+TEST_F(Player, AnEntryFieldPlaysItsBorderJustificationAndGoingOnWhenFull) {
+    add_field("CODE", FieldType::alphanumeric, 3);
+    add_field("AGE", FieldType::numeric, 3);
+    add_field("TOWN", FieldType::alphanumeric, 6);
+    add_field("NOTE", FieldType::alphanumeric, 6);
+    add_window("PERSON");
+    add_styled_field(*this, "CODE-FIELD", "CODE", "X(3)", border | next_when_full);
+    add_styled_field(*this, "AGE-FIELD", "AGE", "999", next_when_full);
+    add_styled_field(*this, "TOWN-FIELD", "TOWN", "X(6)", border, true);
+    add_styled_field(*this, "NOTE-FIELD", "NOTE", "X(6)", 0);
+
+    auto played = player();
+    std::map<std::string, bool> framed;
+    Qt::Alignment town_alignment;
+    QString reached_after_code;
+    QString reached_after_age;
+    play(*played, [&](QMainWindow& first) {
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&first));
+        for (const char* name : {"CODE-FIELD", "AGE-FIELD", "TOWN-FIELD", "NOTE-FIELD"}) {
+            framed[name] = first.findChild<QLineEdit*>(name)->hasFrame();
+        }
+        auto* code = first.findChild<QLineEdit*>("CODE-FIELD");
+        code->setFocus();
+        QTest::keyClicks(code, "AB");
+        EXPECT_EQ(QApplication::focusWidget(), code);  // not full yet
+        QTest::keyClicks(code, "C");
+        reached_after_code = QApplication::focusWidget()->objectName();
+        auto* age = first.findChild<QLineEdit*>("AGE-FIELD");
+        age->selectAll();
+        QTest::keyClicks(age, "123");
+        reached_after_age = QApplication::focusWidget()->objectName();
+        auto* town = first.findChild<QLineEdit*>("TOWN-FIELD");
+        town_alignment = town->alignment() & Qt::AlignHorizontal_Mask;
+        QTest::keyClicks(town, "Ely");
+        first.findChild<QLineEdit*>("NOTE-FIELD")->setFocus();
+    });
+    EXPECT_EQ(framed, (std::map<std::string, bool>{
+                          {"CODE-FIELD", true}, {"AGE-FIELD", false}, {"TOWN-FIELD", true}, {"NOTE-FIELD", false}}));
+    EXPECT_EQ(reached_after_code, "AGE-FIELD");
+    EXPECT_EQ(reached_after_age, "TOWN-FIELD");
+    EXPECT_EQ(town_alignment, Qt::AlignRight);
+    EXPECT_EQ(played->data().text_of(1), "ABC");
+    EXPECT_EQ(played->data().text_of(2), "123");
+    EXPECT_EQ(played->data().text_of(3), "   Ely");
 }
 
 }  // namespace

@@ -26,6 +26,7 @@
 #include "desktop/player/number_picture.h"
 #include "desktop/player/played_objects.h"
 #include "interfaces/lat2_control_records.h"
+#include "interfaces/pic_parse_block.h"
 #include "interfaces/text_list.h"
 
 namespace qv::desktop {
@@ -87,11 +88,28 @@ void on_base_line(QRect& place, int frame) {
     place.moveTop(place.top() - ascent - frame);
 }
 
+/// Where a one-line field lines up its text: as its alignment says, and at the right for a justified picture.
+Qt::Alignment alignment_of(const ImageEntryFieldRecord& record) {
+    const auto layout = static_cast<FieldLayout>(record.alignment);
+    if (layout == FieldLayout::right || is_justified(record)) return Qt::AlignRight | Qt::AlignVCenter;
+    if (layout == FieldLayout::centred) return Qt::AlignHCenter | Qt::AlignVCenter;
+    return Qt::AlignLeft | Qt::AlignVCenter;
+}
+
+/// A field has a frame only when it was painted with a border; its painted place then takes the frame in.
 QWidget* make_entry_field(QWidget& canvas, const ImageObject& control, QRect& place) {
     const auto record = control.record_as<ImageEntryFieldRecord>();
-    if (record.picture_class == ImageEntryFieldRecord::multi_line) return new QPlainTextEdit(&canvas);
-    on_base_line(place, field_frame);
-    return new QLineEdit(&canvas);
+    const bool framed = ControlStyles::from_bits(record.style).has(ControlStyle::field_frame);
+    if (record.picture_class == ImageEntryFieldRecord::multi_line) {
+        auto* text = new QPlainTextEdit(&canvas);
+        if (!framed) text->setFrameShape(QFrame::NoFrame);
+        return text;
+    }
+    on_base_line(place, framed ? field_frame : 0);
+    auto* line = new QLineEdit(&canvas);
+    line->setFrame(framed);
+    line->setAlignment(alignment_of(record));
+    return line;
 }
 
 /// A push button, radio button or check box, with its label and mnemonic.
@@ -194,6 +212,12 @@ void start_as_painted(QWidget& made, const ImageObject& control) {
 }
 
 }  // namespace
+
+bool is_justified(const ImageEntryFieldRecord& field) {
+    using enum PicItemType;
+    const auto type = static_cast<PicItemType>(field.picture_class);
+    return type == alphanumeric_justified || type == alphabetic_justified || type == national_justified;
+}
 
 std::vector<const ImageObject*> columns_of(const TestImage& image, const ImageObject& list) {
     std::vector<const ImageObject*> columns;

@@ -19,6 +19,8 @@ std::vector<const ImageObject*> columns_of(const TestImage& image, const ImageOb
 std::vector<const ImageObject*> pages_of(const TestImage& image, const ImageObject& notebook);
 /// A page's tab text, with "~" before its mnemonic.
 std::string tab_text_of(const TestImage& image, const ImageObject& page);
+/// A field whose picture is JUSTIFIED RIGHT.
+bool is_justified(const ImageEntryFieldRecord& field);
 
 class ControlMaker {
 public:

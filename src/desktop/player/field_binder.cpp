@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -16,6 +17,7 @@
 #include "desktop/player/player_text.h"
 #include "desktop/player/valid_values.h"
 #include "interfaces/dialog_language.h"
+#include "interfaces/lat2_control_records.h"
 #include "interfaces/text.h"
 
 namespace qv::desktop {
@@ -25,6 +27,22 @@ namespace {
 template <Record R>
 ConstBytes picture_after(const ImageObject& object, std::size_t length) {
     return slice(object.record, sizeof(R), length);
+}
+
+/// As a JUSTIFIED RIGHT field takes text: at its right, blanks before it, and the end kept where it is too long.
+std::string right_justified(std::string_view typed, std::size_t size) {
+    const std::string_view text = trim(typed);
+    if (text.size() >= size) return std::string(text.substr(text.size() - size));
+    return std::string(size - text.size(), ' ') + std::string(text);
+}
+
+/// A field painted to go to the next control when full does so once the last place that it has is typed.
+void go_on_when_full(QLineEdit& line, std::function<bool()> full) {
+    QObject::connect(&line, &QLineEdit::textEdited, &line, [&line, full = std::move(full)] {
+        if (!full() || line.cursorPosition() != line.text().size()) return;
+        QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+        QApplication::sendEvent(&line, &tab);
+    });
 }
 
 bool holds_nothing(const std::optional<TestValue>& value) {
@@ -141,6 +159,7 @@ void FieldBinder::bind_line(QLineEdit& line, const ImageObject& control, DialogC
         if (refused_.erase(&line) != 0) line.setAccessibleDescription({});
     });
     const auto record = control.record_as<ImageEntryFieldRecord>();
+    const bool skips = ControlStyles::from_bits(record.style).has(ControlStyle::field_auto_tab);
     const auto taken = [this, context] {
         raise_(dialog::event::value_changed, context);
         changed_();
@@ -163,15 +182,27 @@ void FieldBinder::bind_line(QLineEdit& line, const ImageObject& control, DialogC
                 const auto* number = value ? std::get_if<long double>(&*value) : nullptr;
                 return number ? *number : 0.0L;
             });
+        // A number is full when it has all the digits that its picture has places for.
+        const int places = picture.integer_digits() + picture.decimals();
+        if (skips) {
+            go_on_when_full(line, [&line, places] {
+                const QString text = line.text();
+                return std::count_if(text.begin(), text.end(), [](QChar c) { return c.isDigit(); }) >= places;
+            });
+        }
         return;
     }
+    const std::size_t size = field != 0 ? image_.field(field)->entry.size.value() : 0;
     if (record.capacity > 0) line.setMaxLength(record.capacity);
-    QObject::connect(&line, &QLineEdit::editingFinished, &line, [this, &line, shown, taken] {
+    if (skips) go_on_when_full(line, [&line] { return line.text().size() >= line.maxLength(); });
+    const bool justified = is_justified(record);
+    if (justified) justified_.insert(&line);
+    QObject::connect(&line, &QLineEdit::editingFinished, &line, [this, &line, shown, taken, justified, size] {
         if (refreshing_ || shown.field == 0) return;
         const std::string typed = text_from_qt(line.text());
         if (!takes(line, shown, typed)) return;
         line.setModified(false);
-        data_.take_text(shown.field, typed, shown.occurrence);
+        data_.take_text(shown.field, justified ? right_justified(typed, size) : typed, shown.occurrence);
         taken();
     });
 }
@@ -214,8 +245,8 @@ void FieldBinder::refresh(QWidget& widget, const ImageObject& control) {
             // The person is mending what the field refused.
         } else if (const auto number = numbers_.find(control.number); number != numbers_.end()) {
             number->second->show();
-        } else if (line->text() != text) {
-            line->setText(text);
+        } else if (const QString shown = justified_.contains(line) ? text.trimmed() : text; line->text() != shown) {
+            line->setText(shown);
         }
     } else if (auto* edit = qobject_cast<QPlainTextEdit*>(&widget)) {
         if (edit->toPlainText() != text) edit->setPlainText(text);

@@ -73,6 +73,7 @@ private:
     std::map<std::size_t, NumericEntry*> numbers_;  ///< Each is a child of its entry field, by object number.
     std::set<const QLineEdit*> lines_;              ///< Only compared, never followed.
     std::set<const QLineEdit*> refused_;            ///< Lines that keep a value that their field refused.
+    std::set<const QLineEdit*> justified_;          ///< Lines of text fields that are JUSTIFIED RIGHT.
     bool refreshing_ = false;
 };
 
