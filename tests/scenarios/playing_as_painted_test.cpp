@@ -1,6 +1,7 @@
 // A test run plays what was painted and defined: the checks of the data block, the painted options of each control,
 // the keys that the dialog language names, and the frame of each window.
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -208,6 +209,27 @@ TEST_F(Player, AnEntryFieldPlaysItsBorderJustificationAndGoingOnWhenFull) {
     EXPECT_EQ(played->data().text_of(1), "ABC");
     EXPECT_EQ(played->data().text_of(2), "123");
     EXPECT_EQ(played->data().text_of(3), "   Ely");
+}
+
+/// A bitmap with no name, or one whose picture is nowhere, shows the placeholder as the painter does, as large as the
+/// placeholder; it is heard by the name of its picture, or else by its own.
+TEST_F(Player, ABitmapWithoutAPictureShowsThePlaceholder) {
+    add_window("PICTURES");
+    for (const auto& [name, picture] : {std::pair{"UNNAMED", ""}, {"LOST", "NO-SUCH-PICTURE"}}) {
+        add_control(name, {.kind = ControlKind::bitmap, .x = 40, .y = 40}, {.items = LabelItem{picture}.encode()});
+    }
+    auto played = player();
+    std::map<std::string, std::tuple<bool, bool, QString>> shown;
+    play(*played, [&](QMainWindow& first) {
+        for (const char* name : {"UNNAMED", "LOST"}) {
+            const auto* label = first.findChild<QLabel*>(name);
+            ASSERT_NE(label, nullptr) << name;
+            const QPixmap picture = label->pixmap();
+            shown[name] = {!picture.isNull(), label->size() == picture.size(), label->accessibleName()};
+        }
+    });
+    EXPECT_EQ(shown["UNNAMED"], std::make_tuple(true, true, QString("UNNAMED")));
+    EXPECT_EQ(shown["LOST"], std::make_tuple(true, true, QString("NO-SUCH-PICTURE")));
 }
 
 }  // namespace

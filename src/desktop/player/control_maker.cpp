@@ -27,6 +27,7 @@
 #include "desktop/player/played_objects.h"
 #include "interfaces/lat2_control_records.h"
 #include "interfaces/pic_parse_block.h"
+#include "interfaces/text.h"
 #include "interfaces/text_list.h"
 
 namespace qv::desktop {
@@ -179,12 +180,18 @@ QWidget* make_user_control(QWidget& canvas, const ImageObject& control, QRect& p
     return box;
 }
 
-/// A bitmap shows its name, as large as that text needs.
-QWidget* make_bitmap(QWidget& canvas, const ImageObject& control, QRect& place) {
+/// A bitmap shows its picture, as large as the picture is; one that has no name, or whose picture cannot be found,
+/// shows the placeholder, as the painter does. It is heard by the name of its picture, or else by its own.
+QWidget* make_bitmap(QWidget& canvas, const ImageObject& control, QRect& place, const ResourceLibrary& pictures) {
     const auto record = control.record_as<ImageBitmapRecord>();
-    QWidget* made = new QLabel(text_for_qt(text_after(control, sizeof record, record.name_length)), &canvas);
-    place.setSize(made->sizeHint());
-    return made;
+    const std::string name(trim(text_after(control, sizeof record, record.name_length)));
+    auto* label = new QLabel(&canvas);
+    label->setAccessibleName(text_for_qt(name.empty() ? control.name : name));
+    QPixmap picture = name.empty() ? QPixmap() : pictures.picture(ResourceKind::bitmap, name);
+    if (picture.isNull()) picture = pictures.picture(ResourceKind::bitmap, placeholder_bitmap);
+    label->setPixmap(picture);
+    if (!picture.isNull()) place.setSize(picture.size());
+    return label;
 }
 
 /// The style that the control was painted with; 0 for a kind whose record keeps none, or keeps something else there.
@@ -359,7 +366,7 @@ QWidget* ControlMaker::make(QWidget& canvas, const ImageObject& control) {
     case ImageObjectKind::scroll_bar: made = make_scroll_bar(canvas, control); break;
     case ImageObjectKind::selection_box: made = make_selection_box(canvas, control, place); break;
     case ImageObjectKind::user_control: made = make_user_control(canvas, control, place); break;
-    case ImageObjectKind::bitmap: made = make_bitmap(canvas, control, place); break;
+    case ImageObjectKind::bitmap: made = make_bitmap(canvas, control, place, pictures_); break;
     case ImageObjectKind::notebook: made = make_notebook(canvas, control); break;
     default: return nullptr;
     }

@@ -7,6 +7,7 @@
 
 #include <QWidget>
 
+#include "desktop/gui/drawing/resource_library.h"
 #include "desktop/player/test_image.h"
 
 class QTreeWidget;
@@ -27,7 +28,8 @@ public:
     /// Called for every control made, those on notebook pages too.
     using Made = std::function<void(QWidget& widget, const ImageObject& control)>;
 
-    ControlMaker(const TestImage& image, Made made) : image_(image), made_(std::move(made)) {}
+    ControlMaker(Runtime& runtime, const TestImage& image, Made made)
+        : image_(image), made_(std::move(made)), pictures_(runtime) {}
 
     /// The texts and controls of a window or page, on its canvas.
     void fill(QWidget& canvas, const ImageObject& owner);
@@ -42,6 +44,7 @@ private:
 
     const TestImage& image_;
     Made made_;
+    ResourceLibrary pictures_;  ///< The product's pictures.
 };
 
 }  // namespace qv::desktop

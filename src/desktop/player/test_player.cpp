@@ -68,7 +68,7 @@ TestPlayer::TestPlayer(Runtime& runtime, TestImage image, PlayOptions options)
           runtime_, image_, data_,
           [this](DialogEventCode code, DialogContext at) { answer([&] { dialog_.raise(code, at); }); },
           [this] { refresh_all(); }),
-      controls_(image_, [this](QWidget& widget, const ImageObject& control) { made(widget, control); }),
+      controls_(runtime_, image_, [this](QWidget& widget, const ImageObject& control) { made(widget, control); }),
       windows_(image_, played_, controls_, options_.origin,
                {.closed = [this](const ImageObject& window) { answer([&] { closed(window); }); },
                 .key =
