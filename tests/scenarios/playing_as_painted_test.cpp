@@ -232,5 +232,75 @@ TEST_F(Player, ABitmapWithoutAPictureShowsThePlaceholder) {
     EXPECT_EQ(shown["LOST"], std::make_tuple(true, true, QString("NO-SUCH-PICTURE")));
 }
 
+/// The keys that the dialog language names reach the window's dialog when no control has used them: those that the
+/// page of the window would scroll by too, and Alt with a letter even from a field, which would type the letter.
+TEST_F(Player, TheKeysThatTheDialogNamesReachItWhenNoControlUsesThem) {
+    add_field("LAST", FieldType::numeric, 3);
+    add_field("NAME", FieldType::alphanumeric, 10);
+    const StoreHandle window = add_window("KEYS");
+    add_control("NAME-FIELD", {.kind = ControlKind::entry_field, .bound_field = name_handle("NAME"), .capacity = 10});
+    add_button("OK", "OK");
+    const std::pair<const char*, int> events[] = {
+        {"KEY-HOME", 1}, {"KEY-END", 2},  {"KEY-INSERT", 3}, {"KEY-DELETE", 4},  {"KEY-UP", 5},
+        {"KEY-DOWN", 6}, {"KEY-LEFT", 7}, {"KEY-RIGHT", 8},  {"KEY-PAGE-UP", 9}, {"KEY-PAGE-DOWN", 10},
+        {"ATX", 11},     {"AT-", 12},     {"X", 13}};
+    std::vector<std::string> lines;
+    for (const auto& [event, number] : events) {
+        lines.push_back(event);
+        lines.push_back("  ASSIGN " + std::to_string(number) + " LAST");
+    }
+    put_dialog({DialogLevel::window, window}, lines);
+
+    struct Case {
+        const char* from;
+        Qt::Key key;
+        Qt::KeyboardModifiers held;
+        const char* heard;  ///< What LAST holds afterwards: 0 when the control used the key.
+    };
+    const Case cases[] = {
+        {"OK", Qt::Key_Home, Qt::NoModifier, "1"},
+        {"OK", Qt::Key_End, Qt::NoModifier, "2"},
+        {"OK", Qt::Key_Insert, Qt::NoModifier, "3"},
+        {"OK", Qt::Key_Delete, Qt::NoModifier, "4"},
+        {"NAME-FIELD", Qt::Key_Up, Qt::NoModifier, "5"},
+        {"NAME-FIELD", Qt::Key_Down, Qt::NoModifier, "6"},
+        {"OK", Qt::Key_PageUp, Qt::NoModifier, "9"},
+        {"NAME-FIELD", Qt::Key_PageDown, Qt::NoModifier, "10"},
+        {"OK", Qt::Key_X, Qt::AltModifier, "11"},
+        {"NAME-FIELD", Qt::Key_X, Qt::AltModifier, "11"},
+        {"NAME-FIELD", Qt::Key_Minus, Qt::AltModifier, "12"},
+        {"OK", Qt::Key_X, Qt::ShiftModifier, "13"},
+        {"NAME-FIELD", Qt::Key_Insert, Qt::NoModifier, "3"},
+        // A field uses these itself, and a button moves on by an arrow.
+        {"NAME-FIELD", Qt::Key_Left, Qt::NoModifier, "0"},
+        {"NAME-FIELD", Qt::Key_Home, Qt::NoModifier, "0"},
+        {"NAME-FIELD", Qt::Key_Delete, Qt::NoModifier, "0"},
+        {"NAME-FIELD", Qt::Key_X, Qt::ShiftModifier, "0"},
+        {"OK", Qt::Key_Down, Qt::NoModifier, "0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.from) + " " + QKeySequence(c.key | c.held).toString().toStdString());
+        auto played = player();
+        QString typed;
+        play(*played, [&](QMainWindow& first) {
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&first));
+            auto* from = first.findChild<QWidget*>(c.from);
+            from->setFocus();
+            // Shift with a letter types the capital, as a keyboard does.
+            if (c.held == Qt::ShiftModifier) {
+                QTest::keyClick(from, static_cast<char>(c.key), c.held);
+            } else {
+                QTest::keyClick(from, c.key, c.held);
+            }
+            typed = first.findChild<QLineEdit*>("NAME-FIELD")->text();
+        });
+        EXPECT_EQ(played->data().text_of(1), c.heard);
+        // Alt with a letter types nothing.
+        if (c.held == Qt::AltModifier) {
+            EXPECT_EQ(typed, "");
+        }
+    }
+}
+
 }  // namespace
 }  // namespace qv::test

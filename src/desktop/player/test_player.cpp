@@ -16,8 +16,18 @@
 namespace qv::desktop {
 namespace {
 
+/// KEY-ESCAPE to KEY-DELETE, in the order of their codes.
+constexpr Qt::Key named_keys[] = {Qt::Key_Escape,   Qt::Key_Up,     Qt::Key_Down,  Qt::Key_Left,
+                                  Qt::Key_Right,    Qt::Key_Home,   Qt::Key_End,   Qt::Key_PageUp,
+                                  Qt::Key_PageDown, Qt::Key_Insert, Qt::Key_Delete};
+
 std::optional<DialogEventCode> key_event(const QKeyEvent& key) {
-    if (key.key() == Qt::Key_Escape) return dialog::event::key_escape;
+    const Qt::KeyboardModifiers held = key.modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+    if (const auto* named = std::ranges::find(named_keys, key.key()); named != std::end(named_keys)) {
+        const auto offset = static_cast<std::uint8_t>(named - std::begin(named_keys));
+        return DialogEventCode{DialogEventClass::special_key,
+                               static_cast<std::uint8_t>(dialog::event::key_escape.value + offset)};
+    }
     if (key.key() >= Qt::Key_F1 && key.key() <= Qt::Key_F12) {
         return DialogEventCode{DialogEventClass::special_key, static_cast<std::uint8_t>(key.key() - Qt::Key_F1 + 1)};
     }
@@ -25,9 +35,14 @@ std::optional<DialogEventCode> key_event(const QKeyEvent& key) {
         return DialogEventCode{DialogEventClass::character_key, '\r'};
     }
     // Ctrl with a letter that no field has taken: CTA to CTZ, of which Ctrl+H, Ctrl+I and Ctrl+M are BS, TAB and CR.
-    const Qt::KeyboardModifiers held = key.modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
     if (held == Qt::ControlModifier && key.key() >= Qt::Key_A && key.key() <= Qt::Key_Z) {
         return DialogEventCode{DialogEventClass::character_key, static_cast<std::uint8_t>(key.key() - Qt::Key_A + 1)};
+    }
+    if (const auto alt = alt_key_of(key)) return DialogEventCode{DialogEventClass::alt_key, *alt};
+    // Any other character is the event of its key.
+    const QString text = key.text();
+    if ((held & ~Qt::ShiftModifier) == 0 && text.size() == 1 && text.at(0).isPrint() && text.at(0).unicode() <= 0xFF) {
+        return DialogEventCode{DialogEventClass::character_key, static_cast<std::uint8_t>(text.at(0).unicode())};
     }
     return std::nullopt;
 }
