@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTest>
 #include <gmock/gmock.h>
 
@@ -230,6 +231,28 @@ TEST_F(Player, ABitmapWithoutAPictureShowsThePlaceholder) {
     });
     EXPECT_EQ(shown["UNNAMED"], std::make_tuple(true, true, QString("UNNAMED")));
     EXPECT_EQ(shown["LOST"], std::make_tuple(true, true, QString("NO-SUCH-PICTURE")));
+}
+
+/// A status bar plays as a status bar where it was painted, with its empty section for messages as the painter shows
+/// it, not as a text of its name.
+TEST_F(Player, AStatusBarPlaysAsAStatusBarWhereItWasPainted) {
+    add_window("ORDER");
+    add_control("STATUS",
+                {.kind = ControlKind::user_control, .x = 0, .y = 400, .style = 7, .height = 60, .width = 800});
+    auto played = player();
+    QRect place;
+    QString heard;
+    QStringList texts;
+    play(*played, [&](QMainWindow& shown) {
+        const auto* const bar = shown.findChild<QStatusBar*>("STATUS");
+        ASSERT_NE(bar, nullptr);
+        place = bar->geometry();
+        heard = bar->accessibleName();
+        for (const QLabel* label : shown.findChildren<QLabel*>()) texts << label->text();
+    });
+    EXPECT_EQ(place, QRect(0, 100, 200, 15));
+    EXPECT_EQ(heard, "STATUS");
+    EXPECT_FALSE(texts.contains("STATUS"));
 }
 
 /// The keys that the dialog language names reach the window's dialog when no control has used them: those that the

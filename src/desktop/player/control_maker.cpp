@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QStatusBar>
 #include <QStyle>
 #include <QStyledItemDelegate>
 #include <QTabWidget>
@@ -25,6 +26,7 @@
 #include "desktop/gui/drawing/titled_frame.h"
 #include "desktop/player/number_picture.h"
 #include "desktop/player/played_objects.h"
+#include "interfaces/ccp_parm_block.h"
 #include "interfaces/lat2_control_records.h"
 #include "interfaces/pic_parse_block.h"
 #include "interfaces/text.h"
@@ -161,7 +163,20 @@ private:
     }
 };
 
-/// A group box, behind the controls that it frames; a user control of any other class shows its name.
+/// A status bar as the painter shows it: one section for the messages, empty until the program that runs it says
+/// something; it is heard by its name.
+QWidget* make_status_bar(QWidget& canvas, const ImageObject& control) {
+    auto* bar = new QStatusBar(&canvas);
+    bar->setSizeGripEnabled(false);
+    bar->setAccessibleName(text_for_qt(control.name));
+    auto* messages = new QLabel;
+    messages->setFrameShape(QFrame::StyledPanel);
+    bar->addWidget(messages, 1);
+    return bar;
+}
+
+/// A group box, behind the controls that it frames; a status bar along the edge where it was painted; a user control
+/// of any other class shows its name.
 QWidget* make_user_control(QWidget& canvas, const ImageObject& control, QRect& place) {
     const auto record = control.record_as<ImageUserControlRecord>();
     const std::string text = text_after(control, sizeof record, record.text_length);
@@ -169,6 +184,7 @@ QWidget* make_user_control(QWidget& canvas, const ImageObject& control, QRect& p
     // Its size is in words twice as wide as those of the other controls.
     if (record.control_class != 0) {
         place = QRect(origin, QSize(std::max(pixels(record.width), 8), std::max(pixels(record.height), 8)));
+        if (record.control_class == number_of(ControlClass::status_bar)) return make_status_bar(canvas, control);
         return new QLabel(text_for_qt(control.name), &canvas);
     }
     // A group box has its right and bottom edges where others have a size.
