@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTest>
+#include <QToolTip>
 #include <gmock/gmock.h>
 
 #include "database/client/validation_client.h"
@@ -131,16 +132,20 @@ TEST_F(CheckedFields, AButtonDoesNothingWhileTheFieldHoldsARefusedValue) {
     hear_focus_lost_of("AGE-FIELD");
     auto played = player();
     QString said;
+    QString shown;
     play(*played, [&](QMainWindow& first) {
         ASSERT_TRUE(QTest::qWaitForWindowActive(&first));
         auto* field = first.findChild<QLineEdit*>("AGE-FIELD");
         QTest::keyClicks(field, "99");
         QTest::mouseClick(first.findChild<QPushButton*>("OK"), Qt::LeftButton);
         said = field->accessibleDescription();
+        QApplication::processEvents();
+        shown = QToolTip::isVisible() ? QToolTip::text() : QString();
     });
     EXPECT_EQ(played->data().text_of(4), "");
     EXPECT_EQ(played->data().text_of(1), "0");
     EXPECT_THAT(said.toStdString(), testing::HasSubstr("18 to 65"));
+    EXPECT_EQ(shown, said);
 }
 
 /// An entry field of `field` with a picture, as the property dialog gives it, and the painted style bits.

@@ -8,6 +8,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QScrollBar>
+#include <QTimer>
 #include <QToolTip>
 #include <QTreeWidget>
 
@@ -216,9 +217,12 @@ bool FieldBinder::takes(QLineEdit& line, Shown shown, const TestValue& value) {
     refused_.insert(&line);
     line.setModified(true);
     const QString note = player_text(runtime_, PlayerText::not_a_valid_value, {valid.listed()});
-    QToolTip::showText(line.mapToGlobal(QPoint(0, line.height())), note, &line);
     speak_refusal(line, &line, note);
     if (!line.hasFocus()) line.setFocus(Qt::OtherFocusReason);
+    // Once the focus has settled, which would take a tip away again.
+    QTimer::singleShot(0, &line, [&line, note] {
+        if (line.hasFocus()) QToolTip::showText(line.mapToGlobal(QPoint(0, line.height())), note, &line);
+    });
     return false;
 }
 
