@@ -148,24 +148,6 @@ TEST_F(CheckedFields, AButtonDoesNothingWhileTheFieldHoldsARefusedValue) {
     EXPECT_EQ(shown, said);
 }
 
-/// An entry field of `field` with a picture, as the property dialog gives it, and the painted style bits.
-StoreHandle add_styled_field(Player& screenset, const DbName& name, const DbName& field, const std::string& picture,
-                             std::uint32_t style, bool justified = false) {
-    PicParseBlock parsed{.justified = static_cast<std::uint8_t>(justified ? 1 : 0), .string = picture};
-    picparse(parsed);
-    EXPECT_EQ(parsed.error_code, PicError::none) << picture;
-    const FieldFormat format{
-        .picture_class = number_of(parsed.item_type),
-        .descriptor = std::string(as_text(std::span(parsed.descriptor).first(parsed.descriptor_length))),
-        .picture = picture};
-    return screenset.add_control(name,
-                                 {.kind = ControlKind::entry_field,
-                                  .style = style,
-                                  .bound_field = screenset.name_handle(field),
-                                  .capacity = parsed.item_size},
-                                 {.items = format.encode()});
-}
-
 constexpr auto border = static_cast<std::uint32_t>(ControlStyle::field_frame);
 constexpr auto next_when_full = static_cast<std::uint32_t>(ControlStyle::field_auto_tab);
 
@@ -177,10 +159,10 @@ TEST_F(Player, AnEntryFieldPlaysItsBorderJustificationAndGoingOnWhenFull) {
     add_field("TOWN", FieldType::alphanumeric, 6);
     add_field("NOTE", FieldType::alphanumeric, 6);
     add_window("PERSON");
-    add_styled_field(*this, "CODE-FIELD", "CODE", "X(3)", border | next_when_full);
-    add_styled_field(*this, "AGE-FIELD", "AGE", "999", next_when_full);
-    add_styled_field(*this, "TOWN-FIELD", "TOWN", "X(6)", border, true);
-    add_styled_field(*this, "NOTE-FIELD", "NOTE", "X(6)", 0);
+    add_pictured_field("CODE-FIELD", "CODE", "XXX", border | next_when_full);
+    add_pictured_field("AGE-FIELD", "AGE", "999", next_when_full);
+    add_pictured_field("TOWN-FIELD", "TOWN", "XXXXXX", border, true);
+    add_pictured_field("NOTE-FIELD", "NOTE", "XXXXXX", 0);
 
     auto played = player();
     std::map<std::string, bool> framed;
