@@ -225,6 +225,9 @@ static_assert(sizeof(Lat2MessageBoxRecord) == 10);
 enum class ResourceKind : std::uint16_t { icon = 5, bitmap = 7 };
 using ResourceName = Text<32>;
 
+/// The product's bitmap that stands for a picture that cannot be loaded, or that has no name.
+inline constexpr std::string_view placeholder_bitmap = "QV22_Undefined_Bitmap";
+
 /// The kind's name and an area for the `ResourceName`s follow.
 struct Lat2ResourceListRecord {
     Native<ResourceKind> kind;

@@ -39,7 +39,12 @@ public:
 
     /// An entry field of `field` with the picture as the property dialog would give it.
     StoreHandle add_number_field(const DbName& name, const DbName& field, const std::string& picture) {
-        PicParseBlock parsed{.string = picture};
+        return add_pictured_field(name, field, picture);
+    }
+    /// The same with the style bits that it was painted with; a justified picture is JUSTIFIED RIGHT.
+    StoreHandle add_pictured_field(const DbName& name, const DbName& field, const std::string& picture,
+                                   std::uint32_t style = 0, bool justified = false) {
+        PicParseBlock parsed{.justified = static_cast<std::uint8_t>(justified ? 1 : 0), .string = picture};
         picparse(parsed);
         EXPECT_EQ(parsed.error_code, PicError::none) << picture;
         const FieldFormat format{
@@ -48,6 +53,7 @@ public:
             .picture = picture};
         return add_control(name,
                            {.kind = ControlKind::entry_field,
+                            .style = style,
                             .bound_field = name_handle(field),
                             .capacity = static_cast<std::uint16_t>(picture.size())},
                            {.items = format.encode()});

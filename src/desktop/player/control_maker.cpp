@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QStatusBar>
 #include <QStyle>
 #include <QStyledItemDelegate>
 #include <QTabWidget>
@@ -25,7 +26,10 @@
 #include "desktop/gui/drawing/titled_frame.h"
 #include "desktop/player/number_picture.h"
 #include "desktop/player/played_objects.h"
+#include "interfaces/ccp_parm_block.h"
 #include "interfaces/lat2_control_records.h"
+#include "interfaces/pic_parse_block.h"
+#include "interfaces/text.h"
 #include "interfaces/text_list.h"
 
 namespace qv::desktop {
@@ -87,11 +91,28 @@ void on_base_line(QRect& place, int frame) {
     place.moveTop(place.top() - ascent - frame);
 }
 
+/// Where a one-line field lines up its text: as its alignment says, and at the right for a justified picture.
+Qt::Alignment alignment_of(const ImageEntryFieldRecord& record) {
+    const auto layout = static_cast<FieldLayout>(record.alignment);
+    if (layout == FieldLayout::right || is_justified(record)) return Qt::AlignRight | Qt::AlignVCenter;
+    if (layout == FieldLayout::centred) return Qt::AlignHCenter | Qt::AlignVCenter;
+    return Qt::AlignLeft | Qt::AlignVCenter;
+}
+
+/// A field has a frame only when it was painted with a border; its painted place then takes the frame in.
 QWidget* make_entry_field(QWidget& canvas, const ImageObject& control, QRect& place) {
     const auto record = control.record_as<ImageEntryFieldRecord>();
-    if (record.picture_class == ImageEntryFieldRecord::multi_line) return new QPlainTextEdit(&canvas);
-    on_base_line(place, field_frame);
-    return new QLineEdit(&canvas);
+    const bool framed = ControlStyles::from_bits(record.style).has(ControlStyle::field_frame);
+    if (record.picture_class == ImageEntryFieldRecord::multi_line) {
+        auto* text = new QPlainTextEdit(&canvas);
+        if (!framed) text->setFrameShape(QFrame::NoFrame);
+        return text;
+    }
+    on_base_line(place, framed ? field_frame : 0);
+    auto* line = new QLineEdit(&canvas);
+    line->setFrame(framed);
+    line->setAlignment(alignment_of(record));
+    return line;
 }
 
 /// A push button, radio button or check box, with its label and mnemonic.
@@ -142,7 +163,20 @@ private:
     }
 };
 
-/// A group box, behind the controls that it frames; a user control of any other class shows its name.
+/// A status bar as the painter shows it: one section for the messages, empty until the program that runs it says
+/// something; it is heard by its name.
+QWidget* make_status_bar(QWidget& canvas, const ImageObject& control) {
+    auto* bar = new QStatusBar(&canvas);
+    bar->setSizeGripEnabled(false);
+    bar->setAccessibleName(text_for_qt(control.name));
+    auto* messages = new QLabel;
+    messages->setFrameShape(QFrame::StyledPanel);
+    bar->addWidget(messages, 1);
+    return bar;
+}
+
+/// A group box, behind the controls that it frames; a status bar along the edge where it was painted; a user control
+/// of any other class shows its name.
 QWidget* make_user_control(QWidget& canvas, const ImageObject& control, QRect& place) {
     const auto record = control.record_as<ImageUserControlRecord>();
     const std::string text = text_after(control, sizeof record, record.text_length);
@@ -150,6 +184,7 @@ QWidget* make_user_control(QWidget& canvas, const ImageObject& control, QRect& p
     // Its size is in words twice as wide as those of the other controls.
     if (record.control_class != 0) {
         place = QRect(origin, QSize(std::max(pixels(record.width), 8), std::max(pixels(record.height), 8)));
+        if (record.control_class == number_of(ControlClass::status_bar)) return make_status_bar(canvas, control);
         return new QLabel(text_for_qt(control.name), &canvas);
     }
     // A group box has its right and bottom edges where others have a size.
@@ -161,12 +196,18 @@ QWidget* make_user_control(QWidget& canvas, const ImageObject& control, QRect& p
     return box;
 }
 
-/// A bitmap shows its name, as large as that text needs.
-QWidget* make_bitmap(QWidget& canvas, const ImageObject& control, QRect& place) {
+/// A bitmap shows its picture, as large as the picture is; one that has no name, or whose picture cannot be found,
+/// shows the placeholder, as the painter does. It is heard by the name of its picture, or else by its own.
+QWidget* make_bitmap(QWidget& canvas, const ImageObject& control, QRect& place, const ResourceLibrary& pictures) {
     const auto record = control.record_as<ImageBitmapRecord>();
-    QWidget* made = new QLabel(text_for_qt(text_after(control, sizeof record, record.name_length)), &canvas);
-    place.setSize(made->sizeHint());
-    return made;
+    const std::string name(trim(text_after(control, sizeof record, record.name_length)));
+    auto* label = new QLabel(&canvas);
+    label->setAccessibleName(text_for_qt(name.empty() ? control.name : name));
+    QPixmap picture = name.empty() ? QPixmap() : pictures.picture(ResourceKind::bitmap, name);
+    if (picture.isNull()) picture = pictures.picture(ResourceKind::bitmap, placeholder_bitmap);
+    label->setPixmap(picture);
+    if (!picture.isNull()) place.setSize(picture.size());
+    return label;
 }
 
 /// The style that the control was painted with; 0 for a kind whose record keeps none, or keeps something else there.
@@ -194,6 +235,12 @@ void start_as_painted(QWidget& made, const ImageObject& control) {
 }
 
 }  // namespace
+
+bool is_justified(const ImageEntryFieldRecord& field) {
+    using enum PicItemType;
+    const auto type = static_cast<PicItemType>(field.picture_class);
+    return type == alphanumeric_justified || type == alphabetic_justified || type == national_justified;
+}
 
 std::vector<const ImageObject*> columns_of(const TestImage& image, const ImageObject& list) {
     std::vector<const ImageObject*> columns;
@@ -335,7 +382,7 @@ QWidget* ControlMaker::make(QWidget& canvas, const ImageObject& control) {
     case ImageObjectKind::scroll_bar: made = make_scroll_bar(canvas, control); break;
     case ImageObjectKind::selection_box: made = make_selection_box(canvas, control, place); break;
     case ImageObjectKind::user_control: made = make_user_control(canvas, control, place); break;
-    case ImageObjectKind::bitmap: made = make_bitmap(canvas, control, place); break;
+    case ImageObjectKind::bitmap: made = make_bitmap(canvas, control, place, pictures_); break;
     case ImageObjectKind::notebook: made = make_notebook(canvas, control); break;
     default: return nullptr;
     }

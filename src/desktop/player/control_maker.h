@@ -7,6 +7,7 @@
 
 #include <QWidget>
 
+#include "desktop/gui/drawing/resource_library.h"
 #include "desktop/player/test_image.h"
 
 class QTreeWidget;
@@ -19,13 +20,16 @@ std::vector<const ImageObject*> columns_of(const TestImage& image, const ImageOb
 std::vector<const ImageObject*> pages_of(const TestImage& image, const ImageObject& notebook);
 /// A page's tab text, with "~" before its mnemonic.
 std::string tab_text_of(const TestImage& image, const ImageObject& page);
+/// A field whose picture is JUSTIFIED RIGHT.
+bool is_justified(const ImageEntryFieldRecord& field);
 
 class ControlMaker {
 public:
     /// Called for every control made, those on notebook pages too.
     using Made = std::function<void(QWidget& widget, const ImageObject& control)>;
 
-    ControlMaker(const TestImage& image, Made made) : image_(image), made_(std::move(made)) {}
+    ControlMaker(Runtime& runtime, const TestImage& image, Made made)
+        : image_(image), made_(std::move(made)), pictures_(runtime) {}
 
     /// The texts and controls of a window or page, on its canvas.
     void fill(QWidget& canvas, const ImageObject& owner);
@@ -40,6 +44,7 @@ private:
 
     const TestImage& image_;
     Made made_;
+    ResourceLibrary pictures_;  ///< The product's pictures.
 };
 
 }  // namespace qv::desktop

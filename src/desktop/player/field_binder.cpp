@@ -3,15 +3,22 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QScrollBar>
+#include <QTimer>
+#include <QToolTip>
 #include <QTreeWidget>
 
+#include "desktop/gui/core/spoken_refusal.h"
 #include "desktop/player/control_maker.h"
 #include "desktop/player/numeric_entry.h"
+#include "desktop/player/player_text.h"
+#include "desktop/player/valid_values.h"
 #include "interfaces/dialog_language.h"
+#include "interfaces/lat2_control_records.h"
 #include "interfaces/text.h"
 
 namespace qv::desktop {
@@ -21,6 +28,22 @@ namespace {
 template <Record R>
 ConstBytes picture_after(const ImageObject& object, std::size_t length) {
     return slice(object.record, sizeof(R), length);
+}
+
+/// As a JUSTIFIED RIGHT field takes text: at its right, blanks before it, and the end kept where it is too long.
+std::string right_justified(std::string_view typed, std::size_t size) {
+    const std::string_view text = trim(typed);
+    if (text.size() >= size) return std::string(text.substr(text.size() - size));
+    return std::string(size - text.size(), ' ') + std::string(text);
+}
+
+/// A field painted to go to the next control when full does so once the last place that it has is typed.
+void go_on_when_full(QLineEdit& line, std::function<bool()> full) {
+    QObject::connect(&line, &QLineEdit::textEdited, &line, [&line, full = std::move(full)] {
+        if (!full() || line.cursorPosition() != line.text().size()) return;
+        QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+        QApplication::sendEvent(&line, &tab);
+    });
 }
 
 bool holds_nothing(const std::optional<TestValue>& value) {
@@ -79,7 +102,7 @@ void FieldBinder::bind_button(QAbstractButton& button, Shown shown, DialogContex
         if (!refreshing_ && shown.field != 0) data_.set_ticked(shown.field, checked, shown.occurrence);
     });
     QObject::connect(&button, &QAbstractButton::clicked, &button, [this, context] {
-        take_typed();
+        if (!take_typed()) return;
         raise_(dialog::event::button_picked, context);
         changed_();
     });
@@ -125,12 +148,19 @@ void FieldBinder::bind_bar(QScrollBar& bar, Shown shown, DialogContext context) 
     });
 }
 
-/// A number field checks what is typed against its picture; any other field takes its text as it stands.
+/// A number field checks what is typed against its picture; any other field takes its text as it stands. Either
+/// takes only the valid values of its field.
 void FieldBinder::bind_line(QLineEdit& line, const ImageObject& control, DialogContext context) {
     const std::size_t field = control.entry.field;
     const std::size_t occurrence = control.occurrence();
+    const Shown shown{.field = field, .occurrence = occurrence};
     lines_.insert(&line);
+    // What the person types next mends the refused value.
+    QObject::connect(&line, &QLineEdit::textEdited, &line, [this, &line] {
+        if (refused_.erase(&line) != 0) line.setAccessibleDescription({});
+    });
     const auto record = control.record_as<ImageEntryFieldRecord>();
+    const bool skips = ControlStyles::from_bits(record.style).has(ControlStyle::field_auto_tab);
     const auto taken = [this, context] {
         raise_(dialog::event::value_changed, context);
         changed_();
@@ -141,31 +171,66 @@ void FieldBinder::bind_line(QLineEdit& line, const ImageObject& control, DialogC
             picture_after<ImageEntryFieldRecord>(control, record.picture_length), NumberSigns::of(image_.header()));
         numbers_[control.number] = new NumericEntry(
             runtime_, line, picture,
-            [this, field, occurrence, taken](long double value) {
-                if (refreshing_) return;
-                data_.set(field, value, occurrence);
+            [this, &line, shown, taken](long double value) {
+                if (refreshing_) return true;
+                if (!takes(line, shown, value)) return false;
+                data_.set(shown.field, value, shown.occurrence);
                 taken();
+                return true;
             },
             [this, field, occurrence] {
                 const auto value = data_.get(field, occurrence);
                 const auto* number = value ? std::get_if<long double>(&*value) : nullptr;
                 return number ? *number : 0.0L;
             });
+        // A number is full when it has all the digits that its picture has places for.
+        const int places = picture.integer_digits() + picture.decimals();
+        if (skips) {
+            go_on_when_full(line, [&line, places] {
+                const QString text = line.text();
+                return std::count_if(text.begin(), text.end(), [](QChar c) { return c.isDigit(); }) >= places;
+            });
+        }
         return;
     }
+    const std::size_t size = field != 0 ? image_.field(field)->entry.size.value() : 0;
     if (record.capacity > 0) line.setMaxLength(record.capacity);
-    QObject::connect(&line, &QLineEdit::editingFinished, &line, [this, &line, field, occurrence, taken] {
-        if (refreshing_ || field == 0) return;
+    if (skips) go_on_when_full(line, [&line] { return line.text().size() >= line.maxLength(); });
+    const bool justified = is_justified(record);
+    if (justified) justified_.insert(&line);
+    QObject::connect(&line, &QLineEdit::editingFinished, &line, [this, &line, shown, taken, justified, size] {
+        if (refreshing_ || shown.field == 0) return;
+        const std::string typed = text_from_qt(line.text());
+        if (!takes(line, shown, typed)) return;
         line.setModified(false);
-        data_.take_text(field, text_from_qt(line.text()), occurrence);
+        data_.take_text(shown.field, justified ? right_justified(typed, size) : typed, shown.occurrence);
         taken();
     });
 }
 
-void FieldBinder::take_typed() {
+bool FieldBinder::takes(QLineEdit& line, Shown shown, const TestValue& value) {
+    refused_.erase(&line);
+    const ValidValues valid = ValidValues::of(image_, shown.field);
+    const auto held = data_.get(shown.field, shown.occurrence);
+    if (valid.takes(value) || (held && valid.same(*held, value))) return true;
+
+    refused_.insert(&line);
+    line.setModified(true);
+    const QString note = player_text(runtime_, PlayerText::not_a_valid_value, {valid.listed()});
+    speak_refusal(line, &line, note);
+    if (!line.hasFocus()) line.setFocus(Qt::OtherFocusReason);
+    // Once the focus has settled, which would take a tip away again.
+    QTimer::singleShot(0, &line, [&line, note] {
+        if (line.hasFocus()) QToolTip::showText(line.mapToGlobal(QPoint(0, line.height())), note, &line);
+    });
+    return false;
+}
+
+bool FieldBinder::take_typed() {
     auto* line = qobject_cast<QLineEdit*>(QApplication::focusWidget());
-    if (!line || !line->isModified() || !lines_.contains(line)) return;
-    emit line->editingFinished();
+    if (!line || !lines_.contains(line)) return true;
+    if (line->isModified()) emit line->editingFinished();
+    return !refused_.contains(line);
 }
 
 void FieldBinder::picked(DialogContext context, std::size_t row) {
@@ -180,10 +245,12 @@ void FieldBinder::refresh(QWidget& widget, const ImageObject& control) {
     refreshing_ = true;
     const QString text = text_for_qt(data_.text_of(field, control.occurrence()));
     if (auto* line = qobject_cast<QLineEdit*>(&widget)) {
-        if (const auto number = numbers_.find(control.number); number != numbers_.end()) {
+        if (refused_.contains(line) && line->hasFocus()) {
+            // The person is mending what the field refused.
+        } else if (const auto number = numbers_.find(control.number); number != numbers_.end()) {
             number->second->show();
-        } else if (line->text() != text) {
-            line->setText(text);
+        } else if (const QString shown = justified_.contains(line) ? text.trimmed() : text; line->text() != shown) {
+            line->setText(shown);
         }
     } else if (auto* edit = qobject_cast<QPlainTextEdit*>(&widget)) {
         if (edit->toPlainText() != text) edit->setPlainText(text);

@@ -37,8 +37,9 @@ public:
     /// Shows the control's field again.
     void refresh(QWidget& widget, const ImageObject& control);
     /// Takes what is typed in the field that has the focus, as leaving the field would. A mnemonic, a menu item or a
-    /// key acts without moving the focus, and acts on what the person sees.
-    void take_typed();
+    /// key acts without moving the focus, and acts on what the person sees. False when the field refuses it: what
+    /// the person did then waits until the field holds a value that it takes.
+    bool take_typed();
 
 private:
     /// What one control shows of the data block: a field, 0 for none, and which of its occurrences.
@@ -54,6 +55,9 @@ private:
     void bind_table(QTreeWidget& table, DialogContext context);
     void bind_box(QComboBox& box, Shown shown, DialogContext context);
     void bind_bar(QScrollBar& bar, Shown shown, DialogContext context);
+    /// Whether the field of `line` may take `value`: one of its valid values, or the value that it holds already.
+    /// Otherwise the line keeps the focus and what was typed, and says which values the field takes.
+    bool takes(QLineEdit& line, Shown shown, const TestValue& value);
     /// Tells the dialog of a new value, unless the binder is only showing the fields again.
     void value_changed(DialogContext context);
     void refresh_columns(QWidget& widget, const ImageObject& list);
@@ -68,6 +72,8 @@ private:
     std::function<void()> changed_;
     std::map<std::size_t, NumericEntry*> numbers_;  ///< Each is a child of its entry field, by object number.
     std::set<const QLineEdit*> lines_;              ///< Only compared, never followed.
+    std::set<const QLineEdit*> refused_;            ///< Lines that keep a value that their field refused.
+    std::set<const QLineEdit*> justified_;          ///< Lines of text fields that are JUSTIFIED RIGHT.
     bool refreshing_ = false;
 };
 

@@ -35,7 +35,7 @@ private:
 }  // namespace
 
 NumericEntry::NumericEntry(Runtime& runtime, QLineEdit& line, NumberPicture picture,
-                           std::function<void(long double)> take, std::function<long double()> value)
+                           std::function<bool(long double)> take, std::function<long double()> value)
     : QObject(&line),
       runtime_(runtime),
       line_(line),
@@ -49,11 +49,16 @@ NumericEntry::NumericEntry(Runtime& runtime, QLineEdit& line, NumberPicture pict
     QObject::connect(&line, &QLineEdit::textEdited, this, [this] { forget_refusal(); });
     QObject::connect(&line, &QLineEdit::editingFinished, this, [this] {
         line_.setModified(false);
-        if (const auto typed = picture_.value_of(text_from_qt(line_.text()))) take_(*typed);
+        const auto typed = picture_.value_of(text_from_qt(line_.text()));
+        // The line holds what was typed while the field decides, so that a refusal, which gives the focus back, finds
+        // it as it was.
+        holding_ = typed.has_value();
+        holding_ = typed && !take_(*typed);
     });
 }
 
 void NumericEntry::show() {
+    if (holding_ && line_.hasFocus()) return;
     const long double value = value_();
     put(text_for_qt(line_.hasFocus() ? picture_.typed_form(value) : picture_.edited_form(value)));
 }
@@ -71,7 +76,7 @@ bool NumericEntry::eventFilter(QObject* watched, QEvent* event) {
     if (watched == &line_ && event->type() == QEvent::KeyPress && refuses(*static_cast<QKeyEvent*>(event))) {
         return true;
     }
-    if (watched == &line_ && event->type() == QEvent::FocusIn) {
+    if (watched == &line_ && event->type() == QEvent::FocusIn && !holding_) {
         put(text_for_qt(picture_.typed_form(value_())));
     }
     if (watched == &line_ && event->type() == QEvent::FocusOut) {

@@ -15,8 +15,9 @@ namespace qv::desktop {
 
 class NumericEntry : public QObject {
 public:
-    /// `take` gets each number that is typed and confirmed; `value` gives the field's number now.
-    NumericEntry(Runtime& runtime, QLineEdit& line, NumberPicture picture, std::function<void(long double)> take,
+    /// `take` gets each number that is typed and confirmed, and answers whether the field took it: one that it refuses
+    /// stays in the line as typed. `value` gives the field's number now.
+    NumericEntry(Runtime& runtime, QLineEdit& line, NumberPicture picture, std::function<bool(long double)> take,
                  std::function<long double()> value);
 
     /// Shows the field's number, in the form that suits the focus.
@@ -34,10 +35,11 @@ private:
     Runtime& runtime_;
     QLineEdit& line_;
     NumberPicture picture_;
-    std::function<void(long double)> take_;
+    std::function<bool(long double)> take_;
     std::function<long double()> value_;
     bool showing_ = false;   ///< While the field's own text is put in, which nobody typed.
     bool refusing_ = false;  ///< While the field says what it last refused.
+    bool holding_ = false;   ///< While the line keeps a number that the field refused, for the person to mend.
 };
 
 }  // namespace qv::desktop

@@ -25,6 +25,7 @@ enum class PlayerText : std::uint16_t {
     not_a_whole_number = 16,
     not_a_signed_whole_number = 17,
     too_many_whole_digits = 18,
+    not_a_valid_value = 19,
     dialog_damaged = 20,
     statement_not_carried_out = 21,
     nothing_to_show = 22,

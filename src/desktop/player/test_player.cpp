@@ -16,8 +16,18 @@
 namespace qv::desktop {
 namespace {
 
+/// KEY-ESCAPE to KEY-DELETE, in the order of their codes.
+constexpr Qt::Key named_keys[] = {Qt::Key_Escape,   Qt::Key_Up,     Qt::Key_Down,  Qt::Key_Left,
+                                  Qt::Key_Right,    Qt::Key_Home,   Qt::Key_End,   Qt::Key_PageUp,
+                                  Qt::Key_PageDown, Qt::Key_Insert, Qt::Key_Delete};
+
 std::optional<DialogEventCode> key_event(const QKeyEvent& key) {
-    if (key.key() == Qt::Key_Escape) return dialog::event::key_escape;
+    const Qt::KeyboardModifiers held = key.modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+    if (const auto* named = std::ranges::find(named_keys, key.key()); named != std::end(named_keys)) {
+        const auto offset = static_cast<std::uint8_t>(named - std::begin(named_keys));
+        return DialogEventCode{DialogEventClass::special_key,
+                               static_cast<std::uint8_t>(dialog::event::key_escape.value + offset)};
+    }
     if (key.key() >= Qt::Key_F1 && key.key() <= Qt::Key_F12) {
         return DialogEventCode{DialogEventClass::special_key, static_cast<std::uint8_t>(key.key() - Qt::Key_F1 + 1)};
     }
@@ -25,9 +35,14 @@ std::optional<DialogEventCode> key_event(const QKeyEvent& key) {
         return DialogEventCode{DialogEventClass::character_key, '\r'};
     }
     // Ctrl with a letter that no field has taken: CTA to CTZ, of which Ctrl+H, Ctrl+I and Ctrl+M are BS, TAB and CR.
-    const Qt::KeyboardModifiers held = key.modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
     if (held == Qt::ControlModifier && key.key() >= Qt::Key_A && key.key() <= Qt::Key_Z) {
         return DialogEventCode{DialogEventClass::character_key, static_cast<std::uint8_t>(key.key() - Qt::Key_A + 1)};
+    }
+    if (const auto alt = alt_key_of(key)) return DialogEventCode{DialogEventClass::alt_key, *alt};
+    // Any other character is the event of its key.
+    const QString text = key.text();
+    if ((held & ~Qt::ShiftModifier) == 0 && text.size() == 1 && text.at(0).isPrint() && text.at(0).unicode() <= 0xFF) {
+        return DialogEventCode{DialogEventClass::character_key, static_cast<std::uint8_t>(text.at(0).unicode())};
     }
     return std::nullopt;
 }
@@ -68,7 +83,7 @@ TestPlayer::TestPlayer(Runtime& runtime, TestImage image, PlayOptions options)
           runtime_, image_, data_,
           [this](DialogEventCode code, DialogContext at) { answer([&] { dialog_.raise(code, at); }); },
           [this] { refresh_all(); }),
-      controls_(image_, [this](QWidget& widget, const ImageObject& control) { made(widget, control); }),
+      controls_(runtime_, image_, [this](QWidget& widget, const ImageObject& control) { made(widget, control); }),
       windows_(image_, played_, controls_, options_.origin,
                {.closed = [this](const ImageObject& window) { answer([&] { closed(window); }); },
                 .key =
@@ -80,7 +95,7 @@ TestPlayer::TestPlayer(Runtime& runtime, TestImage image, PlayOptions options)
                 .menu_item =
                     [this](const ImageObject& window, std::size_t procedure) {
                         answer([&] {
-                            binder_.take_typed();
+                            if (!binder_.take_typed()) return;
                             if (procedure != 0) dialog_.run_procedure(procedure, {.window = &window});
                             refresh_all();
                         });
@@ -127,8 +142,8 @@ bool TestPlayer::run() {
     }
     if (QWidget* trace = trace_ ? trace_->window() : nullptr; trace && is_message_box(*first)) trace->show();
     // Qt tells of the move once the field that was left has given up what was typed in it.
-    const QMetaObject::Connection focus = QObject::connect(
-        qApp, &QApplication::focusChanged, loop_.get(), [this](QWidget* from, QWidget* to) { focus_moved(from, to); });
+    const QMetaObject::Connection focus = QObject::connect(qApp, &QApplication::focusChanged, loop_.get(),
+                                                           [this](QWidget*, QWidget* to) { focus_moved(to); });
     started_ = true;
     answer([&] {
         dialog_.raise(dialog::event::screenset_started, {.window = first});
@@ -204,21 +219,25 @@ void TestPlayer::made(QWidget& widget, const ImageObject& control) {
 bool TestPlayer::key(const ImageObject& window, const QKeyEvent& pressed) {
     const auto code = key_event(pressed);
     if (!code) return false;
-    binder_.take_typed();
+    if (!binder_.take_typed()) return true;
     dialog_.raise(*code, {.window = &window});
     return true;
 }
 
 void TestPlayer::closed(const ImageObject& window) {
-    binder_.take_typed();
+    // A window that closes takes what it can; a value that its field refuses is not taken.
+    static_cast<void>(binder_.take_typed());
     dialog_.raise(dialog::event::window_closed, {.window = &window});
     if (window.number == first_window_) stop();
 }
 
-void TestPlayer::focus_moved(const QWidget* from, const QWidget* to) {
-    const ImageObject* left = image_.object(played_.control_of(from));
+/// The control that heard FOCUS-GAINED last is the one that hears FOCUS-LOST: a field that refuses what was typed takes
+/// the focus back while Qt is still moving it away, and neither it nor the control that nearly had it hears of it.
+void TestPlayer::focus_moved(const QWidget* to) {
+    const ImageObject* left = image_.object(focused_);
     const ImageObject* reached = image_.object(played_.control_of(to));
     if (left == reached) return;
+    focused_ = reached ? reached->number : 0;
     answer([&] {
         for (const auto& [control, code] :
              {std::pair{left, dialog::event::focus_lost}, {reached, dialog::event::focus_gained}}) {

@@ -64,7 +64,7 @@ private:
     bool key(const ImageObject& window, const QKeyEvent& key);
     void closed(const ImageObject& window);
     /// The control that the keyboard left hears of it, then the one that it reached.
-    void focus_moved(const QWidget* from, const QWidget* to);
+    void focus_moved(const QWidget* to);
     /// Takes what the person did. Once the dialog is done with it, a run that shows no window any more has ended:
     /// nobody could close it or take it on.
     void answer(const std::function<void()>& event);
@@ -84,8 +84,9 @@ private:
     WindowBuilder windows_;
     std::unique_ptr<QEventLoop> loop_;
     std::size_t first_window_ = 0;
-    int answering_ = 0;     ///< Events that are being answered, one within another.
-    bool started_ = false;  ///< The first window has been asked for.
+    std::size_t focused_ = 0;  ///< The control that has the focus, as the dialog heard it; 0 for none.
+    int answering_ = 0;        ///< Events that are being answered, one within another.
+    bool started_ = false;     ///< The first window has been asked for.
     std::vector<std::string> reports_;
 };
 

@@ -1,5 +1,6 @@
 #include "desktop/player/window_builder.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QFrame>
 #include <QMenuBar>
@@ -21,12 +22,25 @@ constexpr QSize smallest_canvas{80, 40};
 /// A window of the test run. Its close and its keys become events of the dialog.
 class TestWindow : public QMainWindow {
 public:
+    TestWindow() { qApp->installEventFilter(this); }
+
     std::function<void()> on_close;
     std::function<bool(QKeyEvent&)> on_key;
     /// Without a frame from the window manager, the window closes on Alt+F4 itself.
     bool closes_on_its_keys = false;
+    /// The page that scrolls a large window.
+    const QWidget* page = nullptr;
 
 protected:
+    /// Alt with a letter that is no mnemonic belongs to the dialog, even in a field, which would type the letter; and
+    /// the page would scroll by the arrow and page keys that no control has used, which the dialog hears first.
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress || !on_key || !watched->isWidgetType()) return false;
+        const auto* widget = static_cast<const QWidget*>(watched);
+        if (widget->window() != this) return false;
+        auto& key = static_cast<QKeyEvent&>(*event);
+        return (widget == page || alt_key_of(key)) && on_key(key);
+    }
     void closeEvent(QCloseEvent* event) override {
         event->accept();
         if (on_close) on_close();
@@ -89,6 +103,14 @@ void give_frame(TestWindow& shown, QWidget& canvas, const Frame& frame) {
 
 }  // namespace
 
+std::optional<std::uint8_t> alt_key_of(const QKeyEvent& key) {
+    if ((key.modifiers() & (Qt::ControlModifier | Qt::AltModifier)) != Qt::AltModifier) return std::nullopt;
+    if (key.key() >= Qt::Key_A && key.key() <= Qt::Key_Z) return static_cast<std::uint8_t>('A' + key.key() - Qt::Key_A);
+    if (key.key() == Qt::Key_Minus) return '-';
+    if (key.key() == Qt::Key_Equal) return '=';
+    return std::nullopt;
+}
+
 QPoint WindowBuilder::place_of(const ImageObject& window) const {
     const auto record = window.record_as<ImageWindowRecord>();
     return origin_ + QPoint(record.rectangle.origin.x / units_per_pixel, record.rectangle.origin.y / units_per_pixel);
@@ -107,7 +129,9 @@ QMainWindow& WindowBuilder::open(const ImageObject& object) {
 
     auto* canvas = new QWidget;
     // The window keeps its painted size where the screen has room for it, and scrolls where it has not.
-    give_frame(*shown, *new PageScroller(canvas), frame_of(object));
+    auto* page = new PageScroller(canvas);
+    shown->page = page;
+    give_frame(*shown, *page, frame_of(object));
     shown->centralWidget()->setObjectName(text_for_qt(object.name));
     // The painter draws with its own font, whatever the desktop's is, and so does the run: labels fit as painted.
     shown->setFont(TextFont().qt());

@@ -15,6 +15,9 @@ class QKeyEvent;
 
 namespace qv::desktop {
 
+/// The key of an event AT- , AT= or ATA to ATZ: Alt, without Ctrl, with a letter (in upper case), "-" or "=".
+std::optional<std::uint8_t> alt_key_of(const QKeyEvent& key);
+
 class WindowBuilder {
 public:
     struct Hooks {

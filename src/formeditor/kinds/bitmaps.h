@@ -2,11 +2,11 @@
 #pragma once
 
 #include "formeditor/controls/kind.h"
+#include "interfaces/lat2_window_records.h"
 
 namespace qv::formeditor {
 
-/// Shown for a picture that cannot be loaded, while the record keeps the name that the person gave.
-inline constexpr std::string_view placeholder_bitmap = "QV22_Undefined_Bitmap";
+// A picture that cannot be loaded shows `placeholder_bitmap`, while the record keeps the name that the person gave.
 
 class Bitmaps : public Kind {
 public:
