@@ -292,6 +292,31 @@ TEST_F(DataDefinition, SelectingAnotherFieldAsksBeforeItReplacesWhatWasTyped) {
     EXPECT_THAT(data_block(), ElementsAre("CUSTOMER 1 12.0", "QTY 3 3.0"));
 }
 
+/// Moving or deleting the selected field is no reason to lose what the person has typed in the form meanwhile.
+TEST_F(DataDefinition, MovingOrDeletingAFieldKeepsWhatIsTypedInTheForm) {
+    type_field("CUSTOMER", FieldType::alphanumeric, 10);
+    then_press("Add");
+    type_field("QTY", FieldType::numeric, 3);
+    then_press("Add");
+    type_field("PRICE", FieldType::numeric, 5, 2);
+    then_press("Move up");
+    person.then([] {
+        EXPECT_EQ(part<QLineEdit>("name").text(), "PRICE");
+        EXPECT_EQ(part<QSpinBox>("size").value(), 5);
+        EXPECT_EQ(part<QSpinBox>("decimals").value(), 2);
+    });
+    then_press("Delete");
+    person.then([] {
+        EXPECT_EQ(part<QLineEdit>("name").text(), "PRICE");
+        EXPECT_EQ(part<QSpinBox>("size").value(), 5);
+    });
+    then_press("Add");
+    person.then([] { editor()->close(); });
+    run();
+    EXPECT_EQ(editor(), nullptr);
+    EXPECT_THAT(data_block(), ElementsAre("CUSTOMER 1 10.0", "PRICE 3 5.2"));
+}
+
 TEST_F(DataDefinition, ZeroIsAValidValueLikeAnyOther) {
     const struct {
         const char* name;

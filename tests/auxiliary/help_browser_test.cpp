@@ -242,6 +242,20 @@ TEST_F(Browsing, AWidePageEndsWithAMarginAsWideAsItsLeftOne) {
     EXPECT_EQ(shown.virtual_width, static_cast<std::uint32_t>(right + left));
 }
 
+/// A centred line that the window holds whole is not scrolled to for the margin after it.
+TEST_F(Browsing, ACentredLineThatFitsNeedsNoSidewaysScrolling) {
+    for (int length = 1; length < 160; ++length) {
+        ASSERT_EQ(show("<center><pre>" + std::string(length, 'w') + "</pre></center>"), ShowHtmlStatus::done);
+        int right = 0;
+        for (const WindowSpy::DrawnText& drawn : spy.texts) {
+            right = std::max(right, drawn.place.x + gui.texts.measure(page(), drawn.text)->width);
+        }
+        const Lat2ObjectRecord shown = *gui.windows.read(page());
+        if (right > shown.bounds.width) break;
+        EXPECT_LE(shown.virtual_width, static_cast<std::uint32_t>(shown.bounds.width)) << length;
+    }
+}
+
 /// A face that is not scalable gives each heading a size that it has, and a style for which it has none is set in the
 /// interface's own proportional font.
 TEST_F(Browsing, AFaceOfFixedSizesGivesTheStylesOnlySizesThatItHas) {

@@ -45,9 +45,11 @@ void PageLayout::end_line() {
     if (centred_) centre_line();
     for (LineRecord& record : std::span(document_.records).subspan(line_start_)) {
         record.y = y_ - record.height + (record.style ? typesetter_.metrics(*record.style).ascent : 0);
-        // A rule reaches the window's edge already; anything else keeps a margin after it like the one before it.
+        // A line that runs past the window keeps a margin after it like the one before it. One that the window holds
+        // whole, a centred one or a rule that reaches the window's edge, is not scrolled to for the margin.
         const bool rule = record.underlined && record.text.empty();
-        document_.size.width = std::max(document_.size.width, record.x + record.width + (rule ? 0 : margin_));
+        const int end = record.x + record.width;
+        document_.size.width = std::max(document_.size.width, rule || end <= window_width_ ? end : end + margin_);
     }
 
     line_start_ = document_.records.size();

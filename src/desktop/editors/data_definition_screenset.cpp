@@ -1,6 +1,7 @@
 #include "desktop/editors/data_definition_screenset.h"
 
 #include <algorithm>
+#include <utility>
 
 #include <QBoxLayout>
 #include <QFormLayout>
@@ -221,6 +222,8 @@ QWidget* DataDefinitionScreenset::buttons() {
             const bool stores = event == EditorEvent::add || event == EditorEvent::change;
             if (stores && refuses_unkept_characters()) return;
             taking_ = taking_ || stores;
+            // Moving or deleting a field is no reason to lose what the person has typed in the form meanwhile.
+            if (!stores) form_kept_ = holds_unkept_entry(row_in_form()) ? std::optional(event) : std::nullopt;
             window_.post(event, [this] { take_entry(); });
         };
         QObject::connect(button, &QPushButton::clicked, &window_, press);
@@ -258,7 +261,12 @@ void DataDefinitionScreenset::refresh() {
     if (selected >= 1 && selected <= static_cast<int>(items_.size())) {
         tree_->setCurrentItem(items_[static_cast<std::size_t>(selected - 1)]);
     }
-    show_row(selected);
+    const std::optional<EditorEvent> kept = std::exchange(form_kept_, std::nullopt);
+    if (!kept || data_.entry_added) {
+        show_row(selected);
+    } else if (*kept == EditorEvent::remove) {
+        fresh_entry_ = true;  // The field that the form showed is gone; what it holds is a new one now.
+    }
     if (data_.entry_added) {
         start_entry();
         name_->setFocus(Qt::OtherFocusReason);

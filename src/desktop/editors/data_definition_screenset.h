@@ -1,6 +1,8 @@
 // The screenset `qvdatdef`: the data block's fields and groups as a tree, and a form for the one that is selected.
 #pragma once
 
+#include <optional>
+
 #include <QComboBox>
 #include <QLineEdit>
 #include <QSpinBox>
@@ -60,6 +62,8 @@ private:
     std::vector<QTreeWidgetItem*> items_;  ///< In the order of the rows.
     bool taking_ = false;                  ///< An Add or a Change waits for its turn.
     bool fresh_entry_ = true;              ///< The form holds a new field rather than the selected one.
+    /// A move or a deletion waits for its turn while the form holds what neither Add nor Change has stored.
+    std::optional<EditorEvent> form_kept_;
 };
 
 }  // namespace qv::desktop
