@@ -263,6 +263,14 @@ TEST_F(Batch, AnOutputThatCannotBeWrittenSaysWhyInWords) {
     EXPECT_NE(qvpaint({"-ne", "orders"}), 0);
     files.mend();
     EXPECT_THAT(report(), AllOf(HasSubstr("could not be written: the disk is full"), Not(HasSubstr("has room"))));
+
+    // It is written beside the screenset, and named with that folder.
+    std::filesystem::create_directory(directory / "texts");
+    ASSERT_EQ(qvpaint({"-s", "a", "texts/orders"}), 0);
+    files.fail_operation("write", FileStatus::no_space);
+    EXPECT_NE(qvpaint({"-ne", "texts/orders"}), 0);
+    files.mend();
+    EXPECT_THAT(report(), HasSubstr("texts/ORDERS.NLS could not be written"));
 }
 
 TEST_F(Batch, ReplacesAFileWhoseExtensionDiffersOnlyInCaseFromTheOneItSupplies) {
