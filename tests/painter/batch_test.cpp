@@ -205,6 +205,13 @@ TEST_F(Batch, AnInputThatIsNotAScreensetIsReportedWithAdviceForTheCommandLine) {
     EXPECT_THAT(directory.names(), ElementsAre(".qv.cfg", "a.gs", "bad.gs", "cut.gs"));
 }
 
+/// As a script passes a name that it does not have: blank words at the end of the line name no file.
+TEST_F(Batch, BlankWordsAfterTheFilesNameNone) {
+    EXPECT_EQ(qvpaint({"-s", "a", ""}), 0) << report();
+    EXPECT_EQ(qvpaint({"-s", "a", "b", " ", ""}), 0) << report();
+    EXPECT_THAT(directory.names(), ElementsAre(".qv.cfg", "a.gs", "b.gs"));
+}
+
 TEST_F(Batch, StopsWithAFailureWhenNoScreensetCanBeStarted) {
     runtime.heaps.set_open_limit(0);
     EXPECT_NE(qvpaint({"-s", "a.gs", "b"}), 0);
