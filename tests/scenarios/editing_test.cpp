@@ -308,6 +308,25 @@ TEST_F(Editing, ClearingAWindowTellsTheDialogEditorOfTheControlWhoseDialogItShow
     EXPECT_EQ(editor->findChild<QPlainTextEdit*>("text")->toPlainText().toStdString(), "BUTTON-PICKED\n    RETC\n");
 }
 
+/// The window and its own dialog stay when it is cleared.
+TEST_F(Editing, ClearingAWindowLeavesTheDialogEditorOfTheWindowItselfAsItWas) {
+    write_screenset(directory / "a.gs", {{"ORDERS", {"OK"}}});
+    start({"a"});
+    click("ORDERS", {300, 200});
+    choose("Edit", "Object Dialog");
+    QWidget* const editor = type_in_editor("Dialog of ORDERS", "ESC\n    LEAVE\n");
+    ASSERT_NE(editor, nullptr);
+    choose("Edit", "Clear Window");
+    answer(QMessageBox::Ok);
+    settle();
+    click_button(*editor, "Store");
+    settle();
+    EXPECT_FALSE(editor->isWindowModified()) << "stored";
+    const auto labels = editor->findChildren<QLabel*>();
+    EXPECT_TRUE(
+        std::ranges::none_of(labels, [](const QLabel* label) { return label->text().contains("was deleted"); }));
+}
+
 /// With the key held the window keeps its controls, so that nothing that dialog names goes and nothing is checked.
 TEST_F(Editing, ClearingAWindowWithControlHeldTakesOnlyItsTexts) {
     write_screenset(directory / "a.gs", {{"ORDERS", {"OK", "CANCEL"}, {{"CANCEL", {"BUTTON-PICKED", "  FOCUS OK"}}}}});
