@@ -205,6 +205,13 @@ TEST_F(Batch, AnInputThatIsNotAScreensetIsReportedWithAdviceForTheCommandLine) {
     EXPECT_THAT(directory.names(), ElementsAre(".qv.cfg", "a.gs", "bad.gs", "cut.gs"));
 }
 
+/// As a script passes a name that it does not have: blank words at the end of the line name no file.
+TEST_F(Batch, BlankWordsAfterTheFilesNameNone) {
+    EXPECT_EQ(qvpaint({"-s", "a", ""}), 0) << report();
+    EXPECT_EQ(qvpaint({"-s", "a", "b", " ", ""}), 0) << report();
+    EXPECT_THAT(directory.names(), ElementsAre(".qv.cfg", "a.gs", "b.gs"));
+}
+
 TEST_F(Batch, StopsWithAFailureWhenNoScreensetCanBeStarted) {
     runtime.heaps.set_open_limit(0);
     EXPECT_NE(qvpaint({"-s", "a.gs", "b"}), 0);
@@ -263,6 +270,14 @@ TEST_F(Batch, AnOutputThatCannotBeWrittenSaysWhyInWords) {
     EXPECT_NE(qvpaint({"-ne", "orders"}), 0);
     files.mend();
     EXPECT_THAT(report(), AllOf(HasSubstr("could not be written: the disk is full"), Not(HasSubstr("has room"))));
+
+    // It is written beside the screenset, and named with that folder.
+    std::filesystem::create_directory(directory / "texts");
+    ASSERT_EQ(qvpaint({"-s", "a", "texts/orders"}), 0);
+    files.fail_operation("write", FileStatus::no_space);
+    EXPECT_NE(qvpaint({"-ne", "texts/orders"}), 0);
+    files.mend();
+    EXPECT_THAT(report(), HasSubstr("texts/ORDERS.NLS could not be written"));
 }
 
 TEST_F(Batch, ReplacesAFileWhoseExtensionDiffersOnlyInCaseFromTheOneItSupplies) {

@@ -287,6 +287,46 @@ TEST_F(Editing, ClearingAWindowRemovesAllItHoldsButNotTheWindow) {
     EXPECT_THAT(file.controls_of("ORDERS"), IsEmpty());
 }
 
+/// A control's dialog shown in its editor goes with the control when its window is cleared: the editor says so, and
+/// keeps what was typed on the screen.
+TEST_F(Editing, ClearingAWindowTellsTheDialogEditorOfTheControlWhoseDialogItShows) {
+    write_screenset(directory / "a.gs", {{"ORDERS", {"OK", "CANCEL"}}});
+    start({"a"});
+    click("OK");
+    choose("Edit", "Object Dialog");
+    QWidget* const editor = type_in_editor("Dialog of OK", "BUTTON-PICKED\n    RETC\n");
+    ASSERT_NE(editor, nullptr);
+    click("ORDERS", {300, 200});
+    choose("Edit", "Clear Window");
+    answer(QMessageBox::Ok);
+    settle();
+    click_button(*editor, "Store");
+    settle();
+    const auto labels = editor->findChildren<QLabel*>();
+    EXPECT_TRUE(
+        std::ranges::any_of(labels, [](const QLabel* label) { return label->text().contains("OK was deleted"); }));
+    EXPECT_EQ(editor->findChild<QPlainTextEdit*>("text")->toPlainText().toStdString(), "BUTTON-PICKED\n    RETC\n");
+}
+
+/// The window and its own dialog stay when it is cleared.
+TEST_F(Editing, ClearingAWindowLeavesTheDialogEditorOfTheWindowItselfAsItWas) {
+    write_screenset(directory / "a.gs", {{"ORDERS", {"OK"}}});
+    start({"a"});
+    click("ORDERS", {300, 200});
+    choose("Edit", "Object Dialog");
+    QWidget* const editor = type_in_editor("Dialog of ORDERS", "ESC\n    LEAVE\n");
+    ASSERT_NE(editor, nullptr);
+    choose("Edit", "Clear Window");
+    answer(QMessageBox::Ok);
+    settle();
+    click_button(*editor, "Store");
+    settle();
+    EXPECT_FALSE(editor->isWindowModified()) << "stored";
+    const auto labels = editor->findChildren<QLabel*>();
+    EXPECT_TRUE(
+        std::ranges::none_of(labels, [](const QLabel* label) { return label->text().contains("was deleted"); }));
+}
+
 /// With the key held the window keeps its controls, so that nothing that dialog names goes and nothing is checked.
 TEST_F(Editing, ClearingAWindowWithControlHeldTakesOnlyItsTexts) {
     write_screenset(directory / "a.gs", {{"ORDERS", {"OK", "CANCEL"}, {{"CANCEL", {"BUTTON-PICKED", "  FOCUS OK"}}}}});

@@ -253,8 +253,8 @@ TEST_F(Programs, TheDialogEditorLeftOpenHoldsNoHeapOnceThePainterHasEnded) {
     EXPECT_EQ(runtime.heaps.open_count(), 0U);
 }
 
-/// The sibling tools are told of portability warnings as the Options menu shows them, also when the sections of the
-/// settings disagree on them.
+/// The sibling tools are told of portability warnings as the Options menu shows them, from the start and as it switches
+/// them, also when the sections of the settings disagree on them.
 TEST_F(Programs, TheToolsHearOfPortabilityWarningsAsTheMenuSwitchesThem) {
     configure("ISSUE PORTABILITY WARNINGS", "YES");
     directory.write("qv.cfg", directory.read("qv.cfg") + "[QVENV-WIN]\nISSUE PORTABILITY WARNINGS\tNO\n");
@@ -274,13 +274,14 @@ TEST_F(Programs, TheToolsHearOfPortabilityWarningsAsTheMenuSwitchesThem) {
     };
     start();
     ASSERT_EQ(ticked(), 1);
-    std::vector<int> shown;
+    std::vector<int> shown{ticked()};
+    choose("Tools", "Screenset Manager");
     for (int choice = 0; choice < 2; ++choice) {
         choose("Options", "Portability Warnings");
         shown.push_back(ticked());
         choose("Tools", "Screenset Manager");
     }
-    EXPECT_THAT(shown, ElementsAre(0, 1));
+    EXPECT_THAT(shown, ElementsAre(1, 0, 1));
     EXPECT_EQ(told, shown);
 }
 

@@ -85,8 +85,8 @@ void DialogEditor::call(PntToolBlock& tool, ToolObjectBlock& object) {
         return;
     }
     const ToolCommand command = tool.tool_command;
-    const bool only_told =
-        command == ToolCommand::flush || command == ToolCommand::reload || command == ToolCommand::object_deleted;
+    const bool only_told = command == ToolCommand::flush || command == ToolCommand::reload ||
+                           command == ToolCommand::object_deleted || command == ToolCommand::controls_deleted;
     if (screen_.is_open() && only_told) return follow(tool, object);
 
     const bool opening = !screen_.is_open();
@@ -136,9 +136,10 @@ void DialogEditor::follow(PntToolBlock& tool, const ToolObjectBlock& object) {
         if (data_.modified) screen_.show(store(tool) ? editor_procedure::refresh : editor_procedure::refused);
         return;
     case ToolCommand::object_deleted:
-        // The painter tells before it deletes: the dialog shown goes with the object, or with the window that holds
-        // it. What was typed stays on the screen, where the person can copy it, but it can no longer be stored.
-        if (!goes_with(object)) return;
+    case ToolCommand::controls_deleted:
+        // The dialog shown goes with the object, with the window that holds it, or with the window's controls. What
+        // was typed stays on the screen, where the person can copy it, but it can no longer be stored.
+        if (!goes_with(object, tool.tool_command == ToolCommand::controls_deleted)) return;
         owner_deleted_ = true;
         if (!data_.modified) put_text("");
         data_.message = editors::text_of(runtime_.messages, EditorMessage::owner_deleted, {owner_name_});
@@ -176,10 +177,10 @@ DialogEditor::Next DialogEditor::handle(EditorEvent event, PntToolBlock& tool) {
     }
 }
 
-bool DialogEditor::goes_with(const ToolObjectBlock& object) const {
+bool DialogEditor::goes_with(const ToolObjectBlock& object, bool controls_only) const {
     const DialogOwner deleted = owner_of(object);
     if (deleted.level == DialogLevel::screenset) return false;
-    if (deleted == owner_) return true;
+    if (deleted == owner_) return !controls_only;
     return deleted.level == DialogLevel::window && owner_.level == DialogLevel::control &&
            owner_.window == deleted.window;
 }

@@ -25,8 +25,8 @@ private:
     /// What the painter asks of an editor that is open, apart from the person's own turn to it.
     void follow(PntToolBlock& tool, const ToolObjectBlock& object);
     Next handle(EditorEvent event, PntToolBlock& tool);
-    /// Whether the dialog shown goes when the painter deletes `object`.
-    bool goes_with(const ToolObjectBlock& object) const;
+    /// Whether the dialog shown goes when the painter deletes `object`, or only the controls of that window.
+    bool goes_with(const ToolObjectBlock& object, bool controls_only) const;
     /// False when a line was refused, which is then marked, or when the dialog's object has been deleted.
     bool store(PntToolBlock& tool);
     void turn_to(const ToolObjectBlock& object);

@@ -38,6 +38,8 @@ enum class ToolCommand : std::uint16_t {
     flush = 3,
     reload = 4,
     show_current_object = 5,
+    /// The controls of the window given went; the window and its own dialog stay.
+    controls_deleted = 6,
 };
 
 /// Members of one byte hold 1 for yes.

@@ -23,7 +23,8 @@ bool BatchTools::import_text(const std::string& input) {
 }
 
 bool BatchTools::generate_texts(DbSaveFunction function, const std::string& input) {
-    return siblings_.require(ToolLibrary::tools) && messages_.check(database_.screenset.generate(function, input));
+    return siblings_.require(ToolLibrary::tools) &&
+           messages_.check_output_beside(database_.screenset.generate(function, input), input);
 }
 
 bool BatchTools::generate_macro_copybook(const std::string& path) {

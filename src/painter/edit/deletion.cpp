@@ -68,7 +68,8 @@ void Deletion::clear_window(bool texts_only) {
     clients_.editor.deselect();
     if (texts_only || dependents_.may_delete(true)) {
         WaitPointer waiting(clients_.pointer);
-        clients_.editor.check(clients_.editor.clear_window(selection_.current.handle, texts_only));
+        const bool cleared = clients_.editor.check(clients_.editor.clear_window(selection_.current.handle, texts_only));
+        if (cleared && !texts_only) definition_editors_.tell_dialog_editor(ToolCommand::controls_deleted);
         file_.mark_changed();
     }
     selection_.windows.select(selection_.current.window.handle);

@@ -27,7 +27,7 @@ void Generators::macro_copybook() {
 
 void Generators::text_resources() {
     const DbSaveFunction function = function_for(screens_[pnt::text_numbering]);
-    if (messages_.check(generation_.generate(function, file_.name))) file_.mark_changed();
+    if (messages_.check_output_beside(generation_.generate(function, file_.name), file_.name)) file_.mark_changed();
     generation_.take_changes();
 }
 

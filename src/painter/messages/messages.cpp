@@ -1,9 +1,15 @@
 #include "painter/messages/messages.h"
 
 #include "platform/write_failure.h"
+#include "runtime/file_names.h"
 
 namespace qv::painter {
 namespace {
+
+/// The database names a file that it could not write by its own name alone.
+bool names_a_file(const DbFailure& failure) {
+    return failure.is(FsiStatus::file_open) || failure.is(FsiStatus::file_close);
+}
 
 constexpr std::string_view general_message_set = "QV";
 constexpr MessageStyle warning{.icon = MessageIcon::warning};
@@ -47,13 +53,18 @@ void Messages::show(const DbFailure& failure) {
 bool Messages::check_output(const DbOutcome& outcome, std::string_view path) {
     if (outcome) return true;
     DbFailure failure = outcome.error();
-    if (failure.is(FsiStatus::file_open) || failure.is(FsiStatus::file_close)) failure.name = path;
+    if (names_a_file(failure)) failure.name = path;
     show(failure);
     return false;
 }
 
+bool Messages::check_output_beside(const DbOutcome& outcome, std::string_view screenset) {
+    if (outcome || !names_a_file(outcome.error())) return check(outcome);
+    return check_output(outcome, FileNameParts{FileNameParts::split(screenset).directory, outcome.error().name}.join());
+}
+
 std::optional<std::string> Messages::why_not_saved(const DbFailure& failure) const {
-    if (failure.is(FsiStatus::file_open) || failure.is(FsiStatus::file_close)) {
+    if (names_a_file(failure)) {
         return platform::why_not_written(catalogue_, FileStatus{static_cast<std::uint8_t>(failure.detail)});
     }
     if (failure.is(FsiStatus::bad_length)) return text(Message::save_refused_screenset_too_large);

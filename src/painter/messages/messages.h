@@ -233,6 +233,8 @@ public:
     /// The same for a file that the database writes to `path`, whose answer names only the file's own name: a file
     /// that could not be written is named as `path` says, with its folder.
     bool check_output(const DbOutcome& outcome, std::string_view path);
+    /// The same for a file that the database writes beside the screenset, in its folder.
+    bool check_output_beside(const DbOutcome& outcome, std::string_view screenset);
 
     /// A batch run has nothing that the person might save before the painter ends.
     void set_batch_run() { batch_run_ = true; }

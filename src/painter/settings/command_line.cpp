@@ -117,8 +117,8 @@ FileArgument FileArgument::with_extension(std::string_view other) const {
 }
 
 CommandLine CommandLine::parse(std::span<const std::string> words, std::string_view text_extension) {
-    // A script may pass a name that it does not have: a line of blank words is an empty one.
-    if (std::ranges::all_of(words, [](const std::string& word) { return trim(word).empty(); })) words = {};
+    // A script may pass a name that it does not have: blank words at the end of the line are none.
+    while (!words.empty() && trim(words.back()).empty()) words = words.first(words.size() - 1);
     if (!words.empty() && (words.front() == "--help" || words.front() == "-h")) return {.question = Question::usage};
     if (!words.empty() && words.front() == "--version") return {.question = Question::version};
     const Switch* row = words.empty() ? nullptr : find_switch(words.front());

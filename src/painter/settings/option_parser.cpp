@@ -97,8 +97,9 @@ void OptionParser::parse_display_option(std::string_view key, bool yes) {
     if (key == "TOOL BAR" && yes) data_[pnt::tool_bar_shown] = true;
     if (key == "ALIGNMENT BAR" && yes) data_[pnt::alignment_bar_shown] = true;
     if (key == "DESKTOP MODE ON") data_[pnt::desktop_mode] = yes;
-    if (key == "ISSUE PORTABILITY WARNINGS") tool_.portability_warnings = yes;
     if (key == "ISSUE PORTABILITY WARNINGS" && yes) data_[pnt::portability_warnings] = true;
+    // The tools hear of the warnings as the Options menu shows them.
+    if (key == "ISSUE PORTABILITY WARNINGS") tool_.portability_warnings = data_[pnt::portability_warnings] ? 1 : 0;
     if (key == "AUTO PROPERTIES" && yes) data_[pnt::auto_properties] = true;
     if (key == "SORT CURRENT BITMAP LIST" && yes) options_.sort_bitmap_list = true;
     if (key == "DISPLAY PRODUCT INFORMATION")
