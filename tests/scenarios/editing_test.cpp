@@ -287,25 +287,52 @@ TEST_F(Editing, ClearingAWindowRemovesAllItHoldsButNotTheWindow) {
     EXPECT_THAT(file.controls_of("ORDERS"), IsEmpty());
 }
 
+/// Typing in the dialog editor for the button OK of the window ORDERS, which holds CANCEL too.
+class ControlDialogShown : public Editing {
+public:
+    QWidget* open_dialog_of_ok() {
+        write_screenset(directory / "a.gs", {{"ORDERS", {"OK", "CANCEL"}}});
+        start({"a"});
+        click("OK");
+        choose("Edit", "Object Dialog");
+        return type_in_editor("Dialog of OK", typed);
+    }
+
+    /// Storing is refused with the editor's word that OK went, and what was typed stays on the screen.
+    void expect_told_that_ok_went(QWidget& editor) {
+        click_button(editor, "Store");
+        settle();
+        const auto labels = editor.findChildren<QLabel*>();
+        EXPECT_TRUE(
+            std::ranges::any_of(labels, [](const QLabel* label) { return label->text().contains("OK was deleted"); }));
+        EXPECT_EQ(editor.findChild<QPlainTextEdit*>("text")->toPlainText().toStdString(), typed);
+    }
+
+    static constexpr const char* typed = "BUTTON-PICKED\n    RETC\n";
+};
+
 /// A control's dialog shown in its editor goes with the control when its window is cleared: the editor says so, and
 /// keeps what was typed on the screen.
-TEST_F(Editing, ClearingAWindowTellsTheDialogEditorOfTheControlWhoseDialogItShows) {
-    write_screenset(directory / "a.gs", {{"ORDERS", {"OK", "CANCEL"}}});
-    start({"a"});
-    click("OK");
-    choose("Edit", "Object Dialog");
-    QWidget* const editor = type_in_editor("Dialog of OK", "BUTTON-PICKED\n    RETC\n");
+TEST_F(ControlDialogShown, ClearingAWindowTellsTheDialogEditorOfTheControlWhoseDialogItShows) {
+    QWidget* const editor = open_dialog_of_ok();
     ASSERT_NE(editor, nullptr);
     click("ORDERS", {300, 200});
     choose("Edit", "Clear Window");
     answer(QMessageBox::Ok);
     settle();
-    click_button(*editor, "Store");
+    expect_told_that_ok_went(*editor);
+}
+
+/// So it does when the control goes with others that are selected with it.
+TEST_F(ControlDialogShown, DeletingASelectionTellsTheDialogEditorOfAControlInIt) {
+    QWidget* const editor = open_dialog_of_ok();
+    ASSERT_NE(editor, nullptr);
+    click("ORDERS", {300, 200});
+    choose("Edit", "Select All");
+    choose("Edit", "Delete");
+    answer(QMessageBox::Ok);
     settle();
-    const auto labels = editor->findChildren<QLabel*>();
-    EXPECT_TRUE(
-        std::ranges::any_of(labels, [](const QLabel* label) { return label->text().contains("OK was deleted"); }));
-    EXPECT_EQ(editor->findChild<QPlainTextEdit*>("text")->toPlainText().toStdString(), "BUTTON-PICKED\n    RETC\n");
+    expect_told_that_ok_went(*editor);
 }
 
 /// The window and its own dialog stay when it is cleared.

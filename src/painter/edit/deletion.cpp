@@ -9,6 +9,25 @@ bool is_window_kind(ObjectKind kind) {
     return kind == ObjectKind::window || kind == ObjectKind::dialog_box;
 }
 
+/// The painter's kind of a control that a selection holds; a user control is current as a group box.
+ObjectKind kind_of(ControlKind kind) {
+    switch (kind) {
+    case ControlKind::push_button: return ObjectKind::push_button;
+    case ControlKind::radio_button: return ObjectKind::radio_button;
+    case ControlKind::check_box: return ObjectKind::check_box;
+    case ControlKind::entry_field: return ObjectKind::entry_field;
+    case ControlKind::list_box: return ObjectKind::list_box;
+    case ControlKind::scroll_bar: return ObjectKind::vertical_scroll_bar;
+    case ControlKind::user_control: return ObjectKind::group_box;
+    case ControlKind::selection_box: return ObjectKind::selection_box;
+    case ControlKind::multi_line_entry_field: return ObjectKind::multi_line_field;
+    case ControlKind::bitmap: return ObjectKind::bitmap;
+    case ControlKind::notebook: return ObjectKind::notebook;
+    case ControlKind::ole_object: return ObjectKind::ole_object;
+    default: return ObjectKind::unknown;
+    }
+}
+
 }  // namespace
 
 void Deletion::delete_current() {
@@ -28,9 +47,18 @@ void Deletion::delete_current() {
             return;
         }
         break;
-    case ObjectKind::multiple_selection:
-        if (!dependents_.may_delete_members()) return;
+    case ObjectKind::multiple_selection: {
+        const auto members = dependents_.may_delete_members();
+        if (!members) return;
+        // The dialog editor hears of each control that goes, as it would if that one were deleted alone.
+        for (const SelectionEntry& member : *members) {
+            ToolObjectBlock object{.record = member.record,
+                                   .window_record = selection_.current.window.record,
+                                   .kind = kind_of(ControlKind{member.kind})};
+            definition_editors_.tell_dialog_editor(ToolCommand::object_deleted, object);
+        }
         break;
+    }
     case ObjectKind::control_group: {
         // A tab-order group is dissolved; its members stay.
         const GuiHandle window = selection_.current.window.handle;

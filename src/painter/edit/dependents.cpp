@@ -29,11 +29,12 @@ bool Dependents::may_delete(bool clearing) {
     return true;
 }
 
-bool Dependents::may_delete_members() {
+std::optional<std::vector<SelectionEntry>> Dependents::may_delete_members() {
     ControlClient controls(clients_.database.program);
-    if (!messages_.check(clients_.database.windows.select(current_.window.record))) return true;
+    if (!messages_.check(clients_.database.windows.select(current_.window.record)))
+        return std::vector<SelectionEntry>{};
 
-    std::vector<StoreHandle> members;
+    std::vector<SelectionEntry> members;
     std::vector<StoreHandle> named;
     std::vector<GuiHandle> notebooks;
     const SelectionHeaps& heaps = current_.heaps;
@@ -41,22 +42,22 @@ bool Dependents::may_delete_members() {
         SelectionEntry member;
         if (!heaps_.read(heaps.members, i * sizeof member, bytes_of(member))) break;
         if (is_text(member)) continue;
-        members.push_back(member.record);
+        members.push_back(member);
         if (!is_group_box(member, controls)) named.push_back(member.record);
         if (ControlKind{member.kind} == ControlKind::notebook) notebooks.push_back(member.window);
     }
     for (const StoreHandle member : named) {
         const auto stored = controls.read(member);
         if (!stored || stored->name.view().empty()) continue;
-        if (is_referred_to(stored->name.str())) return false;
+        if (is_referred_to(stored->name.str())) return std::nullopt;
     }
     // Only once all may go, their dialog lets go of what it refers to.
-    for (const StoreHandle member : members) {
+    for (const SelectionEntry& member : members) {
         messages_.check(
-            clients_.database.dialogs.drop_dependencies({DialogLevel::control, current_.window.record, member}));
+            clients_.database.dialogs.drop_dependencies({DialogLevel::control, current_.window.record, member.record}));
     }
     for (const GuiHandle notebook : notebooks) drop_page_dialogs(notebook);
-    return true;
+    return members;
 }
 
 void Dependents::drop_page_dialogs(GuiHandle notebook) {

@@ -2,6 +2,10 @@
 // it for, and what the dialogs, its notebook's pages, its menu bar and its sample keep of it.
 #pragma once
 
+#include <optional>
+#include <vector>
+
+#include "interfaces/fem_records.h"
 #include "painter/clients/clients.h"
 #include "painter/clients/sibling_programs.h"
 #include "painter/messages/messages.h"
@@ -17,8 +21,8 @@ public:
     /// Of the current object. Also drops what its own dialog refers to; `clearing`, its window is being cleared and
     /// the dialogs stay. False when the person keeps it.
     bool may_delete(bool clearing);
-    /// Of the members of the current selection.
-    bool may_delete_members();
+    /// Of the members of the current selection: the controls among them that go, none when the person keeps them.
+    std::optional<std::vector<SelectionEntry>> may_delete_members();
     /// Of the current object, without asking: what nothing refers to by name may still refer to others.
     void drop_own_dialog() { drop_dialog_dependencies(false); }
     /// A notebook's pages go with it, and so must the dialogs that the screenset keeps for them.

@@ -66,10 +66,10 @@ bool DefinitionEditors::run_dialog_editor(DialogEditorRequest request, std::opti
     return called;
 }
 
-void DefinitionEditors::tell_dialog_editor(ToolCommand command) {
+void DefinitionEditors::tell_dialog_editor(ToolCommand command, std::optional<ToolObjectBlock> object) {
     if (!dialog_editor_open) return;
     tool_.tool_command = command;
-    run_dialog_editor();
+    run_dialog_editor(DialogEditorRequest::ordinary, object);
 }
 
 void DefinitionEditors::close_dialog_editor() {

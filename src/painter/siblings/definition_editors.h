@@ -18,8 +18,8 @@ public:
     /// `object` is the current object unless another is given.
     bool run_dialog_editor(DialogEditorRequest request = DialogEditorRequest::ordinary,
                            std::optional<ToolObjectBlock> object = std::nullopt);
-    /// Only an editor that is open is told.
-    void tell_dialog_editor(ToolCommand command);
+    /// Only an editor that is open is told, of the current object unless another is given.
+    void tell_dialog_editor(ToolCommand command, std::optional<ToolObjectBlock> object = std::nullopt);
     /// Closes the dialog editor when it is open, after it has stored what was typed or the person has dropped it.
     void close_dialog_editor();
 
