@@ -313,6 +313,26 @@ TEST_F(Drawing, DesktopModeLeavesAWindowSmallerThanAnyThatCanBeDrawnAsItIs) {
     EXPECT_FALSE(running()) << "nothing was changed";
 }
 
+/// A window stored where no screen is, as one made on a larger desktop may be, is brought onto the screen by the window
+/// manager when it is shown: that is no change of the person's. A move once it stands there is one.
+TEST_F(Drawing, DesktopModeTakesTheWindowManagersPlacingOfAWindowStoredOffTheScreenForNoChange) {
+    directory.write("far.txt",
+                    "quovant-screenset 1\nscreenset id=FAR first-window=FAR\n"
+                    "window FAR class=window title=Far x=-3000 y=-2000 width=200 height=100 style=63 blobs=1\n");
+    ASSERT_EQ(BatchRun(directory.path(), {"-I", "far.txt", "far"}).wait(), 0);
+    start({"far"});
+    choose("View", "Desktop Mode");
+    QWidget* const frame = widget(handle_of("FAR")).window();
+    ASSERT_NE(frame, &main_window());
+    frame->move(120, 90);
+    settle();
+    EXPECT_THAT(status(), Not(HasSubstr("Not saved")));
+
+    frame->move(160, 110);
+    settle();
+    EXPECT_THAT(status(), HasSubstr("Not saved"));
+}
+
 TEST_F(Drawing, InPortableModeDesktopModeMovesThePaintedWindowsButLeavesTheMainWindowAsItIs) {
     runtime.environment.set("QV-PORTABLE", "true");
     start_with_buttons();

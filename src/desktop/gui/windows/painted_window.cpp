@@ -136,8 +136,12 @@ bool PaintedWindow::changed_by_window_manager() const {
 
 void PaintedWindow::moved_by_window_manager() {
     if (!changed_by_window_manager() || frame().pos() == to_pixels(bounds_.position())) return;
+    // A window stored where no screen is, as one made on a larger desktop may be, is placed by the window manager
+    // when it is shown; only a move from where the person can see it is theirs.
+    const QRect stored(to_pixels(bounds_.position()), frame().size());
+    const bool placed = !frame().screen()->virtualGeometry().intersects(stored);
     bounds_ = GuiRect::at(to_units(frame().pos()), bounds_.size());
-    gui().events.post(window_event(handle(), WindowChange::moved, bounds_.x, bounds_.y));
+    if (!placed) gui().events.post(window_event(handle(), WindowChange::moved, bounds_.x, bounds_.y));
 }
 
 void PaintedWindow::sized_by_window_manager() {
