@@ -26,6 +26,8 @@ EntryPart part_at_fault(const DbFailure& failure) {
 
 constexpr std::uint16_t help_topic = 560;
 constexpr std::string_view range_word = " to ";
+/// The most digits that a number can have after its point.
+constexpr unsigned most_decimals = 18;
 
 /// The person counts a national or double-byte field in characters; the field holds two bytes for each.
 unsigned bytes_per_character(FieldType type) {
@@ -308,9 +310,10 @@ std::optional<DataDefinition::Refusal> DataDefinition::judge_entry(DbName& store
     } else if (const unsigned most = std::numeric_limits<std::uint16_t>::max() / bytes_per_character(entry.type);
                entry.size > most) {
         return refused(EntryPart::size, EditorMessage::too_many_characters, {std::to_string(most)});
-    } else if (entry.decimals > 0 && (!is_decimal(entry.type) || entry.decimals > 18)) {
+    } else if (entry.decimals > 0 && (!is_decimal(entry.type) || entry.decimals > most_decimals)) {
+        const std::string allowed = std::to_string(is_decimal(entry.type) ? most_decimals : 0U);
         return refused(EntryPart::decimals, EditorMessage::too_many_decimals,
-                       {is_decimal(entry.type) ? "18" : "0", std::to_string(entry.size.value())});
+                       {allowed, std::to_string(entry.size.value())});
     }
     const DbPmfaRecord record{entry.type, stored_size(entry), entry.decimals};
     const auto checked = fields_.check(record, entry.name.view());
